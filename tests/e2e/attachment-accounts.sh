@@ -65,12 +65,7 @@ mv "$CLIENT_LOG" "$E2E_OUT/first-log.txt"
 start_client -logLevel Debug
 wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
 wait_log "'todaysOrders': Page is visible"
-# A tap while the day's list is still settling after the start is lost, so it is tapped again.
-for tries in 1 2 3 4 5; do
-    click $SecondOrder
-    wait_for_a_while test_count "$CLIENT_LOG" "'orderDetails': Page is visible" 1 && break
-    ((tries < 5)) || fail "the second order never opened"
-done
+click_until $SecondOrder "'orderDetails': Page is visible"
 sleep 1
 click $FilesTab
 sleep 1

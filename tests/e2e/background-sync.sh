@@ -42,11 +42,10 @@ PYTHON
     e2e_pids+=("$CLIENT_PID")
 }
 
-# next_order_after_start: next_order as the first tap after a start, which the menu may miss while it settles, until
-# the device holds a change that the hub has not taken; a tap that comes late may make a second one.
+# next_order_after_start: next_order as the first tap after a start, until the device holds a change that the hub has
+# not taken.
 next_order_after_start() {
-    tap_until 34 230 "Created Modification"
-    click_until 34 75 "Query business objects by filter for 'Order'"
+    next_order
     wait_for "an unsent change" unsent_above 0
 }
 

@@ -114,7 +114,7 @@ start_card austrian austrian.card "$FirstReader"
 step "Sign in and open the completion of an order"
 start_client -logLevel Debug
 sign_in_to_the_day
-tap_until $(at second-order) "'orderDetails': Page is visible"
+click_until $(at second-order) "'orderDetails': Page is visible"
 click_until $(at complete) "'completeOrder': Page is visible"
 shot 01-completion
 

@@ -108,7 +108,7 @@ open_day() {
     start_client -logLevel Debug
     wait_log "Switch to state LoggedInState" "$signed_in"
     wait_for_a_while test_count "$CLIENT_LOG" "'todaysOrders': Page is visible" "$visible" ||
-        tap_until $Today "'todaysOrders': Page is visible"
+        click_until $Today "'todaysOrders': Page is visible"
 }
 
 # save: presses the fixture's entry until the save has been made.
@@ -147,7 +147,7 @@ start_sign_in() {
 
 # open_files: the second order's tab of files, from the day that a start has just shown.
 open_files() {
-    tap_until $SecondOrder "'orderDetails': Page is visible"
+    click_until $SecondOrder "'orderDetails': Page is visible"
     sleep 1
     click $FilesTab
     sleep 1

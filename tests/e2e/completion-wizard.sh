@@ -75,8 +75,9 @@ start_backend --scopes metro,harbour
 
 step "Sign in, open the day's second order and start its completion wizard from the time menu"
 start_client -logLevel Debug
-sign_in_to_the_day
-tap_until $(at second-order) "'orderDetails': Page is visible"
+# The order is tapped the moment the day arrives, while the sign-in's screens still fade out over it: one tap opens it.
+sign_in_to_the_day $(at second-order)
+wait_log "'orderDetails': Page is visible"
 order=$(grep -o 'OrderDetails?uid=\\\?"[^"\\]*' "$CLIENT_LOG" | tail -n 1 | sed 's/.*"//')
 [[ -n $order ]] || fail "the order's page named no order"
 # The footer's clock opens the menu of time kinds, a popup that leaves no line in the log, and a click while the page

@@ -473,20 +473,19 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
-# tap_until X Y TEXT: as click_until, for the first tap on a list that has just come after a start, which is lost
-# while the list still settles; it taps again after a while (longer under the sanitizers) until TEXT comes.
-tap_until() {
-    local before tries patience=$((${E2E_SANITIZED:+15} + 5))
-    before=$(count_in "$CLIENT_LOG" "$3")
-    for tries in 1 2 3 4; do
-        click "$1" "$2"
-        local deadline=$((SECONDS + patience))
-        while ((SECONDS < deadline)); do
-            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
-            sleep 0.2
-        done
+# tap_on_arrival X Y TEXT: the pointer waits at X Y until TEXT comes to the client's log, as a page's arrival, and taps
+# there at once as a finger does: down while the page and the screen that it replaces still fade, and up only once
+# they have ended.
+tap_on_arrival() {
+    xdotool mousemove "$1" "$2"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until test_count "$CLIENT_LOG" "$3" 1; do
+        ((SECONDS < deadline)) || fail "no '$3' in the client's log within ${E2E_TIMEOUT} s"
+        sleep 0.01
     done
-    fail "tapping $1,$2 never led to '$3'"
+    xdotool mousedown 1
+    sleep 0.4
+    xdotool mouseup 1
 }
 
 # sign_in: from the welcome screen through the login page as the account with one environment, until signed in.
@@ -499,8 +498,8 @@ sign_in() {
     wait_log "Switch to state LoggedInState"
 }
 
-# sign_in_to_the_day: from the start of a fresh client through the login page as Maya and the environments screen
-# into metro, until the day's orders show.
+# sign_in_to_the_day [X Y]: from the start of a fresh client through the login page as Maya and the environments screen
+# into metro, until the day's orders show; with X Y, tapping there the moment they do (tap_on_arrival).
 sign_in_to_the_day() {
     wait_log "Switch to state NotLoggedInOnlineState"
     wait_pixel $(at welcome) "$Brand"
@@ -509,7 +508,11 @@ sign_in_to_the_day() {
     click $(at maya)
     wait_pixel $(at environments) "$Brand"
     click $(at metro)
-    wait_log "'todaysOrders': Page is visible"
+    if (($# == 2)); then
+        tap_on_arrival "$1" "$2" "'todaysOrders': Page is visible"
+    else
+        wait_log "'todaysOrders': Page is visible"
+    fi
 }
 
 # next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. It shows

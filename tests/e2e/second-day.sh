@@ -165,8 +165,7 @@ print("|".join([message.get("Source", ""), message.get("User", {}).get("Name", "
 scan() {
     local read tries
     read=$(next_in_log "The barcode scanner closed with a code")
-    # A page that has just come back may not take the first tap yet.
-    tap_until "$1" "$2" "The stand-in scanner camera shows '"
+    click_until "$1" "$2" "The stand-in scanner camera shows '"
     sleep 1
     shot "$3"
     # The scanner rises into place before a press reaches its hold button, so a press that read nothing is tried again.
@@ -331,13 +330,7 @@ shot 10b-part-scanned
 step "Attach a photo and a PDF to the order, still without a network"
 # What the camera will see: the checklist.
 camera_scene
-# A tap on the tab row while the page still settles after the scan may reach nothing, so it is tried again.
-shown=$(next_in_log '"tabId":"files"')
-for tries in 1 2 3; do
-    click $(at files-tab)
-    wait_for_a_while test_count "$CLIENT_LOG" '"tabId":"files"' "$shown" && break
-    ((tries < 3)) || fail "the files tab never opened"
-done
+click_until $(at files-tab) '"tabId":"files"'
 sleep 1
 shot 12-files
 attach $(at take-photo) 12a-camera
@@ -363,7 +356,7 @@ wait_log "'todaysOrders': Page is visible" "$opened"
 shot 15-offline-start
 # The four answers and the two files, each a save of its own.
 [[ $(unsent_saves) == 6 && $(uploads | wc -l) == 2 ]] || fail "the checklist or the files are gone after the kill"
-tap_until $(at second-order) "'orderDetails': Page is visible"
+click_until $(at second-order) "'orderDetails': Page is visible"
 shot 15-offline-order
 # The footer's clock opens the time menu, whose first entry is the wizard.
 click $(at time-kinds)
@@ -434,8 +427,7 @@ if [[ $E2E_FORM == phone ]]; then
     shot 26a-more-with-system
 fi
 click_until $(at system) "Sync card:"
-# The page that has just come may not take the first tap yet.
-tap_until $(at sync-now) "ManualSyncAsync called"
+click_until $(at sync-now) "ManualSyncAsync called"
 wait_for "the photo's key" key_is "$photo"
 wait_for "the PDF's key" key_is "$pdf"
 shot 26-synchronized

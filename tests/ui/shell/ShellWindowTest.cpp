@@ -173,6 +173,70 @@ TEST_F(ShellWindowTest, AClickWhileAPageFadesInOverTheOneItReplacesReachesItOnce
     EXPECT_EQ(replaced->Taps(), 0);
 }
 
+/// How a tap meets a new root view that fades in over the one it replaces.
+struct TapOnANewRootView {
+    const char* Name;
+    /// Whether the sign-in's screens fade out over it meanwhile, as when the first page comes after the sign-in.
+    bool AfterTheSignIn = false;
+    /// Whether the finger lifts only once the root view has arrived; else it taps at once.
+    bool LiftsAfterTheFade = false;
+};
+
+void PrintTo(const TapOnANewRootView& tap, std::ostream* stream) {
+    *stream << tap.Name;
+}
+
+class ShellNewRootViewTest : public ShellWindowTest, public testing::WithParamInterface<TapOnANewRootView> {};
+
+INSTANTIATE_TEST_SUITE_P(, ShellNewRootViewTest,
+                         testing::Values(TapOnANewRootView{"AQuickTap", false, false},
+                                         TapOnANewRootView{"ASlowTap", false, true},
+                                         TapOnANewRootView{"AQuickTapAfterTheSignIn", true, false},
+                                         TapOnANewRootView{"ASlowTapAfterTheSignIn", true, true}),
+                         [](const testing::TestParamInfo<TapOnANewRootView>& info) { return info.param.Name; });
+
+// The root view that a menu entry or the sign-in brings may not have filled itself at its first frame: a tap then is
+// held for it until it has arrived, and never reaches the view that it replaces.
+TEST_P(ShellNewRootViewTest, ATapAtTheFirstFrameOfTheCrossFadeReachesTheNewRootViewOnceItHasArrived) {
+    const auto viewModel = Make<MainViewModel>(
+        MainViewModel::Options{}, Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{}, nullptr, nullptr));
+    viewModel->SetRootFrameView(frame);
+    frame->SetModel(viewModel);
+    const auto first = Named(u"Dashboard"_s, QColor(0x22c55e));
+    const auto replaced = std::static_pointer_cast<SamplePage>(first->Page());
+    replaced->SetIsTappable(true);
+    Await(frame->ClearPagesAndSetRootViewAsync(first));
+    const auto overlay = std::make_shared<SignInOverlay>();
+    if (GetParam().AfterTheSignIn)
+        Await(viewModel->ShowOverlayAsync(overlay));
+    window.Settle();
+
+    AnimatedElement::SetDurationFactor(1);
+    const std::shared_ptr<ShellPage> page = Named(u"Orders"_s, QColor(0xf97316));
+    const auto replacing = std::static_pointer_cast<SamplePage>(page->Page());
+    replacing->SetIsTappable(true);
+    if (GetParam().AfterTheSignIn)
+        viewModel->HideOverlay(overlay);
+    Await(frame->ClearPagesAndSetRootViewAsync(page));
+    const auto fading = frame->PageContainerMaster()->Content();
+    ASSERT_TRUE(fading);
+    WaitUntil([&] { return fading->Opacity() > 0; });
+    ASSERT_LT(fading->Opacity(), 0.5) << "the tap comes at the start of the fade";
+    if (GetParam().LiftsAfterTheFade) {
+        window.PressAt({600, 300});
+        WaitUntil([&] { return fading->Opacity() == 1; });
+        window.Settle();
+        EXPECT_EQ(replacing->Taps(), 0) << "no tap while the finger is down";
+        window.ReleaseAt({600, 300});
+    } else {
+        window.ClickAt({600, 300});
+        EXPECT_EQ(replacing->Taps(), 0) << "a root view that fades in may not have filled the spot yet";
+        WaitUntil([&] { return fading->Opacity() == 1; });
+    }
+    WaitUntil([&] { return replacing->Taps() == 1; });
+    EXPECT_EQ(replaced->Taps(), 0);
+}
+
 TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
     const auto root = Named(u"Orders"_s, QColor(0x22c55e));
     const auto covered = std::static_pointer_cast<SamplePage>(root->Page());

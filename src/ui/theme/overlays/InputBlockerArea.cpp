@@ -37,7 +37,78 @@ QQuickItem* TargetAt(QQuickItem* item, QPointF scenePosition) {
     return TakesPress(item) && item->contains(local) ? item : nullptr;
 }
 
+/// Whether a press and its release are a click, not a drag.
+bool Stayed(QPointF pressed, QPointF released) {
+    return (released - pressed).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+}
+
 } // namespace
+
+/// Waits on the window for the lift of a press that the area took before it hid: hiding took the area's grab, so no
+/// item would see the release, and the press would be lost. The lift is the click's end, so it is handed on then, as
+/// the area's own clicks are; the release itself goes on to the window, which finishes its own account of the press.
+/// Lives with the scope, since the area may go with what hid it.
+class InputBlockerArea::LiftAfterHiding : public QObject {
+public:
+    LiftAfterHiding(InputBlockerArea& area, QQuickItem& scope, QWindow& window, QPointF pressed)
+        : QObject(&scope), area_(&area), scope_(&scope), window_(&window), pressed_(pressed) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Clicks handed on by a blocker are sent, not spontaneous, and are no lift of this finger.
+        if (watched != window_ || !event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton)
+                return false;
+            Lift(mouse->scenePosition());
+            return false;
+        }
+        case QEvent::TouchEnd: {
+            const auto* touch = static_cast<QTouchEvent*>(event);
+            if (touch->points().size() != 1)
+                break;
+            Lift(touch->points().constFirst().scenePosition());
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchCancel:
+            // The press ended where this cannot see it.
+            break;
+        default:
+            return false;
+        }
+        Done();
+        return false;
+    }
+
+private:
+    void Lift(QPointF released) {
+        if (Stayed(pressed_, released) && scope_) {
+            if (area_ && area_->isVisible())
+                area_->held_.push_back(pressed_); // busy again: the area hands it on with the rest
+            else
+                HandOn(area_, *scope_, {pressed_});
+        }
+        Done();
+    }
+
+    void Done() {
+        if (window_)
+            window_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<InputBlockerArea> area_;
+    QPointer<QQuickItem> scope_;
+    QPointer<QWindow> window_;
+    const QPointF pressed_;
+};
 
 InputBlockerArea::InputBlockerArea(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::AllButtons);
@@ -78,9 +149,7 @@ void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
     thread_.Check();
     event->accept();
     // A press that moved away is a drag, which is no click to hand on.
-    const bool stayed = pressed_ && (event->scenePosition() - *pressed_).manhattanLength() <
-                                        QGuiApplication::styleHints()->startDragDistance();
-    if (stayed && event->button() == Qt::LeftButton)
+    if (pressed_ && Stayed(*pressed_, event->scenePosition()) && event->button() == Qt::LeftButton)
         held_.push_back(*pressed_);
     pressed_.reset();
 }
@@ -95,16 +164,23 @@ void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value
     QQuickItem::itemChange(change, value);
     if (change != ItemVisibleHasChanged || value.boolValue)
         return;
-    pressed_.reset();
+    const std::optional<QPointF> pressed = std::exchange(pressed_, std::nullopt);
     std::vector<QPointF> held = std::exchange(held_, {});
-    if (!held.empty() && scope_) {
-        // Once the change is over: the page may still be laying itself out. The scope keeps the clicks, since the area
-        // may go with what hid it, as a leaving overlay's does.
-        QTimer::singleShot(0, scope_, [area = QPointer(this), scope = scope_, positions = std::move(held)] {
-            if (scope && !(area && area->isVisible()))
-                Replay(*scope, positions);
-        });
-    }
+    if (!scope_)
+        return;
+    if (!held.empty())
+        HandOn(this, *scope_, std::move(held));
+    if (pressed && window())
+        new LiftAfterHiding(*this, *scope_, *window(), *pressed);
+}
+
+void InputBlockerArea::HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions) {
+    // Once the change is over: the page may still be laying itself out. The scope keeps the clicks, since the area may
+    // go with what hid it, as a leaving overlay's does.
+    QTimer::singleShot(0, &scope, [area, scope = QPointer(&scope), positions = std::move(scenePositions)] {
+        if (scope && !(area && area->isVisible()))
+            Replay(*scope, positions);
+    });
 }
 
 void InputBlockerArea::Replay(QQuickItem& scope, const std::vector<QPointF>& scenePositions) {

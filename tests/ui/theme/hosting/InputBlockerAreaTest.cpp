@@ -1,5 +1,10 @@
 #include "support/ui/TestWindow.h"
 
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace Korvid {
@@ -21,9 +26,11 @@ void PrintTo(const BusyPage& page, std::ostream* stream) {
     *stream << page.Name;
 }
 
-class InputBlockerAreaTest : public testing::TestWithParam<BusyPage> {
+/// A page with a button and a checkbox under an area that keeps them while the page is busy, and a page that can come
+/// over it.
+class BusyPageFixture : public testing::Test {
 protected:
-    InputBlockerAreaTest() {
+    BusyPageFixture() {
         page = window.ShowQml(R"(
             Item {
                 id: page
@@ -39,6 +46,7 @@ protected:
                     MouseArea { objectName: "save"; width: 200; height: 60; onClicked: ++page.clicks }
                     MouseArea { y: 100; width: 200; height: 60; onClicked: ++page.checkClicks }
                     InputBlockerArea {
+                        objectName: "blocker"
                         anchors.fill: parent
                         visible: page.busy
                         scope: scope
@@ -56,6 +64,8 @@ protected:
     TestWindow window;
     QQuickItem* page = nullptr;
 };
+
+class InputBlockerAreaTest : public BusyPageFixture, public testing::WithParamInterface<BusyPage> {};
 
 INSTANTIATE_TEST_SUITE_P(
     , InputBlockerAreaTest,
@@ -86,6 +96,72 @@ TEST_P(InputBlockerAreaTest, AClickWhileThePageIsBusyReachesItAfterwardsUnlessIt
     EXPECT_EQ(page->property("checkClicks").toInt(), GetParam().CheckClicks);
     EXPECT_EQ(page->property("coverClicks").toInt(), 0)
         << "a page that came meanwhile gets no click meant for this one";
+}
+
+/// A finger that comes down while the page is busy and lifts once it no longer is, as a tap at the first frame of a
+/// page that fades in: the click is the finger's, so it comes with the lift, not before.
+struct LateLift {
+    const char* Name;
+    QPointF LiftAt;
+    /// The area goes with what hid it, as a leaving overlay's does.
+    bool AreaGoes = false;
+    bool IsCovered = false;
+    int Clicks = 0;
+    /// A finger on a touch screen rather than the mouse's button.
+    bool ByTouch = false;
+};
+
+void PrintTo(const LateLift& lift, std::ostream* stream) {
+    *stream << lift.Name;
+}
+
+class InputBlockerAreaLateLiftTest : public BusyPageFixture, public testing::WithParamInterface<LateLift> {};
+
+INSTANTIATE_TEST_SUITE_P(, InputBlockerAreaLateLiftTest,
+                         testing::Values(LateLift{"InPlace", {102, 31}, false, false, 1},
+                                         LateLift{"InPlaceOnceTheAreaHasGone", {102, 31}, true, false, 1},
+                                         LateLift{"AfterADrag", {100, 400}, false, false, 0},
+                                         LateLift{"OnceAnotherPageCame", {102, 31}, false, true, 0},
+                                         LateLift{"ByTouch", {102, 31}, false, false, 1, true},
+                                         LateLift{"ByTouchOnceTheAreaHasGone", {102, 31}, true, false, 1, true}),
+                         [](const testing::TestParamInfo<LateLift>& info) { return info.param.Name; });
+
+TEST_P(InputBlockerAreaLateLiftTest, APressWhileThePageIsBusyClicksItWhenTheFingerLiftsAfterwards) {
+    const LateLift& lift = GetParam();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    if (lift.ByTouch)
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, {100, 30});
+    else
+        window.PressAt({100, 30});
+    QPointer<QQuickItem> area = window.FindAll("blocker").value(0);
+    ASSERT_TRUE(area);
+    page->setProperty("covered", lift.IsCovered);
+    page->setProperty("busy", false);
+    if (lift.AreaGoes)
+        delete area.data();
+    window.Settle();
+    EXPECT_EQ(Clicks(), 0) << "no click while the finger is still down";
+
+    if (lift.ByTouch) {
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, lift.LiftAt.toPoint());
+        window.Settle();
+    } else {
+        window.MoveTo(lift.LiftAt);
+        window.ReleaseAt(lift.LiftAt);
+    }
+    EXPECT_EQ(Clicks(), lift.Clicks);
+    EXPECT_EQ(page->property("coverClicks").toInt(), 0);
+
+    if (lift.ByTouch) {
+        // Later than a double tap would come.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::touchEvent(&window.Window(), screen.get()).press(1, {100, 30});
+        QTest::touchEvent(&window.Window(), screen.get()).release(1, {100, 30});
+        window.Settle();
+    } else {
+        window.ClickAt({100, 30});
+    }
+    EXPECT_EQ(Clicks(), lift.Clicks + (lift.IsCovered ? 0 : 1)) << "the next tap is an ordinary one";
 }
 
 } // namespace
