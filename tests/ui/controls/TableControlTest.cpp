@@ -84,7 +84,10 @@ TEST_F(TableControlTest, ABadTableKeepsTheOneItHad) {
     for (const QString& bad :
          {"{ id: 'b', rows: [] }", "{ id: 'b', columns: [], rows: [{}] }",
           "{ id: 'b', columns: [{ width: 'wide' }], rows: [] }", "{ id: 'b', columns: [{ width: 1e12 }], rows: [] }",
-          "{ id: 'b', columns: [{ width: -2 }], rows: [] }"}) {
+          "{ id: 'b', columns: [{ width: -2 }], rows: [] }",
+          // The first column decides whether anything shows: without a width of its own the table was blank.
+          "{ id: 'b', columns: [{ caption: 'A' }, { caption: 'B', width: 4 }], rows: [] }",
+          "{ id: 'b', columns: [{ caption: 'A', width: 0.4 }], rows: [] }"}) {
         EXPECT_THROW(model->Update(*js.Snapshot(bad)), JsApiInvalidUsageException) << bad.toStdString();
         EXPECT_EQ(model->TableData().Columns.size(), 1);
     }

@@ -1,8 +1,15 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/culture/ScopedCulture.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "ui/edits/EditsTest.h"
+#include "ui/edits/autocomplete/variants/AutoCompleteTextEditModel.h"
+#include "ui/edits/numeric/DurationEditModel.h"
+#include "ui/edits/numeric/NumericEditModel.h"
+#include "ui/edits/text/AbstractTextEditModel.h"
+#include "ui/services/edits/EditService.h"
 
 namespace Korvid {
 
@@ -134,6 +141,35 @@ TEST_F(EditModelTest, PushedValuesAreCheckedForNullAndType) {
     EXPECT_TRUE(edit->CurrentValue().IsNull());
     EXPECT_EQ(Committed(), QStringList({u"/updateData"_s}));
     EXPECT_TRUE(js.Eval(u"committed[0][0] === null"_s).AsBool());
+}
+
+// A definition's value of another type than the edit's fails the edit by name, as any prop of the wrong type does,
+// where it once showed an empty field; an absent or null value is still no value.
+TEST_F(EditModelTest, ADefinedValueOfAnotherTypeFailsTheEditByName) {
+    const ScopedCulture culture;
+    const ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    const ScopedService edits{Service::EditService, Make<EditService>()};
+    const struct {
+        std::function<std::shared_ptr<ElementModelBase>()> Make;
+        const char* Props;
+        const char* Wrong;
+        const char* Message;
+    } cases[] = {
+        {[] { return Make<TextEditModel>(); }, "", "17", "The option 'value' must be a text; it is a number."},
+        {[] { return Make<LongTextEditModel>(); }, "", "true", "The option 'value' must be a text; it is a boolean."},
+        {[] { return Make<AutoCompleteTextEditModel>(); }, "readOnly: true,", "[]",
+         "The option 'value' must be a text; it is an array."},
+        {[] { return Make<NumericEditModel>(); }, "", "'4'",
+         "The option 'value' must be a number, at most 7.9e28 in size; it is a text."},
+        {[] { return Make<DurationEditModel>(); }, "stepValue: 15,", "'30'",
+         "The option 'value' must be a number of minutes, at most 7.9e28 in size; it is a text."},
+    };
+    for (const auto& [make, props, wrong, message] : cases) {
+        SCOPED_TRACE(Format("{} value: {}", props, wrong).toStdString());
+        EXPECT_THROWS(Update(*make(), Format("({{ {} value: {} }})", props, wrong)), ScriptOptionException, message);
+        for (const char* none : {"undefined", "null"})
+            EXPECT_NO_THROW(Update(*make(), Format("({{ {} isNullAllowed: true, value: {} }})", props, none)));
+    }
 }
 
 TEST_F(EditModelTest, OnlyTheFirstDefinitionGivesTheValueAndAFocusedEditKeepsWhatIsTyped) {

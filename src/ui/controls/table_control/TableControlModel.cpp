@@ -48,8 +48,10 @@ void TableControlModel::Update(const IJsObject& props) {
                          .Width = WidthOf(*column),
                          .TextAlignment = AlignmentOf(column->GetOr("textAlignment", QString()))};
     }
-    if (!data.Columns.isEmpty() && data.Columns.front().Width < 0)
-        throw JsApiInvalidUsageException("The first column's width must not be negative.");
+    // The columns share the width in proportion to their widths from the first on: a first column that asks for none
+    // would leave the whole table blank.
+    if (!data.Columns.isEmpty() && data.Columns.front().Width < 1)
+        throw JsApiInvalidUsageException("The first column needs a width of at least 1.");
     for (const JsObjectPtr& row : EntriesOf(props, "rows")) {
         const JsObjectPtr values = AsJsObject(row->GetProperty("values"));
         if (!values || !values->IsArray())

@@ -61,6 +61,14 @@ public:
                 .AssistiveText = Texts::General(u"CharMaxCountExceeded"_s, int(*maximum))};
     }
 
+    /// The text of a definition's `value`. Another type, such as a number, fails the edit as any prop of the wrong
+    /// type does, rather than leaving the field empty without a word to the author.
+    static QString TextOfDefinition(const Korvid::Value& value) {
+        if (!value.IsString() && !value.IsNullOrUndefined())
+            throw ScriptOptionException::Refusing(u"value"_s, u"a text"_s, value);
+        return value.IsString() ? value.AsString() : QString();
+    }
+
     /// What the script gets for a text: an empty one is null where null is allowed.
     QString GetValueInternalForStringValue(const QString& value) const {
         if (!value.isEmpty())

@@ -27,8 +27,12 @@ Decimal AbstractNumericEditModel::DecimalOrRefuse(double number, const QString& 
 
 Korvid::Value AbstractNumericEditModel::ValueOfDefinition(const IJsObject& props) const {
     Korvid::Value value = props.GetPropertyAsWritten("value");
+    // Another type, such as the text "4", fails the edit as any prop of the wrong type does, rather than showing an
+    // empty field that the author never learns about.
     if (value.IsNumber())
         DecimalOrRefuse(value.AsDouble());
+    else if (!value.IsNullOrUndefined())
+        throw ScriptOptionException::Refusing(u"value"_s, AcceptedNumbers(), value);
     return value;
 }
 

@@ -23,7 +23,7 @@ void AbstractTextEditModel::Update(const IJsObject& props, const IJsObject&) {
 }
 
 QString AbstractTextEditModel::GetInitialValue(const Korvid::Value& value) const {
-    return GetValueInternalForStringValue(value.IsString() ? value.AsString() : QString());
+    return GetValueInternalForStringValue(TextOfDefinition(value));
 }
 
 } // namespace Korvid

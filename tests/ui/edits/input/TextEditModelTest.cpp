@@ -82,11 +82,10 @@ TEST_F(TextEditModelTest, AnEmptyTextIsNullOnlyWhereNullIsAllowed) {
 }
 
 TEST_F(TextEditModelTest, OnlyTheFirstDefinitionGivesTheValue) {
-    // A number is no text: the edit starts empty.
-    const auto edit = TextEditOf(u"({ value: 12 })"_s);
-    EXPECT_EQ(edit->Text(), u""_s);
+    const auto edit = TextEditOf(u"({ value: 'Oak' })"_s);
+    EXPECT_EQ(edit->Text(), u"Oak"_s);
     Update(*edit, u"({ value: 'Elm', barcodeScanner: {} })"_s);
-    EXPECT_EQ(edit->Text(), u""_s);
+    EXPECT_EQ(edit->Text(), u"Oak"_s);
     EXPECT_TRUE(edit->UseBarcodeScanner());
     Update(*edit, u"({})"_s);
     EXPECT_FALSE(edit->UseBarcodeScanner());

@@ -15,6 +15,7 @@ Korvid::Value AutoCompleteTextEditModel::GetValueInternal(Korvid::Value) const {
 }
 
 Korvid::Value AutoCompleteTextEditModel::GetInitialValue(const Korvid::Value& value) const {
+    TextOfDefinition(value);
     if (value.IsString() || value.IsNull())
         return value;
     return IsNullAllowed() ? Korvid::Value::Null() : Korvid::Value(u""_s);
