@@ -26,7 +26,7 @@ DocumentCardView {
         objectName: "focusRing"
         anchors.margins: -Spacing.Gap3
         radius: 9
-        visible: root.activeFocus
+        item: root
         z: 1
     }
 

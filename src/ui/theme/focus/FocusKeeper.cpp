@@ -1,6 +1,7 @@
 #include "ui/theme/focus/FocusKeeper.h"
 
 #include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/focus/KeyboardUse.h"
 #include "ui/theme/overlays/OverlayView.h"
 
 #include <QAccessible>
@@ -98,7 +99,7 @@ void Reveal(QQuickItem* item) {
 
 } // namespace
 
-FocusKeeper::FocusKeeper(QQuickWindow& window) : QObject(&window), window_(window) {
+FocusKeeper::FocusKeeper(QQuickWindow& window) : QObject(&window), window_(window), keyboard_(KeyboardUse::Of(window)) {
     connect(&window_, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::OnFocusChanged);
     connect(&window_, &QQuickWindow::afterAnimating, this, &FocusKeeper::Retry);
     window_.installEventFilter(this);
@@ -119,12 +120,8 @@ void FocusKeeper::Shown(FocusArea& area) {
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        usesKeys_ = true;
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        usesKeys_ = false;
         isPointerHeld_ = true;
         ++presses_;
         break;
@@ -415,7 +412,7 @@ bool FocusKeeper::Give(QQuickItem* item) {
         return true;
     }
     // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
-    item->forceActiveFocus(usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    item->forceActiveFocus(keyboard_.IsOn() ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;
 }
 
