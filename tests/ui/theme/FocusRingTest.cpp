@@ -21,7 +21,8 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         anchors.fill: parent
 
         Rectangle { anchors.fill: parent; color: "white" }
-        Shortcut { sequence: "Ctrl+K"; onActivated: ++root.shortcuts }
+        // A key of its own, which the window then never sees.
+        Shortcut { sequence: "F5"; onActivated: ++root.shortcuts }
         Rectangle {
             objectName: "opener"
             x: 20; y: 300; width: 160; height: 60
@@ -111,7 +112,7 @@ TEST_F(FocusRingTest, KeysThatMoveOrActTurnItOnAndEveryPointerTurnsItOff) {
          false},
         {"a shortcut",
          [&] {
-             window.PressKey(Qt::Key_K, Qt::ControlModifier);
+             window.PressKey(Qt::Key_F5);
              EXPECT_EQ(root->property("shortcuts").toInt(), 1);
          },
          true},

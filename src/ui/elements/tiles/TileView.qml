@@ -21,7 +21,6 @@ DocumentCardView {
     Keys.onEnterPressed: viewModel.OpenViewerCommand.Execute(null)
     Keys.onSpacePressed: viewModel.OpenViewerCommand.Execute(null)
 
-    // A tap takes no focus, so only the keyboard brings the ring.
     FocusRing {
         objectName: "focusRing"
         anchors.margins: -Spacing.Gap3
