@@ -107,16 +107,6 @@ Window {
         width: root.width - x
         height: root.height - y
 
-        // The list's header has the focus that comes to the page, and shows its frame.
-        Rectangle {
-            x: 13
-            y: 9
-            width: 133
-            height: 30
-            radius: 4
-            color: "transparent"
-            border { width: 2; color: "#317baf" }
-        }
         Text {
             x: 16
             y: 11

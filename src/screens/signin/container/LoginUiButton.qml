@@ -35,7 +35,7 @@ T.AbstractButton {
         FocusRing {
             anchors.margins: -Spacing.Gap3
             radius: 11
-            visible: root.visualFocus
+            item: root
         }
     }
 

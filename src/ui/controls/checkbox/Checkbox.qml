@@ -100,7 +100,7 @@ T.CheckBox {
         FocusRing {
             anchors.margins: -Spacing.Gap4
             radius: 8
-            visible: root.visualFocus
+            item: root
         }
     }
 }

@@ -120,8 +120,11 @@ T.AbstractButton {
         Rectangle {
             color: fade.color
             radius: root.isBackgroundCircular ? width / 2 : root.cornerRadius
-            border.width: root.visualFocus ? 2 : 0
-            border.color: root.visualFocus ? Theme.Primary_Intensity600 : "transparent"
+
+            FocusRing {
+                item: root
+                radius: parent.radius
+            }
         }
 
         Rectangle {

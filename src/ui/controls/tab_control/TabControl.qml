@@ -65,6 +65,6 @@ PanArea {
         x: line.x - strip.linePadding
         width: line.width + 2 * strip.linePadding
         height: root.height
-        visible: root.activeFocus
+        item: root
     }
 }

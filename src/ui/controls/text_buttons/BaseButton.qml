@@ -18,7 +18,7 @@ StyledButton {
 
     // The one of the four that fits the button's state.
     function byState(normal: var, mouseOver: var, pressed: var, disabled: var): var {
-        return !isActive ? disabled : down ? pressed : isMouseOver || visualFocus ? mouseOver : normal;
+        return !isActive ? disabled : down ? pressed : isMouseOver || (activeFocus && KeyboardUse.isOn) ? mouseOver : normal;
     }
 
     horizontalPadding: Spacing.Gap16
@@ -37,7 +37,7 @@ StyledButton {
         FocusRing {
             anchors.margins: -Spacing.Gap3
             radius: root.cornerRadius + 3
-            visible: root.visualFocus
+            item: root
         }
     }
 

@@ -28,8 +28,6 @@ KorvidEditBorder {
     Item {
         id: input
 
-        // A click opens the list and gives the focus, which then shows no ring: that is for the keyboard's focus.
-        property bool isFocusedByPointer
         // Tells a screen reader that the option list is open.
         readonly property bool accessibleExpanded: controller.isOpen
 
@@ -49,10 +47,8 @@ KorvidEditBorder {
         Keys.onUpPressed: controller.moveHighlight(-1)
         // Tab away closes the list, which would otherwise lie over the field that takes the keys next.
         UserFocus.onIsFocusedChanged: {
-            if (!UserFocus.isFocused) {
-                isFocusedByPointer = false;
+            if (!UserFocus.isFocused)
                 controller.close();
-            }
         }
         Keys.onDownPressed: controller.isOpen ? controller.moveHighlight(1) : controller.open()
 
@@ -85,7 +81,8 @@ KorvidEditBorder {
         FocusRing {
             anchors.margins: -Spacing.Gap6
             radius: 4
-            visible: input.activeFocus && !input.isFocusedByPointer && !controller.isOpen
+            // The open list shows where the keyboard is.
+            item: controller.isOpen ? null : input
         }
     }
 
@@ -100,7 +97,6 @@ KorvidEditBorder {
         target: root.viewModel
 
         function onFocusRequested() {
-            input.isFocusedByPointer = true;
             input.forceActiveFocus(Qt.MouseFocusReason);
             controller.toggle();
         }

@@ -44,7 +44,7 @@ Item {
     FocusRing {
         anchors.margins: -Spacing.Gap3
         radius: 9
-        visible: root.activeFocus
+        item: root
         z: 1
     }
 

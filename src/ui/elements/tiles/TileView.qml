@@ -21,12 +21,11 @@ DocumentCardView {
     Keys.onEnterPressed: viewModel.OpenViewerCommand.Execute(null)
     Keys.onSpacePressed: viewModel.OpenViewerCommand.Execute(null)
 
-    // A tap takes no focus, so only the keyboard brings the ring.
     FocusRing {
         objectName: "focusRing"
         anchors.margins: -Spacing.Gap3
         radius: 9
-        visible: root.activeFocus
+        item: root
         z: 1
     }
 

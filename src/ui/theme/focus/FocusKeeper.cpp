@@ -1,6 +1,7 @@
 #include "ui/theme/focus/FocusKeeper.h"
 
 #include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/focus/KeyboardUse.h"
 #include "ui/theme/focus/UserFocus.h"
 #include "ui/theme/overlays/OverlayView.h"
 
@@ -99,7 +100,7 @@ void Reveal(QQuickItem* item) {
 
 } // namespace
 
-FocusKeeper::FocusKeeper(QQuickWindow& window) : QObject(&window), window_(window) {
+FocusKeeper::FocusKeeper(QQuickWindow& window) : QObject(&window), window_(window), keyboard_(KeyboardUse::Of(window)) {
     connect(&window_, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::OnFocusChanged);
     connect(&window_, &QQuickWindow::afterAnimating, this, &FocusKeeper::Retry);
     window_.installEventFilter(this);
@@ -120,12 +121,8 @@ void FocusKeeper::Shown(FocusArea& area) {
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        usesKeys_ = true;
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        usesKeys_ = false;
         isPointerHeld_ = true;
         ++presses_;
         break;
@@ -191,7 +188,7 @@ void FocusKeeper::OnFocusChanged() {
         Reveal(item);
     // Qt Quick gives the focus back for the window's activation, for which a control shows no ring.
     if (isBack && item && item->metaObject()->indexOfProperty("focusReason") >= 0)
-        item->setProperty("focusReason", usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        item->setProperty("focusReason", keyboard_.IsOn() ? Qt::TabFocusReason : Qt::OtherFocusReason);
     isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item)) && !IsInLeavingArea(item);
     // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
     if (IsSomething(item) && !item->isVisible() && item->isEnabled())
@@ -419,7 +416,7 @@ bool FocusKeeper::Give(QQuickItem* item) {
         return true;
     }
     // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
-    item->forceActiveFocus(usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    item->forceActiveFocus(keyboard_.IsOn() ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;
 }
 

@@ -14,6 +14,7 @@ class QQuickWindow;
 namespace Korvid {
 
 class FocusArea;
+class KeyboardUse;
 
 /// Keeps the keyboard focus of one window on something that a screen reader can announce. Belongs to the UI thread.
 ///
@@ -29,9 +30,8 @@ class FocusArea;
 /// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views
 ///   stay where the user left them.
 ///
-/// The focus it gives shows its ring while the user works with the keys, as Tab's does, and none after a tap. An edit
-/// that ends leaves the focus in a `FocusRest` inside its input (`Rest`), since focusing the input would begin it
-/// again.
+/// The focus it gives comes with Tab's reason while the user works with the keys (`KeyboardUse`). An edit that ends
+/// leaves the focus in a `FocusRest` inside its input (`Rest`), since focusing the input would begin it again.
 class FocusKeeper : public QObject {
     Q_OBJECT
 
@@ -89,7 +89,7 @@ private:
     QPointer<QQuickItem> focused_;
     /// Since the window went to the background, until it gives the focus back.
     bool isAway_ = false;
-    bool usesKeys_ = false;
+    KeyboardUse& keyboard_;
     /// From a press until its release has been delivered.
     bool isPointerHeld_ = false;
     /// Tells a press from the one after it.

@@ -44,5 +44,5 @@ T.Switch {
     }
 
     MouseHover { id: hover }
-    FocusRing { visible: root.visualFocus; radius: height / 2 }
+    FocusRing { item: root; radius: height / 2 }
 }

@@ -70,8 +70,10 @@ StyledButton {
     }
 
     background: InputBorder {
-        visible: root.hasBorder || root.visualFocus
-        isFocused: root.visualFocus || flyout.visible
+        readonly property bool hasKeyboard: root.activeFocus && KeyboardUse.isOn
+
+        visible: root.hasBorder || hasKeyboard
+        isFocused: hasKeyboard || flyout.visible
         isHovered: root.isMouseOver
     }
     contentItem: AppLabel {

@@ -10,7 +10,6 @@ PickerFlyout {
     readonly property CalendarCursor cursor: CalendarCursor {}
     readonly property int cellSize: Math.round(Device.Body1 * 2.85)
     readonly property var cells: cursor.cells
-    property bool isUsingKeys
 
     signal picked(date: string)
 
@@ -34,16 +33,12 @@ PickerFlyout {
         case Qt.Key_Return: case Qt.Key_Enter: case Qt.Key_Space: choose(cursor.date); break;
         default: return false;
         }
-        isUsingKeys = true;
         return true;
     }
 
     contentWidth: 7 * cellSize
     contentHeight: 8 * cellSize
-    onAboutToShow: {
-        isUsingKeys = false;
-        grid.focus = true;
-    }
+    onAboutToShow: grid.focus = true
 
     PickerButton {
         objectName: "calendarTitle"
@@ -128,13 +123,18 @@ PickerFlyout {
                         root.choose(cell.date);
                 }
 
-                FocusRing {
-                    readonly property bool isCursor: root.isUsingKeys && grid.activeFocus
-                                                     && Boolean(button.cell.isCursor)
-
-                    visible: isCursor || Boolean(button.cell.isToday)
+                Rectangle {
+                    anchors.fill: parent
+                    visible: Boolean(button.cell.isToday)
                     radius: button.radius
-                    border.width: isCursor ? 2 : 1
+                    color: Theme.Transparent
+                    border.width: 1
+                    border.color: Theme.Primary_Intensity600
+                }
+                // The grid has the keyboard, and the cursor is on this day.
+                FocusRing {
+                    item: button.cell.isCursor ? grid : null
+                    radius: button.radius
                 }
             }
         }

@@ -31,5 +31,5 @@ StyledButton {
     }
 
     AppIcon { anchors.centerIn: parent; visible: source !== ""; source: root.source; size: Device.Icon20 }
-    FocusRing { visible: root.visualFocus; radius: root.radius }
+    FocusRing { item: root; radius: root.radius }
 }

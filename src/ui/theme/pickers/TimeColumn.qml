@@ -63,6 +63,6 @@ ListView {
         parent: root
         anchors.topMargin: 3 * root.rowHeight
         anchors.bottomMargin: 3 * root.rowHeight
-        visible: root.activeFocus
+        item: root
     }
 }

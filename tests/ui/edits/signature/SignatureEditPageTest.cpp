@@ -121,9 +121,10 @@ TEST_P(SignatureEditPageTest, TheKeyboardReachesEverySignatureAreaAndSpaceOpensT
     window.PressKey(Qt::Key_Escape);
     window.WaitUntilGone("SignaturePad");
 
+    // With the pointer only, the pad closed by its back button.
     window.Click("engineerSignature");
     WaitUntil([&] { return window.IsShown("SignaturePad"); });
-    window.PressKey(Qt::Key_Escape);
+    window.Click("backButton");
     window.WaitUntilGone("SignaturePad");
     EXPECT_FALSE(window.IsShown(u"focusRing"_s, window.Find(u"engineerSignature"_s)));
 }

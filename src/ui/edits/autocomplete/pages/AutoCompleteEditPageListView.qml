@@ -132,7 +132,7 @@ Rectangle {
                     }
                     FocusRing {
                         anchors.margins: -Spacing.Gap2
-                        visible: parent.activeFocus
+                        item: parent
                     }
                 }
                 Rectangle { width: parent.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
@@ -182,7 +182,7 @@ Rectangle {
                             }
                             FocusRing {
                                 anchors.margins: -Spacing.Gap2
-                                visible: parent.activeFocus
+                                item: parent
                             }
                             ImageButtonEx {
                                 id: select

@@ -24,7 +24,7 @@ Item {
 
     FocusRing {
         anchors.margins: -Spacing.Gap3
-        visible: root.activeFocus
+        item: root
     }
 
     AppLabel {
