@@ -15,9 +15,10 @@ sign_in_as() {
     click 640 "$2"
 }
 
-# draws_web_pages_without_opengl: on a machine without a GPU, where the client draws in software, the page that it
-# shows has not brought in Mesa's software rasterizer, LLVM or their threads.
+# draws_web_pages_without_opengl: on a machine without a GPU, where the client draws in software unless told otherwise,
+# the page that it shows has not brought in Mesa's software rasterizer, LLVM or their threads.
 draws_web_pages_without_opengl() {
+    [[ -z ${QT_QUICK_BACKEND:-}${QSG_RHI_BACKEND:-} ]] || return 0
     compgen -G '/dev/dri/card*' >/dev/null || compgen -G '/dev/dri/renderD*' >/dev/null || [[ -e /dev/nvidiactl ]] &&
         return
     local found
