@@ -11,7 +11,20 @@ sign_in_as() {
     click 640 494
     wait_pixel 640 300 "$Card"
     shot "$1-login-page"
+    draws_web_pages_without_opengl
     click 640 "$2"
+}
+
+# draws_web_pages_without_opengl: on a machine without a GPU, where the client draws in software unless told otherwise,
+# the page that it shows has not brought in Mesa's software rasterizer, LLVM or their threads.
+draws_web_pages_without_opengl() {
+    [[ -z ${QT_QUICK_BACKEND:-}${QSG_RHI_BACKEND:-} ]] || return 0
+    compgen -G '/dev/dri/card*' >/dev/null || compgen -G '/dev/dri/renderD*' >/dev/null || [[ -e /dev/nvidiactl ]] &&
+        return
+    local found
+    found=$(grep -o -E '[^/]*(libLLVM|swrast_dri|libGLX_mesa|libEGL_mesa)[^/]*$' "/proc/$CLIENT_PID/maps" | sort -u) || true
+    grep -q -s llvmpipe "/proc/$CLIENT_PID"/task/*/comm && found+=" llvmpipe threads"
+    [[ -z $found ]] || fail "a web page brought OpenGL in: $(echo $found)"
 }
 
 start_display

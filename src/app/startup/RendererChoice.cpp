@@ -62,8 +62,14 @@ bool RendererChoice::IsBackedByHardware(const QString& renderNode) const {
 }
 
 void RendererChoice::Apply() const {
-    if (PrefersSoftwareRenderer())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!PrefersSoftwareRenderer())
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The browser asks Qt at its start whether OpenGL may run on threads, and on X Qt answers by making a context,
+    // which brings in Mesa, LLVM and llvmpipe's threads whatever the browser is told; with no OpenGL on X at all,
+    // the browser composites its pages in software as the windows draw theirs.
+    if (!environment_.contains(u"QT_XCB_GL_INTEGRATION"_s))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 } // namespace Korvid

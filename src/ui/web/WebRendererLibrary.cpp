@@ -4,6 +4,7 @@
 #include "platform/files/SiblingLibrary.h"
 
 #include <QOpenGLContext>
+#include <QQuickWindow>
 
 // Qt's own, exported although no public header declares it.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -21,7 +22,10 @@ void ProvideShareContext() {
     if (QOpenGLContext::globalShareContext())
         return;
     browserContext = new QOpenGLContext();
-    browserContext->create();
+    // Where the windows draw in software, the client has no OpenGL on X (see RendererChoice), and the browser only
+    // reads the context's format.
+    if (QQuickWindow::sceneGraphBackend() != u"software")
+        browserContext->create();
     qt_gl_set_global_share_context(browserContext);
     // Registered before the browser's own, which so end first.
     qAddPostRoutine([] {
