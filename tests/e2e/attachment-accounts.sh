@@ -7,9 +7,10 @@ source "$(dirname "$0")/lib.sh"
 readonly UidPrefix=5eed0000-0000-4000-8000-00000000000
 readonly DocumentContent=/document/api/odata/document/Document
 readonly Report=$DocumentContent\(Attachment-3\)/content
-# The day's list, the files tab, the first tile, the viewer's back button and the more menu, on a desktop.
+# The day's list, the files tab, the first tile, the viewer's back button, and the more menu, its entry About and that
+# entry's colour, on a desktop.
 readonly SecondOrder="640 355" FilesTab="310 111" Tile1="175 265" BackButton="32 60"
-readonly More="34 328" About="115 146" Logout="1231 257"
+readonly More="34 328" About="115 146" MenuEntry=0F7C74 Logout="1231 257"
 # The second environment of the account with two, on the login page's choice.
 readonly SecondEnvironment="640 510"
 readonly PageArrived="LogMemory(NavigationManager.cpp"
@@ -88,13 +89,11 @@ wait_log "Switch to state LoggedInState"
 wait_backend "GET $Report" "$fetched"
 status_is 4 Pending || fail "the log behind the report is $(status_of 4), not waiting in its queue"
 wait_log "'todaysOrders': Page is visible"
-for tries in 1 2 3 4 5; do
-    click $More
-    sleep 1
-    click $About
-    wait_for_a_while test_count "$CLIENT_LOG" "applicationInfoPage" 1 && break
-    ((tries < 5)) || fail "the more menu never opened the information page"
-done
+# One tap opens the menu, whose entries can be tapped once it has slid in.
+click $More
+wait_for "the more menu's entry About" pixel_is $About "$MenuEntry"
+click $About
+wait_log "applicationInfoPage"
 sleep 1
 click_until $Logout "No Problems detected"
 wait_log "Switch to state NotLoggedInOnlineState"

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 readonly Documents=/document/api/odata/document/Document
 # The day's list, the files tab, its Add menu with its two entries, and the dialogs' buttons, on a desktop.
 readonly SecondOrder="640 355" FilesTab="310 111" Add="1231 184" TakePhoto="1160 226" AddFile="1150 267"
-readonly More="34 328" About="115 146" Logout="1231 257" Dimmed="640 650" Cancel="398 462"
+readonly More="34 328" About="115 146" MenuEntry=0F7C74 Logout="1231 257" Dimmed="640 650" Cancel="398 462"
 readonly System="34 279" SyncNow="300 298"
 
 sql() {
@@ -101,13 +101,11 @@ IFS='|' read -r file file_name _ <<<"$(uploads | sed -n 2p)"
 cmp -s "$E2E_PICK" "$CLIENT_DATA/attachments/$file_name" || fail "the picked file's copy differs from it"
 
 step "A logout meanwhile is objected to, and cancelled"
-for tries in 1 2 3 4 5; do
-    click $More
-    sleep 1
-    click $About
-    wait_for_a_while test_count "$CLIENT_LOG" "applicationInfoPage" 1 && break
-    ((tries < 5)) || fail "the more menu never opened the information page"
-done
+# One tap opens the menu, whose entries can be tapped once it has slid in.
+click $More
+wait_for "the more menu's entry About" pixel_is $About "$MenuEntry"
+click $About
+wait_log "applicationInfoPage"
 sleep 1
 click $Logout
 # The dialog dims the page around it.

@@ -131,11 +131,9 @@ control heal
 wait_unsent 0
 
 step "The logout takes the timer away"
-for tries in 1 2 3 4 5; do
-    click $More
-    wait_for_a_while pixel_is $About "$MenuEntry" && break
-    ((tries < 5)) || fail "the more menu never showed its entry About"
-done
+# One tap opens the menu, whose entries can be tapped once it has slid in.
+click $More
+wait_for "the more menu's entry About" pixel_is $About "$MenuEntry"
 click_until $About "applicationInfoPage"
 # Everything has reached the hub, so the sign-in logs out without asking.
 click_until $Logout "No Problems detected"

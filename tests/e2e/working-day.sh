@@ -393,12 +393,9 @@ step "Log out while signed in: from the information page, and nothing of the use
 # Back to the search page that opened the order, and on to the day.
 key alt+Left
 key_until Escape "'todaysOrders': Page is visible"
-# The more menu leaves no line in the log: it is opened until its entry "About" shows.
-for tries in 1 2 3 4 5; do
-    click $(at more)
-    wait_for_a_while pixel_is $(at about) "$MenuEntry" && break
-    ((tries < 5)) || fail "the more menu never showed its entry About"
-done
+# One tap opens the more menu, which leaves no line in the log: its entry "About" shows once it has slid in.
+click $(at more)
+wait_for "the more menu's entry About" pixel_is $(at about) "$MenuEntry"
 audit more-menu
 click_until $(at about) "applicationInfoPage"
 shot 18-about
