@@ -103,9 +103,11 @@ void OnlinePageViewModel::OnWebSessionRenewed(const QUrl& loginUri) {
 }
 
 Task<> OnlinePageViewModel::ReportProgressAsync(double value) {
+    // A link followed just as a page completes reports its load while the bar still settles: the settling ends there.
+    const NewestWins::Ticket report = progressReports_.Begin();
     if (Progress() <= 0 && value >= 1.0) {
         SetProgress(QRandomGenerator::global()->bounded(20, 80) / 100.0);
-        co_await Delay(ProgressSettleTime);
+        co_await report.Guard(Delay(ProgressSettleTime));
         value = 1.0;
     }
     SetProgress(value);
@@ -113,7 +115,7 @@ Task<> OnlinePageViewModel::ReportProgressAsync(double value) {
         SetIsProgressVisible(true);
         co_return;
     }
-    co_await Delay(ProgressSettleTime);
+    co_await report.Guard(Delay(ProgressSettleTime));
     SetIsProgressVisible(false);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/uris/OnlinePageUri.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/tasks/NewestWins.h"
 #include "navigation/scanner/ScannerTypes.h"
 #include "navigation/signature/Signature.h"
 #include "screens/online_page/error/OnlinePageErrorViewModel.h"
@@ -102,6 +103,7 @@ private:
     const QString customJavaScript_;
     IOnlinePageView* view_ = nullptr;
     int countUrlLoading_ = 0;
+    NewestWins progressReports_;
 };
 
 } // namespace Korvid

@@ -102,6 +102,30 @@ TEST_F(OnlinePageViewModelTest, AFirstReportOfCompletionStepsThroughAPartValueAn
     EXPECT_TRUE(page->IsProgressVisible());
 }
 
+// A link followed just as the last page completes: the reports of the new load come while the bar of the old one
+// still settles, and the old one's end must not hide the bar or set its value.
+TEST_F(OnlinePageViewModelTest, ALoadThatBeginsWhileTheLastOneSettlesKeepsItsBar) {
+    const struct {
+        const char* Name;
+        QList<double> LastLoad;
+    } cases[] = {{"a load reported on its way", {0.4, 1.0}}, {"a load whose first report is its end", {1.0}}};
+    for (const auto& [name, lastLoad] : cases) {
+        ManualTimers timers;
+        const auto fresh = Make<OnlinePageViewModel>(rig.Dependencies(), OnlinePageUri(QUrl(), Page), u"Orders"_s);
+        for (const double value : lastLoad)
+            Detach(fresh->ReportProgressAsync(value));
+        timers.Advance(50ms);
+        Detach(fresh->ReportProgressAsync(0.1));
+        timers.Advance(500ms);
+        EXPECT_EQ(fresh->Progress(), 0.1) << name;
+        EXPECT_TRUE(fresh->IsProgressVisible()) << name;
+
+        Detach(fresh->ReportProgressAsync(1.0));
+        timers.Advance(150ms);
+        EXPECT_FALSE(fresh->IsProgressVisible()) << name << ": the new load's own end hides it";
+    }
+}
+
 TEST_F(OnlinePageViewModelTest, ATitleThatIsTheAddressIsNotShown) {
     page->NotifyTitleChanged(u"Open orders"_s);
     EXPECT_EQ(page->Title(), "Open orders");

@@ -12,6 +12,9 @@
 #include "ui/web/HybridWebView.h"
 #include "ui/web/html/WebUtils.h"
 
+#include <QPointer>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace Korvid {
@@ -124,6 +127,25 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderTheP
 
     window.Click("footer.forward");
     WaitForTitle(u"Second"_s);
+}
+
+// The link is followed the moment the page is in, while its bar still settles; the next page's answer is held.
+TEST_P(OnlinePageWindowTest, ALinkFollowedAsThePageCompletesShowsTheBarUntilTheNextPageIsIn) {
+    QPointer<QTcpSocket> held;
+    server.On("/portal/held", [&held](const StubHttpServer::Request&, QTcpSocket& connection) { held = &connection; });
+    Await(provider->ShowOnlinePageAsync(QUrl(u"bridge"_s), u"Orders"_s, true));
+    const auto page =
+        std::dynamic_pointer_cast<OnlinePageViewModel>(navigation->GetCurrentNavigationStackEntry()->View()->Content());
+    WaitUntil([&page] { return page->Progress() == 1.0; });
+    RunInPage(u"location.href = '/portal/held'"_s);
+    WaitUntil([&held] { return !held.isNull(); });
+    QTest::qWait(int(OnlinePageViewModel::ProgressSettleTime.count() * 3));
+    EXPECT_TRUE(window.IsShown(u"progress"_s)) << "the bar went with the settling of the page before";
+
+    held->write(
+        StubHttpServer::Answer(200, "<html><head><title>Held</title></head></html>", {"Content-Type: text/html"}));
+    WaitForTitle(u"Held"_s);
+    WaitUntil([&] { return !window.IsShown(u"progress"_s); });
 }
 
 // Such as that no application opens a telephone link of the page.

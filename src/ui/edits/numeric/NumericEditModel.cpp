@@ -43,16 +43,17 @@ void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
     SetValueCommitted(std::move(valueCommitted));
     SetValidateInput(std::move(validateInput));
     SetIsCaptionEmphasized(isCaptionEmphasized);
+    const NewestWins::Ticket render = boundTexts_.Begin();
     formattedMinValue_ = GetFormattedInput(MinValue());
     formattedMaxValue_ = GetFormattedInput(MaxValue());
     if (formatInput_)
-        Detach(ComputeFormattedStringsForMinAndMaxValueAsync());
+        Detach(ComputeFormattedStringsForMinAndMaxValueAsync(render));
 }
 
-Task<> NumericEditModel::ComputeFormattedStringsForMinAndMaxValueAsync() {
+Task<> NumericEditModel::ComputeFormattedStringsForMinAndMaxValueAsync(NewestWins::Ticket render) {
     const auto self = Shared(this);
-    formattedMinValue_ = co_await FormatInputAsync(MinValue());
-    formattedMaxValue_ = co_await FormatInputAsync(MaxValue());
+    formattedMinValue_ = co_await render.Guard(FormatInputAsync(MinValue()));
+    formattedMaxValue_ = co_await render.Guard(FormatInputAsync(MaxValue()));
 }
 
 void NumericEditModel::RoundAndSetValues(bool readOnly, const QString& caption, const QString& assistiveText,

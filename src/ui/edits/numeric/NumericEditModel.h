@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/NewestWins.h"
 #include "ui/edits/numeric/AbstractNumericEditModel.h"
 
 namespace Korvid {
@@ -47,7 +48,7 @@ protected:
     Korvid::ValidationResult PreValidation(const std::optional<Decimal>& value) override;
 
 private:
-    Task<> ComputeFormattedStringsForMinAndMaxValueAsync();
+    Task<> ComputeFormattedStringsForMinAndMaxValueAsync(NewestWins::Ticket render);
     void RoundAndSetValues(bool readOnly, const QString& caption, const QString& assistiveText,
                            std::optional<double> stepValue, std::optional<double> maxValue,
                            std::optional<double> minValue, std::optional<bool> isNullAllowed);
@@ -55,6 +56,8 @@ private:
     JsObjectPtr formatInput_;
     QString formattedMinValue_;
     QString formattedMaxValue_;
+    /// Each render's texts for the bounds; the next render owns them.
+    NewestWins boundTexts_;
 };
 
 } // namespace Korvid

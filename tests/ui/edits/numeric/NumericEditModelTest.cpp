@@ -235,6 +235,20 @@ TEST_F(NumericEditModelTest, TheScriptsFormatShowsOnlyTextsAndFallsBackWhenItThr
         Await(edit->ValidateCurrentValueAsync(false));
         return edit->LastValidationResult()->AssistiveText == "The maximum value is 100.00 EUR";
     });
+
+    // A render that follows at once owns the bounds' texts: the script's answer for the one before comes too late.
+    const JsSnapshot first =
+        js.Snapshot(u"({ value: 1, minValue: -10, maxNumberOfDecimalDigits: 2, formatInput: euros })"_s);
+    const JsSnapshot second = js.Snapshot(u"({ value: 1, minValue: 0, maxNumberOfDecimalDigits: 2 })"_s);
+    const JsSnapshot layout = js.Snapshot(u"[]"_s);
+    edit->Update(*first, *layout);
+    edit->Update(*second, *layout);
+    RunQueuedWork();
+    // Behind the script's answer to the first render.
+    js.Eval(u"0"_s);
+    RunQueuedWork();
+    Await(edit->AssignNewValueAsync(Decimal(-20), true, true, false, true));
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "The minimum value is 0.00");
 }
 
 TEST_F(NumericEditModelTest, ADurationsStepMustDivideTheHour) {

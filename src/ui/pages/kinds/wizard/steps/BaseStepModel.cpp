@@ -64,8 +64,10 @@ void BaseStepModel::NotifyGetVisible() {
 
 Task<> BaseStepModel::NotifyGetHiddenAsync(bool isClose) {
     SetHidden();
-    if (isClose)
+    if (isClose) {
+        isClosed_ = true;
         updateEventsHelper_.reset();
+    }
     return Task<>();
 }
 
@@ -128,7 +130,7 @@ Task<> BaseStepModel::RunUpdateAsync() {
             UpdateStep();
         } else {
             Log::LogError(LogText(u"Tab get structure failed"_s));
-            co_await ShowErrorAsync(failure);
+            co_await ShowFailureOfOwnWorkAsync(failure);
         }
         co_return;
     }
@@ -157,7 +159,7 @@ Task<> BaseStepModel::RunUpdateAsync() {
             UpdateStep();
         } else {
             Log::LogError(LogText(u"Tab update failed"_s));
-            co_await ShowErrorAsync(failure);
+            co_await ShowFailureOfOwnWorkAsync(failure);
         }
         co_return;
     }
@@ -171,6 +173,16 @@ Task<> BaseStepModel::ShowErrorAsync(std::exception_ptr failure) {
         co_await Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(failure));
     else
         Log::LogErrorException(failure);
+}
+
+// A refresh or a report that the step began by itself may fail after its wizard has closed: the page that the user went
+// back to is none of its business then, and the log alone keeps the failure. What the user pressed shows its failure
+// wherever the user is.
+Task<> BaseStepModel::ShowFailureOfOwnWorkAsync(std::exception_ptr failure) {
+    if (isClosed_)
+        Log::LogErrorException(failure, LogText(u"its wizard has closed, so no page shows the failure"_s));
+    else
+        co_await ShowErrorAsync(std::move(failure));
 }
 
 void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {

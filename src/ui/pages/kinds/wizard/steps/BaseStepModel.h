@@ -60,6 +60,8 @@ protected:
     static const IJsObject& PropsOf(const JsObjectPtr& structure, const QString& stepId);
     /// On the error page.
     static Task<> ShowErrorAsync(std::exception_ptr failure);
+    /// For what the step does by itself: once its wizard has closed, to the log only.
+    Task<> ShowFailureOfOwnWorkAsync(std::exception_ptr failure);
 
 private:
     Task<> RunUpdateAsync();
@@ -72,6 +74,8 @@ private:
     bool isScheduledUpdateNeeded_ = false;
     bool isUpdateInProgress_ = false;
     bool isVisible_ = false;
+    /// The wizard has closed for good.
+    bool isClosed_ = false;
     /// Pending while a refresh applies its content; the tab's elements wait for it.
     TaskCompletionSource<> tabInitialized_;
     std::shared_ptr<NativeFunction> update_;

@@ -81,7 +81,7 @@ Task<> HtmlStepModel::GenerateReportAsync() {
     }
     if (failure && !IsCancellation(failure)) {
         Log::LogError(LogText(u"the report could not be made"_s));
-        co_await ShowErrorAsync(failure);
+        co_await ShowFailureOfOwnWorkAsync(failure);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/pages/kinds/wizard/steps/HtmlStepModel.h"
 
+#include "support/logging/LogCapture.h"
 #include "ui/edits/signature/named/SignatureEdit2Model.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
 #include "ui/pages/segments/tabs/HtmlTabModel.h"
@@ -108,6 +109,21 @@ TEST_F(HtmlStepModelTest, AReportStepLetGoWhileItsReportIsWrittenLivesUntilTheRe
     data.Js.Run(u"gate();"_s);
     WaitUntil([&] { return left.expired(); });
     EXPECT_TRUE(views->ErrorPages.isEmpty());
+}
+
+TEST_F(HtmlStepModelTest, AReportThatFailsAfterItsWizardClosedShowsNoErrorPage) {
+    data.Js.Load(u"var gate;"_s);
+    auto step = Report(u"generateReportAsync: async () => { await new Promise(resolve => gate = resolve); "
+                       u"throw new Error('No signer for this order'); }"_s);
+    WaitUntil([&] { return data.Js.Eval(u"typeof gate"_s) == Value(u"function"_s); });
+    Await(step->NotifyGetHiddenAsync(true));
+    const std::weak_ptr<IIntermediateStepModel> left = step;
+    step.reset();
+    LogCapture log;
+    data.Js.Run(u"gate();"_s);
+    WaitUntil([&] { return left.expired(); });
+    EXPECT_TRUE(views->ErrorPages.isEmpty()) << views->ErrorPages.join(u'\n');
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No signer for this order")) << log.Text();
 }
 
 TEST_F(HtmlStepModelTest, AnInvalidValidationMarksTheBoxesOfInvalidSignatures) {

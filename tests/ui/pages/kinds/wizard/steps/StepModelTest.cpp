@@ -179,6 +179,30 @@ TEST_F(StepModelTest, AStepLetGoWhileItRefreshesLivesUntilTheRefreshEnds) {
     WaitUntil([&] { return left.expired(); });
 }
 
+// The user leaves the wizard while a step refreshes, say after a synchronization, and the script then fails: the page
+// that the user went back to gets no error page of it, and the log keeps the failure.
+TEST_F(StepModelTest, ARefreshThatFailsAfterItsWizardClosedShowsNoErrorPage) {
+    auto step = Intermediate(uR"({ id: 'parts', contentAsync: async () => {
+        count('content');
+        if (!window.holdContent) return { props: { caption: 'Parts' }, children: [] };
+        await new Promise(resolve => gate = resolve);
+        throw new Error('The order is gone');
+    } })"_s);
+    Open(step);
+    data.Js.Load(u"holdContent = true;"_s);
+    step->UpdateStep();
+    WaitUntil([&] { return Calls(u"content"_s) == 2; });
+    Await(step->NotifyGetHiddenAsync(true));
+    const std::weak_ptr<IIntermediateStepModel> left = step;
+    step.reset();
+
+    LogCapture log;
+    Release();
+    WaitUntil([&] { return left.expired(); });
+    EXPECT_TRUE(views->ErrorPages.isEmpty()) << views->ErrorPages.join(u'\n');
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The order is gone")) << log.Text();
+}
+
 TEST_F(StepModelTest, RefreshesWhenTheScriptAsksOrWhatItReadChanges) {
     const auto step = Intermediate(uR"({ id: 'order', contentAsync: async (context, data, options) => {
         count('content');
