@@ -71,6 +71,27 @@ bool IsComingIn(const QQuickItem* item) {
     return false;
 }
 
+/// Whether an animation moves the content of a scroll view around the item, as the glide that brings whatever got the
+/// focus into view. A flick or a drag is the user's own and is passed over: a press is what stops it.
+bool IsGliding(const QQuickItem* item) {
+    for (const QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        for (QObject* animation : view->findChildren<QObject*>()) {
+            if (!animation->inherits("QQuickPropertyAnimation") ||
+                animation->property("target").value<QObject*>() != view)
+                continue;
+            // An animation in a group runs as its outermost group does.
+            QObject* outermost = animation;
+            while (outermost->parent() && outermost->parent()->inherits("QQuickAbstractAnimation"))
+                outermost = outermost->parent();
+            if (outermost->property("running").toBool())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 WindowDriver::WindowDriver(QQuickWindow& window) : window_(window) {
@@ -329,10 +350,11 @@ QQuickItem* WindowDriver::Resolve(const Target& target) {
 
 QPointF WindowDriver::Reach(Target target) {
     QQuickItem* const item = Resolve(target);
-    // A person aims where the item comes to rest. On a page that still rises into place, a frame that a busy machine
-    // delays between the aim and the press would move the item away from under the pointer.
+    // A person aims where the item comes to rest. On a page that still rises into place, or in a scroll view that still
+    // glides to what Tab reached, a frame that a busy machine delays between the aim and the press would move the item
+    // away from under the pointer; scrolling it into view meanwhile would be undone by the glide.
     const QPointer<QQuickItem> aimed(item);
-    WaitUntil([&] { return !aimed || !IsComingIn(aimed); });
+    WaitUntil([&] { return !aimed || (!IsComingIn(aimed) && !IsGliding(aimed)); });
     if (!aimed)
         throw InvalidOperationException(u"The item has gone as its page came in."_s);
     ScrollIntoView(item);

@@ -68,8 +68,8 @@ public:
     /// Writes build/screenshots/<name>.png.
     void SaveScreenshot(const QString& name);
 
-    // Acting. A target is waited for until the overlay that holds it has come in, scrolled into view, and hit at its
-    // centre.
+    // Acting. A target is waited for until the overlay that holds it has come in and the scroll views around it have
+    // stopped gliding, scrolled into view, and hit at its centre.
 
     void Click(Target target, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void ClickAt(QPointF position, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
