@@ -21,8 +21,11 @@ draws_web_pages_without_opengl() {
     [[ -z ${QT_QUICK_BACKEND:-}${QSG_RHI_BACKEND:-} ]] || return 0
     compgen -G '/dev/dri/card*' >/dev/null || compgen -G '/dev/dri/renderD*' >/dev/null || [[ -e /dev/nvidiactl ]] &&
         return
-    local found
-    found=$(grep -o -E '[^/]*(libLLVM|swrast_dri|libGLX_mesa|libEGL_mesa)[^/]*$' "/proc/$CLIENT_PID/maps" | sort -u) || true
+    # Under the sanitizers the scenarios preload the software driver, and with it LLVM, for the leak check; what a page
+    # would bring besides is Mesa's GL and EGL libraries and the rasterizer's threads.
+    local found libraries='libLLVM|swrast_dri|libGLX_mesa|libEGL_mesa'
+    [[ -z ${E2E_SANITIZED:-} ]] || libraries='libGLX_mesa|libEGL_mesa'
+    found=$(grep -o -E "[^/]*($libraries)[^/]*\$" "/proc/$CLIENT_PID/maps" | sort -u) || true
     grep -q -s llvmpipe "/proc/$CLIENT_PID"/task/*/comm && found+=" llvmpipe threads"
     [[ -z $found ]] || fail "a web page brought OpenGL in: $(echo $found)"
 }
