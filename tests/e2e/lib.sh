@@ -198,10 +198,27 @@ control() {
     curl -fsS --max-time 10 -d "" "$BACKEND_URL/devhub/$1" >/dev/null || fail "the backend refused $1"
 }
 
+# disk_has_room FOLDER: the disk holding FOLDER is not one that the client counts as short of space, as it does on a
+# desktop disk of 100 GB or more with at most 10 GB free, or on a smaller one with at most a tenth free. On such a
+# disk the client deletes downloaded files at every start, and the scenarios' files with them.
+disk_has_room() {
+    local free size
+    read -r free size < <(df --output=avail,size -B1 "$1" | tail -n 1)
+    if ((size >= 100000000000)); then
+        ((free > 10000000000))
+    else
+        ((free * 10 > size))
+    fi
+}
+
 # start_client [SWITCH...]: the client in its own home under $E2E_OUT/home, which outlives it for the next start.
 start_client() {
     local home=$E2E_OUT/home
     mkdir -p "$home"/{config/tambrel,data,cache,runtime}
+    # A scenario that gives the client a disk of its own fills it on purpose.
+    [[ -n ${E2E_OWN_MOUNTS:-} ]] || disk_has_room "$home/data" ||
+        fail "the disk of $home holds only $(df --output=avail -h "$home/data" | tail -n 1 | tr -d ' ') free, so" \
+            "short that the client would delete its downloaded files; free some space before running the scenarios"
     chmod 700 "$home/runtime"
     # With E2E_TELEMETRY, the local backend is the crash and usage service too, with its default app secret.
     local telemetry=
