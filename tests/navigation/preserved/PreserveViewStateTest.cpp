@@ -1,6 +1,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/Untracked.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "navigation/SignOutSource.h"
 #include "navigation/preserved/PreserveViewStateService.h"
 #include "navigation/uris/NavigationUriBuilder.h"
@@ -34,8 +35,10 @@ NavigationStack StackOf(const QList<NavigationUri>& uris) {
     return stack;
 }
 
-/// Fails the test at a blocking read on the UI thread, which would hold up the page that asked.
-class OnlyAsynchronousReads final : public FileManager {
+/// Holds the reading of the file until the test lets it go, so that the test decides what the service does before
+/// the file has arrived, and fails the test at a blocking read on the UI thread, which would hold up the page that
+/// asked.
+class HeldReads final : public FileManager {
 public:
     using FileManager::FileManager;
 
@@ -47,6 +50,14 @@ public:
         EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread()) << path.toStdString();
         return FileManager::ReadAllTextFromFile(path);
     }
+    Task<QString> ReadAllTextFromFileAsync(QString path) override {
+        co_await gate_.GetTask();
+        co_return co_await FileManager::ReadAllTextFromFileAsync(std::move(path));
+    }
+    void LetTheReadGo() { gate_.SetCompleted(); }
+
+private:
+    TaskCompletionSource<> gate_;
 };
 
 class PreserveViewStateTest : public testing::Test {
@@ -105,14 +116,15 @@ TEST_F(PreserveViewStateTest, ReadsTheFileOffTheUiThreadAndKeepsItsEntriesThroug
         Await(service->StoreMainMenuItemAsync(u"orders"_s));
         Await(service->FlushAsync());
     }
-    const auto service = std::make_unique<PreserveViewStateService>(
-        signIn, std::make_shared<OnlyAsynchronousReads>(folder.path()), clock);
+    const auto reads = std::make_shared<HeldReads>(folder.path());
+    const auto service = std::make_unique<PreserveViewStateService>(signIn, reads, clock);
     CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
     service->NotifyApplicationInitialized(arguments, QDir());
     // Before the file has arrived: this run's own store wins, and its write waits so as not to drop the file's page.
     Await(service->StoreMainMenuItemAsync(u"dashboard"_s));
     EXPECT_EQ(service->RestoreViewState(u"page/Orders"_s), std::nullopt);
 
+    reads->LetTheReadGo();
     Await(service->LoadedAsync());
     EXPECT_EQ(service->RestoreMainMenuItem(), (ValueMap{{"target", "dashboard"}}));
     EXPECT_EQ(service->RestoreViewState(u"page/Orders"_s), (ValueMap{{"tab", 1}}));
