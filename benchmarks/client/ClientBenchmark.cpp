@@ -100,11 +100,14 @@ public:
         return {resident, ProportionalMegabytes(client_.processId()), UniqueMegabytes(client_.processId())};
     }
 
-    /// The resident set once the client has written nothing to its log for three seconds.
+    /// The resident set once the client has written nothing to its log for three seconds; fails if it never rests
+    /// so long within a minute, since a figure then would not be of an idle client.
     double IdleResidentMegabytes() {
         auto quietSince = Clock::now();
         const auto deadline = quietSince + 1min;
-        while (Clock::now() - quietSince < 3s && Clock::now() < deadline) {
+        while (Clock::now() - quietSince < 3s) {
+            if (Clock::now() > deadline)
+                throw TimeoutException(u"The client wrote to its log for a minute without a pause of 3 s."_s);
             QThread::msleep(100);
             if (log_.Reached(""))
                 quietSince = Clock::now();

@@ -10,6 +10,7 @@
 
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 
 namespace Korvid {
 namespace {
@@ -41,8 +42,10 @@ public:
     void TestBody() override {}
 
     /// The least time that the UI thread spent, of ten applications of `children` to the unchanged structure of
-    /// 1,000 cards. Its own time, not the clock's: waiting for the cards' updates is no work of the thread.
-    double Milliseconds(const QString& children) {
+    /// 1,000 cards. Its own time, not the clock's: waiting for the cards' updates is no work of the thread. Fails
+    /// unless each application shows the card `added`, where one is named, so that no figure is of an update that did
+    /// nothing.
+    double Milliseconds(const QString& children, const QString& added = {}) {
         const JsSnapshot unchanged = data.Js.Snapshot(u"notes(1000)"_s);
         double least = std::numeric_limits<double>::max();
         for (int run = 0; run < 10; ++run) {
@@ -52,6 +55,8 @@ public:
             WaitForCards();
             window_.Window().grabWindow();
             least = std::min(least, ThreadMilliseconds() - start);
+            if (!added.isEmpty() && !window_.IsShown(u"container_noteCard:"_s + added))
+                throw std::runtime_error("the card " + added.toStdString() + " was not added");
             Tab()->Update(unchanged, {}, nullptr);
             WaitForCards();
             window_.Settle();
@@ -76,12 +81,16 @@ private:
 
 void OneCardInsertedAtTheTopOfAThousand(benchmark::State& state) {
     for (auto _ : state) {
-        SectionUpdate section;
-        const double unchanged = section.Milliseconds(u"notes(1000)"_s);
-        const double inserted = section.Milliseconds(u"notes(1000, 'first')"_s);
-        state.counters["section_unchanged_1000_ms"] = unchanged;
-        state.counters["section_insert_top_1000_ms"] = inserted;
-        state.counters["section_insert_top_1000_vs_unchanged"] = inserted / unchanged;
+        try {
+            SectionUpdate section;
+            const double unchanged = section.Milliseconds(u"notes(1000)"_s);
+            const double inserted = section.Milliseconds(u"notes(1000, 'first')"_s, u"first"_s);
+            state.counters["section_unchanged_1000_ms"] = unchanged;
+            state.counters["section_insert_top_1000_ms"] = inserted;
+            state.counters["section_insert_top_1000_vs_unchanged"] = inserted / unchanged;
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
     }
 }
 BENCHMARK(OneCardInsertedAtTheTopOfAThousand)->Iterations(1)->Unit(benchmark::kSecond);

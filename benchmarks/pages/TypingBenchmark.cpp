@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace Korvid {
@@ -65,9 +68,23 @@ public:
     /// technician writes a note or a paragraph.
     void TypeUntil(qsizetype length) {
         static const QString sentence = u"Replaced the seal of the main pump and tested the pressure. "_s;
-        while (Length() < length)
-            Key(sentence[Length() % sentence.size()]);
+        while (Length() < length) {
+            const qsizetype before = Length();
+            Key(sentence[before % sentence.size()]);
+            if (Length() != before + 1)
+                throw std::runtime_error("the edit did not take a typed key at " + std::to_string(before));
+        }
     }
+
+    /// Puts the cursor inside the text, as a technician who goes back to mend a word: from its start, past the first
+    /// `characters` characters, or past half the text where that is shorter.
+    void PlaceCursorInside(qsizetype characters) {
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        for (qsizetype step = std::min(characters, Length() / 2); step > 0; --step)
+            Press(Qt::Key_Right);
+    }
+
+    void PlaceCursorAtEnd() { Press(Qt::Key_End, Qt::ControlModifier); }
 
     /// The processor time that the UI thread spends on one key: its press, and the work that it queued there. The
     /// thread's own time, not the wall clock's, which every other process on a loaded machine would add to.
@@ -97,15 +114,20 @@ public:
     /// The median of `count` keys measured by `measure`, which other processes on the machine disturb the least. As
     /// many keys typed and taken back before bring the caches of what they touch to their size, so that the first keys
     /// of the note pay for no first use.
+    /// Fails where the keys did not all reach the edit, whose figure would then be of nothing.
     template <class Measure>
     double MedianMillisecondsOfKeys(int count, Measure measure) {
         for (int key = 0; key < count; ++key)
             Key(u'x');
         for (int key = 0; key < count; ++key)
             Key(u'\b');
+        const qsizetype before = Length();
         std::vector<double> times;
         for (int key = 0; key < count; ++key)
             times.push_back(measure());
+        if (Length() != before + count)
+            throw std::runtime_error("the edit took " + std::to_string(Length() - before) + " of " +
+                                     std::to_string(count) + " keys");
         return Median(std::move(times));
     }
     double MedianMillisecondsOfKeys(int count) {
@@ -128,6 +150,11 @@ private:
         return (window ? window : editor_)->property("length").toLongLong();
     }
 
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::sendKeyEvent(QTest::Click, &window.Window(), key, QString(), modifiers);
+        RunQueuedWork();
+    }
+
     void Key(QChar character) {
         const auto key = character == u'\n'   ? Qt::Key_Return
                          : character == u'\b' ? Qt::Key_Backspace
@@ -142,24 +169,54 @@ private:
     QQuickItem* editor_ = nullptr;
 };
 
-/// The keys from the 10th to the 70th of the text, and as many at the same place of a text 20,000 characters on.
+/// Names a figure of one edit.
+using Figure = std::function<void(const std::string& name, double value)>;
+
+/// A key at 20 characters and one at 20,000, with the figure of the two, named as typed `at`.
+void Figures(const Figure& figure, const std::string& at, double early, double late) {
+    figure("typing_20_key" + at + "_ms", early);
+    figure("typing_20000_key" + at + "_ms", late);
+    figure("typing_20000_vs_20" + at, late / early);
+}
+
+/// The keys from the 10th to the 70th of the text, typed at its end, and as many at the same place of a text 20,000
+/// characters on; alone and with the frame that shows each, as the software renderer draws it.
+void TypedAtTheEnd(const TypedEdit& edit, const Figure& figure) {
+    EditTyping typing(edit);
+    typing.TypeUntil(10);
+    const double early = typing.MedianMillisecondsOfKeys(60);
+    const double earlyFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
+    typing.TypeUntil(19'990);
+    const double late = typing.MedianMillisecondsOfKeys(60);
+    const double lateFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
+    Figures(figure, "", early, late);
+    figure("typing_20_key_and_frame_ms", earlyFramed);
+    figure("typing_20000_key_and_frame_ms", lateFramed);
+    figure("typing_20000_vs_20_with_frame", lateFramed / earlyFramed);
+}
+
+/// Keys typed inside the text, near its start: in the middle of 10 characters, and 100 characters into 20,000.
+void TypedInside(const TypedEdit& edit, const Figure& figure) {
+    EditTyping typing(edit);
+    typing.TypeUntil(10);
+    typing.PlaceCursorInside(100);
+    const double early = typing.MedianMillisecondsOfKeys(60);
+    typing.PlaceCursorAtEnd();
+    typing.TypeUntil(19'990);
+    typing.PlaceCursorInside(100);
+    Figures(figure, "_inside", early, typing.MedianMillisecondsOfKeys(60));
+}
+
 void TypingALongText(benchmark::State& state, const TypedEdit& edit) {
+    const Figure figure = [&](const std::string& name, double value) { state.counters[name + edit.Suffix] = value; };
     for (auto _ : state) {
-        EditTyping typing(edit);
-        typing.TypeUntil(10);
-        const double early = typing.MedianMillisecondsOfKeys(60);
-        const double earlyFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
-        typing.TypeUntil(19'990);
-        const double late = typing.MedianMillisecondsOfKeys(60);
-        const double lateFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
-        const auto figure = [&](const char* name, double value) { state.counters[name + edit.Suffix] = value; };
-        figure("typing_20_key_ms", early);
-        figure("typing_20000_key_ms", late);
-        figure("typing_20000_vs_20", late / early);
-        // With the frame that shows the key, as the software renderer draws it.
-        figure("typing_20_key_and_frame_ms", earlyFramed);
-        figure("typing_20000_key_and_frame_ms", lateFramed);
-        figure("typing_20000_vs_20_with_frame", lateFramed / earlyFramed);
+        try {
+            // Each on a page of its own, after the other has closed: a page's services are the process's while open.
+            TypedAtTheEnd(edit, figure);
+            TypedInside(edit, figure);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
     }
 }
 BENCHMARK_CAPTURE(TypingALongText, LogWorkNote, TypedEdit{LogWork, u"textEdit"_s, "_note"})
