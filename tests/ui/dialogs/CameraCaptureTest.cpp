@@ -1,6 +1,7 @@
 #include "foundation/media/IMediaFile.h"
 #include "foundation/services/Service.h"
 #include "platform/files/FileStream.h"
+#include "platform/files/FileSystem.h"
 #include "platform/images/ImageService.h"
 #include "platform/media/devices/StillCamera.h"
 #include "support/core/Await.h"
@@ -72,6 +73,44 @@ public:
 
 private:
     const std::shared_ptr<IPhotoCamera> camera_;
+};
+
+/// A camera whose shots last until `Finish`: it writes the file as a shot begins, as a camera that saves first and
+/// reports later, or as it ends, as one that is slow to save.
+class SlowShots final : public IPhotoCamera {
+public:
+    SlowShots(QString picture, bool writesAtOnce) : picture_(std::move(picture)), writesAtOnce_(writesAtOnce) {}
+
+    std::unique_ptr<IPhotoSession> Start(QVideoSink*, QSize) override {
+        struct Session final : IPhotoSession {
+            SlowShots* Camera;
+            Task<> ReadyAsync() override { return {}; }
+            Task<QString> CaptureAsync(QString path) override {
+                Camera->Shot = ShootAsync(Camera->picture_, std::move(path), Camera->writesAtOnce_, Camera->Finish);
+                return *Camera->Shot;
+            }
+        };
+        auto session = std::make_unique<Session>();
+        session->Camera = this;
+        return session;
+    }
+
+    // Outlives the session, as a camera's own saving does.
+    static Task<QString> ShootAsync(QString picture, QString path, bool writesAtOnce, TaskCompletionSource<> finish) {
+        if (writesAtOnce)
+            FileSystem::CopyFile(picture, path, false);
+        co_await finish.GetTask();
+        if (!writesAtOnce)
+            FileSystem::CopyFile(picture, path, false);
+        co_return path;
+    }
+
+    TaskCompletionSource<> Finish;
+    std::optional<Task<QString>> Shot;
+
+private:
+    const QString picture_;
+    const bool writesAtOnce_;
 };
 
 class NoCamera final : public IPhotoCamera {
@@ -161,6 +200,34 @@ TEST_P(CameraCaptureTest, TheShutterTakesThePictureThatThePageShowsAndCloseOrBac
     EXPECT_EQ(Await(backed), nullptr);
     window_.WaitUntilGone("CameraCapture");
     EXPECT_EQ(Photos().size(), 1) << Photos().join(u' ').toStdString();
+}
+
+TEST_P(CameraCaptureTest, BackDuringAShotLeavesNoFileAndKeepsThePhotosTaken) {
+    auto kept = Provider(Still());
+    auto first = OpenAsync(kept);
+    WaitUntil([&] { return CanTake(); });
+    window_.Click("shutter");
+    ASSERT_TRUE(Await(first));
+    const QStringList taken = Photos();
+    ASSERT_EQ(taken.size(), 1);
+
+    for (const bool writesAtOnce : {true, false}) {
+        SCOPED_TRACE(writesAtOnce ? "written before Back" : "written after Back");
+        const auto camera = std::make_shared<SlowShots>(folder_.filePath(u"scene.jpg"_s), writesAtOnce);
+        auto provider = Provider(camera);
+        auto photo = OpenAsync(provider);
+        WaitUntil([&] { return CanTake(); });
+        window_.Click("shutter");
+        EXPECT_EQ(Photos().size(), writesAtOnce ? 2 : 1);
+        EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
+        EXPECT_EQ(Await(photo), nullptr);
+        window_.WaitUntilGone("CameraCapture");
+        camera->Finish.SetResult({});
+        ASSERT_TRUE(camera->Shot);
+        Await(*camera->Shot);
+        window_.Settle();
+        EXPECT_EQ(Photos(), taken);
+    }
 }
 
 TEST_P(CameraCaptureTest, WithoutACameraThePageSaysSoAndTheShutterTakesNothing) {

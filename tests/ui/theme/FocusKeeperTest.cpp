@@ -51,7 +51,17 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
                             required property int index
                             objectName: "card" + index; text: "Order " + index; width: 380; height: 100
                             focusPolicy: Qt.TabFocus
+                            property int taps: 0
                             onReleased: forceActiveFocus(Qt.MouseFocusReason)
+                            onClicked: ++taps
+                            // As a page's card takes a pen: Qt then makes no mouse events of it.
+                            TapHandler {
+                                acceptedDevices: PointerDevice.Stylus
+                                onTapped: {
+                                    ++parent.taps;
+                                    parent.forceActiveFocus(Qt.MouseFocusReason);
+                                }
+                            }
                         }
                     }
                 }
@@ -360,6 +370,53 @@ TEST_F(FocusKeeperTest, TheUsersOwnScrollJustAfterTheFocusMovedIsNotTakenBack) {
         WaitUntil([&] { return !window.Property(u"scroll"_s, u"moving"_s).toBool(); });
         EXPECT_LT(ScrolledTo(), 250);
         EXPECT_EQ(Focused(), u"card5"_s);
+    }
+}
+
+// A press during that glide stops it where it is, as it stops a flick: the card under the pointer at the press is the
+// one that the release clicks.
+TEST_F(FocusKeeperTest, APressDuringTheScrollToTheFocusStopsItUnderThePointer) {
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPointingDevice pen(u"pen"_s, 7, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                              QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    const std::pair<const char*, std::function<void(bool, QPoint)>> pointers[] = {
+        {"a mouse",
+         [&](bool down, QPoint at) {
+             down ? QTest::mousePress(&window.Window(), Qt::LeftButton, {}, at)
+                  : QTest::mouseRelease(&window.Window(), Qt::LeftButton, {}, at);
+         }},
+        {"a finger",
+         [&](bool down, QPoint at) {
+             auto touch = QTest::touchEvent(&window.Window(), screen.get());
+             down ? touch.press(0, at) : touch.release(0, at);
+         }},
+        {"a pen",
+         [&](bool down, QPoint at) {
+             QTabletEvent event(down ? QEvent::TabletPress : QEvent::TabletRelease, &pen, at,
+                                window.Window().mapToGlobal(at), down ? 1 : 0, 0, 0, 0, 0, 0, {}, Qt::LeftButton,
+                                down ? Qt::LeftButton : Qt::NoButton);
+             QCoreApplication::sendEvent(&window.Window(), &event);
+         }},
+    };
+    ExpectFocusOn(u"card0"_s);
+    for (const auto& [name, pointer] : pointers) {
+        SCOPED_TRACE(name);
+        Focus(u"card0"_s);
+        WaitUntil([&] { return ScrolledTo() == 0; });
+        window.Find(u"card4"_s)->forceActiveFocus(Qt::TabFocusReason);
+        WaitUntil([&] { return ScrolledTo() > 20; });
+        const QPoint at(200, 200);
+        pointer(true, at);
+        const double pressedAt = ScrolledTo();
+        ASSERT_LT(pressedAt, 200) << "the press came after the glide";
+        const QString under = u"card"_s + QString::number(int((at.y() - 50 + pressedAt) / 100));
+        const int taps = window.Property(under, u"taps"_s).toInt();
+        DrawFrames(30);
+        QTest::qWait(300);
+        EXPECT_EQ(ScrolledTo(), pressedAt);
+        pointer(false, at);
+        ExpectFocusOn(under);
+        EXPECT_EQ(window.Property(under, u"taps"_s), taps + 1);
     }
 }
 

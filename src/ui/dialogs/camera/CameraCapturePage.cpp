@@ -4,6 +4,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "platform/files/FileSystem.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
@@ -61,14 +62,18 @@ Task<> CameraCapturePage::ShutterAsync() {
     const auto self = Shared(this);
     SetCanTake(false);
     SetMessage({});
+    const Task<QString> capture = session_->CaptureAsync(path_);
+    Detach(DiscardUnusedAsync(capture));
+    std::optional<QString> saved;
     std::exception_ptr failure;
     try {
-        taken_ = co_await WithTimeout(session_->CaptureAsync(path_), CaptureTimeout);
+        saved = co_await WithTimeout(capture, CaptureTimeout);
     } catch (...) {
         failure = std::current_exception();
     }
     if (closed_)
         co_return;
+    taken_ = saved;
     if (!failure) {
         Log::LogInfo("The camera took a photo");
         co_await CloseAsync();
@@ -82,6 +87,32 @@ Task<> CameraCapturePage::ShutterAsync() {
     // A single failed shot leaves the camera running, so the user may try again.
     SetMessage(Texts::General(u"Camera_PhotoFailed"_s));
     SetCanTake(true);
+}
+
+Task<> CameraCapturePage::DiscardUnusedAsync(Task<QString> capture) {
+    const auto self = Shared(this);
+    ++capturing_;
+    std::optional<QString> saved;
+    try {
+        saved = co_await capture;
+    } catch (...) {
+        // A failed or cut short shot may still have left a part of its file.
+    }
+    --capturing_;
+    if (saved && saved != path_)
+        written_.append(*saved);
+    if (closed_ && capturing_ == 0)
+        Discard();
+}
+
+void CameraCapturePage::Discard() {
+    // The files of this page's shots are its own: none of them was handed out unless it is the one taken.
+    QStringList paths = std::exchange(written_, {});
+    paths.append(path_);
+    for (const QString& path : paths) {
+        if (path != taken_)
+            FileSystem::TryDeleteFile(path);
+    }
 }
 
 void CameraCapturePage::GiveUp(const QString& textId) {
@@ -98,6 +129,9 @@ Task<> CameraCapturePage::CloseAsync() {
     closed_ = true;
     SetCanTake(false);
     session_.reset();
+    // A shot still on its way discards its file once it ends, whenever the camera gets to write it.
+    if (capturing_ == 0)
+        Discard();
     co_await Service::NavigationHelper->CloseModalAsync(self);
 }
 

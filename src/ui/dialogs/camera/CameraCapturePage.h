@@ -53,6 +53,11 @@ private:
     Task<> CloseAsync();
     /// Stops the camera for good and says why.
     void GiveUp(const QString& textId);
+    /// Waits for a shot to end, also after the page closed or gave up on it, and then discards its file if no one
+    /// took it.
+    Task<> DiscardUnusedAsync(Task<QString> capture);
+    /// Deletes the files of the shots that were not taken.
+    void Discard();
 
     const std::shared_ptr<IPhotoCamera> camera_;
     QSize resolution_;
@@ -60,6 +65,10 @@ private:
     QPointer<IFrameSink> sink_;
     std::unique_ptr<IPhotoSession> session_;
     std::optional<QString> taken_;
+    /// Where shots saved other than at `path_`.
+    QStringList written_;
+    /// Shots on their way, which may yet write their files.
+    int capturing_ = 0;
     bool closed_ = false;
 };
 

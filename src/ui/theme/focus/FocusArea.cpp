@@ -11,6 +11,16 @@ FocusArea::FocusArea(QObject* item) : QObject(item), item_(qobject_cast<QQuickIt
         connect(item_, &QQuickItem::windowChanged, this, &FocusArea::Announce);
 }
 
+bool FocusArea::IsInWithdrawnArea(const QQuickItem& item) {
+    for (const QQuickItem* ancestor = &item; ancestor; ancestor = ancestor->parentItem()) {
+        const auto* const area =
+            qobject_cast<const FocusArea*>(qmlAttachedPropertiesObject<FocusArea>(ancestor, false));
+        if (area && area->ShownOrder() > 0 && !area->IsShown())
+            return true;
+    }
+    return false;
+}
+
 void FocusArea::SetIsShown(bool isShown) {
     thread_.Check();
     if (isShown == isShown_)

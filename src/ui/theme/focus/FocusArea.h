@@ -25,6 +25,10 @@ public:
     explicit FocusArea(QObject* item);
     static FocusArea* qmlAttachedProperties(QObject* item) { return new FocusArea(item); }
 
+    /// Whether the item lies in an area that was shown and is not now: a page that is going, or one that another
+    /// covers. What opens for such an item, as a menu that an answer brings late, would open for a page the user left.
+    static bool IsInWithdrawnArea(const QQuickItem& item);
+
     QQuickItem* Item() const { return item_; }
     bool IsShown() const { return isShown_; }
     void SetIsShown(bool isShown);

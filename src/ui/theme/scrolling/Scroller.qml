@@ -31,6 +31,15 @@ QtObject {
         NumberAnimation { id: glideY; target: root.view; property: "contentY"; duration: 250; easing.type: Easing.OutCubic }
     }
 
+    // A press stops a glide where it is, as it stops a flick, so that what the user pressed stays under the pointer.
+    readonly property Connections presses: Connections {
+        target: root.glide.running || (root.pendingTarget && root.isAnimated) ? root.view.PointerPress : null
+
+        function onPressed() {
+            root.stop();
+        }
+    }
+
     signal finished
 
     function request(target: var, animated: bool) {

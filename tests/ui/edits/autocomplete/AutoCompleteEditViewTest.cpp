@@ -4,6 +4,7 @@
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 #include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/theme/focus/FocusArea.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -203,6 +204,34 @@ TEST_F(AutoCompleteEditViewTest, WhileTheOptionsLoadTheEntryIsGreyAndTakesNoInpu
     window.Find(u"dropdownMenuItems"_s);
     window.Type(u"x"_s);
     WaitUntil([&] { return model->Text() == u"x"_s; });
+}
+
+// The menu waits for the options; options that come after the user left the edit's page open no menu there.
+TEST_F(AutoCompleteEditViewTest, OptionsThatComeAfterThePageWentOpenNoMenu) {
+    FocusArea* area = nullptr;
+    const std::pair<const char*, std::function<void()>> goings[] = {
+        {"the page leaves", [&] { area->SetIsShown(false); }},
+        {"the page has gone", [&] { root->setProperty("edit", QVariant()); }},
+    };
+    for (const auto& [name, going] : goings) {
+        SCOPED_TRACE(name);
+        js.Run(u"hold = true"_s);
+        auto model = Make<AutoCompleteComboEditModel>();
+        Update(*model, Combo);
+        Show(model);
+        // As the shell's page views say while their page is at rest.
+        area = qobject_cast<FocusArea*>(qmlAttachedPropertiesObject<FocusArea>(root, true));
+        area->SetIsShown(true);
+        window.Click(u"autoCompleteEdit"_s);
+        going();
+        window.Settle();
+        js.Run(u"held.splice(0).forEach(resolve => resolve(parts))"_s);
+        WaitUntil([&] { return !model->IsLoadingOptionsInProgress(); });
+        for (int turn = 0; turn < 5; ++turn)
+            window.Settle();
+        EXPECT_FALSE(window.IsShown(u"dropdownMenu"_s));
+        EXPECT_EQ(root->property("overlay").value<QObject*>(), nullptr);
+    }
 }
 
 TEST_F(AutoCompleteEditViewTest, APageUpdateThatReloadsTheOptionsLosesNoChoice) {
