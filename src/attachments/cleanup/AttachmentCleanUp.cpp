@@ -66,8 +66,10 @@ std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> ha
 Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
     thread_.Check();
     const auto self = shared_from_this();
-    if (!co_await disk_->ShouldCleanUpSpaceAsync())
+    if (!co_await disk_->ShouldCleanUpSpaceAsync()) {
+        context_->IsDiskShort.Set(false);
         co_return;
+    }
     Log::LogWarn("Available disc space is low. Starting clean-up by priority.");
     std::vector<HandlerPtr> candidates;
     co_await context_->Handlers.ExecuteSynchronizedAsync([&candidates](AttachmentHandlers::Map& map) {
@@ -100,11 +102,14 @@ Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
         if (!co_await disk_->ShouldCleanUpSpaceAsync()) {
             Log::LogInfo("Successfully cleaned up files.");
+            context_->IsDiskShort.Set(false);
             co_return;
         }
     }
     Log::LogWarn("Even after cleanup of attachments there is not enough space available!");
     co_await disk_->LogDiskInfoAsync(true);
+    // Only the user can make room now, and the files that are left go first at the next clean-up.
+    context_->IsDiskShort.Set(true);
 }
 
 Task<> AttachmentCleanUp::CleanUpUnlinkedFilesAsync() {

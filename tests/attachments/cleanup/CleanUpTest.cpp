@@ -152,7 +152,7 @@ TEST_F(CleanUp, DeletesOnDemandFilesFirstThenTheLongestUnviewedButNeverAnUnconfi
     EXPECT_FALSE(Await(std::make_shared<DiskSpace>(files_, disk_.Path())->ShouldCleanUpSpaceAsync()));
 }
 
-TEST_F(CleanUp, SaysSoWhenNothingItMayDeleteFreesEnough) {
+TEST_F(CleanUp, SaysSoAndTellsTheUserWhenNothingItMayDeleteFreesEnoughUntilTheDiskHasRoom) {
     if (!disk_.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to";
     Add(u"upload"_s, Status::Finished, Direction::Upload, std::nullopt, 30, 400'000);
@@ -165,6 +165,11 @@ TEST_F(CleanUp, SaysSoWhenNothingItMayDeleteFreesEnough) {
     EXPECT_THAT(Files(context_->AttachmentDirectoryPath), testing::ElementsAre(u"upload.bin"_s));
     EXPECT_TRUE(
         log.Contains(LogLevel::Warn, u"Even after cleanup of attachments there is not enough space available!"_s));
+    EXPECT_TRUE(context_->IsDiskShort.Get()) << "only the user can make room now";
+
+    disk_.Free();
+    Await(cleanUp_->CleanUpSpaceAsync());
+    EXPECT_FALSE(context_->IsDiskShort.Get());
 }
 
 TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsNow) {

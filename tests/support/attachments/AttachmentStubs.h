@@ -28,6 +28,7 @@ struct AttachmentHandlerStub : IAttachmentHandler {
 /// An attachment store that a test describes only as far as it needs: no transfers, no known attachments.
 struct AttachmentManagerStub : IAttachmentManager {
     AttachmentHandlerList DownloadItems() const override { return {}; }
+    bool IsDiskShort() const override { return false; }
     AttachmentHandlerList UploadItems() const override { return {}; }
     AttachmentHandlerList DownloadThumbnailItems() const override { return {}; }
     std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString&) const override { return nullptr; }

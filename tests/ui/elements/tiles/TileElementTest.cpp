@@ -54,6 +54,7 @@ public:
     AttachmentHandlerList DownloadItems() const override { return {}; }
     AttachmentHandlerList UploadItems() const override { return {}; }
     AttachmentHandlerList DownloadThumbnailItems() const override { return {}; }
+    bool IsDiskShort() const override { return false; }
     std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString& uid) const override {
         const auto found = Records.find(uid);
         return found == Records.end() ? nullptr : found->second;
