@@ -45,8 +45,10 @@ std::shared_ptr<IAttachmentCleanUp> AttachmentCleanUp::Create(std::shared_ptr<At
 }
 
 std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> handlers, const DateTime& now) {
+    // A file on screen is the one the user needs most; it goes at a clean-up after the viewer has closed.
     std::erase_if(handlers, [](const HandlerPtr& handler) {
-        return handler->Status() != Status::Finished && handler->Status() != Status::Remote;
+        return (handler->Status() != Status::Finished && handler->Status() != Status::Remote) ||
+               handler->IsKeptOnDevice();
     });
     const auto onDemandFirst = [](const HandlerPtr& handler) {
         return handler->DownloadMode().value_or(DownloadMode::Offline) == DownloadMode::OnDemand ? 0 : 1;

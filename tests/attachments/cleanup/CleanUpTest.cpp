@@ -172,7 +172,7 @@ TEST_F(CleanUp, SaysSoAndTellsTheUserWhenNothingItMayDeleteFreesEnoughUntilTheDi
     EXPECT_FALSE(context_->IsDiskShort.Get());
 }
 
-TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsNow) {
+TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsNowButNoneOnScreen) {
     const auto handler = [&](const QString& uid, Status status, std::optional<Mode> mode, std::optional<int> daysAgo) {
         auto made = std::make_shared<AttachmentHandler>(uid, QString(), status, Direction::Download, std::nullopt,
                                                         QString(), std::weak_ptr<IAttachmentManagerInternal>());
@@ -181,8 +181,10 @@ TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsN
             made->SetViewedAt(clock_->Now() - TimeSpan::FromDays(*daysAgo));
         return made;
     };
+    const HandlerPtr shown = handler(u"ondemand-shown"_s, Status::Finished, Mode::OnDemand, 3);
+    const Quillmark::Subscription onScreen = shown->KeepOnDevice();
     const std::vector<HandlerPtr> candidates =
-        AttachmentCleanUp::Candidates({handler(u"offline-yesterday"_s, Status::Finished, Mode::Offline, 1),
+        AttachmentCleanUp::Candidates({shown, handler(u"offline-yesterday"_s, Status::Finished, Mode::Offline, 1),
                                        handler(u"unset-never"_s, Status::Finished, std::nullopt, std::nullopt),
                                        handler(u"ondemand-today"_s, Status::Remote, Mode::OnDemand, 0),
                                        handler(u"pending"_s, Status::Pending, Mode::OnDemand, 9),

@@ -20,6 +20,7 @@ struct AttachmentHandlerStub : IAttachmentHandler {
     QString FileExtension() const override { return {}; }
     std::optional<DownloadModeType> DownloadMode() const override { return {}; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
+    Quillmark::Subscription KeepOnDevice() override { return {}; }
     void StartDownloadAsync() override {}
     void StopDownload() override {}
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString&)>) override { return {}; }
