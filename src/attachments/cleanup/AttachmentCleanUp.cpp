@@ -45,8 +45,10 @@ std::shared_ptr<IAttachmentCleanUp> AttachmentCleanUp::Create(std::shared_ptr<At
 }
 
 std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> handlers, const DateTime& now) {
+    // A file on screen is the one the user needs most; it goes at a clean-up after the viewer has closed.
     std::erase_if(handlers, [](const HandlerPtr& handler) {
-        return handler->Status() != Status::Finished && handler->Status() != Status::Remote;
+        return (handler->Status() != Status::Finished && handler->Status() != Status::Remote) ||
+               handler->IsKeptOnDevice();
     });
     const auto onDemandFirst = [](const HandlerPtr& handler) {
         return handler->DownloadMode().value_or(DownloadMode::Offline) == DownloadMode::OnDemand ? 0 : 1;
@@ -66,8 +68,10 @@ std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> ha
 Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
     thread_.Check();
     const auto self = shared_from_this();
-    if (!co_await disk_->ShouldCleanUpSpaceAsync())
+    if (!co_await disk_->ShouldCleanUpSpaceAsync()) {
+        context_->IsDiskShort.Set(false);
         co_return;
+    }
     Log::LogWarn("Available disc space is low. Starting clean-up by priority.");
     std::vector<HandlerPtr> candidates;
     co_await context_->Handlers.ExecuteSynchronizedAsync([&candidates](AttachmentHandlers::Map& map) {
@@ -100,11 +104,14 @@ Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
         if (!co_await disk_->ShouldCleanUpSpaceAsync()) {
             Log::LogInfo("Successfully cleaned up files.");
+            context_->IsDiskShort.Set(false);
             co_return;
         }
     }
     Log::LogWarn("Even after cleanup of attachments there is not enough space available!");
     co_await disk_->LogDiskInfoAsync(true);
+    // Only the user can make room now, and the files that are left go first at the next clean-up.
+    context_->IsDiskShort.Set(true);
 }
 
 Task<> AttachmentCleanUp::CleanUpUnlinkedFilesAsync() {

@@ -24,7 +24,8 @@ public:
     Task<> CleanUpUnlinkedFilesAsync() override;
     Task<> CleanUpSpaceAsync() override;
 
-    /// The local files whose deletion costs least first: those downloaded on demand, then the longest unviewed.
+    /// The local files whose deletion costs least first: those downloaded on demand, then the longest unviewed; none
+    /// that a viewer shows.
     static std::vector<HandlerPtr> Candidates(std::vector<HandlerPtr> handlers, const DateTime& now);
 
 private:

@@ -130,6 +130,14 @@ void AttachmentHandler::NotifyViewedAndTriggerDownloadIfNeeded() {
     Detach(DownloadIfNeededAsync());
 }
 
+Quillmark::Subscription AttachmentHandler::KeepOnDevice() {
+    ++keptOnDevice_;
+    return Quillmark::Subscription([self = std::weak_ptr(Shared(this))] {
+        if (const auto handler = self.lock())
+            --handler->keptOnDevice_;
+    });
+}
+
 Task<> AttachmentHandler::DownloadIfNeededAsync() {
     const auto self = Shared(this);
     const bool fetches = co_await AttachmentElementsUtility::CanStartDownloadAsync(self);

@@ -56,6 +56,9 @@ public:
     void LeaveOnServer();
 
     void NotifyViewedAndTriggerDownloadIfNeeded() override;
+    Quillmark::Subscription KeepOnDevice() override;
+    /// Someone shows the file now.
+    bool IsKeptOnDevice() const { return keptOnDevice_ > 0; }
     void StartDownloadAsync() override;
     void StopDownload() override;
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString& property)> handler) override;
@@ -95,6 +98,8 @@ private:
     Quillmark::ThrottleDispatcher transferredSizeThrottling_{ProgressInterval};
     const QString uid_;
     const std::weak_ptr<IAttachmentManagerInternal> owner_;
+
+    int keptOnDevice_ = 0;
 };
 
 } // namespace Korvid

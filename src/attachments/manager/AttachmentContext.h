@@ -4,6 +4,7 @@
 #include "attachments/handlers/AttachmentHandlers.h"
 #include "foundation/queue/ConcurrentQueue.h"
 #include "framework/components/ComponentConstructor.h"
+#include "framework/observables/Observable.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/Cancellation.h"
 
@@ -47,6 +48,8 @@ struct AttachmentContext {
     bool IsInitialized = false;
     /// The application is closing: no worker starts any more, and what was under way waits for the next start.
     bool IsClosed = false;
+    /// The last clean-up of the disk deleted all it may and the disk is still short: the user has to make room.
+    Quillmark::Observable<bool> IsDiskShort{false};
 
     /// One adoption run at a time, until the workers it started have ended.
     Quillmark::AsyncMutex SyncFinished;

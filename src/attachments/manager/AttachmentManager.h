@@ -68,6 +68,7 @@ public:
 
     // IAttachmentManager
     // DownloadItems and UploadItems follow their queues; see below.
+    bool IsDiskShort() const override { return context_->IsDiskShort.Get(); }
     AttachmentHandlerList DownloadThumbnailItems() const override;
     std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString& uid) const override;
     AttachmentHandlerList GetAttachmentHandlers(const QStringList& uids) const override;

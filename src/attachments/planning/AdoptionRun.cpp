@@ -9,6 +9,18 @@
 #include "framework/tasks/TaskCombinators.h"
 
 namespace Korvid {
+namespace {
+
+/// A step of the housekeeping only makes room: one that fails costs that room, never the transfers or the other step.
+Task<> ContainedAsync(Task<> step, const char* what) {
+    try {
+        co_await step;
+    } catch (...) {
+        Log::LogError("Could not {}; the transfers go on. {}", what, Describe(std::current_exception()));
+    }
+}
+
+} // namespace
 
 AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
                          std::shared_ptr<AttachmentInitialization> initialization,
@@ -51,6 +63,7 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
             Log::LogFatalException(std::current_exception(), u"Could not initialize the attachment queues."_s);
         }
         if (prepared) {
+            co_await self->CleanUpAsync();
             try {
                 self->StartIdleWorkers();
             } catch (...) {
@@ -76,10 +89,13 @@ Task<> AdoptionRun::PrepareAsync() {
         context_->IsInitialized = true;
     }
     co_await planning_->UpdateDownloadQueueAsync();
-    if (cleanUp_) {
-        co_await cleanUp_->CleanUpUnlinkedFilesAsync();
-        co_await cleanUp_->CleanUpSpaceAsync();
-    }
+}
+
+Task<> AdoptionRun::CleanUpAsync() {
+    if (!cleanUp_)
+        co_return;
+    co_await ContainedAsync(cleanUp_->CleanUpUnlinkedFilesAsync(), "remove the files that no attachment needs");
+    co_await ContainedAsync(cleanUp_->CleanUpSpaceAsync(), "make room on the disk");
 }
 
 void AdoptionRun::StartIdleWorkers() {

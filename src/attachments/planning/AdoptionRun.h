@@ -27,7 +27,11 @@ public:
     static Task<> RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit);
 
 private:
+    /// The stored state and the plan; without them no worker starts.
     Task<> PrepareAsync();
+    /// The housekeeping of the folders and the disk, after a plan only, since it reads the handlers to know what to
+    /// keep. Never throws.
+    Task<> CleanUpAsync();
     void StartIdleWorkers();
     Task<> AwaitWorkersAsync();
 

@@ -16,6 +16,7 @@ namespace Korvid {
 ViewerModel::ViewerModel(std::shared_ptr<IAttachmentHandler> handler, QString title)
     : attachmentHandler_(std::move(handler)) {
     SetTitle(std::move(title));
+    keptOnDevice_ = attachmentHandler_->KeepOnDevice();
     attachmentHandler_->NotifyViewedAndTriggerDownloadIfNeeded();
 }
 

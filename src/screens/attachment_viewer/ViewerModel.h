@@ -26,6 +26,8 @@ private:
     const std::shared_ptr<ViewerModelBase>& ContentModel();
 
     const std::shared_ptr<IAttachmentHandler> attachmentHandler_;
+    /// The clean-up of a short disk leaves the file alone while it is shown.
+    Quillmark::Subscription keptOnDevice_;
     std::shared_ptr<ViewerModelBase> contentModel_;
 };
 

@@ -121,6 +121,8 @@ std::shared_ptr<const DashboardSyncCardModel> DashboardModel::MakeSyncCard() con
     card->Enabled = !running;
     if (syncState_->IsStorageFull())
         card->Notice = Texts::General(u"Dashboard_StorageFull"_s);
+    else if (syncState_->IsDiskShort())
+        card->Notice = Texts::General(u"Dashboard_StorageShort"_s);
     return card;
 }
 

@@ -25,6 +25,7 @@ public:
     QString FileExtension() const override;
     std::optional<DownloadModeType> DownloadMode() const override { return std::nullopt; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
+    Quillmark::Subscription KeepOnDevice() override { return {}; }
     /// There is nothing to download: throws NotSupportedException.
     void StartDownloadAsync() override;
     void StopDownload() override;

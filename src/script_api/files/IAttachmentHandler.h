@@ -39,6 +39,9 @@ public:
 
     /// The user opened the attachment: notes when, and fetches its file if it cannot be shown without.
     virtual void NotifyViewedAndTriggerDownloadIfNeeded() = 0;
+    /// Keeps the file on the device while the subscription lasts, as while a viewer shows it: the clean-up of a disk
+    /// that runs short passes it by.
+    virtual Quillmark::Subscription KeepOnDevice() = 0;
     virtual void StartDownloadAsync() = 0;
     virtual void StopDownload() = 0;
 

@@ -32,6 +32,8 @@ public:
     /// The handlers of the file-download queue and of the upload queue, in queue order; observable.
     virtual AttachmentHandlerList DownloadItems() const = 0;
     virtual AttachmentHandlerList UploadItems() const = 0;
+    /// Whether the last clean-up left the disk short of space after deleting all it may; observable.
+    virtual bool IsDiskShort() const = 0;
     /// A fresh copy of the thumbnail queue at each call; not observable.
     virtual AttachmentHandlerList DownloadThumbnailItems() const = 0;
 

@@ -152,7 +152,7 @@ TEST_F(CleanUp, DeletesOnDemandFilesFirstThenTheLongestUnviewedButNeverAnUnconfi
     EXPECT_FALSE(Await(std::make_shared<DiskSpace>(files_, disk_.Path())->ShouldCleanUpSpaceAsync()));
 }
 
-TEST_F(CleanUp, SaysSoWhenNothingItMayDeleteFreesEnough) {
+TEST_F(CleanUp, SaysSoAndTellsTheUserWhenNothingItMayDeleteFreesEnoughUntilTheDiskHasRoom) {
     if (!disk_.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to";
     Add(u"upload"_s, Status::Finished, Direction::Upload, std::nullopt, 30, 400'000);
@@ -165,9 +165,14 @@ TEST_F(CleanUp, SaysSoWhenNothingItMayDeleteFreesEnough) {
     EXPECT_THAT(Files(context_->AttachmentDirectoryPath), testing::ElementsAre(u"upload.bin"_s));
     EXPECT_TRUE(
         log.Contains(LogLevel::Warn, u"Even after cleanup of attachments there is not enough space available!"_s));
+    EXPECT_TRUE(context_->IsDiskShort.Get()) << "only the user can make room now";
+
+    disk_.Free();
+    Await(cleanUp_->CleanUpSpaceAsync());
+    EXPECT_FALSE(context_->IsDiskShort.Get());
 }
 
-TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsNow) {
+TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsNowButNoneOnScreen) {
     const auto handler = [&](const QString& uid, Status status, std::optional<Mode> mode, std::optional<int> daysAgo) {
         auto made = std::make_shared<AttachmentHandler>(uid, QString(), status, Direction::Download, std::nullopt,
                                                         QString(), std::weak_ptr<IAttachmentManagerInternal>());
@@ -176,8 +181,10 @@ TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsN
             made->SetViewedAt(clock_->Now() - TimeSpan::FromDays(*daysAgo));
         return made;
     };
+    const HandlerPtr shown = handler(u"ondemand-shown"_s, Status::Finished, Mode::OnDemand, 3);
+    const Quillmark::Subscription onScreen = shown->KeepOnDevice();
     const std::vector<HandlerPtr> candidates =
-        AttachmentCleanUp::Candidates({handler(u"offline-yesterday"_s, Status::Finished, Mode::Offline, 1),
+        AttachmentCleanUp::Candidates({shown, handler(u"offline-yesterday"_s, Status::Finished, Mode::Offline, 1),
                                        handler(u"unset-never"_s, Status::Finished, std::nullopt, std::nullopt),
                                        handler(u"ondemand-today"_s, Status::Remote, Mode::OnDemand, 0),
                                        handler(u"pending"_s, Status::Pending, Mode::OnDemand, 9),

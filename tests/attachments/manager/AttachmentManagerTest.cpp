@@ -1,4 +1,5 @@
 #include "attachments/AttachmentsFixture.h"
+#include "attachments/cleanup/AttachmentCleanUp.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "auth/facades/LogoutRequestedArgs.h"
 #include "framework/tasks/Executor.h"
@@ -6,6 +7,7 @@
 #include "platform/images/ImageService.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
+#include "support/desktop/QuietPlatform.h"
 #include "support/logging/LogCapture.h"
 
 #include <QDir>
@@ -99,6 +101,27 @@ TEST_F(ManagerLifecycle, ForgetsAFinishedDownloadWhoseFileIsGoneAndFetchesItAgai
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-lost"_s});
     EXPECT_EQ(Handler(u"lost"_s)->Status(), Status::Finished);
     EXPECT_EQ(Handler(u"kept"_s)->Status(), Status::Finished);
+}
+
+TEST_F(ManagerLifecycle, AFolderGoneUnderTheCleanUpCostsOnlyTheCleanUpAndTheFilesStillCome) {
+    const ScopedService platform{Service::PlatformServices, std::make_shared<QuietPlatform>()};
+    Options.CreateCleanUp = AttachmentCleanUp::Create;
+    AddRecord(u"first"_s, u"id-first"_s, 100);
+    Start();
+    ASSERT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-first"_s});
+
+    // Something outside the client takes the thumbnails away, folder and all; the clean-up cannot list it.
+    ASSERT_TRUE(QDir(AttachmentPath(u"thumbnails"_s)).removeRecursively());
+    AddRecord(u"second"_s, u"id-second"_s, 100);
+    const LogCapture log;
+    Adopt();
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-first"_s, u"id-second"_s}));
+    EXPECT_EQ(Handler(u"second"_s)->Status(), Status::Finished);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Could not remove the files that no attachment needs"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"thumbnails"_s)) << "names the path";
+    EXPECT_FALSE(log.Contains(u"Could not initialize the attachment queues."_s));
 }
 
 TEST_F(ManagerLifecycle, RegistersForAUserKnownAtStartAndKeepsOneBackendAcrossSignIns) {

@@ -131,6 +131,17 @@ TEST_F(ViewerModelTest, OpeningCountsAsViewingAndFetchesWhatIsMissing) {
     EXPECT_TRUE(Owner->Saved[0].ViewedAt.has_value());
 }
 
+TEST_F(ViewerModelTest, KeepsTheFileOnTheDeviceUntilTheLastViewerOfItCloses) {
+    const auto shown = Handler(u"pdf"_s, Status::Remote);
+    auto first = Make<ViewerModel>(shown, u"Manual"_s);
+    auto second = Make<ViewerModel>(shown, u"Manual"_s);
+    EXPECT_TRUE(shown->IsKeptOnDevice());
+    first.reset();
+    EXPECT_TRUE(shown->IsKeptOnDevice());
+    second.reset();
+    EXPECT_FALSE(shown->IsKeptOnDevice());
+}
+
 TEST(NavigationUriViewer, CarriesTheUidAndTheTitle) {
     NavigationUriBuilder builder(NavigationPageType::AttachmentViewer);
     NavigationUriViewer::SetAttachmentUid(builder, u"0b6f3c52-1d2e-4c1b-9a8e-5f7d3c2b1a00"_s);

@@ -150,5 +150,17 @@ TEST_F(DashboardSyncOnPhoneTest, ASynchronizationThatFindsTheDiskFullSaysSoUntil
     FillTheDiskAndFreeIt(u"phone"_s);
 }
 
+TEST_F(DashboardSyncTest, ADiskThatTheAttachmentCleanUpLeftShortIsToldUntilItHasRoomAgain) {
+    ShowDashboard();
+    attachments->DiskShort.Set(true);
+    WaitUntil([&] { return window.IsShown("textSyncNotice"); });
+    EXPECT_EQ(window.TextOf("textSyncNotice"), "The device is short of storage: files kept for offline use are being "
+                                               "removed. Free some space to keep them on the device.");
+    window.SaveScreenshot("dashboard/desktop-storage-short");
+
+    attachments->DiskShort.Set(false);
+    WaitUntil([&] { return !window.IsShown("textSyncNotice"); });
+}
+
 } // namespace
 } // namespace Korvid

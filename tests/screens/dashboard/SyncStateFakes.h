@@ -56,9 +56,11 @@ struct FakeAttachmentQueues final : AttachmentManagerStub {
     Task<AttachmentBaseInfo> SaveFileAsync(FileInfo, bool) override { co_return {}; }
     AttachmentHandlerList DownloadItems() const override { return Downloads.Get(); }
     AttachmentHandlerList UploadItems() const override { return Uploads.Get(); }
+    bool IsDiskShort() const override { return DiskShort.Get(); }
 
     Observable<AttachmentHandlerList> Downloads;
     Observable<AttachmentHandlerList> Uploads;
+    Observable<bool> DiskShort{false};
 };
 
 struct FakeSyncInfo final : ISyncInfo {

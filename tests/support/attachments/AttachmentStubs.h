@@ -20,6 +20,7 @@ struct AttachmentHandlerStub : IAttachmentHandler {
     QString FileExtension() const override { return {}; }
     std::optional<DownloadModeType> DownloadMode() const override { return {}; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
+    Quillmark::Subscription KeepOnDevice() override { return {}; }
     void StartDownloadAsync() override {}
     void StopDownload() override {}
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString&)>) override { return {}; }
@@ -28,6 +29,7 @@ struct AttachmentHandlerStub : IAttachmentHandler {
 /// An attachment store that a test describes only as far as it needs: no transfers, no known attachments.
 struct AttachmentManagerStub : IAttachmentManager {
     AttachmentHandlerList DownloadItems() const override { return {}; }
+    bool IsDiskShort() const override { return false; }
     AttachmentHandlerList UploadItems() const override { return {}; }
     AttachmentHandlerList DownloadThumbnailItems() const override { return {}; }
     std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString&) const override { return nullptr; }

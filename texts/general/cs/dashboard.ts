@@ -19,5 +19,6 @@
     <message id="Dashboard_Pending_Attachments"><translation>Čeká</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Zbývá přenést&#13;&#10;{0}</translation></message>
     <message id="Dashboard_StorageFull"><translation>Úložiště zařízení je plné. Uvolněte místo, aby mohla synchronizace pokračovat.</translation></message>
+    <message id="Dashboard_StorageShort"><translation>V zařízení dochází úložiště: soubory uložené pro práci offline se odstraňují. Uvolněte místo, aby v zařízení zůstaly.</translation></message>
 </context>
 </TS>

@@ -19,5 +19,6 @@
     <message id="Dashboard_Pending_Attachments"><translation>In sospeso</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} ancora&#13;&#10;da trasferire</translation></message>
     <message id="Dashboard_StorageFull"><translation>La memoria del dispositivo è piena. Libera spazio perché la sincronizzazione possa continuare.</translation></message>
+    <message id="Dashboard_StorageShort"><translation>La memoria del dispositivo sta per esaurirsi: i file conservati per l'uso offline vengono rimossi. Libera spazio per mantenerli sul dispositivo.</translation></message>
 </context>
 </TS>

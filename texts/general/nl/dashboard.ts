@@ -19,5 +19,6 @@
     <message id="Dashboard_Pending_Attachments"><translation>In behandeling</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Nog {0}&#13;&#10;over te dragen</translation></message>
     <message id="Dashboard_StorageFull"><translation>De opslag van het apparaat is vol. Maak ruimte vrij zodat de synchronisatie kan doorgaan.</translation></message>
+    <message id="Dashboard_StorageShort"><translation>Het apparaat heeft bijna geen opslag meer: bestanden die voor offline gebruik zijn bewaard, worden verwijderd. Maak ruimte vrij om ze op het apparaat te houden.</translation></message>
 </context>
 </TS>

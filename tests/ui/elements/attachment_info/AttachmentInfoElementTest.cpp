@@ -42,6 +42,7 @@ public:
     QString FileExtension() const override { return u"pdf"_s; }
     std::optional<DownloadModeType> DownloadMode() const override { return {}; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
+    Quillmark::Subscription KeepOnDevice() override { return {}; }
     void StartDownloadAsync() override {
         ++Downloads;
         SetStatus(StatusTypes::Pending);

@@ -38,6 +38,7 @@ public:
     QString File() const override { return {}; }
     std::optional<DownloadModeType> DownloadMode() const override { return {}; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
+    Quillmark::Subscription KeepOnDevice() override { return {}; }
     void StartDownloadAsync() override {}
     void StopDownload() override {}
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString&)>) override { return {}; }
@@ -54,6 +55,7 @@ public:
     AttachmentHandlerList DownloadItems() const override { return {}; }
     AttachmentHandlerList UploadItems() const override { return {}; }
     AttachmentHandlerList DownloadThumbnailItems() const override { return {}; }
+    bool IsDiskShort() const override { return false; }
     std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString& uid) const override {
         const auto found = Records.find(uid);
         return found == Records.end() ? nullptr : found->second;
