@@ -50,8 +50,10 @@ std::optional<Task<Value>> CallbackRegistry::AttachToPromiseAsync(JSValueRef pro
     const QString id = NewId();
     Task<Value> result = waits_[id].GetSoleTask();
     try {
-        if (JSValueToBoolean(runtime_.Context(), runtime_.Call(attachToPromise_, {promise, runtime_.MakeText(id)})))
+        if (JSValueToBoolean(runtime_.Context(), runtime_.Call(attachToPromise_, {promise, runtime_.MakeText(id)}))) {
+            runtime_.ForgetRejection(promise);
             return result;
+        }
     } catch (...) {
         waits_.erase(id);
         throw;
