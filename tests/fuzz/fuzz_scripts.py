@@ -529,6 +529,11 @@ HOSTILE = [
     ("60 levels deep", deep(60), "object"),
 ]
 HOSTILE_LABELS = {label for label, _, _ in HOSTILE}
+# Props that name a part of the page on show, and a value of the right type that names none: a mistyped id.
+UNKNOWN_IDS = {
+    ("page.goTo", "tabId"): "'t9'",
+    ("page.updateData", "values"): "{ note: 'x', notes: 'y' }",
+}
 NESTED = [("caption", HOSTILE), ("id", HOSTILE), ("actionAsync", HOSTILE), ("value", HOSTILE)]
 
 
@@ -623,6 +628,8 @@ def mutation_choices(keyword):
             choices.append(((name, label, source), not fits(prop, kind)))
         if prop.required:
             choices.append(((name, "missing", ""), True))
+        if (keyword.name, name) in UNKNOWN_IDS:
+            choices.append(((name, "an unknown id", UNKNOWN_IDS[(keyword.name, name)]), True))
         if "object" in type_of(prop) or "array" in type_of(prop) or name in BY_NAME and "{" in BY_NAME[name]:
             for key, values in NESTED:
                 for label, source, kind in values:
@@ -659,7 +666,8 @@ def cases_for(keywords, rng, systematic):
 # The page on show while a function is called: an edit page, whose generator keeps its functions for the calls.
 CALLING_PAGE = ("(props, options) => { globalThis.fuzzOptions = options; return { type: 'editPage', props: { id: 'fuzz', "
                 "title: 'Fuzz', mode: 'edit', validate: () => ({ result: 'valid' }), saveAsync: async () => {} }, "
-                "children: [{ type: 'textEdit', id: 'note', props: { id: 'note', caption: 'Note' } }] }; }")
+                "children: [{ type: 'tab', props: { id: 't1', caption: 'First' }, children: [{ type: 'textEdit', "
+                "id: 'note', props: { id: 'note', caption: 'Note' } }] }] }; }")
 
 
 def describe(keywords, case):

@@ -79,20 +79,25 @@ exports.wrapNativeInterface = native => {
     return {
         queryBusinessObjectsByTypeAsync: native.queryBusinessObjectsByTypeAsync,
         queryBusinessObjectsByTypeAndUidsAsync: native.queryBusinessObjectsByTypeAndUidsAsync,
-        queryBusinessObjectByFilterAsync: type => ({
-            where: filter => {
-                // Else a missing filter would reach the query as no text, and a cycle would fail in JSON's words.
-                if (filter === null || typeof filter !== "object" || Array.isArray(filter))
-                    throw argumentError("where", "filter", "an object", filter);
-                let json;
-                try {
-                    json = JSON.stringify(filter);
-                } catch {
-                    throw argumentError("where", "filter", "a value that JSON can hold", filter);
-                }
-                return filterQuery(type, json, []);
-            },
-        }),
+        queryBusinessObjectByFilterAsync: type => {
+            // Else the mistake would surface only at executeAsync, far from where it was made.
+            if (typeof type !== "string")
+                throw argumentError("queryBusinessObjectByFilterAsync", "type", "a business-object type's name", type);
+            return {
+                where: filter => {
+                    // Else a missing filter would reach the query as no text, and a cycle would fail in JSON's words.
+                    if (filter === null || typeof filter !== "object" || Array.isArray(filter))
+                        throw argumentError("where", "filter", "an object", filter);
+                    let json;
+                    try {
+                        json = JSON.stringify(filter);
+                    } catch {
+                        throw argumentError("where", "filter", "a value that JSON can hold", filter);
+                    }
+                    return filterQuery(type, json, []);
+                },
+            };
+        },
         createCachedFunction,
         saveAsync,
     };

@@ -16,7 +16,7 @@ std::vector<ScriptModule> CustomizingSyncStateService::ProvidedInterfaces() {
              .Methods = {{"RegisterSyncStateHandler", this, &CustomizingSyncStateService::RegisterSyncStateHandler}}}};
 }
 
-void CustomizingSyncStateService::RegisterSyncStateHandler(QString businessObjectType, JsObjectPtr handler) {
+void CustomizingSyncStateService::RegisterSyncStateHandler(QString businessObjectType, JsFunctionPtr handler) {
     if (!handler)
         throw JsApiInvalidUsageException(u"The sync state handler of '"_s + businessObjectType + u"' is missing."_s);
     const std::scoped_lock lock(mutex_);

@@ -17,7 +17,7 @@ public:
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
     /// Throws ArgumentException for a type that has one; the module keeps the first.
-    void RegisterSyncStateHandler(QString businessObjectType, JsObjectPtr handler);
+    void RegisterSyncStateHandler(QString businessObjectType, JsFunctionPtr handler);
     /// Null when the type has none.
     std::shared_ptr<BusinessObjectSyncStateHandler> GetHandler(const QString& businessObjectType) const;
 

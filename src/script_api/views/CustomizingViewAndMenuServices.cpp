@@ -179,14 +179,13 @@ QList<std::shared_ptr<IMainMenuItem>> CustomizingViewAndMenuServices::MenuItems(
     return menuItems_.Get();
 }
 
-void CustomizingViewAndMenuServices::RegisterPage(QString pageName, JsObjectPtr generator,
-                                                  std::optional<JsObjectPtr> preprocessing,
+void CustomizingViewAndMenuServices::RegisterPage(QString pageName, JsObjectPtr generator, JsFunctionPtr preprocessing,
                                                   std::optional<JsObjectPtr> options) {
     const std::scoped_lock lock(pagesMutex_);
     if (registeredPages_.contains(pageName))
         throw ArgumentException(u"A page named '"_s + pageName + u"' is already registered."_s);
     registeredPages_.insert(pageName, {.CustomPageGenerator = std::move(generator),
-                                       .Preprocessing = preprocessing.value_or(nullptr),
+                                       .Preprocessing = std::move(preprocessing),
                                        .Options = options.value_or(nullptr)});
 }
 

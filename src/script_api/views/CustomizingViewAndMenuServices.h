@@ -74,7 +74,7 @@ public:
     QList<std::shared_ptr<IMainMenuItem>> MenuItems() const override;
 
     // Pages
-    void RegisterPage(QString pageName, JsObjectPtr generator, std::optional<JsObjectPtr> preprocessing,
+    void RegisterPage(QString pageName, JsObjectPtr generator, JsFunctionPtr preprocessing,
                       std::optional<JsObjectPtr> options);
     Task<> ShowPageAsync(QString pageName, std::optional<JsObjectPtr> props, std::optional<JsObjectPtr> options);
     QString CreatePageUri(QString pageName, std::optional<QString> propsJson, std::optional<QString> optionsJson);

@@ -45,17 +45,21 @@ exports.wrapNativeInterface = (native, global) => {
             const name = page?.name;
             if (typeof page !== "function" || !name)
                 throw new Error("Custom Pages need to be implemented with named functions");
-            const known = Object.hasOwn(pageRegistry, name);
-            pageRegistry[name] = page;
-            if (known)
-                return;
+            if (preprocessing != null && typeof preprocessing !== "function")
+                throw argumentError("registerPage", "preprocessing", "a function", preprocessing);
             // A page registered again, as by a hot reload, keeps its native registration and gets the new generator.
+            if (Object.hasOwn(pageRegistry, name)) {
+                pageRegistry[name] = page;
+                return;
+            }
             const forwarder = (props, ...rest) => {
                 const configured = configuredProps(name);
                 const merged = configured ? { ...props, ...configured } : props;
                 return pageRegistry[name](merged, ...rest);
             };
+            // Known only once the client took it, so that a refused registration blocks no later one.
             native.registerPage(name, forwarder, preprocessing, options);
+            pageRegistry[name] = page;
         },
         showPageAsync: (page, props, options) => typeof page === "function"
             ? native.showPageAsync(page.name, props, options)

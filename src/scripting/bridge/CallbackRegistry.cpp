@@ -30,15 +30,15 @@ JSValueRef CallbackRegistry::WrapDelegate(const std::shared_ptr<NativeFunction>&
 std::shared_ptr<NativeFunction> CallbackRegistry::GetCallback(const QString& id) {
     thread_.Check();
     const auto found = delegates_.constFind(id);
-    if (found == delegates_.cend())
-        throw InvalidOperationException(Format("Callback delegate not found (id: {}.", id));
-    if (std::shared_ptr<NativeFunction> function = found->lock())
-        return function;
-    SweepDelegates();
-    throw InvalidOperationException(Format("Callback delegate not found (id: {}. Please make sure to remember the "
-                                           "delegate instance you pass to the customizing engine within your "
-                                           "implementation!",
-                                           id));
+    if (found != delegates_.cend()) {
+        if (std::shared_ptr<NativeFunction> function = found->lock())
+            return function;
+        SweepDelegates();
+    }
+    // Its owner let it go, as a page does with its functions when it closes: the script holds on to it for longer.
+    throw ObjectDisposedException(Format("This function of the client can no longer be called: what it belonged to, "
+                                         "such as the page that handed it out, is gone (callback {}).",
+                                         id));
 }
 
 std::optional<Task<Value>> CallbackRegistry::AttachToPromiseAsync(JSValueRef promise) {
@@ -50,8 +50,10 @@ std::optional<Task<Value>> CallbackRegistry::AttachToPromiseAsync(JSValueRef pro
     const QString id = NewId();
     Task<Value> result = waits_[id].GetSoleTask();
     try {
-        if (JSValueToBoolean(runtime_.Context(), runtime_.Call(attachToPromise_, {promise, runtime_.MakeText(id)})))
+        if (JSValueToBoolean(runtime_.Context(), runtime_.Call(attachToPromise_, {promise, runtime_.MakeText(id)}))) {
+            runtime_.ForgetRejection(promise);
             return result;
+        }
     } catch (...) {
         waits_.erase(id);
         throw;

@@ -1,6 +1,8 @@
 #include "scripting/runtime/ScriptRuntime.h"
 
+#include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "framework/tasks/Executor.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "scripting/errors/NativeEnd.h"
 #include "scripting/errors/ScriptCompileException.h"
@@ -14,6 +16,8 @@ extern "C" void JSDisableGCTimer();
 extern "C" void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
 extern "C" void JSContextGroupSetExecutionTimeLimit(JSContextGroupRef group, double seconds,
                                                     bool (*shouldTerminate)(JSContextRef, void*), void* data);
+extern "C" void JSGlobalContextSetUnhandledRejectionCallback(JSGlobalContextRef context, JSObjectRef function,
+                                                             JSValueRef* exception);
 
 namespace Korvid {
 namespace {
@@ -78,6 +82,54 @@ ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
                                         &shouldInterrupt_);
     describeThrown_ = AsObject(RunEmbeddedScript(u"errors.js"_s));
     JSValueProtect(Context(), describeThrown_);
+    TrackUnhandledRejections();
+}
+
+void ScriptRuntime::TrackUnhandledRejections() {
+    // Once the promise jobs have run, the engine names each promise that was rejected and still has no handler: the
+    // refusal of a client function that the script neither awaited nor caught would vanish unheard. A promise that a
+    // script function returns is only taken up by its native caller after the call, so the report waits for the
+    // thread's next turn, by which the caller has attached to it (`ForgetRejection`).
+    const JSObjectRef track = MakeFunction([this](std::span<const JSValueRef> arguments, JSValueRef&) -> JSValueRef {
+        const JSValueRef undefined = JSValueMakeUndefined(Context());
+        const Rejection rejection{arguments.empty() ? undefined : arguments[0],
+                                  arguments.size() > 1 ? arguments[1] : undefined};
+        JSValueProtect(Context(), rejection.Promise);
+        JSValueProtect(Context(), rejection.Reason);
+        unhandled_.push_back(rejection);
+        if (unhandled_.size() == 1) {
+            Executor::Current()->Post([this, alive = std::weak_ptr(alive_)] {
+                if (alive.lock())
+                    ReportUnhandledRejections();
+            });
+        }
+        return undefined;
+    });
+    JSValueRef thrown = nullptr;
+    JSGlobalContextSetUnhandledRejectionCallback(context_.get(), track, &thrown);
+    ThrowIfSet(thrown);
+}
+
+void ScriptRuntime::ForgetRejection(JSValueRef promise) {
+    thread_.Check();
+    std::erase_if(unhandled_, [&](const Rejection& rejection) {
+        if (!JSValueIsStrictEqual(Context(), rejection.Promise, promise))
+            return false;
+        JSValueUnprotect(Context(), rejection.Promise);
+        JSValueUnprotect(Context(), rejection.Reason);
+        return true;
+    });
+}
+
+void ScriptRuntime::ReportUnhandledRejections() {
+    thread_.Check();
+    for (const Rejection& rejection : std::exchange(unhandled_, {})) {
+        const auto [properties, stack, message, where] = Describe(rejection.Reason);
+        Log::LogWarn("A script's promise was rejected and nothing handled it: {}\n{}{}",
+                     message.isNull() ? properties : message, where, stack);
+        JSValueUnprotect(Context(), rejection.Promise);
+        JSValueUnprotect(Context(), rejection.Reason);
+    }
 }
 
 ScriptRuntime::~ScriptRuntime() = default;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace Korvid {
 
@@ -52,6 +53,10 @@ public:
     JSObjectRef MakeArray(std::span<const JSValueRef> elements);
     JSObjectRef MakeFunction(HostFunction function);
 
+    /// A promise that a native caller now awaits is handled, though the engine found it without a handler when the
+    /// call that gave it returned.
+    void ForgetRejection(JSValueRef promise);
+
     /// As the script's String(value).
     QString ToText(JSValueRef value);
 
@@ -72,6 +77,14 @@ private:
         QString Where;
     };
 
+    struct Rejection {
+        JSValueRef Promise;
+        JSValueRef Reason;
+    };
+
+    void TrackUnhandledRejections();
+    /// Logs each rejection that is still without a handler.
+    void ReportUnhandledRejections();
     ThrownTexts Describe(JSValueRef thrown);
     void ThrowIfSet(JSValueRef thrown);
     void ThrowIfInterruptedSince(int interruptions);
@@ -82,6 +95,10 @@ private:
     std::vector<std::unique_ptr<HostFunction>> hostFunctions_;
     std::unique_ptr<OpaqueJSContext, void (*)(JSGlobalContextRef)> context_;
     JSObjectRef describeThrown_ = nullptr;
+    /// Protected until they are reported or forgotten.
+    std::vector<Rejection> unhandled_;
+    /// Tells a queued report whether the runtime is still there.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 } // namespace Korvid

@@ -128,6 +128,9 @@ TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << log.Text();
     }
     EXPECT_TRUE(data.Js.ErrorOf("await data.queryBusinessObjectsByTypeAndUidsAsync('Order')").contains("rootUids"));
+    EXPECT_EQ(data.Js.ErrorOf("data.queryBusinessObjectByFilterAsync(7)"),
+              "The argument 'type' of queryBusinessObjectByFilterAsync must be a business-object type's name; it is a "
+              "number.");
     EXPECT_EQ(data.Js.ErrorOf("data.queryBusinessObjectByFilterAsync('Order').where()"),
               "The argument 'filter' of where must be an object; it is undefined.");
     EXPECT_EQ(data.Js.ErrorOf("const filter = { operator: 'and' }; filter.filter = [filter];"

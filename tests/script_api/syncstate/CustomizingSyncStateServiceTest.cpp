@@ -35,8 +35,11 @@ TEST_F(CustomizingSyncStateServiceTest, AsksTheFirstHandlerOfATypeAboutARecord) 
     EXPECT_EQ(Await(handler->ProcessAsync({{"id", "O-2"}, {"state", "done"}})), nullptr);
 }
 
-TEST_F(CustomizingSyncStateServiceTest, RefusesAHandlerThatIsMissingAndTakesTheNextOne) {
+TEST_F(CustomizingSyncStateServiceTest, RefusesAHandlerThatIsMissingOrNoFunctionAndTakesTheNextOne) {
     EXPECT_EQ(js.ErrorOf("syncState.registerSyncStateHandler('Tour')"), "The sync state handler of 'Tour' is missing.");
+    // One that is no function would only fail when the synchronization tab asks it.
+    EXPECT_EQ(js.ErrorOf("syncState.registerSyncStateHandler('Tour', { badge: 'tour' })"),
+              "Argument 2 must be a function; it is an object.");
     EXPECT_FALSE(service->GetHandler(u"Tour"_s));
 
     js.Load("syncState.registerSyncStateHandler('Tour', () => ({ badge: 'tour' }))");

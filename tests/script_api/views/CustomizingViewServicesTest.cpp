@@ -48,6 +48,16 @@ TEST_F(CustomizingViewServicesTest, ARegistrationAgainExchangesTheGeneratorOnly)
     EXPECT_EQ(js.ErrorOf("views.registerPage(() => ({}))"), "Custom Pages need to be implemented with named functions");
 }
 
+TEST_F(CustomizingViewServicesTest, APreprocessingThatIsNoFunctionIsRefusedAndRegistersNothing) {
+    EXPECT_EQ(js.ErrorOf("views.registerPage(function Visits() { return { title: 'Visits' }; }, 'prepare')"),
+              "The argument 'preprocessing' of registerPage must be a function; it is a text.");
+    // The page is not known, so a correct registration still reaches the client.
+    js.Run("function Visits() { return { title: 'Visits' }; } views.registerPage(Visits, props => ({ uid: 'v1' })); "
+           "await views.showPageAsync(Visits)");
+    ASSERT_EQ(pages->Generated.size(), 1);
+    EXPECT_EQ(pages->Generated[0]["title"], "Visits");
+}
+
 TEST_F(CustomizingViewServicesTest, RefusesPropsThatAreNoPlainValuesAndPagesThatAreNotRegistered) {
     const struct {
         const char* Call;

@@ -17,10 +17,14 @@ TEST(NativeFunction, IsCallableForAsLongAsItsOwnerKeepsIt) {
     EXPECT_EQ(js.ErrorOf("given.join(1, 2, 3)"), "The function takes 2 argument(s), but got 3.");
     EXPECT_TRUE(js.ErrorOf("await given.twice('4')").startsWith("Type mismatch"));
 
+    // A call once the owner let it go, also after the registry forgot it, says so to the script's author.
     join.reset();
-    EXPECT_TRUE(js.ErrorOf("given.join()").contains("Please make sure to remember the delegate instance"));
-    EXPECT_TRUE(
-        js.ErrorOf("given.join()").contains(QRegularExpression(R"(^Callback delegate not found \(id: \w+\.$)")));
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_TRUE(js.ErrorOf("given.join()")
+                        .startsWith("This function of the client can no longer be called: what it belonged to, such "
+                                    "as the page that handed it out, is gone"))
+            << call;
+    }
     EXPECT_EQ(js.Eval("await given.twice(1)"), 2);
 }
 

@@ -241,6 +241,50 @@ TEST_F(ModuleTest, AContinuationThatCannotBeCalledIsLogged) {
     EXPECT_TRUE(log.Contains("JS continuation could not be triggered (even as exception fallback)"));
 }
 
+TEST_F(ModuleTest, ARejectionThatNoScriptHandlesIsLoggedWithWhatItSaid) {
+    const LogCapture log(LogLevel::Warn);
+    const auto reported = [&] {
+        QStringList lines;
+        for (const LogEntry& entry : log.Entries()) {
+            if (entry.Message.contains(u"nothing handled it"_s))
+                lines.append(entry.Message.section(u'\n', 0, 0));
+        }
+        return lines;
+    };
+    // A handled one sets `done`; a rejection reported after that comes before the sentinel's.
+    const std::pair<const char*, const char*> cases[] = {
+        {"api.failAsync();", "disk is full"},
+        {"Promise.reject(new Error('own'));", "own"},
+        {"(async () => { throw 'thrown text'; })();", "thrown text"},
+        {"api.failAsync().catch(() => { done = true; });", nullptr},
+        {"(async () => { try { await api.failAsync(); } catch { done = true; } })();", nullptr},
+        // Rejected before the call that gives it to its native caller returns, and handled by that caller.
+        {"native", nullptr},
+    };
+    for (const auto& [body, message] : cases) {
+        const qsizetype before = reported().size();
+        if (std::string_view(body) == "native") {
+            js.Load(u"var done = true;"_s);
+            EXPECT_THROW(js.Run(u"throw new Error('at once');"_s), JavaScriptException);
+        } else {
+            js.Load(Format("var done = false; {}", body));
+        }
+        if (message) {
+            WaitUntil([&] { return reported().size() > before; });
+            EXPECT_EQ(reported().sliced(before),
+                      QStringList{u"A script's promise was rejected and nothing handled it: "_s + message})
+                << body;
+            continue;
+        }
+        WaitUntil([&] { return js.Eval(u"done"_s) == true; });
+        js.Load(u"Promise.reject(new Error('sentinel'));"_s);
+        WaitUntil([&] { return reported().size() > before; });
+        EXPECT_EQ(reported().sliced(before),
+                  QStringList{u"A script's promise was rejected and nothing handled it: sentinel"_s})
+            << body;
+    }
+}
+
 TEST(Module, IsNotCalledOnceItsProviderIsGone) {
     TestEngine js;
     Await(js->RegisterInterfacesAsync(std::make_shared<Workshop>()));

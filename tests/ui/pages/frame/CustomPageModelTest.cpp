@@ -377,6 +377,13 @@ TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) 
             << target;
     }
     EXPECT_EQ(page->TargetTabId(), "t2");
+    // Nor does one that no tab has, which would have selected the first.
+    EXPECT_THAT(data.Js.ErrorOf(u"await opts.goTo({ tabId: 't3' })"_s).toStdString(),
+                testing::HasSubstr("The option 'tabId' of 'goTo' must be the id of a tab of the page ('t1', 't2'); "
+                                   "it is 't3'."));
+    EXPECT_EQ(page->TargetTabId(), "t2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->Model()->SelectedTabId(), "t2");
 
     // An element id must be a text.
     EXPECT_THROWS(page->SetOptions({{u"elementId"_s, 7}}, true), InvalidCastException, "elementId");
@@ -520,6 +527,13 @@ TEST_F(TransientPageTest, CloseWithCommitKeepsTheChangesAndLeavesWithoutWarning)
     const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
     Rename(u"o1"_s, u"Changed"_s);
     Drain(page);
+    // A flag of another type is refused before anything closes, as it would have discarded the change.
+    for (const char* flag : {"'true'", "1", "{}"}) {
+        EXPECT_THAT(data.Js.ErrorOf(Format("await opts.close({{ commitTransientData: {} }})", flag)).toStdString(),
+                    testing::HasSubstr("The option 'commitTransientData' of 'close' must be true or false; it is "))
+            << flag;
+    }
+    EXPECT_EQ(navigation->BackNavigations, 0);
     data.Js.Eval(u"await opts.close({ commitTransientData: true })"_s);
     EXPECT_EQ(navigation->BackNavigations, 1);
     EXPECT_TRUE(Await(page->ActionBeforeClose()()));

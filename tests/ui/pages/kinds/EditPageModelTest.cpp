@@ -279,7 +279,11 @@ TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
     EXPECT_EQ(Await(host->GetDataAsync()).AsMap().Keys(), (QStringList{u"subject"_s, u"serial"_s}));
     EXPECT_FALSE(Await(page->GetDoInputsHaveChangedAsync()));
 
-    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-99"_s}, {u"nowhere"_s, u"x"_s}, {u"hint"_s, u"y"_s}}));
+    // Ids of no edit, and of an element that is no edit, are refused by name once the others have their values.
+    EXPECT_THROWS(
+        Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-99"_s}, {u"nowhere"_s, u"x"_s}, {u"hint"_s, u"y"_s}})),
+        ArgumentException,
+        "updateData names no edit on screen of the id 'nowhere', 'hint'; the edits on screen are 'subject', 'serial'.");
     EXPECT_EQ(Await(host->GetDataAsync()).AsMap()[u"serial"_s].AsString(), "SN-99");
     EXPECT_TRUE(Await(page->GetDoInputsHaveChangedAsync()));
     EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({})), u"Discard?"_s);
@@ -298,6 +302,17 @@ TEST_F(EditPageModelTest, APushedNumberThatTheEditCannotHoldIsRefusedWithTheEdit
                   "The value of 'worked' must be a number of minutes, at most 7.9e28 in size; it is NaN.");
     const ValueMap data = Await(host->GetDataAsync()).AsMap();
     EXPECT_EQ(data[u"worked"_s].ToString(), "30");
+}
+
+TEST_F(EditPageModelTest, APushedValueForTheSignaturePairIsRefusedUnderItsId) {
+    OpenOrder();
+    Change(host, uR"(() => { const page = order({});
+        page.children[0].children.push({ type: 'signatureEdit', id: 'signed', props: { customer: { id: 'c',
+            name: 'Ada' } } });
+        return page; })"_s);
+    EXPECT_THROWS(Await(host->UpdateDataAsync(ValueMap{{u"signed"_s, u"Bob"_s}})), ScriptOptionException,
+                  "The value of 'signed' must be left to the signers, as updateData sets no signatureEdit; it is a "
+                  "text.");
 }
 
 TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {

@@ -40,6 +40,19 @@ TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAno
     EXPECT_EQ(Captions(*model), QStringList({"Open", "Done", "Mine"}));
     EXPECT_EQ(menuViews->ErrorPages, QStringList({"|Currently only filters of type simpleFilter are supported."}));
 
+    // A current filter that names no option is told, and checks none.
+    const LogCapture log(LogLevel::Warn);
+    for (const char* value : {"'clossed'", "7"}) {
+        Change(host, Format("() => ({{ type: 'listPage', props: {{ id: 'orders', title: 'Orders', currentFilter: {{ "
+                            "value: {} }}, filters: [{{ id: 'status', type: 'simpleFilter', options: [{{ id: 'open', "
+                            "caption: 'Open' }}] }}] }} }})",
+                            value));
+        EXPECT_EQ(Captions(*model), QStringList({"Open"}));
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, Format("The currentFilter of the list page 'orders' is {}, which no "
+                                                        "filter option has; the options are 'open'",
+                                                        value)))
+            << log.Text().toStdString();
+    }
     Change(host, u"() => ({ type: 'listPage', props: { title: 'Orders' } })"_s);
     EXPECT_TRUE(model->MenuItemModels().isEmpty());
     EXPECT_FALSE(Make<ListPageViewModel>(nullptr, model)->HasFilter());

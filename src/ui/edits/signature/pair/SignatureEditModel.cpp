@@ -1,6 +1,7 @@
 #include "ui/edits/signature/pair/SignatureEditModel.h"
 
 #include "framework/observables/ChangeBatch.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
 
@@ -68,6 +69,10 @@ bool SignatureEditModel::IsValid() const {
     if (IsReadOnly())
         return true;
     return engineer_->Validate() && customer_->Validate();
+}
+
+Task<> SignatureEditModel::UpdateValueAsync(Value value) {
+    throw ScriptOptionException::Refusing({}, u"left to the signers, as updateData sets no signatureEdit"_s, value);
 }
 
 std::shared_ptr<IEditAsPageElement> SignatureEditModel::GetEdit() {

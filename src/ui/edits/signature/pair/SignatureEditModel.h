@@ -39,8 +39,10 @@ public:
 
     std::shared_ptr<IEditAsPageElement> GetEdit() override;
 
-    // The page cannot set this edit's value or validation, and it has no parts.
-    Task<> UpdateValueAsync(Value /*value*/) override { co_return; }
+    /// Refuses: only the signers give this edit its value, and a script that tries must hear that it did nothing.
+    Task<> UpdateValueAsync(Value value) override;
+    // The page cannot set this edit's validation, and it has no parts.
+
     Task<> HandleValidationResultAsync(ValidationResult /*result*/, bool /*calledFromParent*/) override { co_return; }
     void NotifyAboutChangedValueOfEdit(const QString& /*id*/) override {}
     void NotifyAboutValidation() override {}

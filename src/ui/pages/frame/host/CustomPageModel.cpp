@@ -363,6 +363,9 @@ Task<> CustomPageModel::UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptio
 Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
     const auto self = Shared(this);
     const Value commit = options ? options->GetProperty("commitTransientData") : Value();
+    // Anything but true discards, so a flag of another type (the text "true") would lose what the user entered.
+    if (!commit.IsBool() && !commit.IsNullOrUndefined())
+        throw ScriptOptionException::Refusing(u"commitTransientData"_s, u"true or false"_s, commit, u"close"_s);
     co_await closeGuard_.CloseAsync(commit.IsBool() && commit.AsBool());
     co_await Service::Navigation->GoBackAsync(true, true);
 }
@@ -410,6 +413,25 @@ Task<> CustomPageModel::NavigateInPageAsync(JsSnapshot values) {
     // Resolving would tell the script that the page moved.
     if (tabId.isEmpty())
         throw ScriptOptionException::Refusing(u"tabId"_s, u"the id of a tab"_s, target["tabId"], u"goTo"_s);
+    const auto self = Shared(this);
+    co_await pageInitialized_.GetTask();
+    // Before the first structure there are no tabs to ask; the id then waits as the target of the address.
+    if (const auto model = Model()) {
+        QStringList tabIds;
+        for (const auto& tab : model->Tabs()) {
+            if (!tab->Id().isEmpty())
+                tabIds.append(tab->Id());
+        }
+        // An unknown id would select the first tab.
+        if (!tabIds.contains(tabId)) {
+            for (QString& id : tabIds)
+                id = u'\'' + id + u'\'';
+            const QString expected = tabIds.isEmpty()
+                                         ? u"the id of a tab of the page, which has none"_s
+                                         : u"the id of a tab of the page ("_s + tabIds.join(u", "_s) + u')';
+            throw ScriptOptionException(u"tabId"_s, expected, u'\'' + tabId + u'\'', u"goTo"_s);
+        }
+    }
     SetSelectedTabIndex(tabId);
     PageTargets::HandleTargetNavigation(Options(), Model());
     co_return;

@@ -47,6 +47,32 @@ Task<> PageElementsValidationHandler::UpdateValueAsync(std::shared_ptr<ElementMo
         std::rethrow_exception(refusal);
 }
 
+Task<> PageElementsValidationHandler::UpdateValuesAsync(ObjectList<ICustomElementModel> slots, ValueMap values) {
+    QStringList editIds;
+    for (const auto& slot : slots) {
+        const std::shared_ptr<ElementModelBase> model = co_await slot->GetModelAsync();
+        if (!EditOf(model))
+            continue;
+        editIds.append(slot->Id());
+        for (const auto& [id, value] : values) {
+            if (id == slot->Id())
+                co_await UpdateValueAsync(model, id, value);
+        }
+    }
+    QStringList unknown;
+    for (const auto& [id, value] : values) {
+        if (!editIds.contains(id))
+            unknown.append(u'\'' + id + u'\'');
+    }
+    if (unknown.isEmpty())
+        co_return;
+    editIds.removeDuplicates();
+    for (QString& id : editIds)
+        id = u'\'' + id + u'\'';
+    throw ArgumentException(u"updateData names no edit on screen of the id %1; the edits on screen are %2."_s.arg(
+        unknown.join(u", "_s), editIds.isEmpty() ? u"none"_s : editIds.join(u", "_s)));
+}
+
 QList<PageElementsValidationHandler::TrackedEdit>
 PageElementsValidationHandler::CollectEdits(const ObjectList<ICustomElementModel>& slots) {
     QList<TrackedEdit> edits;

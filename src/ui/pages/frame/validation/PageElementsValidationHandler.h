@@ -45,9 +45,9 @@ public:
 
     /// The edit of an element that has one; null for any other element and for none.
     static std::shared_ptr<IEditAsPageElement> EditOf(const std::shared_ptr<ElementModelBase>& model);
-    /// Hands the value that a script's updateData gave `id` to the element's edit, if it has one. A value that the
-    /// edit refuses by what it takes is refused under that id.
-    static Task<> UpdateValueAsync(std::shared_ptr<ElementModelBase> model, QString id, Value value);
+    /// Hands each value of a script's updateData to the edit of its id among `slots`. A key that no edit has is
+    /// refused once the others have their values, so that one mistyped id is heard and costs none of the rest.
+    static Task<> UpdateValuesAsync(ObjectList<ICustomElementModel> slots, ValueMap values);
 
     static ValidationElementValidatorHolder GetElementsValidator(QString id) { return {.Id = std::move(id)}; }
 
@@ -74,6 +74,9 @@ private:
         bool operator==(const TrackedEdit&) const = default;
     };
 
+    /// Hands the value that a script's updateData gave `id` to the element's edit. A value that the edit refuses by
+    /// what it takes is refused under that id.
+    static Task<> UpdateValueAsync(std::shared_ptr<ElementModelBase> model, QString id, Value value);
     static QList<TrackedEdit> CollectEdits(const ObjectList<ICustomElementModel>& slots);
     void Track(QList<TrackedEdit> edits);
     void OnValueCommitted(IEditAsPageElement* sender);

@@ -246,13 +246,8 @@ Task<Value> EditPageModel::GetDataAsync() {
 
 Task<> EditPageModel::UpdateDataAsync(ValueMap values) {
     const auto self = Shared(this);
-    for (const auto& slot : co_await validation_.SlotsWithModelsAsync()) {
-        for (const auto& [id, value] : values) {
-            if (id != slot->Id())
-                continue;
-            co_await PageElementsValidationHandler::UpdateValueAsync(co_await slot->GetModelAsync(), id, value);
-        }
-    }
+    co_await PageElementsValidationHandler::UpdateValuesAsync(co_await validation_.SlotsWithModelsAsync(),
+                                                              std::move(values));
 }
 
 // Leaving

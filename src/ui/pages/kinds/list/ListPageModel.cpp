@@ -1,6 +1,7 @@
 #include "ui/pages/kinds/list/ListPageModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
@@ -35,10 +36,11 @@ void ListPageModel::Init(const IJsObject& props) {
     SetSummaryText(TextOf(props, "summaryText"));
     QString title = TextOf(props, "title");
     MenuItemList items;
+    QStringList optionIds;
+    const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
     const JsObjectPtr filters = AsJsObject(props.GetProperty("filters"));
     if (filters && filters->IsArray()) {
         // Only the option's id counts: an option of any filter is the current one when its id is the value.
-        const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
         for (const Value& entry : filters->ToArray()) {
             const JsObjectPtr filter = AsJsObject(entry);
             if (!filter)
@@ -60,6 +62,7 @@ void ListPageModel::Init(const IJsObject& props) {
                 const QString optionId = TextOf(*option, "id");
                 if (caption.isEmpty() || optionId.isEmpty())
                     continue;
+                optionIds.append(u'\'' + optionId + u'\'');
                 const bool isSelected = current.IsString() && current.AsString() == optionId;
                 if (isSelected)
                     title = caption;
@@ -67,6 +70,11 @@ void ListPageModel::Init(const IJsObject& props) {
             }
         }
     }
+    // A mistyped id would leave every option unchecked and the page's own title, without a word.
+    if (!current.IsNullOrUndefined() && !optionIds.contains(u'\'' + current.ToString() + u'\''))
+        Log::LogWarn("The currentFilter of the list page '{}' is {}, which no filter option has; the options are {}",
+                     TextOf(props, "id"), current.IsString() ? u'\'' + current.AsString() + u'\'' : current.ToString(),
+                     optionIds.isEmpty() ? u"none"_s : optionIds.join(u", "_s));
     SetTitle(title);
     JsListUtils::VerifyDuplicateIds(items);
     SetMenuItemModels(std::move(items));

@@ -96,13 +96,8 @@ Task<Value> WizardStepInputs::GetDataAsync() {
 
 Task<> WizardStepInputs::UpdateDataAsync(ValueMap values) {
     const auto self = Shared(&page_);
-    for (const auto& slot : co_await GetEditValidationElementsAsync()) {
-        for (const auto& [key, value] : values) {
-            if (key != slot->Id())
-                continue;
-            co_await PageElementsValidationHandler::UpdateValueAsync(co_await slot->GetModelAsync(), key, value);
-        }
-    }
+    co_await PageElementsValidationHandler::UpdateValuesAsync(co_await GetEditValidationElementsAsync(),
+                                                              std::move(values));
 }
 
 void WizardStepInputs::StoreUnchangedStep() {
