@@ -18,6 +18,10 @@ void ObservableObject::Announce(PropertyIdentity property) {
     if (IsBeingDestroyed())
         return;
     DebugLogger::WriteLine(*this, LoggingLevel::Normal, [&] { return Format("PropertyChanged({})", property.Name); });
+    // Most changes reach nobody, such as the new places of a long list's cards that have no view; holding the object
+    // for them would cost more than the change itself.
+    if (!property.UpdateViews && !PropertyChanged.HasSubscribers())
+        return;
     // A handler may release the last owner, or delete an object that is not shared.
     const auto owner = weak_from_this().lock();
     const QPointer<ObservableObject> self(this);

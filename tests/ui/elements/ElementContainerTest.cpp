@@ -79,17 +79,20 @@ TEST_F(ElementContainerTest, ATapFollowsTheLinkOrRunsTheActionIfItCan) {
     EXPECT_EQ(navigation->Navigations[0], NavigationUri(u"https://host/applicationInfoPage"_s));
     EXPECT_EQ(NoteOf(0).runs, 0);
 
-    QObject* const press =
-        window.Find("container_linkedNoteElement:action")->findChild<QObject*>("press", Qt::FindDirectChildrenOnly);
-    ASSERT_NE(press, nullptr);
+    const auto press = [&] {
+        return window.Find("container_linkedNoteElement:action")
+            ->findChild<QObject*>("press", Qt::FindDirectChildrenOnly);
+    };
+    EXPECT_EQ(press(), nullptr) << "made at the first tap that gives way";
     window.Click("container_linkedNoteElement:action");
     EXPECT_EQ(NoteOf(1).runs, 1);
-    WaitUntil([&] { return !press->property("running").toBool(); });
+    ASSERT_NE(press(), nullptr);
+    WaitUntil([&] { return !press()->property("running").toBool(); });
     NoteOf(1).SetCanRun(false);
     window.Click("container_linkedNoteElement:action");
     EXPECT_EQ(NoteOf(1).runs, 1);
     // It gives way only to a tap that does something.
-    EXPECT_FALSE(press->property("running").toBool());
+    EXPECT_FALSE(press()->property("running").toBool());
 
     window.Click("container_linkedNoteElement:plain");
     EXPECT_EQ(navigation->Navigations.size(), 1);

@@ -21,6 +21,8 @@ Item {
     readonly property real padding: !keepsUsualKind && viewModel.NoPadding ? 0 : Spacing.Gap16
     // The element's own view, which names the button.
     property Item shownView
+    // Made at the first tap that does something: a list makes a container for every card, and most are never tapped.
+    property PressAnimation press: null
 
     objectName: "container_" + viewModel.Id
     implicitHeight: frame.implicitHeight
@@ -35,11 +37,18 @@ Item {
     Keys.onSpacePressed: root.tap()
 
     function tap() {
-        if (root.viewModel.tap(root))
-            press.play();
+        if (!root.viewModel.tap(root))
+            return;
+        if (!root.press)
+            root.press = pressAnimation.createObject(root, { item: root });
+        root.press.play();
     }
 
-    PressAnimation { id: press; objectName: "press"; item: root }
+    Component {
+        id: pressAnimation
+
+        PressAnimation { objectName: "press" }
+    }
 
     FocusRing {
         anchors.margins: -Spacing.Gap3

@@ -175,7 +175,7 @@ private:
             slot = Make<CustomElementModel>(element, id, sortOrder, ownLayout);
         content_.CustomModels.append(slot);
         pendingUpdates_.append({slot, element, sortOrder, ownLayout});
-        return {slot, layout};
+        return {slot, layout, sortOrder};
     }
 
     /// The first slot of the old list with that id that no child has taken yet, or null.

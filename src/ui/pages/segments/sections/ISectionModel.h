@@ -15,10 +15,12 @@
 namespace Korvid {
 
 /// One element slot of a section with the layout that the page gives it there: the section's own `childLayouts`
-/// entry, the element's `layout`, or the default.
+/// entry, the element's `layout`, or the default; and the place that the slot takes with it, which the section's
+/// grid positions follow without reading every slot.
 struct SectionChild {
     std::shared_ptr<ICustomElementModel> Slot;
     Korvid::Layout Layout;
+    double SortOrder = 0;
     friend bool operator==(const SectionChild&, const SectionChild&) = default;
 };
 

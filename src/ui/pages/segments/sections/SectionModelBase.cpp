@@ -40,7 +40,7 @@ QList<ResponsiveGridLayoutData> SectionModelBase::ComputeLayoutDataList() {
     QList<LayoutCard> cards;
     cards.reserve(children.size());
     for (const SectionChild& child : children)
-        cards.append({child.Layout, child.Slot ? child.Slot->SortOrder() : 0.0});
+        cards.append({child.Layout, child.SortOrder});
     return DataConverter::GetLayoutForCustomElementModels(cards, SortingIndexOf(SortOrder()));
 }
 

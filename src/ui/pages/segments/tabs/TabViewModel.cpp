@@ -18,8 +18,6 @@ namespace Korvid {
 
 namespace {
 
-using Entry = std::variant<std::shared_ptr<ISectionModel>, std::shared_ptr<ICustomElementModel>>;
-
 bool IsImplicit(const ISectionModel& section) {
     return section.SectionType() == EmptySectionModel::EmptySectionModelId;
 }
@@ -119,19 +117,15 @@ void TabViewModel::ResetToInitial(std::optional<int> count) {
     SetVisibleCount(count.value_or(InitialVisibleCount()));
 }
 
-QList<std::variant<std::shared_ptr<ISectionModel>, std::shared_ptr<ICustomElementModel>>>
-TabViewModel::TakeCountButCompleteSection(
-    const Quillmark::ObjectList<ISectionModel>& sections,
-    const std::function<Quillmark::ObjectList<ICustomElementModel>(const ISectionModel&)>& getElements,
-    int visibleCount) {
-    QList<Entry> entries;
+QList<TabEntry> TabViewModel::TakeCountButCompleteSection(const QList<SectionEntries>& sections, int visibleCount) {
+    QList<TabEntry> entries;
     int budget = visibleCount;
-    for (const auto& section : sections) {
+    for (const SectionEntries& section : sections) {
         // A section begins only while a unit is left, and one that has begun is always finished.
         if (--budget < 0)
             break;
-        entries.append(section);
-        for (const auto& slot : getElements(*section)) {
+        entries.append(section.Section);
+        for (const auto& slot : section.Slots) {
             entries.append(slot);
             --budget;
         }
@@ -159,31 +153,43 @@ std::shared_ptr<ObservableObject> TabViewModel::CreatePlaceHolderView() {
         std::make_shared<VirtualCustomElementModel>(u"placeholder"_s, placeholder), placeholder);
 }
 
+QList<TabEntry> TabViewModel::ComputeOrderedRows() {
+    const auto slots = VisibleInOrder(model_->CustomModels());
+    auto headed = VisibleInOrder(model_->Sections());
+    headed.removeIf([](const auto& section) { return IsImplicit(*section); });
+    // Both are in order already; on a tie the slot comes first.
+    QList<TabEntry> rows;
+    rows.reserve(slots.size() + headed.size());
+    const auto sortOrder = [](const auto& object) { return object->SortOrder(); };
+    std::ranges::merge(slots, headed, std::back_inserter(rows), std::ranges::less{}, sortOrder, sortOrder);
+    return rows;
+}
+
+QList<SectionEntries> TabViewModel::ComputeOrderedSections() {
+    QList<SectionEntries> sections;
+    for (auto& section : VisibleInOrder(model_->Sections())) {
+        auto slots = VisibleInOrder(section->ChildElementsList());
+        sections.append({std::move(section), std::move(slots)});
+    }
+    return sections;
+}
+
 Quillmark::ObjectList<ObservableObject> TabViewModel::ComputeElements() {
     const int budget = VisibleCount();
     if (budget <= 0)
         return {};
-    QList<Entry> entries;
+    QList<TabEntry> entries;
     if (NumberOfColumns() > 1) {
         // A grid: whole sections, so that no section's columns are cut off halfway.
-        const auto children = [](const ISectionModel& section) { return VisibleInOrder(section.ChildElementsList()); };
-        for (const Entry& entry : TakeCountButCompleteSection(VisibleInOrder(model_->Sections()), children, budget)) {
+        for (const TabEntry& entry : TakeCountButCompleteSection(orderedSections_.Get(), budget)) {
             const auto* section = std::get_if<std::shared_ptr<ISectionModel>>(&entry);
             if (!section || !IsImplicit(**section))
                 entries.append(entry);
         }
     } else {
-        const auto slots = VisibleInOrder(model_->CustomModels());
-        auto headed = VisibleInOrder(model_->Sections());
-        headed.removeIf([](const auto& section) { return IsImplicit(*section); });
-        // Both are in order already; on a tie the slot comes first.
-        QList<Entry> candidates;
-        candidates.reserve(slots.size() + headed.size());
-        const auto sortOrder = [](const auto& object) { return object->SortOrder(); };
-        std::ranges::merge(slots, headed, std::back_inserter(candidates), std::ranges::less{}, sortOrder, sortOrder);
         // Whether a slot renders is asked only until the budget is full: a card further down cannot change what
         // is shown, and a long list is not read whole on every change.
-        for (const Entry& entry : candidates) {
+        for (const TabEntry& entry : orderedRows_.Get()) {
             if (entries.size() == budget)
                 break;
             const auto* slot = std::get_if<std::shared_ptr<ICustomElementModel>>(&entry);
@@ -200,7 +206,7 @@ Quillmark::ObjectList<ObservableObject> TabViewModel::ComputeElements() {
             viewModels.append(std::move(viewModel));
     };
     add(PlaceHolderView());
-    for (const Entry& entry : entries) {
+    for (const TabEntry& entry : entries) {
         if (const auto* slot = std::get_if<std::shared_ptr<ICustomElementModel>>(&entry))
             add(Service::UiIntrinsicElementFactory->GetViewModel(*slot));
         else

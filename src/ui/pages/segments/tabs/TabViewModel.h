@@ -6,13 +6,28 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <variant>
+
 namespace Korvid {
 
 class ISectionModel;
 
+/// A row of a tab's list: a section's own row or an element slot.
+using TabEntry = std::variant<std::shared_ptr<ISectionModel>, std::shared_ptr<ICustomElementModel>>;
+
+/// A section with its visible slots in order, as a grid of several columns takes it.
+struct SectionEntries {
+    std::shared_ptr<ISectionModel> Section;
+    Quillmark::ObjectList<ICustomElementModel> Slots;
+    friend bool operator==(const SectionEntries&, const SectionEntries&) = default;
+};
+
 /// The view-model of a tab of sections and cards. It turns only its budget of entries into view-models: in one
 /// column the first `VisibleCount` rows in script order; in a grid of several columns whole sections, as long as a
 /// unit of the budget is left when one begins. One per tab model, through Create. Belongs to the UI thread.
+///
+/// The order of every visible row is kept apart from the budget's cut, so that a card whose model arrives, or a
+/// budget that grows as the list scrolls, reads only the rows up to the budget, not the whole tab again.
 class TabViewModel : public ITabViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -49,21 +64,23 @@ public:
     void ResetToInitial(std::optional<int> count = std::nullopt) override;
 
     /// The sections and slots that a budget covers in a grid of several columns: each section, and all of its
-    /// children, while a unit of the budget is left when it begins; a section costs one unit, each child one more.
-    static QList<std::variant<std::shared_ptr<ISectionModel>, std::shared_ptr<ICustomElementModel>>>
-    TakeCountButCompleteSection(
-        const Quillmark::ObjectList<ISectionModel>& sections,
-        const std::function<Quillmark::ObjectList<ICustomElementModel>(const ISectionModel&)>& getElements,
-        int visibleCount);
+    /// slots, while a unit of the budget is left when it begins; a section costs one unit, each slot one more.
+    static QList<TabEntry> TakeCountButCompleteSection(const QList<SectionEntries>& sections, int visibleCount);
 
 private:
     int CountElements();
     int CountElementsToRender();
     std::shared_ptr<ObservableObject> CreatePlaceHolderView();
     Quillmark::ObjectList<ObservableObject> ComputeElements();
+    QList<TabEntry> ComputeOrderedRows();
+    QList<SectionEntries> ComputeOrderedSections();
 
     const std::shared_ptr<ITabModel> model_;
     Quillmark::Observable<int> visibleCount_{{this, "VisibleCount"}, 0};
+    /// One column: every visible slot and headed section, in order.
+    const Quillmark::Derived<QList<TabEntry>> orderedRows_{[this] { return ComputeOrderedRows(); }};
+    /// A grid: every visible section, the implicit one too, with its visible slots, in order.
+    const Quillmark::Derived<QList<SectionEntries>> orderedSections_{[this] { return ComputeOrderedSections(); }};
     Quillmark::AsyncMutex loadingViewModelLock_;
 };
 

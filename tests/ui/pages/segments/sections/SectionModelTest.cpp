@@ -118,6 +118,19 @@ TEST_F(SectionModelTest, AFooterSpansTheFullWidthAndRanksRightAfterItsSectionsCa
     EXPECT_EQ(js.Eval("globalThis.taps"), 1);
 }
 
+// The grid completes the cards that the script leaves unplaced after its last placed one, each by its place on the
+// page: so the card that the script places ranks first in a wide grid, though it comes second in the script.
+TEST_F(SectionModelTest, AWideGridRanksAPlacedCardBeforeTheCardsThatItsScriptLeavesToTheGrid) {
+    const QString placed = u"{ type: 'noteCard', id: 'p', layout: [[1, 1]], props: { title: 'P', text: 'Placed' } }"_s;
+    const auto tab = TabOf(u"[%1]"_s.arg(Section("s", u"%1, %2, %3"_s.arg(Cards("a", 1), placed, Cards("b", 1)))));
+    QList<int> ranks;
+    for (const auto& slot : tab->Sections()[0]->ChildElementsList())
+        ranks.append(slot->LayoutData().WidthSizeTypeM.SortingIndex);
+    ASSERT_EQ(ranks.size(), 3);
+    EXPECT_LT(ranks[1], ranks[0]);
+    EXPECT_LT(ranks[0], ranks[2]);
+}
+
 TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
     const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 1), Section("s", {})));
     const auto implicit = SectionViewModels::Get(tab->Sections()[0]);

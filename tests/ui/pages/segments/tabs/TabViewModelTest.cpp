@@ -31,18 +31,16 @@ TEST_F(TabViewModelTest, ABudgetBeginsASectionOnlyWhileAUnitIsLeftAndAlwaysFinis
         {{0, 1, 0}, 2, {"A", "B", "B0"}},
     };
     for (const Case& test : cases) {
-        Quillmark::ObjectList<ISectionModel> sections;
-        QHash<const ISectionModel*, Quillmark::ObjectList<ICustomElementModel>> cards;
+        QList<SectionEntries> sections;
         for (qsizetype index = 0; index < test.Cards.size(); ++index) {
             const QString name(QChar(char16_t(u'A' + index)));
-            auto section = Make<SearchResultSectionModel>(name, QString(), name);
+            SectionEntries section{Make<SearchResultSectionModel>(name, QString(), name), {}};
             for (int card = 0; card < test.Cards[index]; ++card)
-                cards[section.get()].append(std::make_shared<VirtualCustomElementModel>(name + QString::number(card)));
+                section.Slots.append(std::make_shared<VirtualCustomElementModel>(name + QString::number(card)));
             sections.append(section);
         }
         QStringList taken;
-        for (const auto& entry : TabViewModel::TakeCountButCompleteSection(
-                 sections, [&](const ISectionModel& section) { return cards.value(&section); }, test.Budget))
+        for (const auto& entry : TabViewModel::TakeCountButCompleteSection(sections, test.Budget))
             taken.append(std::visit([](const auto& object) { return object->Id(); }, entry));
         EXPECT_EQ(taken, test.Expected) << "budget " << test.Budget;
     }
@@ -83,6 +81,30 @@ TEST_F(TabViewModelTest, OneColumnShowsTheBudgetInScriptOrderAndAGridWholeSectio
     EXPECT_EQ(IdsOf(viewModel->Elements()).mid(4, 3),
               QStringList({"sectionFooter:s_footer", "section:t", "noteCard:d0"}));
     EXPECT_EQ(viewModel->Elements().size(), 12);
+}
+
+// The order of the rows is kept apart from the budget's cut; both must follow every change once the list is shown.
+TEST_F(TabViewModelTest, TheShownEntriesFollowANewCardAndACollapseInOneColumnAndInAGrid) {
+    const auto tab = TabOf(u"[%1]"_s.arg(Section("s", Cards("c", 4))));
+    const auto viewModel = ViewModelOf(tab);
+    const QStringList section = {"section:s"};
+    for (const int columns : {1, 2}) {
+        SCOPED_TRACE(columns);
+        Update(*tab, u"[%1]"_s.arg(Section("s", Cards("c", 4))));
+        viewModel->SetNumberOfColumns(columns);
+        viewModel->ResetToInitial(4);
+        const QStringList all = {"noteCard:c0", "noteCard:c1", "noteCard:c2", "noteCard:c3"};
+        EXPECT_EQ(IdsOf(viewModel->Elements()), section + (columns == 1 ? all.first(3) : all));
+
+        Update(*tab, u"[%1]"_s.arg(Section("s", Cards("n", 1) + u", "_s + Cards("c", 4))));
+        EXPECT_EQ(IdsOf(viewModel->Elements()),
+                  section + QStringList{"noteCard:n0"} + (columns == 1 ? all.first(2) : all));
+
+        tab->Sections()[0]->SetIsCollapsed(true);
+        EXPECT_EQ(IdsOf(viewModel->Elements()), section);
+        tab->Sections()[0]->SetIsCollapsed(false);
+        EXPECT_EQ(IdsOf(viewModel->Elements()).size(), columns == 1 ? 4 : 6);
+    }
 }
 
 TEST_F(TabViewModelTest, TheBudgetGrowsInStepsAndNeverBelowTheFirstOne) {
