@@ -179,6 +179,11 @@ TEST_F(PackageFromTheReference, ClosesAnOrderWithAWizard) {
 
     window.Click(window.Find(u"textEdit"_s, window.Find(u"textEdit:text"_s)));
     window.Type(u"Seal replaced"_s);
+    // The edit toolbar slides over the footer as the edit begins; Done, once it is in place, ends the edit and brings
+    // Next back. A click on Next before the footer has faded out would race the slide, and this window has no page
+    // frame to take the focus from the input once the step hides it, so the edit would stay open over the next step.
+    window.WaitUntilGone(u"nextButton"_s);
+    window.Click(window.Find(u"done"_s, window.Find(u"editToolbar"_s)));
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.IsShown(u"durationEdit:minutes"_s); });
     EXPECT_THAT(Texts(), testing::Contains("Close the order"));

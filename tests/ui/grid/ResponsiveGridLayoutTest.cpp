@@ -8,6 +8,8 @@
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace Korvid {
@@ -196,12 +198,14 @@ Item { AppScrollView {
     EXPECT_EQ(nearCards(), (QList<int>{0, 1, 2, 3, 4}));
 
     // The first card takes the focus, and keeps being drawn however far the list goes.
+    QQuickItem* scroll = window.Find("scroll");
+    QSignalSpy revealed(scroll, SIGNAL(scrollFinished()));
     window.PressKey(Qt::Key_Tab);
     ASSERT_TRUE(window.Find("card0")->hasActiveFocus());
-    // The scroll view brings what gets the focus into view a moment later; the scroll below comes after that, as a
-    // user's would, and not before, where the view would take it back to the card.
-    window.Settle();
-    QQuickItem* scroll = window.Find("scroll");
+    // The scroll view brings what gets the focus into view at its next frame, which a loaded machine may draw late;
+    // the scroll below comes after that, as a user's would, and not before, where the view would glide back to the
+    // card.
+    WaitUntil([&] { return !revealed.isEmpty(); });
     scroll->setProperty("contentY", 1000);
     // The cards learn of the move in the grid's next layout, which a loaded machine may draw a few frames later.
     const QList<int> nearTheMiddle{0, 8, 9, 10, 11, 12, 13, 14};

@@ -1,3 +1,4 @@
+#include "framework/errors/Exception.h"
 #include "support/ui/WindowForm.h"
 #include "ui/edits/page/EditPageTest.h"
 
@@ -30,6 +31,9 @@ protected:
         window.Click(window.Find(u"selectedOptionId"_s, Level(level))->parentItem());
         window.Click(window.FindText(caption, window.Find(u"dropdownMenuItems"_s)));
         window.WaitUntilGone(u"dropdownMenuItems"_s);
+        // The page takes no input while the script hears of a choice; here the navigation only counts the block, so
+        // the next choice waits for its end as a user must.
+        WaitUntil([&] { return navigation->InputBlocks == 0; });
     }
 };
 
@@ -39,7 +43,11 @@ TEST_P(MultiDropdownEditPageTest, ChoosingAnOptionWithoutChildrenResetsTheLaterL
     Choose(u"part"_s, u"Cable"_s);
     Choose(u"cause"_s, u"Cut"_s);
     Choose(u"kind"_s, u"Other"_s);
-    WaitUntil([&] { return Committed().size() == 5; });
+    // Should a call never come, the comparison says which.
+    try {
+        WaitUntil([&] { return Committed().size() == 5; });
+    } catch (const TimeoutException&) {
+    }
     EXPECT_EQ(Committed(), QStringList({u"input elec,cable,/user"_s, u"input elec,cable,cut/user"_s,
                                         u"elec,cable,cut/user"_s, u"input other,,/user"_s, u"other,,/user"_s}));
     for (const QString& level : {u"part"_s, u"cause"_s})

@@ -25,12 +25,31 @@
 #include "ui/services/edits/EditService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
+#include <QAnimationDriver>
+
 #include <gtest/gtest.h>
 
 namespace Korvid {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Drives every animation of the process while it lives: time moves only by `Step`, a frame of 60 Hz.
+class SteppedAnimations final : public QAnimationDriver {
+public:
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+
+    void Step() {
+        now_ += 16;
+        advance();
+    }
+
+    qint64 elapsed() const override { return now_; }
+
+private:
+    qint64 now_ = 0;
+};
 
 class SearchPageWindowTest : public ::testing::TestWithParam<FormFactor> {
 protected:
@@ -126,12 +145,17 @@ TEST_P(SearchPageWindowTest, ANewTextGlidesBackToTheTopAndShowsTheFirstTwentyRes
     const auto tab = std::dynamic_pointer_cast<ITabViewModel>(viewModel->ListSource().at(0));
     QQuickItem* const list = window.Find(u"ScrollView"_s);
     window.WheelUntil(list, 10, [&] { return tab->VisibleCount() > 20 && list->property("contentY").toReal() > 300; });
+    WaitUntil([&] { return !list->property("moving").toBool(); });
     const qreal scrolled = list->property("contentY").toReal();
 
+    // The animations advance a frame at a time here, as on an idle machine, where a loaded one may draw a whole glide
+    // in one frame.
+    SteppedAnimations frames;
     viewModel->SetSearchText(u"film"_s);
     EXPECT_EQ(tab->VisibleCount(), 20);
     QList<qreal> positions;
     WaitUntil([&] {
+        frames.Step();
         positions.append(list->property("contentY").toReal());
         return positions.last() == 0;
     });
