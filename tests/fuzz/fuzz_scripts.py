@@ -481,10 +481,17 @@ def type_of(prop):
     return kinds or {"any"}
 
 
+# A page's footer is of other kinds than an element's.
+PAGE_FOOTER = ("{ type: 'simpleFooter', primaryAction: { caption: 'Done', icon: " + ICON + ", actionAsync: " + PRESSED
+               + " } }")
+
+
 def valid_value(keyword, prop):
     name = prop.name
     if (keyword.name, name) in BY_KEYWORD:
         return BY_KEYWORD[(keyword.name, name)]
+    if keyword.group == "page" and name == "footer":
+        return PAGE_FOOTER
     if name == "value" and keyword.name in VALUE_BY_TYPE:
         return VALUE_BY_TYPE[keyword.name]
     kinds = type_of(prop)
