@@ -345,13 +345,13 @@ def call_source(keyword, mutations):
     if keyword.module == "files/v1":
         setup += " await require('files/v1').writeTextFileAsync(fuzzFolder + '/a.txt', 'text');"
     owner, _, name = keyword.name.rpartition(".")
-    if keyword.module == "page":
-        return f"(async () => {{ {setup} return await globalThis.fuzzOptions.{name}({call}); }})()"
+    made = {"page": f"globalThis.fuzzOptions.{name}({call})", "writer": f"api.{name}({call})"}.get(
+        keyword.module, f"require({keyword.module!r}).{name}({call})")
+    again = "globalThis.fuzzDepth = 0; " + AGAIN.format(made)
     if keyword.module == "writer":
         return (f"(async () => {{ {setup} return await require('data/v1').saveAsync(async api => {{ const order = "
-                f"await load('Order', 'o1'); return await api.{name}({call}); }}); }})()")
-    return (f"(async () => {{ {setup} const order = await load('Order', 'o1'); "
-            f"return await require({keyword.module!r}).{name}({call}); }})()")
+                f"await load('Order', 'o1'); {again} return await {made}; }}); }})()")
+    return f"(async () => {{ {setup} const order = await load('Order', 'o1'); {again} return await {made}; }})()"
 
 
 # ---------------------------------------------------------------------------------------------------------------------
@@ -410,9 +410,14 @@ BY_NAME = {
     "values": "['other', 'gearbox']",
     "getOptionsAsync": "async () => [{ id: 'o1', caption: 'Pump', value: 'pump' }, { id: 'o2', caption: 'Valve', "
                        "value: 'valve' }]",
-    "getSteps": "async () => [{ id: 's1', contentAsync: async () => ({ props: { caption: 'First', validate: () => "
+    # The steps come at once, not as a promise.
+    "getSteps": "() => [{ id: 's1', contentAsync: async () => ({ props: { caption: 'First', validate: () => "
                 "({ result: 'valid' }) }, children: [{ type: 'textEdit', id: 'note', props: { id: 'note', caption: "
                 "'Note' } }] }) }]",
+    "getFirstContent": "async () => ({ props: { id: 'welcome', caption: 'Welcome', subTitle: ['Close the order'], "
+                       "validate: () => ({ result: 'valid' }) }, children: [] })",
+    "getFinalContent": "async () => ({ props: { id: 'done', subTitle: ['All done'], closeActionAsync: " + PRESSED
+                       + " }, children: [] })",
     "validate": "() => ({ result: 'valid' })",
     "validateInput": "value => ({ result: 'valid' })",
     "validateName": "value => ({ result: 'valid' })",
@@ -476,10 +481,17 @@ def type_of(prop):
     return kinds or {"any"}
 
 
+# A page's footer is of other kinds than an element's.
+PAGE_FOOTER = ("{ type: 'simpleFooter', primaryAction: { caption: 'Done', icon: " + ICON + ", actionAsync: " + PRESSED
+               + " } }")
+
+
 def valid_value(keyword, prop):
     name = prop.name
     if (keyword.name, name) in BY_KEYWORD:
         return BY_KEYWORD[(keyword.name, name)]
+    if keyword.group == "page" and name == "footer":
+        return PAGE_FOOTER
     if name == "value" and keyword.name in VALUE_BY_TYPE:
         return VALUE_BY_TYPE[keyword.name]
     kinds = type_of(prop)
@@ -513,6 +525,20 @@ def deep(depth):
     return "(() => { let v = 1; for (let i = 0; i < " + str(depth) + "; i++) v = { v: [v] }; return v; })()"
 
 
+# A getter that throws takes the place of the prop or member itself, not of its value.
+GETTER = "getter"
+
+
+def getter(name):
+    return f"get {json.dumps(name)}() {{ throw new Error('The getter of {name} failed.'); }}"
+
+
+# A callback that makes the same request again from inside itself: the page runs its generator once more, a function
+# of a module is called again with the same arguments. Three times at most.
+AGAIN = "globalThis.fuzzAgain = (...a) => ++globalThis.fuzzDepth > 3 ? undefined : {};"
+# Each case counts its calls again from none: a page source is read once a case, a function's call is made once.
+COUNTED = "(globalThis.fuzzDepth = 0, {})"
+
 # (label, script source, the kind of value it is)
 HOSTILE = [
     ("2^31", "2 ** 31", "number"), ("2^53", "2 ** 53", "number"), ("1e19", "1e19", "number"), ("-1", "-1", "number"),
@@ -527,6 +553,19 @@ HOSTILE = [
     ("a function", "() => 1", "function"), ("an invalid Date", "new Date(NaN)", "Date"), ("a BigInt", "10n", "bigint"),
     ("a cycle", "(() => { const o = { a: 1 }; o.self = o; return o; })()", "object"),
     ("60 levels deep", deep(60), "object"),
+    ("100,000 entries", "Array.from({ length: 100000 }, (_, i) => ({ id: 'e' + i, caption: 'Entry ' + i, value: "
+     "'v' + i }))", "array"),
+    ("a Symbol", "Symbol('fuzz')", "symbol"),
+    ("a proxy that throws", "new Proxy({}, { get() { throw new Error('The proxy refuses reads.'); }, ownKeys() { "
+     "throw new Error('The proxy refuses its keys.'); } })", "object"),
+    ("a revoked proxy", "(() => { const p = Proxy.revocable({}, {}); p.revoke(); return p.proxy; })()", "object"),
+    ("a throwing getter", GETTER, "getter"),
+    ("a promise", "Promise.resolve('12')", "promise"),
+    ("a function that throws", "() => { throw new Error('The function failed.'); }", "function"),
+    ("a function that rejects with a text", "() => Promise.reject('refused')", "function"),
+    ("a function that rejects with undefined", "() => Promise.reject(undefined)", "function"),
+    ("a function that never settles", "() => new Promise(() => {})", "function"),
+    ("a function that calls again", "(...a) => globalThis.fuzzAgain(...a)", "function"),
 ]
 HOSTILE_LABELS = {label for label, _, _ in HOSTILE}
 # Props that name a part of the page on show, and a value of the right type that names none: a mistyped id.
@@ -534,6 +573,8 @@ UNKNOWN_IDS = {
     ("page.goTo", "tabId"): "'t9'",
     ("page.updateData", "values"): "{ note: 'x', notes: 'y' }",
 }
+# Functions of the right kind that fail: each should draw a word, where another function is not hostile at all.
+FAILING = {"a function that throws", "a function that rejects with a text", "a function that rejects with undefined"}
 NESTED = [("caption", HOSTILE), ("id", HOSTILE), ("actionAsync", HOSTILE), ("value", HOSTILE)]
 
 
@@ -586,37 +627,44 @@ def props_source(keyword, mutations):
     for name, source in values.items():
         for key, value in nested.get(name, []):
             # A member of the value, or of each entry of an array of them, takes the hostile value.
-            source = (f"((v) => {{ const w = {value}; if (Array.isArray(v)) v.forEach(e => {{ if (e && typeof e === "
-                      f"'object') e[{key!r}] = w; }}); else if (v && typeof v === 'object') v[{key!r}] = w; return v; "
-                      f"}})({source})")
-        lines.append(f"{json.dumps(name)}: {source}")
+            member = ("{ enumerable: true, get() { throw new Error('The getter of " + key + " failed.'); } }"
+                      if value == GETTER else f"{{ enumerable: true, writable: true, value: {value} }}")
+            source = (f"((v) => {{ const set = e => {{ if (e && typeof e === 'object') Object.defineProperty(e, {key!r}, "
+                      f"{member}); }}; if (Array.isArray(v)) v.forEach(set); else set(v); return v; }})({source})")
+        lines.append(getter(name) if source == GETTER else f"{json.dumps(name)}: {source}")
     return "{ " + ", ".join(lines) + " }"
 
 
 def page_source(keywords, keyword, mutations):
     """A page generator that shows the keyword with these props."""
+    return COUNTED.format(generator_source(keywords, keyword, mutations))
+
+
+def generator_source(keywords, keyword, mutations):
     props = props_source(keyword, mutations)
+    again = AGAIN.format("options.update(props)")
     duplicate = any(label == "duplicate id" for _, label, _ in mutations)
     filler = "{ type: 'descriptionElement', id: 'filler', props: { title: 'Filler', description: 'Text' } }"
     if keyword.group == "page":
         children = "[]" if keyword.name == "wizardPage" else f"[{filler}]"
-        return f"(props, options) => ({{ type: {keyword.name!r}, props: {props}, children: {children} }})"
+        return f"(props, options) => {{ {again} return {{ type: {keyword.name!r}, props: {props}, children: {children} }}; }}"
     if keyword.group == "part":
         part = f"{{ type: {keyword.name!r}, props: {props}, children: [{filler}] }}"
         parts = f"[{part}, {part}]" if duplicate else f"[{part}]"
-        return ("(props, options) => ({ type: 'detailsPage', props: { id: 'fuzz', header: { type: 'simple', title: "
-                f"'Fuzz' }} }}, children: {parts} }})")
+        return ("(props, options) => { " + again + " return { type: 'detailsPage', props: { id: 'fuzz', header: { "
+                f"type: 'simple', title: 'Fuzz' }} }}, children: {parts} }}; }}")
     element = f"{{ type: {keyword.name!r}, id: 'fz', props: {props} }}"
     if keyword.name == "inlineEditElement":
         element = (f"{{ type: {keyword.name!r}, id: 'fz', props: {props}, children: [{{ type: 'textEdit', id: 'note', "
                    "props: { id: 'note', caption: 'Note' } }] }")
     children = f"[{element}, {element}]" if duplicate else f"[{element}]"
     if keyword.group == "edit":
-        return ("(props, options) => ({ type: 'editPage', props: { id: 'fuzz', title: 'Fuzz', mode: 'edit', "
-                "validate: () => ({ result: 'valid' }), saveAsync: async () => {} }, children: " + children + " })")
-    return ("(props, options) => ({ type: 'detailsPage', props: { id: 'fuzz', header: { type: 'simple', title: "
-            "'Fuzz' }, footer: { type: 'simpleFooter', primaryAction: { caption: 'Done', actionAsync: " + PRESSED
-            + " } } }, children: " + children + " })")
+        return ("(props, options) => { " + again + " return { type: 'editPage', props: { id: 'fuzz', title: 'Fuzz', "
+                "mode: 'edit', validate: () => ({ result: 'valid' }), saveAsync: async () => {} }, children: "
+                + children + " }; }")
+    return ("(props, options) => { " + again + " return { type: 'detailsPage', props: { id: 'fuzz', header: { type: "
+            "'simple', title: 'Fuzz' }, footer: { type: 'simpleFooter', primaryAction: { caption: 'Done', actionAsync: "
+            + PRESSED + " } } }, children: " + children + " }; }")
 
 
 def mutation_choices(keyword):
@@ -625,7 +673,7 @@ def mutation_choices(keyword):
     choices = []
     for name, prop in keyword.props.items():
         for label, source, kind in HOSTILE:
-            choices.append(((name, label, source), not fits(prop, kind)))
+            choices.append(((name, label, source), not fits(prop, kind) or label in FAILING))
         if prop.required:
             choices.append(((name, "missing", ""), True))
         if (keyword.name, name) in UNKNOWN_IDS:
@@ -633,13 +681,14 @@ def mutation_choices(keyword):
         if "object" in type_of(prop) or "array" in type_of(prop) or name in BY_NAME and "{" in BY_NAME[name]:
             for key, values in NESTED:
                 for label, source, kind in values:
-                    choices.append(((f"{name}.{key}", label, source), kind not in ("text",) or key != "caption"))
+                    choices.append(((f"{name}.{key}", label, source),
+                                    kind not in ("text",) or key != "caption" or label in FAILING))
     if keyword.group in ("element", "edit", "part"):
         choices.append((("id", "duplicate id", "'fz'"), True))
     if keyword.group == "function":
         # Members of an argument's value are the subject of the page keywords; a function's arguments are fuzzed
         # whole.
-        choices = [choice for choice in choices if "." not in choice[0][0]]
+        choices = [choice for choice in choices if "." not in choice[0][0] and choice[0][2] != GETTER]
     return choices
 
 
@@ -941,7 +990,8 @@ def main():
     parser.add_argument("--out", default=str(ROOT / "build/fuzz-scripts"))
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", "3")))
     parser.add_argument("--batch", type=int, default=25)
-    parser.add_argument("--case-seconds", type=float, default=15)
+    # Longer than the limit of a page's structure, after which the page shows why.
+    parser.add_argument("--case-seconds", type=float, default=30)
     parser.add_argument("--known", default=None, help="a file of causes that the round tolerates, a pattern a line")
     parser.add_argument("--ci", action="store_true", help="fail on a crash, hang or assertion of no known cause")
     parser.add_argument("--reference", default=str(ROOT / "docs/script-pages.md"))

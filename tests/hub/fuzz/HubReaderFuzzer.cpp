@@ -1,3 +1,5 @@
+#include "data/conversion/DataTypeConverter.h"
+#include "foundation/logging/Log.h"
 #include "hub/reader/JsonTextFilter.h"
 #include "hub/reader/ReadOutcome.h"
 
@@ -19,7 +21,47 @@ void RequireComplete(const QByteArray& answer, const ReadOutcome& outcome) {
         qFatal("The reader accepted a damaged answer or lost a record.");
 }
 
+/// Every field type of the business model, and none at all.
+const QString FieldTypes[] = {TypeParser::Types::Binary,   TypeParser::Types::Bool,
+                              TypeParser::Types::Byte,     TypeParser::Types::Number,
+                              TypeParser::Types::Integer,  TypeParser::Types::String,
+                              TypeParser::Types::Date,     TypeParser::Types::Time,
+                              TypeParser::Types::DateTime, TypeParser::Types::MultiSelection,
+                              TypeParser::Types::Currency, TypeParser::Types::Float,
+                              TypeParser::Types::Lookup,   QString()};
+
+/// A downloaded record's values become stored ones, or the record fails with one of our exceptions; whatever the
+/// value and whatever type the model gives its field. Each field's name picks its type, so the fuzzer tries them all.
+void Convert(const ObjectRecord& source) {
+    HubServerRecord record{source.Type, source.Uid};
+    const auto typeOf = [](const QString&, const QString& name) {
+        return FieldTypes[qHash(name, 0) % std::size(FieldTypes)];
+    };
+    for (const ValueMap* values : {&source.Fields, &source.Lookups}) {
+        try {
+            DataTypeConverter::AddHubServerValues(record, *values, typeOf);
+        } catch (const Exception&) {
+        }
+    }
+}
+
+void RequireConvertible(const QByteArray& answer) {
+    try {
+        RecordEnumerator records(
+            [&, given = false]() mutable { return std::exchange(given, true) ? QByteArray() : answer; });
+        while (records.MoveNext())
+            Convert(records.Current());
+    } catch (const Exception&) {
+    }
+}
+
 } // namespace
+
+/// A refused value is logged at Error; millions of those lines would only slow the fuzzer down.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetMinLogLevel(LogLevel::Fatal);
+    return 0;
+}
 
 /// Any input gives records or one of the reader's two errors, and the same however it is cut into pieces.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
@@ -30,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     RequireSame(whole, ReadInPieces(answer, qsizetype(1 + dice % (size + 1)), qsizetype(2 + (dice >> 32) % 40)));
     if (whole.Error.isEmpty())
         RequireComplete(answer, whole);
+    if (whole.Seen.size() > 2)
+        RequireConvertible(answer);
     return 0;
 }

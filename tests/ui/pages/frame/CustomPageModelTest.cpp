@@ -8,6 +8,7 @@
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/segments/content/ContentParser.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 
 #include <QCoreApplication>
@@ -278,6 +279,27 @@ TEST_F(CustomPageModelTest, TwoPagesOpenedTogetherRunTheirGeneratorsOneAfterTheO
     EXPECT_NE(Await(first)->Model(), nullptr);
     EXPECT_NE(Await(second)->Model(), nullptr);
     EXPECT_EQ(data.Js.Eval(u"most"_s).AsInt32(), 1);
+}
+
+// A page is built under the navigation's lock, its structure under the lock of every page: a script that never
+// finishes would hold them for good.
+TEST_F(CustomPageModelTest, AScriptThatNeverFinishesBuildingAPageGivesUpAfterTheLimitAndSaysSo) {
+    ManualTimers timers;
+    data.Js.Load(u"var asked = 0;"_s);
+    const QString never = u"(() => (asked++, new Promise(() => {})))"_s;
+    auto stuck = OpenAsync({.Generator = never});
+    auto next = OpenAsync({.Generator = u"(() => ({ type: 'notePage', props: { id: 'next' }, children: [] }))"_s});
+    auto unprepared = OpenAsync({.Generator = OrderPage, .Preprocessing = never});
+    WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 2; });
+    timers.Advance(ContentParser::StructureLimit);
+
+    const auto error = ErrorPageOf(Await(stuck));
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->Code().contains("The page's generator has not finished after 20 seconds.")) << error->Code();
+    EXPECT_EQ(Await(next)->Model()->Id(), "next");
+    EXPECT_THROWS(Await(unprepared), JsApiInvalidUsageException,
+                  "The page's preprocessing has not finished after 20 seconds.");
+    EXPECT_EQ(Runs(), 0);
 }
 
 TEST_F(CustomPageModelTest, AnUnknownKeywordBecomesAnErrorCardBesideItsSiblings) {

@@ -102,7 +102,12 @@ Task<> CustomPageModel::StartAsync() {
     const auto self = Shared(this);
     co_await closeGuard_.OpenSessionAsync(registrationOptions_);
     SetRunsInTransientSession(closeGuard_.RunsInTransientSession());
-    if (const std::exception_ptr failure = co_await ErrorOf(generator_.RunPreprocessingAsync(Props()))) {
+    // The preprocessing holds its host: after the time limit it may go on without this start.
+    const auto preprocessing = [](std::shared_ptr<CustomPageModel> host) -> Task<> {
+        co_await host->generator_.RunPreprocessingAsync(host->Props());
+    };
+    if (const std::exception_ptr failure = co_await ErrorOf(
+            ContentParser::WithinStructureLimitAsync(preprocessing(self), u"The page's preprocessing"_s))) {
         // No host comes of this, so nobody else would ever close the session, and every later save would stay in it.
         if (const std::exception_ptr discarding = co_await ErrorOf(closeGuard_.DiscardAsync()))
             Log::LogErrorException(discarding, u"Discarding the session of a failed page"_s);

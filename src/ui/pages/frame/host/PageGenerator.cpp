@@ -25,16 +25,19 @@ Task<ValueMap> BuildOptionsAsync(ValueMap options, ValueMap functions, std::shar
     co_return options;
 }
 
+Task<Value> CallGeneratorAsync(JsObjectPtr generator, ValueMap functions, PageGenerator::Call call) {
+    const auto tracker = call.Tracking ? call.Tracking->TrackQueries(call.PageId) : nullptr;
+    ValueMap options = co_await BuildOptionsAsync(std::move(call.Options), std::move(functions), call.Data);
+    co_return co_await generator->CallAsyncThisAsync({Value(std::move(call.Props)), Value(std::move(options))});
+}
+
 Task<JsObjectPtr> RunGeneratorAsync(JsObjectPtr generator, ValueMap functions, PageGenerator::Call call) {
     if (!generator)
         throw JsApiInvalidUsageException(u"The page has no generator function."_s);
-    Value result;
-    {
-        const auto globalLock = co_await ContentParser::GlobalPageDataUpdateLock().LockAsync();
-        const auto tracker = call.Tracking ? call.Tracking->TrackQueries(call.PageId) : nullptr;
-        ValueMap options = co_await BuildOptionsAsync(std::move(call.Options), std::move(functions), call.Data);
-        result = co_await generator->CallAsyncThisAsync({Value(std::move(call.Props)), Value(std::move(options))});
-    }
+    // The call owns what it uses: after the time limit it may go on without the run that made it.
+    const Value result = co_await ContentParser::BuildUnderGlobalLockAsync(
+        [&] { return CallGeneratorAsync(generator, std::move(functions), std::move(call)); },
+        u"The page's generator"_s);
     if (result.IsNullOrUndefined())
         co_return nullptr;
     const JsObjectPtr structure = AsJsObject(result);

@@ -223,6 +223,11 @@ Quillmark::AsyncMutex& ContentParser::GlobalPageDataUpdateLock() {
     return lock;
 }
 
+std::exception_ptr ContentParser::TimedOut(const QString& what) {
+    return std::make_exception_ptr(
+        JsApiInvalidUsageException(Format("{} has not finished after {} seconds.", what, StructureLimit.count())));
+}
+
 Quillmark::OrderedQueue& ContentParser::ModelUpdateQueue() {
     // Never destroyed: pages may still queue work while the program ends.
     static auto* const queue = new Quillmark::OrderedQueue(Quillmark::Executor::Ui());

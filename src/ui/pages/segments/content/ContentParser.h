@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/Cancellation.h"
 #include "framework/tasks/OrderedQueue.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "ui/pages/segments/sections/ISectionModel.h"
 
 #include <chrono>
@@ -38,8 +40,36 @@ public:
     /// input, and then installs nothing and queues no further update.
     Content UpdateSectionsAndElements(const JsObjectPtr& viewStructure, Task<> pageInitialized);
 
-    /// Held by a page, or a wizard step, while its script builds its structure.
-    static Quillmark::AsyncMutex& GlobalPageDataUpdateLock();
+    /// The longest that a script may take to give a page's or a wizard step's structure, or the page's preprocessing.
+    static constexpr std::chrono::seconds StructureLimit{20};
+
+    /// Fails with JsApiInvalidUsageException, which says that `what` has not finished, once `task` has taken longer
+    /// than StructureLimit. A page is built under the navigation's lock, and its structure under the lock below: a
+    /// promise of the script's that never settles would hold either for good. The task goes on; whatever it touches
+    /// later must be its own.
+    template <class T>
+    static Task<T> WithinStructureLimitAsync(Task<T> task, QString what) {
+        const Quillmark::CancellationSource limit;
+        limit.CancelAfter(StructureLimit);
+        std::exception_ptr failure;
+        try {
+            co_return co_await Quillmark::WithCancellation(std::move(task), limit.Token());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // The script's own cancellation or timeout goes on as it is.
+        if (limit.IsCancellationRequested())
+            failure = TimedOut(what);
+        std::rethrow_exception(failure);
+    }
+
+    /// Runs `build`, a script's building of a page's or a wizard step's structure, under the lock that every page
+    /// shares, so that no two record their queries at once, and within StructureLimit.
+    template <class Function>
+    static Quillmark::TaskFor<Function> BuildUnderGlobalLockAsync(Function build, QString what) {
+        const auto lock = co_await GlobalPageDataUpdateLock().LockAsync();
+        co_return co_await WithinStructureLimitAsync(build(), std::move(what));
+    }
 
     /// Queues work on "modelUpdate", as OrderedQueue::Enqueue does.
     template <class Function>
@@ -59,6 +89,8 @@ private:
     class Run;
 
     static Quillmark::OrderedQueue& ModelUpdateQueue();
+    static Quillmark::AsyncMutex& GlobalPageDataUpdateLock();
+    static std::exception_ptr TimedOut(const QString& what);
 
     Quillmark::Observable<Quillmark::ObjectList<ISectionModel>> sections_;
     Quillmark::Observable<Quillmark::ObjectList<ICustomElementModel>> customModels_;

@@ -1,9 +1,11 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/pages/kinds/wizard/WizardPageViewModel.h"
+#include "ui/pages/segments/content/ContentParser.h"
 
 namespace Korvid {
 namespace {
@@ -137,6 +139,24 @@ TEST_F(WizardPageModelTest, NextOnAWizardWhoseFirstStepNeverCameShowsWhyAndKeeps
         EXPECT_EQ(stack->InputBlocks, 0);
         views->ErrorPages.clear();
     }
+}
+
+// A step's content is asked for under the lock that every page shares.
+TEST_F(WizardPageModelTest, AWelcomeThatNeverComesShowsWhyAfterTheLimitAndLeavesTheOtherPagesFree) {
+    ManualTimers timers;
+    data.Js.Load(u"var asked = false, page = () => wizard({ getFirstContent: () => (asked = true, new Promise(() => "
+                 u"{})), getFinalContent: async () => ({}) });"_s);
+    auto opening = OpenAsync({.Generator = u"((props, options) => page(props, options))"_s});
+    WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsBool(); });
+    timers.Advance(ContentParser::StructureLimit);
+    host = Await(opening);
+
+    ASSERT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_TRUE(views->ErrorPages[0].contains(u"A wizard step's content has not finished after 20 seconds."_s))
+        << views->ErrorPages[0];
+    const auto next = Open({.Generator = u"(() => ({ type: 'detailsPage', props: { id: 'next', header: { type: "
+                                         u"'simple', title: 'Next' } }, children: [] }))"_s});
+    EXPECT_EQ(next->Model()->Id(), "next");
 }
 
 TEST_F(WizardPageModelTest, TheWelcomesNextOnAWizardWithoutOneGoesOnFromTheFormOnScreen) {

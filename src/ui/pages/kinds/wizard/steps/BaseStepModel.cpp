@@ -94,21 +94,18 @@ Task<> BaseStepModel::UpdateStepAsync() {
     return Task<>();
 }
 
+// The script's own error goes on to whoever shows it: an empty step would only fail later, for no clear reason. It is
+// logged there, where what follows is decided.
 Task<JsObjectPtr> BaseStepModel::GetIntrinsicStepStructureAsync() {
-    const auto globalLock = co_await ContentParser::GlobalPageDataUpdateLock().LockAsync();
-    const auto tracker = updateEventsHelper_ ? updateEventsHelper_->TrackQueries(id_) : nullptr;
-    std::exception_ptr failure;
-    JsObjectPtr structure;
-    try {
-        structure = co_await GetContentAsync();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // The script's own error goes on to whoever shows it: an empty step would only fail later, for no clear reason.
-    // It is logged there, where what follows is decided.
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return structure;
+    return ContentParser::BuildUnderGlobalLockAsync([&] { return TrackedContentAsync(Shared(this)); },
+                                                    id_.isEmpty() ? u"A wizard step's content"_s
+                                                                  : u"The content of the wizard step '%1'"_s.arg(id_));
+}
+
+// Holds its step: after the time limit it may go on without the update that asked for it.
+Task<JsObjectPtr> BaseStepModel::TrackedContentAsync(std::shared_ptr<BaseStepModel> step) {
+    const auto tracker = step->updateEventsHelper_ ? step->updateEventsHelper_->TrackQueries(step->id_) : nullptr;
+    co_return co_await step->GetContentAsync();
 }
 
 // Every path clears isUpdateInProgress_: a step that kept it would take no refresh again, not even after a hot reload.

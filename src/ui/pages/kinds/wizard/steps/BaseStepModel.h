@@ -43,7 +43,7 @@ protected:
     void SetTab(std::shared_ptr<Korvid::TabModel> tab) { tab_ = std::move(tab); }
 
     /// The script's content as a snapshot, or null. The step's queries are recorded while it runs. A script error is
-    /// logged and thrown.
+    /// logged and thrown, as is a content that has not come after ContentParser::StructureLimit.
     Task<JsObjectPtr> GetIntrinsicStepStructureAsync();
     /// Calls the script function of the step's kind.
     virtual Task<JsObjectPtr> GetContentAsync() = 0;
@@ -64,6 +64,7 @@ protected:
     Task<> ShowFailureOfOwnWorkAsync(std::exception_ptr failure);
 
 private:
+    static Task<JsObjectPtr> TrackedContentAsync(std::shared_ptr<BaseStepModel> step);
     Task<> RunUpdateAsync();
     Task<> UpdateStepAsync();
     void SetHidden();
