@@ -519,23 +519,11 @@ sign_in_to_the_day() {
 # no page of its own, so "Today" is opened after it.
 next_order() {
     click_until 34 230 "Created Modification"
-    # A tap on "Today" right after the change can go unanswered, and the day's own refresh logs its query too: only the
-    # navigation says that "Today" was taken.
-    local opened shown tries
-    opened=$(next_in_log "NavigateToRootAsync entered with")
+    # The day's own refresh logs its query too: only the navigation says that "Today" was taken.
+    local shown
     shown=$(next_in_log "LogMemory(NavigationManager.cpp")
-    for tries in 1 2 3 4; do
-        click 34 75
-        local deadline=$((SECONDS + 3))
-        while ((SECONDS < deadline)); do
-            if test_count "$CLIENT_LOG" "NavigateToRootAsync entered with" "$opened"; then
-                wait_log "LogMemory(NavigationManager.cpp" "$shown"
-                return 0
-            fi
-            sleep 0.1
-        done
-    done
-    fail "tapping Today never opened the day"
+    click_until 34 75 "NavigateToRootAsync entered with"
+    wait_log "LogMemory(NavigationManager.cpp" "$shown"
 }
 
 key() {
