@@ -473,6 +473,22 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
+# tap_again_until X Y TEXT: as click_until, but taps again after a while (longer under the sanitizers) while TEXT does
+# not come, for the one tap that is still lost at times there: the wizard's Next as its parts step arrives after Back.
+tap_again_until() {
+    local before tries patience=$((${E2E_SANITIZED:+20} + 10))
+    before=$(count_in "$CLIENT_LOG" "$3")
+    for tries in 1 2 3; do
+        click "$1" "$2"
+        local deadline=$((SECONDS + patience))
+        while ((SECONDS < deadline)); do
+            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
+            sleep 0.2
+        done
+    done
+    fail "tapping $1,$2 never led to '$3'"
+}
+
 # tap_on_arrival X Y TEXT: the pointer waits at X Y until TEXT comes to the client's log, as a page's arrival, and taps
 # there at once as a finger does: down while the page and the screen that it replaces still fade, and up only once
 # they have ended.
