@@ -67,14 +67,10 @@ read_card_until() {
     wait_log "$1" "$shown"
 }
 
-# open_more_menu: until the side bar's more menu shows its lines.
+# open_more_menu: taps the side bar's "More" and waits until its menu shows its lines.
 open_more_menu() {
-    local tries
-    for tries in 1 2 3 4 5; do
-        click $(at more)
-        wait_for_a_while menu_shown && return 0
-    done
-    fail "the more menu never opened"
+    click $(at more)
+    wait_for "the more menu" menu_shown
 }
 
 menu_shown() {

@@ -105,17 +105,7 @@ shot 04-checks-again
 click_until $(at next) "$(step_shown parts)"
 
 step "Log three quarters of an hour with a note"
-# Next tapped as the parts step arrives after Back is lost at times under the sanitizers; it is tapped again then.
-shown=$(next_in_log "$(step_shown time)")
-for tries in 1 2 3; do
-    click $(at next)
-    deadline=$((SECONDS + ${E2E_SANITIZED:+20} + 10))
-    until test_count "$CLIENT_LOG" "$(step_shown time)" "$shown" || ((SECONDS >= deadline)); do
-        sleep 0.2
-    done
-    test_count "$CLIENT_LOG" "$(step_shown time)" "$shown" && break
-done
-wait_log "$(step_shown time)" "$shown"
+tap_again_until $(at next) "$(step_shown time)"
 for quarter in 1 2 3; do
     committed=$(next_in_log "commits its value")
     click $(at more-time)

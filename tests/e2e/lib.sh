@@ -490,6 +490,22 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
+# tap_again_until X Y TEXT: as click_until, but taps again after a while (longer under the sanitizers) while TEXT does
+# not come, for the one tap that is still lost at times there: the wizard's Next as its parts step arrives after Back.
+tap_again_until() {
+    local before tries patience=$((${E2E_SANITIZED:+20} + 10))
+    before=$(count_in "$CLIENT_LOG" "$3")
+    for tries in 1 2 3; do
+        click "$1" "$2"
+        local deadline=$((SECONDS + patience))
+        while ((SECONDS < deadline)); do
+            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
+            sleep 0.2
+        done
+    done
+    fail "tapping $1,$2 never led to '$3'"
+}
+
 # tap_on_arrival X Y TEXT: the pointer waits at X Y until TEXT comes to the client's log, as a page's arrival, and taps
 # there at once as a finger does: down while the page and the screen that it replaces still fade, and up only once
 # they have ended.
@@ -536,23 +552,11 @@ sign_in_to_the_day() {
 # no page of its own, so "Today" is opened after it.
 next_order() {
     click_until 34 230 "Created Modification"
-    # A tap on "Today" right after the change can go unanswered, and the day's own refresh logs its query too: only the
-    # navigation says that "Today" was taken.
-    local opened shown tries
-    opened=$(next_in_log "NavigateToRootAsync entered with")
+    # The day's own refresh logs its query too: only the navigation says that "Today" was taken.
+    local shown
     shown=$(next_in_log "LogMemory(NavigationManager.cpp")
-    for tries in 1 2 3 4; do
-        click 34 75
-        local deadline=$((SECONDS + 3))
-        while ((SECONDS < deadline)); do
-            if test_count "$CLIENT_LOG" "NavigateToRootAsync entered with" "$opened"; then
-                wait_log "LogMemory(NavigationManager.cpp" "$shown"
-                return 0
-            fi
-            sleep 0.1
-        done
-    done
-    fail "tapping Today never opened the day"
+    click_until 34 75 "NavigateToRootAsync entered with"
+    wait_log "LogMemory(NavigationManager.cpp" "$shown"
 }
 
 key() {

@@ -5,7 +5,8 @@
 namespace Quillmark {
 
 /// A command whose action returns a task. Until that has ended, further requests are dropped, so a double tap does
-/// no harm; `CanExecute` is not affected. It ignores the view's parameter. UI thread.
+/// no harm, but for a view's request that follows one for another command (`DelegateCommandBase`); `CanExecute` is not
+/// affected. It ignores the view's parameter. UI thread.
 class AsyncDelegateCommand final : public DelegateCommandBase {
 public:
     explicit AsyncDelegateCommand(std::function<Task<>()> action, std::function<bool()> condition = {},

@@ -2,8 +2,7 @@
 
 #include "framework/commands/GlobalDelegateCommandLockHelper.h"
 #include "framework/contracts/DebugLogger.h"
-
-#include <QScopeGuard>
+#include "framework/tasks/TaskCombinators.h"
 
 namespace Quillmark {
 
@@ -57,9 +56,23 @@ bool DelegateCommandBase::CanExecute(const QVariant& parameter) const {
 }
 
 Task<> DelegateCommandBase::ExecuteAsync(QVariant parameter) {
-    if (isExecuting_ && overlap_ == Overlap::Drop)
+    if (run_.IsRunning() && overlap_ == Overlap::Drop)
         return {};
-    return RunAsync(this, action_, std::move(parameter));
+    return StartRun(std::move(parameter));
+}
+
+Task<> DelegateCommandBase::ExecuteForViewAsync(QVariant parameter, bool followsAnother) {
+    if (!run_.IsRunning() || overlap_ == Overlap::Allow)
+        return StartRun(std::move(parameter));
+    if (!followsAnother || hasWaitingRequest_)
+        return {};
+    hasWaitingRequest_ = true;
+    return RunAfterAsync(this, current_, std::move(parameter));
+}
+
+Task<> DelegateCommandBase::StartRun(QVariant parameter) {
+    current_ = RunAsync(this, action_, std::move(parameter));
+    return current_;
 }
 
 // The run has its own copy of the action and does not keep the command: the action may close the page that owns it,
@@ -69,16 +82,11 @@ Task<> DelegateCommandBase::RunAsync(QPointer<DelegateCommandBase> command, Acti
     if (!globalLock)
         co_return;
 
-    command->isExecuting_ = true;
-    const auto finish = qScopeGuard([&] {
-        if (command)
-            command->isExecuting_ = false;
-    });
     try {
         Task<> running;
         {
             const Untracked untracked;
-            running = action(parameter);
+            running = command->run_.Start([&] { return action(parameter); });
         }
         co_await running;
     } catch (const OperationCanceledException&) {
@@ -88,6 +96,18 @@ Task<> DelegateCommandBase::RunAsync(QPointer<DelegateCommandBase> command, Acti
             throw;
         handler(std::current_exception());
     }
+}
+
+Task<> DelegateCommandBase::RunAfterAsync(QPointer<DelegateCommandBase> command, Task<> current, QVariant parameter) {
+    // The run's failure is its own.
+    co_await ErrorOf(current);
+    if (!command)
+        co_return;
+    command->hasWaitingRequest_ = false;
+    // A run that started meanwhile answers this request too.
+    if (command->run_.IsRunning() || !command->CanExecute(parameter))
+        co_return;
+    co_await command->StartRun(std::move(parameter));
 }
 
 void DelegateCommandBase::InvokeCanExecuteChanged() {

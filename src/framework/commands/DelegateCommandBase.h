@@ -2,6 +2,7 @@
 
 #include "framework/commands/CommandParameter.h"
 #include "framework/commands/ICommand.h"
+#include "framework/commands/SingleRun.h"
 #include "framework/observables/ReadTracker.h"
 
 #include <QPointer>
@@ -31,6 +32,11 @@ public:
     void NotifyRequerySuggested() { requery_.ReportChange(); }
 
 protected:
+    /// An asynchronous command drops a view's request during its run when it repeats the one that started the run. One
+    /// that follows a request for another command waits for the run and then runs, if the command still can: the user
+    /// tapped elsewhere and came back. One such request waits at most.
+    Task<> ExecuteForViewAsync(QVariant parameter, bool followsAnother) override;
+
     using Action = std::function<Task<>(const QVariant&)>;
     using Condition = std::function<bool(const QVariant&)>;
 
@@ -51,7 +57,9 @@ protected:
     }
 
 private:
+    Task<> StartRun(QVariant parameter);
     static Task<> RunAsync(QPointer<DelegateCommandBase> command, Action action, QVariant parameter);
+    static Task<> RunAfterAsync(QPointer<DelegateCommandBase> command, Task<> current, QVariant parameter);
     void InvokeCanExecuteChanged();
 
     Action action_;
@@ -59,7 +67,10 @@ private:
     Overlap overlap_;
     QString name_;
     CommandExceptionHandler exceptionHandler_;
-    bool isExecuting_ = false;
+    SingleRun run_;
+    /// The newest run, which a waiting request follows.
+    Task<> current_;
+    bool hasWaitingRequest_ = false;
     ChangeSource requery_;
     ReadTracker conditionReads_{[this] { InvokeCanExecuteChanged(); }};
 };

@@ -30,6 +30,11 @@ public:
     VIEW_INVOKABLE(bool, CanExecuteForView, (const QVariant& parameter = {}) const, CanExecuteForViewImpl(parameter))
     bool CanExecuteForViewImpl(const QVariant& parameter = {}) const;
 
+protected:
+    /// What a view asked for. `followsAnother`: the view's request before was for another command, so this one is no
+    /// repeat of an earlier one, such as the second tap of a double tap: the user has moved on and come back.
+    virtual Task<> ExecuteForViewAsync(QVariant parameter, bool followsAnother);
+
 Q_SIGNALS:
     /// The last answer may be out of date. It comes once, and again only after someone has asked again.
     void CanExecuteChanged();

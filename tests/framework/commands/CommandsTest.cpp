@@ -105,6 +105,50 @@ TEST_F(Commands, RequestsDuringARunAreDroppedAndAFailureEndsTheRun) {
     EXPECT_EQ(editor_->Saves, 2);
 }
 
+TEST_F(Commands, ARunIsOverTheMomentItsActionEnds) {
+    const TaskCompletionSource<> answered;
+    int runs = 0;
+    const auto command = MakeCommand([&] {
+        ++runs;
+        return answered.GetTask();
+    });
+    const auto first = command->ExecuteAsync();
+    answered.TrySetCompleted();
+    // The run's awaiter resumes only later; a tap that comes with the answer on screen is a new one.
+    command->Execute();
+    EXPECT_EQ(runs, 2);
+    Await(first);
+}
+
+TEST_F(Commands, AViewsRequestDuringARunWaitsForItOnlyWhenTheUserTappedElsewhereSince) {
+    struct Taps {
+        const char* Order;
+        int Runs;
+        bool CanStillRun = true;
+    };
+    for (const Taps& taps : {Taps{"aa", 1}, Taps{"aba", 2}, Taps{"abaa", 2}, Taps{"ababa", 2}, Taps{"aba", 1, false}}) {
+        SCOPED_TRACE(taps.Order);
+        const TaskCompletionSource<> answered;
+        int runs = 0;
+        bool canRun = true;
+        const auto a = MakeCommand(
+            [&] {
+                ++runs;
+                return answered.GetTask();
+            },
+            [&] { return canRun; });
+        const auto b = MakeCommand([] {});
+        for (const char* tap = taps.Order; *tap; ++tap)
+            (*tap == 'a' ? a : b)->Execute();
+        EXPECT_EQ(runs, 1) << "nothing while the first run goes";
+
+        canRun = taps.CanStillRun;
+        answered.TrySetCompleted();
+        RunQueuedWork();
+        EXPECT_EQ(runs, taps.Runs);
+    }
+}
+
 TEST_F(Commands, AViewModelMayDieDuringItsCommand) {
     const std::weak_ptr<ICommand> command = editor_->Save();
     const auto saved = editor_->Saved;

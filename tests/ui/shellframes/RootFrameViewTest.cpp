@@ -1,4 +1,5 @@
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/Await.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/FakeApplicationConfiguration.h"
@@ -50,9 +51,13 @@ public:
             NavigationUriBuilder(NavigationPageType::Page).SetActionSpecificPath({Id()}).Create(), Id(),
             IsSidebarCapable());
         co_await shell_()->ShowRootViewAsync(std::make_shared<PageProbe>(Caption(), log_));
+        // What a script's callback still does once its page shows.
+        if (StillRuns)
+            co_await StillRuns->GetTask();
     }
 
     int Runs = 0;
+    std::optional<TaskCompletionSource<>> StillRuns;
 
 private:
     int position_;
@@ -225,6 +230,39 @@ TEST_F(RootFrameViewTest, OpensTheSideBarFromTheActiveEntry) {
     window.SaveScreenshot("shellframes/large-side-bar");
     window.Click("item1");
     EXPECT_FALSE(frame->PageContainerMaster()->IsSideBarActive());
+}
+
+// An entry's run goes on after its page shows, as a script's callback does, and a tap meanwhile on another entry and
+// back is no double tap: it opens the entry again once that run has ended.
+TEST_F(RootFrameViewTest, AnEntryTappedAgainAfterAnotherWhileItsRunStillGoesOpensOnceTheRunEnds) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    start.items[3]->StillRuns.emplace();
+    window.Click("item3");
+    EXPECT_EQ(window.TextOf("title"), u"Calendar"_s);
+    window.Click("item2");
+    EXPECT_EQ(window.TextOf("title"), u"Assets"_s);
+    window.Click("item3");
+    EXPECT_EQ(start.items[3]->Runs, 1);
+
+    start.items[3]->StillRuns->SetCompleted();
+    WaitUntil([&] { return start.items[3]->Runs == 2; });
+    EXPECT_EQ(window.TextOf("title"), u"Calendar"_s);
+    EXPECT_EQ(start.Selected(window), u"item3"_s);
+}
+
+// The bar is built again whenever the items change, several times as a sign-in ends.
+TEST_F(RootFrameViewTest, APressOnMoreHeldWhileTheBarIsBuiltAgainOpensItsMenu) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    const QPointF more = window.BoundsOf("moreItem").center();
+    const QPointer<QQuickItem> held = window.Find("moreItem");
+    window.PressAt(more);
+    start.scripts->Add(u"late"_s, 20);
+    RunQueuedWork();
+    EXPECT_EQ(window.Find("moreItem"), held.data()) << "the entry keeps its view";
+    window.ReleaseAt(more);
+    WaitUntil([&] { return window.IsShown("popupMenu"); });
 }
 
 class MobileRootFrameViewTest : public RootFrameViewTest {

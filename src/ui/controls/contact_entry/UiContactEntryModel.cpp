@@ -12,8 +12,6 @@
 #include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/text/AvatarExtension.h"
 
-#include <QScopedValueRollback>
-
 namespace Korvid {
 namespace {
 
@@ -59,11 +57,9 @@ void UiContactEntryModel::Update(const IJsObject& props) {
 }
 
 Task<> UiContactEntryModel::RunActionAsync(std::shared_ptr<IJsObject> action) {
-    const auto self = Shared(this);
-    if (isRunning_)
-        co_return;
-    const QScopedValueRollback running(isRunning_, true);
-    co_await JsActionsUtil::CallActionAsync(std::move(action));
+    if (run_.IsRunning())
+        return {};
+    return run_.Start([&] { return JsActionsUtil::CallActionAsync(std::move(action)); });
 }
 
 void UiContactEntryModel::SetAvatarFrom(const QString& text) {

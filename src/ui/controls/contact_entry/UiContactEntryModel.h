@@ -2,6 +2,7 @@
 
 #include "foundation/records/IIdentifiable.h"
 #include "framework/commands/ICommand.h"
+#include "framework/commands/SingleRun.h"
 #include "framework/tasks/Task.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/tags/TagModel.h"
@@ -51,7 +52,7 @@ public:
 private:
     Task<> RunActionAsync(std::shared_ptr<IJsObject> action);
 
-    bool isRunning_ = false;
+    SingleRun run_;
 };
 
 using ImageButtonModels = std::vector<std::shared_ptr<ImageButtonExModel>>;

@@ -1,16 +1,12 @@
 #include "ui/controls/image_button/ImageButtonExModel.h"
 
-#include <QScopedValueRollback>
-
 namespace Korvid {
 
 Task<> ImageButtonExModel::RunActionAsync(QQuickItem* view) {
-    const auto self = Shared(this);
     const ButtonAction action = ActionAsync();
-    if (isRunning_ || !action)
-        co_return;
-    const QScopedValueRollback running(isRunning_, true);
-    co_await action(view);
+    if (run_.IsRunning() || !action)
+        return {};
+    return run_.Start([&] { return action(view); });
 }
 
 bool ImageButtonExModel::Equals(const ImageButtonExModel& other) const {

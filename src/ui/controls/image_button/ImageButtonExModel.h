@@ -3,6 +3,7 @@
 #include "foundation/colors/ColorStyle.h"
 #include "foundation/records/IIdentifiable.h"
 #include "framework/commands/ICommand.h"
+#include "framework/commands/SingleRun.h"
 #include "ui/controls/image_button/ButtonAction.h"
 
 namespace Korvid {
@@ -33,7 +34,7 @@ public:
     bool EqualsWithoutAction(const ImageButtonExModel& other) const;
 
 private:
-    bool isRunning_ = false;
+    SingleRun run_;
 };
 
 } // namespace Korvid

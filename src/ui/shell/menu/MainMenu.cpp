@@ -141,19 +141,24 @@ ObjectList<MainMenuEntry> MainMenu::CalcMenuItems(const ObjectList<MainMenuEntry
         moreMenuEntries_ += *entry;
     }
 
-    const auto moreItem = std::make_shared<MainMenuItem>(MainMenuItem::Options{
-        .Id = QString::fromLatin1(MoreItemId),
-        .Caption = Texts::General("More"),
-        .Icon = Icon::Burger,
-        .MenuPosition = -1,
-        .IsPopup = true,
-        .Action = [this, lifetime = Lifetime()]() -> Task<> {
-            if (lifetime.expired())
-                return {};
-            return OpenMoreMenuAsync(moreEntry_, moreMenuItems_);
-        },
-    });
-    moreEntry_ = EntryFor(moreItem);
+    // The bar is made anew at every change of the items, several times as a sign-in ends; the entry stays the same
+    // while its caption does, so that its view, and a press held on it, stay too.
+    const QString caption = Texts::General("More");
+    if (!moreItem_ || moreItem_->Caption() != caption) {
+        moreItem_ = std::make_shared<MainMenuItem>(MainMenuItem::Options{
+            .Id = QString::fromLatin1(MoreItemId),
+            .Caption = caption,
+            .Icon = Icon::Burger,
+            .MenuPosition = -1,
+            .IsPopup = true,
+            .Action = [this, lifetime = Lifetime()]() -> Task<> {
+                if (lifetime.expired())
+                    return {};
+                return OpenMoreMenuAsync(moreEntry_, moreMenuItems_);
+            },
+        });
+    }
+    moreEntry_ = EntryFor(moreItem_);
     moreEntry_->SetOpensMenu(true);
     bar += moreEntry_;
     return bar;

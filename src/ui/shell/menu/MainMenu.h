@@ -106,6 +106,7 @@ private:
     /// one's.
     NewestWins injections_;
     bool opensEntriesByItself_ = true;
+    std::shared_ptr<IMainMenuItem> moreItem_;
     std::shared_ptr<MainMenuEntry> moreEntry_;
     QList<std::shared_ptr<NativePopupMenuItemModel>> moreMenuItems_;
     /// The entries behind the more menu's items, in their order; none for the back entry.
