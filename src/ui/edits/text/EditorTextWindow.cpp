@@ -307,7 +307,7 @@ bool EditorTextWindow::TakeInTail(QTextDocument& document) {
         index += LinesAfter;
         while (index < starts.size() && text_[starts[index] - 1] == u'\n')
             ++index;
-        if (index >= starts.size() || index > MostLinesAfter)
+        if (index >= starts.size() || index > MostLinesTaken)
             return false;
         lastLine_ = starts[index] - starts[index - 1];
         Hold(start_, text_.mid(start_, starts[index] - start_), selection);
@@ -347,11 +347,12 @@ bool EditorTextWindow::MustMove(Selection selection) const {
     }
     if (LineOf(*document, low - start_).Index >= LinesBefore)
         return true;
-    // Enough lines after the selection for the next few keys, and not so many that each key lays them all out.
+    // Enough lines after the selection for the next key, and not so many that each key lays them all out. The caret
+    // at the part's end would show at the end of the editor's last line, not at the start of the tail's first.
     const int after = LineCount(*document) - 1 - LineOf(*document, high - start_).Index;
-    if (!tail_.Text.isEmpty() && after < LinesAfter)
-        return true;
-    if (after <= MostLinesAfter)
+    if (!tail_.Text.isEmpty())
+        return after < LinesAfter || after > MostLinesAfter || high >= End();
+    if (after <= MostLinesTaken)
         return false;
     std::vector<qsizetype> starts;
     AddLineStarts(*document, document->characterCount(), start_, starts);
@@ -379,7 +380,9 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
             AddLineStarts(head_, 0, starts);
             HoldPart(StartFor(std::min(selection.Anchor, selection.Cursor), starts), End(), selection, starts);
         } else if (down && line == LineCount(*document) - 1 && !tail_.Text.isEmpty()) {
-            Show(selection);
+            std::vector<qsizetype> starts;
+            AddLineStarts(tail_, End(), starts);
+            HoldPart(start_, EndFor(End(), starts), selection, starts);
         }
         return false;
     }

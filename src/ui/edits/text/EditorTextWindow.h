@@ -32,10 +32,13 @@ public:
     static constexpr qsizetype Least = 2000;
     /// Lines that the part may hold before the selection's line before it moves down to it.
     static constexpr int LinesBefore = 2;
-    /// Lines that the part holds after the selection's line, and the most it may hold before it leaves the rest to
-    /// the tail.
+    /// Lines that the part holds after the selection's line, and the most lines after it that a key may leave there
+    /// before the part moves.
     static constexpr int LinesAfter = 1;
-    static constexpr int MostLinesAfter = 8;
+    static constexpr int MostLinesAfter = 3;
+    /// The most lines after the selection's line that the editor lays out at each key before it leaves the rest to the
+    /// tail, and takes in from the tail when a change moves the breaks of the lines below it.
+    static constexpr int MostLinesTaken = 8;
     /// The most characters of a piece of the head, unless a single line has more.
     static constexpr qsizetype PieceLength = 1000;
 

@@ -99,7 +99,7 @@ TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBeginsAnd
                 typed.insert(140, u"and the seal "_s);
                 for (int line = 0; line < 4; ++line)
                     Key(Qt::Key_Down, Qt::ShiftModifier);
-                ASSERT_GT(Selected().size(), 300);
+                ASSERT_GT(Selected().size(), 250);
                 EXPECT_EQ(Selected(), typed.mid(153, Selected().size()));
                 EXPECT_FALSE(TextOf(Tail()).isEmpty());
             } else {
