@@ -265,11 +265,24 @@ TEST_F(LongParagraphEditorTest, APressOnTheTailReachesTheCharacterUnderItAndTheK
     expected.insert(under, u"new "_s);
     ExpectAPartOf(expected);
 
+    // A character that the tail shows has its place on screen for assistive technology, where the tail shows it.
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Input());
+    ASSERT_NE(node, nullptr);
+    const int shownLast = int(expected.size()) - 1 - int(expected.size() - Part()->Start() - Shown().size()) + 40;
+    ASSERT_GT(shownLast, Part()->Start() + Shown().size());
+    const QRect rectangle = node->textInterface()->characterRect(shownLast);
+    EXPECT_FALSE(rectangle.isEmpty());
+    EXPECT_EQ(node->textInterface()->offsetAtPoint(rectangle.center()), shownLast);
+
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Cursor(), expected.size());
     Key(Qt::Key_Home, Qt::ControlModifier);
     Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Selected(), expected);
+    // Undo reaches the word typed on the tail.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), paragraph);
 }
 
 TEST_F(LongParagraphEditorTest, AssistiveTechnologyReadsTheWholeParagraphWithItsCaret) {
