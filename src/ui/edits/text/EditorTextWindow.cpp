@@ -12,21 +12,23 @@
 
 namespace Korvid {
 
-void EditorTextWindow::SetHead(QQuickItem* head) {
-    if (head == head_)
+void EditorTextWindow::SetStack(Stack& stack, QQuickItem* item) {
+    if (item == stack.Item)
         return;
-    ClearHead();
-    head_ = head;
+    Clear(head_);
+    Clear(tail_);
+    stack.Item = item;
     stale_ = true;
     QueueFollow();
     Q_EMIT headChanged();
 }
 
-void EditorTextWindow::SetHeadPiece(QQmlComponent* piece) {
-    if (piece == headPiece_)
+void EditorTextWindow::SetPiece(QQmlComponent* piece) {
+    if (piece == piece_)
         return;
-    ClearHead();
-    headPiece_ = piece;
+    Clear(head_);
+    Clear(tail_);
+    piece_ = piece;
     stale_ = true;
     QueueFollow();
     Q_EMIT headChanged();
@@ -67,13 +69,20 @@ void EditorTextWindow::AddLineStarts(QTextDocument& document, qsizetype position
     }
 }
 
-std::vector<qsizetype> EditorTextWindow::HeadLineStarts() const {
-    std::vector<qsizetype> starts;
-    for (const Piece& piece : pieces_) {
-        if (QTextDocument* document = DocumentOf(piece.Item))
-            AddLineStarts(*document, document->characterCount(), piece.Start, starts);
+int EditorTextWindow::LineCount(QTextDocument& document) {
+    int count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.documentLayout()->blockBoundingRect(block);
+        count += std::max(1, block.layout()->lineCount());
     }
-    return starts;
+    return count;
+}
+
+void EditorTextWindow::AddLineStarts(const Stack& stack, qsizetype offset, std::vector<qsizetype>& starts) {
+    for (const TextPiece& piece : stack.Pieces) {
+        if (QTextDocument* document = DocumentOf(piece.Item))
+            AddLineStarts(*document, document->characterCount(), offset + piece.Start, starts);
+    }
 }
 
 bool EditorTextWindow::FirstWordBinds(qsizetype start, qsizetype low) const {
@@ -96,143 +105,229 @@ qsizetype EditorTextWindow::StartFor(qsizetype low, const std::vector<qsizetype>
     return 0;
 }
 
+qsizetype EditorTextWindow::EndFor(qsizetype high, const std::vector<qsizetype>& lineStarts) const {
+    int lines = 0;
+    for (const qsizetype start : lineStarts) {
+        if (start <= high)
+            continue;
+        // Not where a paragraph begins: the editor would show the line break that ends its part as a line of its own.
+        if (++lines > LinesAfter && text_[start - 1] != u'\n')
+            return start;
+    }
+    return text_.size();
+}
+
+bool EditorTextWindow::TailHolds(QTextDocument& document) const {
+    if (tail_.Text.isEmpty())
+        return true;
+    const QTextBlock last = document.lastBlock();
+    document.documentLayout()->blockBoundingRect(last);
+    const QTextLayout* layout = last.layout();
+    if (layout->lineCount() == 0)
+        return false;
+    const qsizetype lineStart = last.position() + layout->lineAt(layout->lineCount() - 1).textStart();
+    return shown_.size() - lineStart == lastLine_;
+}
+
 QString EditorTextWindow::InputText() const {
     const QTextDocument* document = DocumentOf(input_);
     return document ? document->toPlainText() : TextWindow::InputText();
 }
 
-QString EditorTextWindow::PieceText(qsizetype start, qsizetype end) const {
-    // A line break that ends the head ends a paragraph there; shown, it would add a line of its own.
-    if (end > start && headText_[end - 1] == u'\n')
+QString EditorTextWindow::PieceText(const Stack& stack, qsizetype start, qsizetype end) {
+    // A line break that ends a piece ends a paragraph there; shown, it would add a line of its own.
+    if (end > start && stack.Text[end - 1] == u'\n')
         --end;
-    return headText_.mid(start, end - start);
+    return stack.Text.mid(start, end - start);
 }
 
-qsizetype EditorTextWindow::PieceEnd(size_t index) const {
-    return index + 1 < pieces_.size() ? pieces_[index + 1].Start : headText_.size();
+qsizetype EditorTextWindow::PieceEnd(const Stack& stack, size_t index) {
+    return index + 1 < stack.Pieces.size() ? stack.Pieces[index + 1].Start : stack.Text.size();
 }
 
-void EditorTextWindow::SetHeadText(const QString& text, const std::vector<qsizetype>& lineStarts) {
-    if (!head_ || !headPiece_) {
-        headText_ = text;
+void EditorTextWindow::SetText(Stack& stack, const QString& text, const std::vector<qsizetype>& lineStarts,
+                               qsizetype offset) {
+    if (!stack.Item || !piece_) {
+        stack.Text = text;
         return;
     }
-    // The pieces that end within what the old text and the new have in common stay; the rest is laid out anew.
-    const qsizetype common = std::ranges::mismatch(text, headText_).in1 - text.begin();
+    // The pieces that lie within what the old text and the new have in common at their start or at their end stay;
+    // the rest is laid out anew.
+    const QString old = std::exchange(stack.Text, text);
+    const qsizetype common = std::ranges::mismatch(text, old).in1 - text.begin();
+    const qsizetype shortest = std::min(text.size(), old.size());
+    qsizetype commonEnd = 0;
+    while (commonEnd < shortest - common && text[text.size() - 1 - commonEnd] == old[old.size() - 1 - commonEnd])
+        ++commonEnd;
+    std::vector<TextPiece>& pieces = stack.Pieces;
     size_t kept = 0;
-    while (kept < pieces_.size() && PieceEnd(kept) <= common)
+    while (kept < pieces.size() && (kept + 1 < pieces.size() ? pieces[kept + 1].Start : old.size()) <= common)
         ++kept;
-    qsizetype from = kept < pieces_.size() ? pieces_[kept].Start : headText_.size();
-    while (pieces_.size() > kept) {
-        if (QQuickItem* item = pieces_.back().Item) {
+    size_t keptAfter = pieces.size();
+    while (keptAfter > kept && pieces[keptAfter - 1].Start >= old.size() - commonEnd)
+        --keptAfter;
+    qsizetype from = std::min(kept < pieces.size() ? pieces[kept].Start : old.size(), text.size());
+    for (size_t index = kept; index < keptAfter; ++index) {
+        if (QQuickItem* item = pieces[index].Item) {
             item->setVisible(false);
             item->setParentItem(nullptr);
             item->deleteLater();
         }
-        pieces_.pop_back();
     }
-    headText_ = text;
-    from = std::min(from, text.size());
-    // The last piece takes in what follows while it stays short.
-    if (!pieces_.empty() && pieces_.back().Item && from < text.size() &&
-        text.size() - pieces_.back().Start <= PieceLength) {
-        pieces_.back().Item->setProperty("text", PieceText(pieces_.back().Start, text.size()));
-        from = text.size();
-    }
-    while (from < text.size()) {
-        // Up to the last line start within a piece's length, or else the first after it.
-        qsizetype end = text.size();
-        if (end - from > PieceLength) {
-            const auto within = std::ranges::upper_bound(lineStarts, from + PieceLength);
-            if (within != lineStarts.begin() && *(within - 1) > from)
-                end = *(within - 1);
-            else if (const auto after = std::ranges::upper_bound(lineStarts, from); after != lineStarts.end())
-                end = std::min(*after, end);
+    std::vector<TextPiece> after(pieces.begin() + qsizetype(keptAfter), pieces.end());
+    pieces.resize(kept);
+    for (TextPiece& piece : after)
+        piece.Start += text.size() - old.size();
+    const qsizetype to = after.empty() ? text.size() : after.front().Start;
+    // What lies between is taken in by the piece before it, or else by the one after, while that stays short.
+    if (from < to && !pieces.empty() && pieces.back().Item && to - pieces.back().Start <= PieceLength) {
+        pieces.back().Item->setProperty("text", PieceText(stack, pieces.back().Start, to));
+        from = to;
+    } else if (from < to && !after.empty() && after.front().Item) {
+        const qsizetype end = after.size() > 1 ? after[1].Start : text.size();
+        if (end - from <= PieceLength) {
+            after.front().Start = from;
+            after.front().Item->setProperty("text", PieceText(stack, from, end));
+            from = to;
         }
-        AddPiece(from, end);
+    }
+    while (from < to) {
+        // Up to the last line start within a piece's length, or else the first after it.
+        qsizetype end = to;
+        if (end - from > PieceLength) {
+            const auto within = std::ranges::upper_bound(lineStarts, offset + from + PieceLength);
+            if (within != lineStarts.begin() && *(within - 1) > offset + from)
+                end = std::min(*(within - 1) - offset, to);
+            else if (const auto next = std::ranges::upper_bound(lineStarts, offset + from); next != lineStarts.end())
+                end = std::min(*next - offset, to);
+        }
+        AddPiece(stack, from, end);
         from = end;
     }
-    Stack();
+    pieces.insert(pieces.end(), after.begin(), after.end());
+    Lay(stack);
 }
 
-void EditorTextWindow::AddPiece(qsizetype start, qsizetype end) {
-    QObject* made = headPiece_->create(headPiece_->creationContext());
+void EditorTextWindow::AddPiece(Stack& stack, qsizetype start, qsizetype end) {
+    QObject* made = piece_->create(piece_->creationContext());
     auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
         delete made;
         return;
     }
-    item->setParent(head_);
-    item->setParentItem(head_);
-    item->setProperty("text", PieceText(start, end));
-    connect(item, &QQuickItem::heightChanged, this, &EditorTextWindow::Stack);
-    pieces_.push_back({item, start});
+    item->setParent(stack.Item);
+    item->setParentItem(stack.Item);
+    item->setProperty("text", PieceText(stack, start, end));
+    connect(item, &QQuickItem::heightChanged, this, [&stack] { Lay(stack); });
+    stack.Pieces.push_back({item, start});
 }
 
-void EditorTextWindow::ClearHead() {
-    for (const Piece& piece : pieces_)
+void EditorTextWindow::Clear(Stack& stack) {
+    for (const TextPiece& piece : stack.Pieces)
         delete piece.Item.data();
-    pieces_.clear();
-    headText_.clear();
-    if (head_)
-        head_->setHeight(0);
+    stack.Pieces.clear();
+    stack.Text.clear();
+    if (stack.Item)
+        stack.Item->setHeight(0);
 }
 
-void EditorTextWindow::Stack() {
-    if (!head_)
+void EditorTextWindow::Lay(Stack& stack) {
+    if (!stack.Item)
         return;
     qreal y = 0;
-    for (const Piece& piece : pieces_) {
+    for (const TextPiece& piece : stack.Pieces) {
         if (!piece.Item)
             continue;
         piece.Item->setY(y);
         y += piece.Item->height();
     }
-    head_->setHeight(y);
+    stack.Item->setHeight(y);
 }
 
-size_t EditorTextWindow::PieceOf(qsizetype position) const {
-    const auto after = std::ranges::upper_bound(pieces_, position, {}, &Piece::Start);
-    return after == pieces_.begin() ? 0 : size_t(after - pieces_.begin() - 1);
+size_t EditorTextWindow::PieceOf(const Stack& stack, qsizetype position) {
+    const auto after = std::ranges::upper_bound(stack.Pieces, position, {}, &TextPiece::Start);
+    return after == stack.Pieces.begin() ? 0 : size_t(after - stack.Pieces.begin() - 1);
 }
 
-size_t EditorTextWindow::PieceAt(QPointF point) const {
-    for (size_t index = 0; index + 1 < pieces_.size(); ++index) {
-        if (pieces_[index].Item && pieces_[index].Item->mapFromScene(point).y() < pieces_[index].Item->height())
+size_t EditorTextWindow::PieceAt(const Stack& stack, QPointF point) {
+    const std::vector<TextPiece>& pieces = stack.Pieces;
+    for (size_t index = 0; index + 1 < pieces.size(); ++index) {
+        if (pieces[index].Item && pieces[index].Item->mapFromScene(point).y() < pieces[index].Item->height())
             return index;
     }
-    return pieces_.empty() ? 0 : pieces_.size() - 1;
+    return pieces.empty() ? 0 : pieces.size() - 1;
 }
 
 qreal EditorTextWindow::HeadBottom() const {
-    return head_ && input_ ? head_->mapToItem(input_, QPointF(0, head_->height())).y() : 0;
+    return head_.Item && input_ ? head_.Item->mapToItem(input_, QPointF(0, head_.Item->height())).y() : 0;
 }
 
 void EditorTextWindow::Show(Selection selection, bool) {
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
+    const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
     rightToLeft_ = HasRightToLeft(text_);
     QTextDocument* document = DocumentOf(input_);
     if (!HasHead() || !document || rightToLeft_ || text_.size() < Least) {
-        SetHeadText({});
+        SetText(head_, {});
+        SetText(tail_, {});
         Hold(0, text_, selection);
         stale_ = false;
         return;
     }
-    // The lines that the head and the editor hold are the whole text's where they hold it still, at this width;
-    // otherwise the editor lays the whole text out once.
-    const bool known = !stale_ && headText_.size() == start_ && text_.startsWith(headText_) &&
-                       QStringView(text_).mid(start_) == shown_;
-    if (!known) {
-        SetHeadText({});
+    // The lines that the head, the editor and the tail hold are the whole text's where they hold it still, at this
+    // width, and the editor's last line begins where it did, or does once the editor takes in a few lines of the
+    // tail. Where a change moved the breaks of more lines than that, the editor lays out the rest of the text once;
+    // where anything else changed, the whole of it.
+    const bool held = !stale_ && head_.Text.size() == start_ && text_.startsWith(head_.Text) &&
+                      QStringView(text_).mid(start_, shown_.size()) == shown_ &&
+                      End() + tail_.Text.size() == text_.size() && text_.endsWith(tail_.Text);
+    if (!held) {
+        SetText(head_, {});
+        SetText(tail_, {});
         Hold(0, text_, selection);
+    } else if (!TakeInTail(*document)) {
+        SetText(tail_, {});
+        Hold(start_, text_.mid(start_), selection);
     }
-    std::vector<qsizetype> starts = HeadLineStarts();
-    AddLineStarts(*document, low - start_, start_, starts);
-    const qsizetype start = StartFor(low, starts);
+    std::vector<qsizetype> starts;
+    AddLineStarts(head_, 0, starts);
+    AddLineStarts(*document, document->characterCount(), start_, starts);
+    AddLineStarts(tail_, End(), starts);
     stale_ = false;
+    HoldPart(StartFor(low, starts), EndFor(high, starts), selection, starts);
+}
+
+bool EditorTextWindow::TakeInTail(QTextDocument& document) {
+    if (TailHolds(document))
+        return true;
+    std::vector<qsizetype> starts;
+    AddLineStarts(tail_, End(), starts);
+    const Selection selection = InputSelection();
+    for (size_t index = 0; !TailHolds(document);) {
+        index += LinesAfter;
+        while (index < starts.size() && text_[starts[index] - 1] == u'\n')
+            ++index;
+        if (index >= starts.size() || index > MostLinesTaken)
+            return false;
+        lastLine_ = starts[index] - starts[index - 1];
+        Hold(start_, text_.mid(start_, starts[index] - start_), selection);
+    }
+    SetText(tail_, text_.mid(End()), starts, End());
+    return true;
+}
+
+void EditorTextWindow::HoldPart(qsizetype start, qsizetype end, Selection selection,
+                                const std::vector<qsizetype>& lineStarts) {
     if (start != start_)
-        SetHeadText(text_.left(start), starts);
-    Hold(start, text_.mid(start), selection);
+        SetText(head_, text_.left(start), lineStarts);
+    if (end != End())
+        SetText(tail_, text_.mid(end), lineStarts, end);
+    // The editor's last line, which begins at the last line start before the part's end.
+    if (end != End()) {
+        const auto last = std::ranges::lower_bound(lineStarts, end);
+        lastLine_ = end < text_.size() && last != lineStarts.begin() ? end - std::max(start, *(last - 1)) : 0;
+    }
+    Hold(start, text_.mid(start, end - start), selection);
 }
 
 bool EditorTextWindow::MustMove(Selection selection) const {
@@ -242,40 +337,63 @@ bool EditorTextWindow::MustMove(Selection selection) const {
     if (!HasHead() || !document)
         return false;
     const qsizetype low = std::min(selection.Anchor, selection.Cursor);
-    if (start_ == 0 && headText_.isEmpty()) {
+    const qsizetype high = std::max(selection.Anchor, selection.Cursor);
+    const bool whole = start_ == 0 && head_.Text.isEmpty() && tail_.Text.isEmpty();
+    if (whole) {
         if (rightToLeft_ || text_.size() < Least)
             return false;
-    } else if (low < start_ || FirstWordBinds(start_, low) || HasRightToLeft(shown_)) {
+    } else if (low < start_ || FirstWordBinds(start_, low) || HasRightToLeft(shown_) || !TailHolds(*document)) {
         return true;
     }
-    return LineOf(*document, low - start_).Index >= LinesBefore;
+    if (LineOf(*document, low - start_).Index >= LinesBefore)
+        return true;
+    // Enough lines after the selection for the next key, and not so many that each key lays them all out. The caret
+    // at the part's end would show at the end of the editor's last line, not at the start of the tail's first.
+    const int after = LineCount(*document) - 1 - LineOf(*document, high - start_).Index;
+    if (!tail_.Text.isEmpty())
+        return after < LinesAfter || after > MostLinesAfter || high >= End();
+    if (after <= MostLinesTaken)
+        return false;
+    std::vector<qsizetype> starts;
+    AddLineStarts(*document, document->characterCount(), start_, starts);
+    return EndFor(high, starts) < End();
 }
 
 bool EditorTextWindow::FilterInputEvent(QEvent& event) {
-    if (!input_ || !HasHead() || start_ == 0)
+    if (!input_ || !HasHead() || (start_ == 0 && tail_.Text.isEmpty()))
         return false;
     if (event.type() == QEvent::KeyPress) {
-        // From the editor's first line, a line up goes into the head: the part first takes in the line before.
+        // From the editor's first line, a line up goes into the head: the part first takes in the line before. From
+        // its last, a line down goes into the tail: the part first takes in the lines after.
         const auto& key = static_cast<const QKeyEvent&>(event);
-        if (IsComposing() ||
-            !(key.matches(QKeySequence::MoveToPreviousLine) || key.matches(QKeySequence::SelectPreviousLine)))
+        if (IsComposing())
             return false;
+        const bool up = key.matches(QKeySequence::MoveToPreviousLine) || key.matches(QKeySequence::SelectPreviousLine);
+        const bool down = key.matches(QKeySequence::MoveToNextLine) || key.matches(QKeySequence::SelectNextLine);
         QTextDocument* document = DocumentOf(input_);
-        const Selection selection = InputSelection();
-        if (!document || LineOf(*document, selection.Cursor - start_).Index > 0)
+        if (!(up || down) || !document)
             return false;
-        const std::vector<qsizetype> starts = HeadLineStarts();
-        const qsizetype start = StartFor(std::min(selection.Anchor, selection.Cursor), starts);
-        SetHeadText(text_.left(start), starts);
-        Hold(start, text_.mid(start), selection);
+        const Selection selection = InputSelection();
+        const int line = LineOf(*document, selection.Cursor - start_).Index;
+        if (up && line == 0 && start_ > 0) {
+            std::vector<qsizetype> starts;
+            AddLineStarts(head_, 0, starts);
+            HoldPart(StartFor(std::min(selection.Anchor, selection.Cursor), starts), End(), selection, starts);
+        } else if (down && line == LineCount(*document) - 1 && !tail_.Text.isEmpty()) {
+            std::vector<qsizetype> starts;
+            AddLineStarts(tail_, End(), starts);
+            HoldPart(start_, EndFor(End(), starts), selection, starts);
+        }
         return false;
     }
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return false;
-    // A press on the head's text: the part first takes in the line pressed on, and the editor then takes the press
-    // at the same place, which now shows the same character.
+    // A press on the head's or the tail's text: the part first takes in the line pressed on, and the editor then
+    // takes the press at the same place, which now shows the same character.
     const auto& mouse = static_cast<const QMouseEvent&>(event);
-    if (mouse.position().y() >= HeadBottom())
+    const bool onTail =
+        tail_.Item && !tail_.Text.isEmpty() && mouse.position().y() >= tail_.Item->mapToItem(input_, QPointF()).y();
+    if (mouse.position().y() >= HeadBottom() && !onTail)
         return false;
     const qsizetype position = PositionAt(input_->mapToScene(mouse.position()));
     if (position >= 0 && !IsComposing())
@@ -284,18 +402,19 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
 }
 
 std::span<const TextWindow::Move> EditorTextWindow::Moves() const {
-    // The part always reaches the end of the text.
     static constexpr Move moves[] = {
         {QKeySequence::MoveToStartOfDocument, false, false},
         {QKeySequence::SelectStartOfDocument, false, true},
+        {QKeySequence::MoveToEndOfDocument, true, false},
+        {QKeySequence::SelectEndOfDocument, true, true},
     };
     return moves;
 }
 
-QRectF EditorTextWindow::SceneRectangleOf(qsizetype position) const {
-    if (pieces_.empty() || position >= start_)
-        return TextWindow::SceneRectangleOf(position);
-    const Piece& piece = pieces_[PieceOf(position)];
+QRectF EditorTextWindow::SceneRectangleOf(const Stack& stack, qsizetype position) {
+    if (stack.Pieces.empty())
+        return {};
+    const TextPiece& piece = stack.Pieces[PieceOf(stack, position)];
     if (!piece.Item)
         return {};
     QRectF rectangle;
@@ -304,10 +423,16 @@ QRectF EditorTextWindow::SceneRectangleOf(qsizetype position) const {
     return piece.Item->mapRectToScene(rectangle);
 }
 
-qsizetype EditorTextWindow::PositionAt(QPointF point) const {
-    if (!head_ || pieces_.empty() || head_->mapFromScene(point).y() >= head_->height())
-        return TextWindow::PositionAt(point);
-    const Piece& piece = pieces_[PieceAt(point)];
+QRectF EditorTextWindow::SceneRectangleOf(qsizetype position) const {
+    if (position < start_ && !head_.Pieces.empty())
+        return SceneRectangleOf(head_, position);
+    if (position > End() && !tail_.Pieces.empty())
+        return SceneRectangleOf(tail_, position - End());
+    return TextWindow::SceneRectangleOf(position);
+}
+
+qsizetype EditorTextWindow::PositionAt(const Stack& stack, QPointF point) {
+    const TextPiece& piece = stack.Pieces[PieceAt(stack, point)];
     if (!piece.Item)
         return -1;
     const QPointF inPiece = piece.Item->mapFromScene(point);
@@ -315,6 +440,16 @@ qsizetype EditorTextWindow::PositionAt(QPointF point) const {
     QMetaObject::invokeMethod(piece.Item, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(qreal, inPiece.x()),
                               Q_ARG(qreal, inPiece.y()));
     return position < 0 ? -1 : piece.Start + position;
+}
+
+qsizetype EditorTextWindow::PositionAt(QPointF point) const {
+    if (head_.Item && !head_.Pieces.empty() && head_.Item->mapFromScene(point).y() < head_.Item->height())
+        return PositionAt(head_, point);
+    if (tail_.Item && !tail_.Pieces.empty() && tail_.Item->mapFromScene(point).y() >= 0) {
+        const qsizetype position = PositionAt(tail_, point);
+        return position < 0 ? -1 : End() + position;
+    }
+    return TextWindow::PositionAt(point);
 }
 
 } // namespace Korvid

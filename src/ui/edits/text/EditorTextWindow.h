@@ -8,34 +8,48 @@ class QTextDocument;
 
 namespace Korvid {
 
-/// Lets an editor of several lines hold only its edit's text from the line of the selection on: a `head` that shows
-/// the text before that line stands in the editor's top padding, so that the editor looks as it would with the whole
-/// text. A change after the first word of the editor's first line leaves every line before it as it was, so the head
-/// changes only when the part moves. It shows its text in pieces of whole lines, each a `headPiece`, so that a move
-/// lays out only the pieces at its end. A text of fewer than `Least` characters, or one with text that runs from right
-/// to left, is held whole. Belongs to the UI thread.
+/// Lets an editor of several lines hold only the lines of its edit's text around the selection: a `head` that shows
+/// the text before them stands in the editor's top padding, and a `tail` that shows the text after them in its bottom
+/// padding, so that the editor looks as it would with the whole text. A change after the first word of the editor's
+/// first line leaves every line before it as it was, so the head changes only when the part moves. The editor's part
+/// ends where a line of the whole text begins; a change leaves the lines after it as they were while the editor's
+/// last line still begins where it did, since a line breaks where its own text no longer fits. Head and tail show
+/// their text in pieces of whole lines, each a `piece`, so that a move lays out only the pieces at its ends. A text of
+/// fewer than `Least` characters, or one with text that runs from right to left, is held whole. Belongs to the UI
+/// thread.
 class EditorTextWindow : public TextWindow {
     Q_OBJECT
     QML_ELEMENT
     /// An item as wide as the editor's text, which holds the pieces of the text before the editor's.
     VIEW_WRITABLE_PROPERTY(QQuickItem*, head, Head, SetHead, NOTIFY headChanged)
-    /// A read-only TextEdit with the editor's font and wrapping, as wide as the head: one piece of it.
-    VIEW_WRITABLE_PROPERTY(QQmlComponent*, headPiece, HeadPiece, SetHeadPiece, NOTIFY headChanged)
+    /// The same below the editor's text, for the text after it.
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, tail, Tail, SetTail, NOTIFY headChanged)
+    /// A read-only TextEdit with the editor's font and wrapping, as wide as the head: one piece of it or the tail.
+    VIEW_WRITABLE_PROPERTY(QQmlComponent*, piece, Piece, SetPiece, NOTIFY headChanged)
 
 public:
     /// The shortest text that the editor holds a part of.
     static constexpr qsizetype Least = 2000;
     /// Lines that the part may hold before the selection's line before it moves down to it.
     static constexpr int LinesBefore = 2;
+    /// Lines that the part holds after the selection's line, and the most lines after it that a key may leave there
+    /// before the part moves.
+    static constexpr int LinesAfter = 1;
+    static constexpr int MostLinesAfter = 3;
+    /// The most lines after the selection's line that the editor lays out at each key before it leaves the rest to the
+    /// tail, and takes in from the tail when a change moves the breaks of the lines below it.
+    static constexpr int MostLinesTaken = 8;
     /// The most characters of a piece of the head, unless a single line has more.
     static constexpr qsizetype PieceLength = 1000;
 
     using TextWindow::TextWindow;
 
-    QQuickItem* Head() const { return head_; }
-    void SetHead(QQuickItem* head);
-    QQmlComponent* HeadPiece() const { return headPiece_; }
-    void SetHeadPiece(QQmlComponent* piece);
+    QQuickItem* Head() const { return head_.Item; }
+    void SetHead(QQuickItem* head) { SetStack(head_, head); }
+    QQuickItem* Tail() const { return tail_.Item; }
+    void SetTail(QQuickItem* tail) { SetStack(tail_, tail); }
+    QQmlComponent* Piece() const { return piece_; }
+    void SetPiece(QQmlComponent* piece);
 
     QRectF SceneRectangleOf(qsizetype position) const override;
     qsizetype PositionAt(QPointF point) const override;
@@ -61,46 +75,72 @@ private:
         qsizetype Start = 0;
         int Index = 0;
     };
-    static Line LineOf(QTextDocument& document, qsizetype position);
-    /// Where each line of the document begins, up to `position`, from `offset` on.
-    static void AddLineStarts(QTextDocument& document, qsizetype position, qsizetype offset,
-                              std::vector<qsizetype>& starts);
-    /// Where each line of the head begins.
-    std::vector<qsizetype> HeadLineStarts() const;
-    static QTextDocument* DocumentOf(const QQuickItem* item);
-    /// Where the part may begin for a selection from `low` on, given the lines of the whole text up to it.
-    qsizetype StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const;
-    /// Whether the first word of the text from `start` on might join the line before, were it changed.
-    bool FirstWordBinds(qsizetype start, qsizetype low) const;
-    /// Lets the head show `text`, whose lines begin at `lineStarts` (some of them, in order): the pieces that show the
-    /// same text already stay as they are.
-    void SetHeadText(const QString& text, const std::vector<qsizetype>& lineStarts = {});
-    void AddPiece(qsizetype start, qsizetype end);
-    /// What a piece shows of the head's text from `start` to `end`.
-    QString PieceText(qsizetype start, qsizetype end) const;
-    bool HasHead() const { return head_ && headPiece_; }
-    void ClearHead();
-    /// Puts each piece below the one before, and makes the head as high as they are.
-    void Stack();
-    /// Where the piece `index` ends in the head's text.
-    qsizetype PieceEnd(size_t index) const;
-    /// The piece that shows `position` of the head's text, or the one at `point` of the scene.
-    size_t PieceOf(qsizetype position) const;
-    size_t PieceAt(QPointF point) const;
-    /// The head's height, where the editor's own text begins.
-    qreal HeadBottom() const;
-
-    /// A piece of the head: a TextEdit that shows the head's text from `Start` on, up to the next piece.
-    struct Piece {
+    /// A piece of the head or the tail: a TextEdit that shows the stack's text from `Start` on, up to the next piece.
+    struct TextPiece {
         QPointer<QQuickItem> Item;
         qsizetype Start = 0;
     };
+    /// The head or the tail: an item that shows `Text` in pieces, one below the other.
+    struct Stack {
+        QPointer<QQuickItem> Item;
+        std::vector<TextPiece> Pieces;
+        QString Text;
+    };
 
-    QPointer<QQuickItem> head_;
-    QPointer<QQmlComponent> headPiece_;
-    std::vector<Piece> pieces_;
-    /// What the head shows: `text_` up to `start_`, as it was when the head was laid out.
-    QString headText_;
+    static Line LineOf(QTextDocument& document, qsizetype position);
+    static int LineCount(QTextDocument& document);
+    /// Where each line of the document begins, up to `position`, from `offset` on.
+    static void AddLineStarts(QTextDocument& document, qsizetype position, qsizetype offset,
+                              std::vector<qsizetype>& starts);
+    /// Where each line of `stack` begins, from `offset` on.
+    static void AddLineStarts(const Stack& stack, qsizetype offset, std::vector<qsizetype>& starts);
+    static QTextDocument* DocumentOf(const QQuickItem* item);
+    /// Where the part may begin for a selection from `low` on, given the lines of the whole text up to it.
+    qsizetype StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const;
+    /// Where the part may end for a selection up to `high`, given the lines of the whole text after it: some lines
+    /// on, where a line of a paragraph begins; the text's end where there is none.
+    qsizetype EndFor(qsizetype high, const std::vector<qsizetype>& lineStarts) const;
+    /// Whether the first word of the text from `start` on might join the line before, were it changed.
+    bool FirstWordBinds(qsizetype start, qsizetype low) const;
+    /// Whether the editor's last line still begins where it began when the part moved, which leaves the tail's lines
+    /// as they are.
+    bool TailHolds(QTextDocument& document) const;
+    /// Lets the editor take in lines of the tail until its last line begins where a line of the tail began, from
+    /// where on the lines are as they were; false where no line of the tail does.
+    bool TakeInTail(QTextDocument& document);
+    /// The part from `start` to `end`, with `selection` in it, and the head and the tail around it.
+    void HoldPart(qsizetype start, qsizetype end, Selection selection, const std::vector<qsizetype>& lineStarts);
+    void SetStack(Stack& stack, QQuickItem* item);
+    /// Lets `stack` show `text`, whose lines begin at `lineStarts` (some of them, in order) from `offset` of the whole
+    /// text on: the pieces that show the same text already, at its start or its end, stay as they are.
+    void SetText(Stack& stack, const QString& text, const std::vector<qsizetype>& lineStarts = {},
+                 qsizetype offset = 0);
+    void AddPiece(Stack& stack, qsizetype start, qsizetype end);
+    /// What a piece shows of the stack's text from `start` to `end`.
+    static QString PieceText(const Stack& stack, qsizetype start, qsizetype end);
+    bool HasHead() const { return head_.Item && tail_.Item && piece_; }
+    static void Clear(Stack& stack);
+    /// Puts each piece below the one before, and makes the stack as high as they are.
+    static void Lay(Stack& stack);
+    /// Where the piece `index` ends in the stack's text.
+    static qsizetype PieceEnd(const Stack& stack, size_t index);
+    /// The piece that shows `position` of the stack's text, or the one at `point` of the scene.
+    static size_t PieceOf(const Stack& stack, qsizetype position);
+    static size_t PieceAt(const Stack& stack, QPointF point);
+    static QRectF SceneRectangleOf(const Stack& stack, qsizetype position);
+    static qsizetype PositionAt(const Stack& stack, QPointF point);
+    /// The head's height, where the editor's own text begins.
+    qreal HeadBottom() const;
+    /// Where the tail begins in the whole text.
+    qsizetype End() const { return start_ + shown_.size(); }
+
+    QPointer<QQmlComponent> piece_;
+    /// What the head shows: `text_` up to `start_`; what the tail shows: `text_` from `End()` on; as they were when
+    /// they were laid out.
+    Stack head_;
+    Stack tail_;
+    /// How many characters the editor's last line had when the part moved, while the tail shows any text.
+    qsizetype lastLine_ = 0;
     /// Whether the text has right-to-left characters, as found when the part last moved.
     bool rightToLeft_ = false;
     /// Whether the lines that the head and the editor hold were laid out at another width.

@@ -19,8 +19,10 @@ KorvidEditBorder {
         objectName: "longTextEdit"
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
-        // Where the editor holds the text from the selection's line on, the head shows what comes before.
+        // Where the editor holds only the lines around the selection, the head shows what comes before them and the
+        // tail what comes after.
         topPadding: head.height
+        bottomPadding: tail.height
         UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         Item {
@@ -31,6 +33,15 @@ KorvidEditBorder {
             width: editor.width - editor.leftPadding - editor.rightPadding
             visible: height > 0
         }
+        Item {
+            id: tail
+
+            objectName: "textTail"
+            x: editor.leftPadding
+            y: editor.topPadding + editor.contentHeight
+            width: head.width
+            visible: height > 0
+        }
         EditFocusRequests {
             viewModel: root.viewModel
             input: editor
@@ -39,9 +50,10 @@ KorvidEditBorder {
             objectName: "textWindow"
             input: editor
             head: head
-            headPiece: Component {
+            tail: tail
+            piece: Component {
                 TextEdit {
-                    objectName: "textHeadPiece"
+                    objectName: "textPiece"
                     width: head.width
                     enabled: false
                     readOnly: true

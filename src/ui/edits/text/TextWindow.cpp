@@ -107,11 +107,13 @@ void TextWindow::InputEdited() {
         return;
     const QString now = InputText();
     const qsizetype cursor = input_->property("cursorPosition").toInt();
-    // What changed: a change of the input ends at its cursor or lies after it, so that the common start is cut there
-    // and a character typed into a run of the same one is put where it was typed.
+    // What changed: a change of the input ends at its cursor or lies after it, and begins at least as far before it
+    // as the text grew, so that the common start is cut there and a character typed into a run of the same one is put
+    // where it was typed.
     const qsizetype shortest = std::min(shown_.size(), now.size());
+    const qsizetype changeStart = cursor - std::max<qsizetype>(0, now.size() - shown_.size());
     qsizetype prefix = 0;
-    while (prefix < std::min(shortest, cursor) && shown_[prefix] == now[prefix])
+    while (prefix < std::min(shortest, changeStart) && shown_[prefix] == now[prefix])
         ++prefix;
     qsizetype suffix = 0;
     while (suffix < shortest - prefix && shown_[shown_.size() - 1 - suffix] == now[now.size() - 1 - suffix])

@@ -245,6 +245,12 @@ TEST_F(LongLineEntryTest, UndoAndRedoReachChangesMadeWhereThePartHasMovedAwayFro
     window.Type(u"!"_s);
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Whole(), u"abc"_s + line + u"xyz!"_s);
+    // A word typed before the letters that it begins with is undone whole.
+    Key(Qt::Key_Home);
+    window.Type(u"ab"_s);
+    EXPECT_EQ(Whole(), u"ababc"_s + line + u"xyz!"_s);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), u"abc"_s + line + u"xyz!"_s);
 }
 
 TEST_F(LongLineEntryTest, APasteOfTwentyThousandCharactersIsKeptWholeAndCommitted) {

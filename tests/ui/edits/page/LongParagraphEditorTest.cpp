@@ -27,68 +27,116 @@ QString LongParagraph(int words) {
     return paragraph.trimmed();
 }
 
+/// The most that a channel of a pixel differs between two images of the same size.
+int MostDifference(const QImage& one, const QImage& other) {
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return most;
+}
+
 /// The summary with a paragraph that its editor holds only a part of, in the real window.
 class LongParagraphEditorTest : public TextWindowTest<EditorTextWindow> {
 protected:
     LongParagraphEditorTest() : TextWindowTest(SummaryForm, u"longTextEdit"_s) {}
 
     QQuickItem* Input() override { return window.Find(u"longTextEdit"_s); }
-    QQuickItem* Head() { return window.Find(u"textHead"_s); }
-    /// What the head's pieces show, in their order.
-    QString HeadText() {
+    QQuickItem* Head() { return Input()->findChild<QQuickItem*>(u"textHead"_s); }
+    QQuickItem* Tail() { return Input()->findChild<QQuickItem*>(u"textTail"_s); }
+    /// What the pieces of the head or the tail show, from the top, without the line break that a piece leaves out
+    /// where it ends a paragraph.
+    static QString TextOf(const QQuickItem* stack) {
+        QList<QQuickItem*> pieces = stack->childItems();
+        std::ranges::sort(pieces, {}, &QQuickItem::y);
         QString text;
-        for (const QQuickItem* piece : Head()->childItems())
+        for (const QQuickItem* piece : pieces)
             text += piece->property("text").toString();
         return text;
     }
-    /// The editor holds the text from a line near the end on, the head the rest, and together they hold the whole.
+    static QString Unbroken(QString text) { return text.remove(u'\n'); }
+    /// The editor holds some lines of the text, the head what comes before them and the tail what comes after, and
+    /// together they hold the whole.
     void ExpectAPartOf(const QString& whole) {
         RunQueuedWork();
         EXPECT_EQ(Part()->Text(), whole);
-        EXPECT_GT(Part()->Start(), 0);
-        EXPECT_EQ(HeadText(), whole.left(Part()->Start()));
-        EXPECT_EQ(Shown(), whole.mid(Part()->Start()));
+        EXPECT_TRUE(Part()->Start() > 0 || !TextOf(Tail()).isEmpty());
+        EXPECT_LT(Shown().size(), 1000);
+        EXPECT_EQ(Unbroken(TextOf(Head())), Unbroken(whole.left(Part()->Start())));
+        EXPECT_EQ(Shown(), whole.mid(Part()->Start(), Shown().size()));
+        EXPECT_EQ(Unbroken(TextOf(Tail())), Unbroken(whole.mid(Part()->Start() + Shown().size())));
     }
 };
 
-TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
-    // Short enough to show whole in the window, with the seams between the head's pieces and the editor's text.
+TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBeginsAndEnds) {
+    // Short enough to show whole in the window, with the seams between the head's pieces, the editor's text and the
+    // tail's pieces.
     const struct {
         const char* Name;
         QString Text;
     } cases[] = {
         {"one paragraph", LongParagraph(420)},
-        {"paragraphs, the part from the last on", LongParagraph(200) + u"\n"_s + LongParagraph(200) + u"\nthe end"_s},
+        {"paragraphs", LongParagraph(200) + u"\n"_s + LongParagraph(200) + u"\nthe end"_s},
     };
     for (const auto& [name, text] : cases) {
-        SCOPED_TRACE(name);
-        Show(text);
-        window.Click(Input());
-        Key(Qt::Key_End, Qt::ControlModifier);
-        ASSERT_GT(Part()->Start(), 0);
-        EXPECT_GT(Head()->childItems().size(), 1);
-        EXPECT_LT(Shown().size(), 400);
+        for (const bool inside : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (inside ? ", inside" : ", at the end"));
+            Show(text);
+            window.Click(Input());
+            QString typed = text;
+            if (inside) {
+                // Words typed into the second line, which move the breaks of the lines after it, and a selection
+                // from there down into what the tail showed.
+                Key(Qt::Key_Home, Qt::ControlModifier);
+                for (int key = 0; key < 140; ++key)
+                    Key(Qt::Key_Right);
+                window.Type(u"and the seal "_s);
+                typed.insert(140, u"and the seal "_s);
+                for (int line = 0; line < 4; ++line)
+                    Key(Qt::Key_Down, Qt::ShiftModifier);
+                ASSERT_GT(Selected().size(), 250);
+                EXPECT_EQ(Selected(), typed.mid(153, Selected().size()));
+                EXPECT_FALSE(TextOf(Tail()).isEmpty());
+            } else {
+                Key(Qt::Key_End, Qt::ControlModifier);
+                ASSERT_GT(Part()->Start(), 0);
+                EXPECT_GT(Head()->childItems().size(), 1);
+            }
+            ExpectAPartOf(typed);
 
-        // Without the cursor, which blinks: the part as it is, then the whole text in the editor alone.
-        Input()->setProperty("cursorVisible", false);
-        window.Settle();
-        if (text == cases[0].Text)
-            SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
-        const QImage parted = window.Grab(Input());
-        const qreal partedHeight = Input()->height();
-        Part()->SetHead(nullptr);
-        RunQueuedWork();
-        window.Settle();
-        ASSERT_EQ(Part()->Start(), 0);
-        ASSERT_EQ(Shown(), text);
-        Input()->setProperty("cursorVisible", false);
-        window.Settle();
-        EXPECT_EQ(Input()->height(), partedHeight);
-        const QImage whole = window.Grab(Input());
-        ASSERT_EQ(parted.size(), whole.size());
-        EXPECT_TRUE(parted == whole);
-        if (text == cases[0].Text)
-            SaveInBothThemes(u"long_text_edit_long_paragraph_held_whole"_s);
+            // Without the cursor, which blinks: the part as it is, then the whole text in the editor alone.
+            Input()->setProperty("cursorVisible", false);
+            window.Settle();
+            if (name == cases[0].Name)
+                SaveInBothThemes(inside ? u"long_text_edit_long_paragraph_inside"_s
+                                        : u"long_text_edit_long_paragraph_end"_s);
+            const QImage parted = window.Grab(Input());
+            const qreal partedHeight = Input()->height();
+            const QString selected = Selected();
+            Part()->SetHead(nullptr);
+            RunQueuedWork();
+            window.Settle();
+            ASSERT_EQ(Part()->Start(), 0);
+            ASSERT_EQ(Shown(), typed);
+            EXPECT_EQ(Selected(), selected);
+            Input()->setProperty("cursorVisible", false);
+            window.Settle();
+            EXPECT_EQ(Input()->height(), partedHeight);
+            const QImage whole = window.Grab(Input());
+            ASSERT_EQ(parted.size(), whole.size());
+            // The edges of a selection are anti-aliased at the fraction of a pixel where its lines begin, which the
+            // editor sums from a head of its own height.
+            EXPECT_LE(MostDifference(parted, whole), inside ? 2 : 0);
+            if (name == cases[0].Name)
+                SaveInBothThemes(inside ? u"long_text_edit_long_paragraph_inside_held_whole"_s
+                                        : u"long_text_edit_long_paragraph_held_whole"_s);
+            Part()->SetHead(Head());
+        }
     }
 }
 
@@ -192,6 +240,49 @@ TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt
     EXPECT_EQ(Input()->property("selectionStart").toInt() + Part()->Start(), under);
     EXPECT_GT(Selected().size(), 100);
     EXPECT_EQ(Selected(), paragraph.mid(under, Selected().size()));
+}
+
+TEST_F(LongParagraphEditorTest, APressOnTheTailReachesTheCharacterUnderItAndTheKeysReachTheEnd) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(Part()->Start(), 0);
+    ASSERT_FALSE(TextOf(Tail()).isEmpty());
+    ASSERT_LT(Shown().size(), 1000);
+    // Some lines below the top of the tail, at a third of its width.
+    const QRectF tail = window.BoundsOf(Tail()) & QRectF(QPointF(), window.Window().size());
+    ASSERT_GT(tail.height(), 100);
+    const QPointF pressed(tail.left() + tail.width() / 3, tail.top() + 70);
+    const qsizetype under = Part()->PositionAt(Tail()->window()->contentItem()->mapToScene(pressed));
+    ASSERT_GT(under, Part()->Start() + Shown().size());
+
+    window.ClickAt(pressed);
+    RunQueuedWork();
+    EXPECT_EQ(Cursor(), under);
+    window.Type(u"new "_s);
+    QString expected = paragraph;
+    expected.insert(under, u"new "_s);
+    ExpectAPartOf(expected);
+
+    // A character that the tail shows has its place on screen for assistive technology, where the tail shows it.
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Input());
+    ASSERT_NE(node, nullptr);
+    const int shownLast = int(expected.size()) - 1 - int(expected.size() - Part()->Start() - Shown().size()) + 40;
+    ASSERT_GT(shownLast, Part()->Start() + Shown().size());
+    const QRect rectangle = node->textInterface()->characterRect(shownLast);
+    EXPECT_FALSE(rectangle.isEmpty());
+    EXPECT_EQ(node->textInterface()->offsetAtPoint(rectangle.center()), shownLast);
+
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Cursor(), expected.size());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), expected);
+    // Undo reaches the word typed on the tail.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), paragraph);
 }
 
 TEST_F(LongParagraphEditorTest, AssistiveTechnologyReadsTheWholeParagraphWithItsCaret) {
