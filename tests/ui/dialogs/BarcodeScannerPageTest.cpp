@@ -5,6 +5,7 @@
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/support/Format.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/ImageService.h"
@@ -77,6 +78,8 @@ protected:
     /// Shows the code until the page has looked at a frame of it, or has stopped looking.
     void Show(const QString& code, CodeFormat format) {
         const auto page = Page();
+        if (!page)
+            throw InvalidOperationException(Format("The scanner closed before the camera showed '{}'.", code));
         const int decoded = page->DecodedFrames();
         camera_->Play(TestFrameSource::Scene(code, format));
         WaitUntil([&] { return page->DecodedFrames() > decoded || !Page(); });
@@ -110,6 +113,8 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);
 
+    // Still in view as the button goes down, the code would be taken before the next is shown.
+    Show({}, CodeFormat::QR_CODE);
     const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
     window_.PressAt(hold);
     EXPECT_EQ(window_.Property("scannerLine", "color").value<QColor>(), QColor(255, 0, 0));

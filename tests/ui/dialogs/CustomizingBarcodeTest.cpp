@@ -6,6 +6,7 @@
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/support/Format.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "platform/images/ImageService.h"
 #include "platform/media/devices/SoundPlayer.h"
@@ -208,6 +209,8 @@ protected:
     /// Shows the code until the page has looked at a frame of it, or has closed.
     void Show(const QString& code, CodeFormat format) {
         const auto page = Page();
+        if (!page)
+            throw InvalidOperationException(Format("The scanner closed before the camera showed '{}'.", code));
         const int decoded = page->DecodedFrames();
         camera_->Play(TestFrameSource::Scene(code, format));
         WaitUntil([&] { return page->DecodedFrames() > decoded || !Page(); });
@@ -240,6 +243,9 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     window_.Click("scanMode");
     Show(u"PART-77"_s, CodeFormat::CODE_128);
     Show(u"WO-0000"_s, CodeFormat::QR_CODE);
+    // The code goes once it has been answered: held in view past the scanner's rest, it would be read again.
+    WaitUntil([&] { return !views_->Snackbars.isEmpty(); });
+    camera_->Play(TestFrameSource::Scene());
     // The answer shows on the scanner itself, over the camera's picture, and scanning goes on.
     WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"No such work order"_s); });
     WaitUntil(
