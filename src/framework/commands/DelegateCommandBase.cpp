@@ -71,8 +71,13 @@ Task<> DelegateCommandBase::ExecuteForViewAsync(QVariant parameter, bool follows
 }
 
 Task<> DelegateCommandBase::StartRun(QVariant parameter) {
-    current_ = RunAsync(this, action_, std::move(parameter));
-    return current_;
+    // The action runs at once up to its first wait, and may end the command's owner, and the command with it, before
+    // the run is handed back.
+    const QPointer<DelegateCommandBase> self(this);
+    Task<> run = RunAsync(self, action_, std::move(parameter));
+    if (self)
+        current_ = run;
+    return run;
 }
 
 // The run has its own copy of the action and does not keep the command: the action may close the page that owns it,
