@@ -158,6 +158,10 @@ TEST_F(PackageFromTheReference, LogsTimeOnAnOrderWithAForm) {
     window.SaveInBothThemes(u"docs/package-log-time"_s);
     window.Click(window.Find(u"textEdit"_s, window.Find(u"textEdit:note"_s)));
     window.Type(u"Seal replaced"_s);
+    // As in the wizard below: Done, once the edit toolbar has slid over the footer, ends the edit and brings the
+    // footer's button back, which a click before the slide would race.
+    window.WaitUntilGone(u"primaryButton"_s);
+    window.Click(window.Find(u"done"_s, window.Find(u"editToolbar"_s)));
 
     window.Click(u"primaryButton"_s);
     WaitUntil([&] { return !data.Modifications().isEmpty(); });
