@@ -86,7 +86,8 @@ ValueList NativeCallBridge::AddMethods(const ScriptModule& module) {
                                      {"name", name},
                                      {"parameterCount", static_cast<int>(function.ParameterCount())},
                                      {"isAsync", function.IsAsync()}});
-        methods_.push_back(function);
+        // Scripts know it with its first letter in lower case, as bridge.js publishes it.
+        methods_.push_back(function.Named(name.first(1).toLower() + name.sliced(1)));
     }
     return descriptions;
 }

@@ -22,17 +22,24 @@ NativeFunction NativeFunction::OwnedBy(std::weak_ptr<const void> owner) const {
     return copy;
 }
 
+NativeFunction NativeFunction::Named(QString name) const {
+    NativeFunction copy = *this;
+    if (copy.name_.isEmpty())
+        copy.name_ = std::move(name);
+    return copy;
+}
+
 Value NativeFunction::Invoke(Arguments arguments) const {
     if (IsAsync())
         throw NotSupportedException(u"The return parameters of the called function are not supported."_s);
     const auto owner = Lock(owner_);
-    return invoke_(arguments);
+    return invoke_(arguments, name_);
 }
 
 Task<Value> NativeFunction::InvokeAsync(Arguments arguments) const {
     if (!IsAsync())
         throw InvalidOperationException(u"The called function is not asynchronous."_s);
-    auto start = [call = bind_(arguments), owner = owner_] {
+    auto start = [call = bind_(arguments, name_), owner = owner_] {
         const auto locked = Lock(owner);
         return call();
     };

@@ -37,6 +37,12 @@ public:
         return std::make_shared<NativeFunction>(std::move(parts)...);
     }
 
+    /// As Create, for a function that reaches scripts as a value under the name `name`.
+    template <class... Parts>
+    static std::shared_ptr<NativeFunction> CreateNamed(QString name, Parts... parts) {
+        return std::make_shared<NativeFunction>(NativeFunction(std::move(parts)...).Named(std::move(name)));
+    }
+
     template <class Callable, class Function = decltype(std::function(std::declval<Callable>()))>
     explicit NativeFunction(Callable callable) {
         Wrap<false>(Function(std::move(callable)));
@@ -61,6 +67,10 @@ public:
     /// A copy that keeps `owner` alive while it starts, and fails once that is gone.
     NativeFunction OwnedBy(std::weak_ptr<const void> owner) const;
 
+    /// A copy whose refusals of an argument name the function as scripts call it ("Argument 1 of 'goTo' must be
+    /// ..."), so that a package's author learns which call was wrong. A function that has a name keeps it.
+    NativeFunction Named(QString name) const;
+
     // For the engine, on the script thread. Missing arguments are undefined.
     Value Invoke(Arguments arguments) const;
     Task<Value> InvokeAsync(Arguments arguments) const;
@@ -79,18 +89,19 @@ private:
     }
 
     template <class T>
-    static T ReadArgument(Arguments arguments, size_t index) {
+    static T ReadArgument(Arguments arguments, size_t index, const QString& function) {
         const Value& value = index < arguments.size() ? arguments[index] : Value::Undefined();
         T result{};
         if (!ScriptType<T>::Read(value, result))
-            ScriptDetail::ThrowArgumentMismatch(ScriptType<T>::Info, value, index);
+            ScriptDetail::ThrowArgumentMismatch(ScriptType<T>::Info, value, index, function);
         return result;
     }
 
     template <class... Parameters>
-    static std::tuple<Parameters...> ReadArguments([[maybe_unused]] Arguments arguments) {
+    static std::tuple<Parameters...> ReadArguments([[maybe_unused]] Arguments arguments,
+                                                   [[maybe_unused]] const QString& function) {
         [[maybe_unused]] size_t index = 0;
-        return std::tuple<Parameters...>{ReadArgument<Parameters>(arguments, index++)...};
+        return std::tuple<Parameters...>{ReadArgument<Parameters>(arguments, index++, function)...};
     }
 
     template <class Function, class Tuple>
@@ -115,8 +126,8 @@ private:
                       "An asynchronous function takes its arguments by value.");
         parameterCount_ = sizeof...(Parameters);
         if constexpr (ReturnsTask || ChangesThread) {
-            bind_ = [function](Arguments arguments) -> BoundCall {
-                return [function, typed = ReadArguments<std::decay_t<Parameters>...>(arguments)]() mutable {
+            bind_ = [function](Arguments arguments, const QString& name) -> BoundCall {
+                return [function, typed = ReadArguments<std::decay_t<Parameters>...>(arguments, name)]() mutable {
                     if constexpr (ReturnsTask)
                         return ResultOfAsync(std::apply(function, std::move(typed)));
                     else
@@ -124,17 +135,18 @@ private:
                 };
             };
         } else {
-            invoke_ = [function](Arguments arguments) {
-                return Apply(function, ReadArguments<std::decay_t<Parameters>...>(arguments));
+            invoke_ = [function](Arguments arguments, const QString& name) {
+                return Apply(function, ReadArguments<std::decay_t<Parameters>...>(arguments, name));
             };
         }
     }
 
     size_t parameterCount_ = 0;
-    std::function<Value(Arguments)> invoke_;
-    std::function<BoundCall(Arguments)> bind_;
+    std::function<Value(Arguments, const QString&)> invoke_;
+    std::function<BoundCall(Arguments, const QString&)> bind_;
     std::shared_ptr<Executor> thread_;
     std::optional<std::weak_ptr<const void>> owner_;
+    QString name_;
 };
 
 } // namespace Korvid

@@ -268,14 +268,18 @@ bool ReadItems(const Value& value, ValueList& items) {
     return isArray || value.IsList() || value.IsNullOrUndefined();
 }
 
-void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index) {
-    if (const auto refusal = RefusalInWords(type, value, Format("argument {}", index + 1)))
-        throw *refusal;
+void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index, const QString& function) {
+    const QString place = Format("argument {}", index + 1);
+    if (const auto refusal = RefusalInWords(type, value, place))
+        throw refusal->Of(function);
+    // The older wording stays as it is, and says the call after it.
+    const QString call = function.isEmpty() ? QString() : Format(", in a call of '{}'", function);
     if (value.IsUndefined()) {
-        throw ArgumentException(Format(
-            "unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'", type.Name()));
+        throw ArgumentException(
+            Format("unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'{}",
+                   type.Name(), call));
     }
-    throw ArgumentException(type.DescribeMismatch(value, Format("argument {}", index + 1)));
+    throw ArgumentException(type.DescribeMismatch(value, place) + call);
 }
 
 QString DescribeOrRefuse(const ScriptTypeInfo& type, const Value& value, const QString& name) {

@@ -130,7 +130,9 @@ struct ListType {
     }
 };
 
-[[noreturn]] void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index);
+/// `function` is the name of the called function as scripts know it, or empty.
+[[noreturn]] void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index,
+                                        const QString& function = {});
 /// Throws the ScriptOptionException of a function or of a part that a copy could not hold; describes the rest.
 QString DescribeOrRefuse(const ScriptTypeInfo& type, const Value& value, const QString& name);
 /// A ScriptOptionException for a function or a part that a copy could not hold, else the legacy mismatch.

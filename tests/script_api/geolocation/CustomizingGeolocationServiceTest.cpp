@@ -173,11 +173,14 @@ TEST_F(GeolocationModuleOverNmea, TellsAGeofenceThatTheDeviceEntersAndLeavesIt) 
 
 TEST_F(GeolocationModuleOverNmea, ACallbackThatIsNoFunctionIsRefusedBeforeAnythingStarts) {
     const std::pair<const char*, const char*> cases[] = {
-        {"startTrackingAsync({}, null, { distance: 1 })", "Argument 1 must be a function; it is an object."},
-        {"startTrackingAsync(async l => {}, 'x', { distance: 1 })", "Argument 2 must be a function; it is a text."},
-        {"startMonitoringAsync('site', regions, [], null, {})", "Argument 3 must be a function; it is an array."},
+        {"startTrackingAsync({}, null, { distance: 1 })",
+         "Argument 1 of 'startTrackingAsync' must be a function; it is an object."},
+        {"startTrackingAsync(async l => {}, 'x', { distance: 1 })",
+         "Argument 2 of 'startTrackingAsync' must be a function; it is a text."},
+        {"startMonitoringAsync('site', regions, [], null, {})",
+         "Argument 3 of 'startMonitoringAsync' must be a function; it is an array."},
         {"startMonitoringAsync('site', regions, async t => {}, 5, {})",
-         "Argument 4 must be a function; it is a number."},
+         "Argument 4 of 'startMonitoringAsync' must be a function; it is a number."},
     };
     js.Load(u"var regions = [{ regionId: 'r', latitude: 52.52, longitude: 13.4, radius: 30 }];"_s);
     for (const auto& [call, message] : cases)

@@ -39,7 +39,7 @@ TEST_F(CustomizingSyncStateServiceTest, RefusesAHandlerThatIsMissingOrNoFunction
     EXPECT_EQ(js.ErrorOf("syncState.registerSyncStateHandler('Tour')"), "The sync state handler of 'Tour' is missing.");
     // One that is no function would only fail when the synchronization tab asks it.
     EXPECT_EQ(js.ErrorOf("syncState.registerSyncStateHandler('Tour', { badge: 'tour' })"),
-              "Argument 2 must be a function; it is an object.");
+              "Argument 2 of 'registerSyncStateHandler' must be a function; it is an object.");
     EXPECT_FALSE(service->GetHandler(u"Tour"_s));
 
     js.Load("syncState.registerSyncStateHandler('Tour', () => ({ badge: 'tour' }))");

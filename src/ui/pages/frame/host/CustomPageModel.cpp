@@ -84,18 +84,17 @@ QString CustomPageModel::LogId(const char* fallback) const {
 // Creation
 
 ValueMap CustomPageModel::PageFunctions() {
-    return {
-        {QString::fromLatin1(OptionsFunctionUpdate),
-         Value(NativeFunction::Create(this, &CustomPageModel::UpdatePageAsync, Executor::Ui()))},
-        {QString::fromLatin1(OptionsFunctionClose),
-         Value(NativeFunction::Create(this, &CustomPageModel::ClosePageAsync, Executor::Ui()))},
-        {QString::fromLatin1(OptionsFunctionGetData),
-         Value(NativeFunction::Create(this, &CustomPageModel::GetDataAsync, Executor::Ui()))},
-        {QString::fromLatin1(OptionsFunctionUpdateData),
-         Value(NativeFunction::Create(this, &CustomPageModel::UpdateDataForScriptAsync, Executor::Ui()))},
-        {QString::fromLatin1(OptionsFunctionGoTo),
-         Value(NativeFunction::Create(this, &CustomPageModel::NavigateInPageAsync, Executor::Ui()))},
+    ValueMap functions;
+    const auto add = [&](const char* name, auto method) {
+        const QString key = QString::fromLatin1(name);
+        functions.Append(key, Value(NativeFunction::CreateNamed(key, this, method, Executor::Ui())));
     };
+    add(OptionsFunctionUpdate, &CustomPageModel::UpdatePageAsync);
+    add(OptionsFunctionClose, &CustomPageModel::ClosePageAsync);
+    add(OptionsFunctionGetData, &CustomPageModel::GetDataAsync);
+    add(OptionsFunctionUpdateData, &CustomPageModel::UpdateDataForScriptAsync);
+    add(OptionsFunctionGoTo, &CustomPageModel::NavigateInPageAsync);
+    return functions;
 }
 
 Task<> CustomPageModel::StartAsync() {

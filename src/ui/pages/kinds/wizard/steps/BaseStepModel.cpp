@@ -27,7 +27,7 @@ const Event<>* HotReloadOf(const PageServices& services) {
 } // namespace
 
 BaseStepModel::BaseStepModel(const PageServices& services)
-    : update_(NativeFunction::Create(this, &BaseStepModel::UpdateStepAsync, Executor::Ui())) {
+    : update_(NativeFunction::CreateNamed(u"update"_s, this, &BaseStepModel::UpdateStepAsync, Executor::Ui())) {
     if (services.Data) {
         updateEventsHelper_ =
             UiUpdateEventsHelper::ForManagers(HotReloadOf(services), *services.Data, services.Synchronization.get(),
