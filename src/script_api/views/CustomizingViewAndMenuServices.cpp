@@ -18,6 +18,7 @@
 #include "script_api/views/ISearchStarter.h"
 #include "script_api/views/ISnackbarButtonFactory.h"
 #include "script_api/views/IUiFactory.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
 
 namespace Korvid {
@@ -59,6 +60,20 @@ void CheckProps(const ValueMap& props) {
                                          invalid.join(u", "_s) + u' ');
 }
 
+/// A target that is no `{ tabId }` with a text would open the page on its first tab without a word.
+void CheckTarget(const std::optional<ValueMap>& options, const QString& function) {
+    const Value* target = options ? options->Find("target") : nullptr;
+    if (!target || target->IsNullOrUndefined())
+        return;
+    if (!target->IsMap())
+        throw ScriptOptionException::Refusing(u"target"_s, u"an object { tabId }"_s, *target, function);
+    const Value& tabId = target->AsMap()["tabId"];
+    if (!tabId.IsString())
+        throw ScriptOptionException::Refusing(u"target.tabId"_s, u"the id of a tab"_s, tabId, function);
+    if (tabId.AsString().isEmpty())
+        throw ScriptOptionException(u"target.tabId"_s, u"the id of a tab"_s, u"an empty text"_s, function);
+}
+
 /// An object of the JSON text, or an empty map for none and for anything else.
 ValueMap ParseObject(const std::optional<QString>& json) {
     if (!json)
@@ -67,11 +82,22 @@ ValueMap ParseObject(const std::optional<QString>& json) {
     return parsed && parsed->IsMap() ? parsed->AsMap() : ValueMap();
 }
 
-DialogOption ReadDialogOption(const IJsObject& option) {
+/// `place` names the option in a refusal, as "options[2]" or "cancel": a button without a caption would resolve the
+/// dialog with nothing to tell it from the others.
+DialogOption ReadDialogOption(const JsObjectPtr& option, const QString& place) {
+    const QString expected = u"an object { id, name, color }"_s;
+    if (!option)
+        throw ScriptOptionException(place, expected, u"null or undefined"_s, u"showDialogAsync"_s);
+    if (option->IsArray() || option->IsFunction())
+        throw ScriptOptionException(place, expected, option->IsArray() ? u"an array"_s : u"a function"_s,
+                                    u"showDialogAsync"_s);
+    const Value nameValue = option->GetProperty("name");
+    if (!nameValue.IsString())
+        throw ScriptOptionException::Refusing(place + u".name"_s, u"a text"_s, nameValue, u"showDialogAsync"_s);
     Value id; // Scripts give a text or a number.
     QString name;
     std::optional<QString> color;
-    option.GetProperties("id", id, "name", name, "color", color);
+    option->GetProperties("id", id, "name", name, "color", color);
     return {.Caption = name,
             .Id = id.IsNullOrUndefined() ? QString() : id.ToString(),
             .Color = ParseColorStyle(color.value_or(QString()), ColorStyle::Primary)};
@@ -212,6 +238,7 @@ Task<> CustomizingViewAndMenuServices::ShowPageAsync(QString pageName, std::opti
                 throw JsApiInvalidUsageException(u"options parameter must be an object"_s);
             optionsMap = tree.AsMap();
         }
+        CheckTarget(optionsMap, u"showPageAsync"_s);
         NavigationUriBuilder builder(NavigationPageType::Page);
         NavigationUriCustomizingPage::SetPageName(builder, pageName);
         NavigationUriCustomizingPage::SetProps(builder, propsMap);
@@ -271,6 +298,7 @@ QString CustomizingViewAndMenuServices::CreatePageUri(QString pageName, std::opt
     std::optional<ValueMap> options;
     if (optionsJson)
         options = ParseObject(optionsJson);
+    CheckTarget(options, u"getNavigationUri"_s);
     NavigationUriCustomizingPage::SetOptions(builder, options);
     const NavigationUri target = builder.Create();
     if (NavigationUriCustomizingPage::GetIncludesSharedContextWorkaround(target))
@@ -359,11 +387,10 @@ Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowDialogAsync(QSt
                                                                              QList<JsObjectPtr> options,
                                                                              std::optional<JsObjectPtr> cancel) {
     QList<DialogOption> entries;
-    for (const JsObjectPtr& option : options)
-        if (option)
-            entries.append(ReadDialogOption(*option));
+    for (qsizetype index = 0; index < options.size(); ++index)
+        entries.append(ReadDialogOption(options[index], Format("options[{}]", index)));
     if (cancel && *cancel) {
-        DialogOption entry = ReadDialogOption(**cancel);
+        DialogOption entry = ReadDialogOption(*cancel, u"cancel"_s);
         entry.IsCancel = true;
         entries.append(std::move(entry));
     }

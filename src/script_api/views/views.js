@@ -34,6 +34,31 @@ exports.wrapNativeInterface = (native, global) => {
         return new global.URL(native.createPageUri(page.name, propsJson, optionsJson));
     };
 
+    // A snackbar of null would show an empty bar, and one with an action of the wrong kind a button without a caption.
+    const checkSnackbar = (message, options, action) => {
+        const refuse = (name, expected, value) => {
+            throw argumentError("showSnackbar", name, expected, value);
+        };
+        const isObject = value => value !== null && typeof value === "object" && !Array.isArray(value);
+        if (typeof message !== "string")
+            refuse("message", "a text", message);
+        if (action != null) {
+            if (!isObject(action))
+                refuse("action", "an object { text, actionAsync, colorStyle }", action);
+            if (typeof action.text !== "string")
+                refuse("action.text", "a text", action.text);
+            if (action.actionAsync != null && typeof action.actionAsync !== "function")
+                refuse("action.actionAsync", "a function", action.actionAsync);
+            if (action.colorStyle != null && typeof action.colorStyle !== "string")
+                refuse("action.colorStyle", "a colour style's name", action.colorStyle);
+        } else if (options != null) {
+            if (!isObject(options))
+                refuse("options", "an object { smallSize }", options);
+            if (options.smallSize != null && typeof options.smallSize !== "boolean")
+                refuse("options.smallSize", "true or false", options.smallSize);
+        }
+    };
+
     // The device functions are those of the platform module; without it they reject.
     const device = name => (...args) => {
         const platform = global.apiregistry["platform/v1"];
@@ -74,6 +99,7 @@ exports.wrapNativeInterface = (native, global) => {
         },
 
         showSnackbar: (message, options, action) => {
+            checkSnackbar(message, options, action);
             native.showSnackbar(message, options, action);
         },
         callPhoneNumberAsync: device("callPhoneNumberAsync"),

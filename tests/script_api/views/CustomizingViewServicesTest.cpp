@@ -185,6 +185,57 @@ TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheAc
               QStringList({"An Error Occurred|no", "An Error Occurred|The snackbar's action has no 'actionAsync'."}));
 }
 
+TEST_F(CustomizingViewServicesTest, AMistakeInACallIsRefusedNamingTheFunctionAndTheValueAndShowsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"views.showSnackbar(null)", "The argument 'message' of showSnackbar must be a text; it is null."},
+        {"views.showSnackbar()", "The argument 'message' of showSnackbar must be a text; it is undefined."},
+        {"views.showSnackbar(5)", "The argument 'message' of showSnackbar must be a text; it is a number."},
+        {"views.showSnackbar({ text: 'Saved' })",
+         "The argument 'message' of showSnackbar must be a text; it is an object."},
+        {"views.showSnackbar('Saved', 'small')",
+         "The argument 'options' of showSnackbar must be an object { smallSize }; it is a text."},
+        {"views.showSnackbar('Saved', { smallSize: 'yes' })",
+         "The argument 'options.smallSize' of showSnackbar must be true or false; it is a text."},
+        {"views.showSnackbar('Deleted', undefined, 'Undo')",
+         "The argument 'action' of showSnackbar must be an object { text, actionAsync, colorStyle }; it is a text."},
+        {"views.showSnackbar('Deleted', undefined, { actionAsync: async () => {} })",
+         "The argument 'action.text' of showSnackbar must be a text; it is undefined."},
+        {"views.showSnackbar('Deleted', undefined, { text: 'Undo', actionAsync: 'undo' })",
+         "The argument 'action.actionAsync' of showSnackbar must be a function; it is a text."},
+        {"views.showSnackbar('Deleted', undefined, { text: 'Undo', colorStyle: 1 })",
+         "The argument 'action.colorStyle' of showSnackbar must be a colour style's name; it is a number."},
+        {"await views.showPageAsync(Orders, {}, { target: 'files' })",
+         "The option 'target' of 'showPageAsync' must be an object { tabId }; it is a text."},
+        {"await views.showPageAsync(Orders, {}, { target: { tabId: 2 } })",
+         "The option 'target.tabId' of 'showPageAsync' must be the id of a tab; it is a number."},
+        {"await views.showPageAsync(Orders, {}, { target: {} })",
+         "The option 'target.tabId' of 'showPageAsync' must be the id of a tab; it is undefined."},
+        {"await views.showPageAsync(Orders, {}, { target: { tabId: '' } })",
+         "The option 'target.tabId' of 'showPageAsync' must be the id of a tab; it is an empty text."},
+        {"views.getNavigationUri(Orders, {}, { target: { tabId: null } })",
+         "The option 'target.tabId' of 'getNavigationUri' must be the id of a tab; it is null."},
+        {"await views.showDialogAsync('Leave?', '', [{ id: 'leave', name: 'Leave' }, null])",
+         "The option 'options[1]' of 'showDialogAsync' must be an object { id, name, color }; it is null or "
+         "undefined."},
+        {"await views.showDialogAsync('Leave?', '', [{ id: 'leave', caption: 'Leave' }])",
+         "The option 'options[0].name' of 'showDialogAsync' must be a text; it is undefined."},
+        {"await views.showDialogAsync('Leave?', '', [], { id: 'stay', name: 7 })",
+         "The option 'cancel.name' of 'showDialogAsync' must be a text; it is a number."},
+        // The arguments that the client reads itself name the function after the wording of the type.
+        {"await views.showSelectionDialogAsync('Pick', 'a')",
+         "Type mismatch of 'argument 2': Array value type 'String' cannot be converted to targetType:String[] or the "
+         "source array contains values that are not of type String, in a call of 'showSelectionDialogAsync'"},
+        {"await views.showDialogAsync(5, 'Leave?', [])",
+         "Type mismatch of 'argument 1': Value type 'Double' is not assignable to targetType:String, in a call of "
+         "'showDialogAsync'"},
+    };
+    for (const auto& [call, message] : cases)
+        EXPECT_EQ(js.ErrorOf(QString::fromLatin1(call)), QString::fromLatin1(message)) << call;
+    EXPECT_TRUE(views->SmallSnackbars.isEmpty());
+    EXPECT_TRUE(buttons->Buttons.isEmpty());
+    EXPECT_TRUE(Stack().isEmpty());
+}
+
 TEST_F(CustomizingViewServicesTest, BoxesTextIntoTheGlyphsOfTheIconFont) {
     EXPECT_EQ(js.Eval("views.b('7')"), u"\uE087"_s);
     EXPECT_EQ(js.Eval("views.b('AB')"), u"\uE05B\uE041\uE042\uE05D"_s);

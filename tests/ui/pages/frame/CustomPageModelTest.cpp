@@ -398,6 +398,9 @@ TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) 
                     testing::HasSubstr("The option 'tabId' of 'goTo' must be the id of a tab; it is "))
             << target;
     }
+    EXPECT_EQ(data.Js.ErrorOf(u"await opts.goTo('t1')"_s),
+              "Type mismatch of 'argument 1': Value type 'String' is not assignable to targetType:IJsObject, in a call "
+              "of 'goTo'");
     EXPECT_EQ(page->TargetTabId(), "t2");
     // Nor does one that no tab has, which would have selected the first.
     EXPECT_THAT(data.Js.ErrorOf(u"await opts.goTo({ tabId: 't3' })"_s).toStdString(),
@@ -413,6 +416,24 @@ TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) 
     page->SetOptions({{u"elementId"_s, u"e7"_s}}, true);
     EXPECT_EQ(page->TargetElementId(), "e7");
     EXPECT_EQ(page->TargetTabId(), "t2");
+}
+
+TEST_F(CustomPageModelTest, APageOpenedOnATabThatItLacksShowsItsFirstTabAndSaysWhichTabsItHas) {
+    const LogCapture log(LogLevel::Warn);
+    const auto page = Open({.Generator = uR"((async () => (runs++, { type: 'notePage', props: { id: 'p' }, children: [
+            { type: 'tab', props: { id: 't1' }, children: [] }, { type: 'tab', props: { id: 't2' }, children: [] }] })))"_s,
+                            .PageOptions = {{u"target"_s, ValueMap{{u"tabId"_s, u"T2"_s}}}}});
+    Drain(page);
+    EXPECT_EQ(page->Model()->SelectedTabId(), "t1");
+    page->Model()->SetSelectedTabIndex(1);
+    page->UpdatePage(u"test"_s);
+    WaitUntil([&] { return Runs() == 2; });
+    Drain(page);
+    // A later run leaves the user on the tab that they chose, and the warning is not repeated.
+    EXPECT_EQ(page->Model()->SelectedTabId(), "t2");
+    EXPECT_EQ(log.Messages(LogLevel::Warn),
+              QStringList{u"The option 'target.tabId' of the page 'order' must be the id of a tab of the page ('t1', "
+                          "'t2'); it is 'T2'. The page shows its first tab."_s});
 }
 
 // The tab that the user picks on a details page is kept as its target, so that the page opens on it again; other kinds

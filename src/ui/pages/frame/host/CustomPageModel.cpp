@@ -12,6 +12,7 @@
 #include "framework/tasks/Timers.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "packages/CustomizationPackageManager.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "scripting/errors/ScriptOptionException.h"
@@ -40,6 +41,15 @@ const Event<>* HotReloadOf(const PageServices& services) {
     if (!services.Packages || !services.Packages->HotReload())
         return nullptr;
     return &services.Packages->HotReload()->HotReloadOccurred;
+}
+
+/// As a refusal says what a tab id must be: one of the page's.
+QString ExpectedTabId(const IBasePageModel& model) {
+    QStringList ids = PageTargets::TabIds(model);
+    for (QString& id : ids)
+        id = u'\'' + id + u'\'';
+    return ids.isEmpty() ? u"the id of a tab of the page, which has none"_s
+                         : u"the id of a tab of the page ("_s + ids.join(u", "_s) + u')';
 }
 
 } // namespace
@@ -162,7 +172,8 @@ Task<> CustomPageModel::RunUpdatesAsync() {
     while (scheduler_.TakeRun(IsHeldBack())) {
         co_await RunOnceAsync();
         if (!scheduler_.IsRequested()) {
-            initialPageUpdateDone_.TrySetCompleted();
+            if (initialPageUpdateDone_.TrySetCompleted())
+                WarnOfAnUnknownTargetTab();
             PageTargets::HandleTargetNavigation(Options(), Model());
         }
     }
@@ -270,6 +281,14 @@ void CustomPageModel::SetModel(std::shared_ptr<IBasePageModel> model) {
         }
     }
     model_.Set(std::move(model));
+}
+
+void CustomPageModel::WarnOfAnUnknownTargetTab() const {
+    const auto model = Model();
+    if (const auto tabId = PageTargets::UnknownTargetTab(Options(), model)) {
+        Log::LogWarn("The option 'target.tabId' of the page '{}' must be {}; it is '{}'. The page shows its first tab.",
+                     NavigationUriCustomizingPage::GetPageName(NavigationUri()), ExpectedTabId(*model), *tabId);
+    }
 }
 
 // Visibility
@@ -421,20 +440,9 @@ Task<> CustomPageModel::NavigateInPageAsync(JsSnapshot values) {
     co_await pageInitialized_.GetTask();
     // Before the first structure there are no tabs to ask; the id then waits as the target of the address.
     if (const auto model = Model()) {
-        QStringList tabIds;
-        for (const auto& tab : model->Tabs()) {
-            if (!tab->Id().isEmpty())
-                tabIds.append(tab->Id());
-        }
         // An unknown id would select the first tab.
-        if (!tabIds.contains(tabId)) {
-            for (QString& id : tabIds)
-                id = u'\'' + id + u'\'';
-            const QString expected = tabIds.isEmpty()
-                                         ? u"the id of a tab of the page, which has none"_s
-                                         : u"the id of a tab of the page ("_s + tabIds.join(u", "_s) + u')';
-            throw ScriptOptionException(u"tabId"_s, expected, u'\'' + tabId + u'\'', u"goTo"_s);
-        }
+        if (!PageTargets::TabIds(*model).contains(tabId))
+            throw ScriptOptionException(u"tabId"_s, ExpectedTabId(*model), u'\'' + tabId + u'\'', u"goTo"_s);
     }
     SetSelectedTabIndex(tabId);
     PageTargets::HandleTargetNavigation(Options(), Model());

@@ -86,6 +86,8 @@ private:
     Task<bool> CanLeaveAsync();
     bool IsHeldBack() const;
     QString LogId(const char* fallback) const;
+    /// Once the first structure is there: a mistyped tab of showPageAsync would otherwise show the first one unheard.
+    void WarnOfAnUnknownTargetTab() const;
 
     const JsObjectPtr registrationOptions_;
     const PageServices services_;

@@ -6,6 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "ui/pages/frame/IBasePageModel.h"
 #include "ui/pages/frame/host/PageOptions.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
 
 namespace Korvid::PageTargets {
 
@@ -22,9 +23,28 @@ void HandleTargetNavigation(const ValueMap& options, const std::shared_ptr<IBase
     if (!model || !options.Contains("target"))
         return;
     const QString tabId = PageOptions::GetTargetTabId(options);
-    if (tabId.isEmpty() || tabId == model->SelectedTabId())
+    // An unknown id would select the first tab, also away from the one the user is on.
+    if (tabId.isEmpty() || tabId == model->SelectedTabId() || !TabIds(*model).contains(tabId))
         return;
     Detach(SelectTabAsync(model, tabId));
+}
+
+QStringList TabIds(const IBasePageModel& model) {
+    QStringList ids;
+    for (const auto& tab : model.Tabs()) {
+        if (!tab->Id().isEmpty())
+            ids.append(tab->Id());
+    }
+    return ids;
+}
+
+std::optional<QString> UnknownTargetTab(const ValueMap& options, const std::shared_ptr<IBasePageModel>& model) {
+    if (!model || !options.Contains("target"))
+        return std::nullopt;
+    const QString tabId = PageOptions::GetTargetTabId(options);
+    if (tabId.isEmpty() || TabIds(*model).contains(tabId))
+        return std::nullopt;
+    return tabId;
 }
 
 ValueMap WithTargetTab(const ValueMap& options, const QString& tabId) {

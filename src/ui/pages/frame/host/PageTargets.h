@@ -13,8 +13,14 @@ class IBasePageModel;
 namespace PageTargets {
 
 /// Selects the tab of the options' `target` on the model, a moment later on the UI thread, unless it is selected
-/// already. Options without a `target` select nothing.
+/// already. Options without a `target`, or whose tab the model lacks, select nothing.
 void HandleTargetNavigation(const ValueMap& options, const std::shared_ptr<IBasePageModel>& model);
+
+/// The ids of the model's tabs that have one, in their order.
+QStringList TabIds(const IBasePageModel& model);
+
+/// The `target.tabId` of the options when none of the model's tabs has it, for the warning of a mistyped id.
+std::optional<QString> UnknownTargetTab(const ValueMap& options, const std::shared_ptr<IBasePageModel>& model);
 
 /// The options with `target.tabId` set to the tab, keeping the rest of the target.
 ValueMap WithTargetTab(const ValueMap& options, const QString& tabId);
