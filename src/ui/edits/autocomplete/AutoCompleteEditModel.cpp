@@ -1,9 +1,11 @@
 #include "ui/edits/autocomplete/AutoCompleteEditModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
@@ -52,13 +54,27 @@ void AutoCompleteEditModel::BaseInit(JsObjectPtr getOptionsAsync, bool supportSh
 }
 
 void AutoCompleteEditModel::InitDependsOnArray(const Korvid::Value& dependsOn) {
-    const JsObjectPtr array = AsJsObject(dependsOn);
-    if (!array || !array->IsArray())
+    // What is not an id is skipped, so that the other ids still reload the options; the author learns of it here,
+    // since a mistyped list reloads nothing and says nothing on screen.
+    const auto warn = [this](const QString& place, const QString& expected, const Korvid::Value& value) {
+        Log::LogWarn("The prop '{}' of the auto-complete edit '{}' must be {}; it is {}, and is skipped.", place,
+                     Caption(), expected, DescribeScriptValue(value));
+    };
+    if (dependsOn.IsNullOrUndefined())
         return;
+    const JsObjectPtr array = AsJsObject(dependsOn);
+    if (!array || !array->IsArray()) {
+        warn(u"dependsOn"_s, u"an array of the ids of edits"_s, dependsOn);
+        return;
+    }
     QStringList ids;
-    for (const Korvid::Value& entry : array->ToArray())
-        if (entry.IsString())
-            ids.append(entry.AsString());
+    const ValueList entries = array->ToArray();
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (entries[index].IsString())
+            ids.append(entries[index].AsString());
+        else
+            warn(Format("dependsOn[{}]", index), u"the id of an edit"_s, entries[index]);
+    }
     dependsOn_ = std::move(ids);
 }
 

@@ -2,6 +2,7 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 
@@ -134,19 +135,32 @@ TEST_F(AutoCompleteEditModelTest, AnOlderLoadThatResumesAfterANewerOneFailedEnds
 }
 
 TEST_F(AutoCompleteEditModelTest, AListedEditsCommitReloadsTheOptionsOnce) {
-    const auto edit =
-        EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts, dependsOn: ['customer', 7, 'site'] })"_s);
+    const LogCapture log(LogLevel::Warn);
+    const auto edit = EditOf<AutoCompleteComboEditModel>(
+        u"({ caption: 'Part', getOptionsAsync: getParts, dependsOn: ['customer', 7, 'site'] })"_s);
+    // The entry that is no id is skipped, and the author reads which it was.
+    EXPECT_EQ(
+        log.Messages(LogLevel::Warn),
+        QStringList{u"The prop 'dependsOn[1]' of the auto-complete edit 'Part' must be the id of an edit; it is a "
+                    "number, and is skipped."_s});
     for (const QString& id : {u"Site"_s, u"other"_s, QString()})
         edit->NotifyAboutChangedValueOfEdit(id);
     EXPECT_EQ(Loads(), 1);
     edit->NotifyAboutChangedValueOfEdit(u"site"_s);
     Await(edit->WaitForOptionsLoadingAsync());
     EXPECT_EQ(Loads(), 2);
-    // A definition without the key keeps the list, and reloads once of its own.
+    // A definition without the key keeps the list, and reloads once of its own; so does one whose list is no array.
     Update(*edit, u"({ getOptionsAsync: getParts })"_s);
     edit->NotifyAboutChangedValueOfEdit(u"customer"_s);
     Await(edit->WaitForOptionsLoadingAsync());
     EXPECT_EQ(Loads(), 4);
+    Update(*edit, u"({ caption: 'Part', getOptionsAsync: getParts, dependsOn: 'customer' })"_s);
+    EXPECT_TRUE(log.Messages(LogLevel::Warn)
+                    .contains(u"The prop 'dependsOn' of the auto-complete edit 'Part' must be an array of the ids of "
+                              "edits; it is a text, and is skipped."_s));
+    edit->NotifyAboutChangedValueOfEdit(u"site"_s);
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(Loads(), 6);
 }
 
 TEST_F(AutoCompleteEditModelTest, AReloadKeepsTheSelectionByValueOrResetsItAndSaysSo) {

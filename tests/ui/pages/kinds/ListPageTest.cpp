@@ -58,6 +58,29 @@ TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAno
     EXPECT_FALSE(Make<ListPageViewModel>(nullptr, model)->HasFilter());
 }
 
+TEST_F(ListPageTest, APartOfTheFiltersOfTheWrongKindIsSkippedAndNamedInTheLog) {
+    const auto host = OpenPage(QString::fromUtf8(OrderList));
+    const auto model = ModelOf<ListPageModel>(host);
+    ASSERT_TRUE(model);
+    const LogCapture log(LogLevel::Warn);
+    Change(host, u"() => ({ type: 'listPage', props: { id: 'orders', filters: [5, { id: 's', type: 'simpleFilter', "
+                 "options: 'open' }, { id: 't', type: 'simpleFilter', options: [{ id: 'open', caption: 'Open' }, "
+                 "'done', { id: 'nameless' }] }] } })"_s);
+    EXPECT_EQ(Captions(*model), QStringList({"Open"}));
+    const QString head = u"The prop '%1' of the list page 'orders' must be %2; it is %3, and is skipped."_s;
+    EXPECT_EQ(log.Messages(LogLevel::Warn),
+              QStringList({head.arg(u"filters[0]"_s, u"an object { type, id, options }"_s, u"a number"_s),
+                           head.arg(u"filters[1].options"_s, u"an array of options { id, caption }"_s, u"a text"_s),
+                           head.arg(u"filters[2].options[1]"_s,
+                                    u"an option { id, caption } of two texts that are not empty"_s, u"a text"_s),
+                           head.arg(u"filters[2].options[2]"_s,
+                                    u"an option { id, caption } of two texts that are not empty"_s, u"an object"_s)}));
+    Change(host, u"() => ({ type: 'listPage', props: { id: 'orders', filters: { status: ['open'] } } })"_s);
+    EXPECT_TRUE(model->MenuItemModels().isEmpty());
+    EXPECT_TRUE(
+        log.Messages(LogLevel::Warn).contains(head.arg(u"filters"_s, u"an array of filters"_s, u"an object"_s)));
+}
+
 TEST_F(ListPageTest, APickedOptionRunsThePageAgainWithItAndComesBackWithTheNavigationUri) {
     const auto host = OpenPage(QString::fromUtf8(OrderList));
     const auto model = ModelOf<ListPageModel>(host);

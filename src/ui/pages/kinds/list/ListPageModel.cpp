@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/IViewServices.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
@@ -38,30 +39,47 @@ void ListPageModel::Init(const IJsObject& props) {
     MenuItemList items;
     QStringList optionIds;
     const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
-    const JsObjectPtr filters = AsJsObject(props.GetProperty("filters"));
+    // A part of the wrong kind is skipped, so that the rest of the menu stays; the log names it, since the menu
+    // would only lack the entry without a word.
+    const auto skip = [&](const QString& place, const QString& expected, const Value& value) {
+        Log::LogWarn("The prop '{}' of the list page '{}' must be {}; it is {}, and is skipped.", place,
+                     TextOf(props, "id"), expected, DescribeScriptValue(value));
+    };
+    const Value filtersValue = props.GetProperty("filters");
+    const JsObjectPtr filters = AsJsObject(filtersValue);
     if (filters && filters->IsArray()) {
         // Only the option's id counts: an option of any filter is the current one when its id is the value.
-        for (const Value& entry : filters->ToArray()) {
-            const JsObjectPtr filter = AsJsObject(entry);
-            if (!filter)
+        const ValueList entries = filters->ToArray();
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            const QString place = Format("filters[{}]", index);
+            const JsObjectPtr filter = AsJsObject(entries[index]);
+            if (!filter || filter->IsArray()) {
+                skip(place, u"an object { type, id, options }"_s, entries[index]);
                 continue;
+            }
             const QString filterId = TextOf(*filter, "id");
             if (TextOf(*filter, "type") != u"simpleFilter") {
                 Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::make_exception_ptr(
                     JsApiInvalidUsageException(u"Currently only filters of type simpleFilter are supported."_s))));
                 continue;
             }
-            const JsObjectPtr options = AsJsObject(filter->GetProperty("options"));
-            if (!options || !options->IsArray())
+            const Value optionsValue = filter->GetProperty("options");
+            const JsObjectPtr options = AsJsObject(optionsValue);
+            if (!options || !options->IsArray()) {
+                skip(place + u".options"_s, u"an array of options { id, caption }"_s, optionsValue);
                 continue;
-            for (const Value& optionEntry : options->ToArray()) {
-                const JsObjectPtr option = AsJsObject(optionEntry);
-                if (!option)
+            }
+            const ValueList optionEntries = options->ToArray();
+            for (qsizetype optionIndex = 0; optionIndex < optionEntries.size(); ++optionIndex) {
+                const QString optionPlace = Format("{}.options[{}]", place, optionIndex);
+                const JsObjectPtr option = AsJsObject(optionEntries[optionIndex]);
+                const QString caption = option ? TextOf(*option, "caption") : QString();
+                const QString optionId = option ? TextOf(*option, "id") : QString();
+                if (caption.isEmpty() || optionId.isEmpty()) {
+                    skip(optionPlace, u"an option { id, caption } of two texts that are not empty"_s,
+                         optionEntries[optionIndex]);
                     continue;
-                const QString caption = TextOf(*option, "caption");
-                const QString optionId = TextOf(*option, "id");
-                if (caption.isEmpty() || optionId.isEmpty())
-                    continue;
+                }
                 optionIds.append(u'\'' + optionId + u'\'');
                 const bool isSelected = current.IsString() && current.AsString() == optionId;
                 if (isSelected)
@@ -69,6 +87,8 @@ void ListPageModel::Init(const IJsObject& props) {
                 items.append(CreateMenuItem(filterId, optionId, caption, isSelected));
             }
         }
+    } else if (!filtersValue.IsNullOrUndefined()) {
+        skip(u"filters"_s, u"an array of filters"_s, filtersValue);
     }
     // A mistyped id would leave every option unchecked and the page's own title, without a word.
     if (!current.IsNullOrUndefined() && !optionIds.contains(u'\'' + current.ToString() + u'\''))

@@ -1,8 +1,10 @@
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/IViewServices.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/controls/js_lists/JsListUtils.h"
@@ -64,9 +66,15 @@ std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ow
         }
     } else {
         title = props->GetOr("title", QString());
-        if (const JsObjectPtr actions = AsJsObject(props->GetProperty("actions")); actions && actions->IsArray()) {
+        const Value actionsValue = props->GetProperty("actions");
+        if (const JsObjectPtr actions = AsJsObject(actionsValue); actions && actions->IsArray()) {
             for (const Value& action : actions->ToArray())
                 buttons.append(ButtonFactory::CreateButtonModel(AsJsObject(action), MenuIcon, {MenuPositioning::Left}));
+        } else if (!actionsValue.IsNullOrUndefined()) {
+            // A single button where the array goes would leave the bar empty without a word.
+            Log::LogWarn("The context actions' 'actions' of '{}' must be an array of buttons; it is {}, and no button "
+                         "shows.",
+                         ownerId, DescribeScriptValue(actionsValue));
         }
     }
     JsListUtils::VerifyDuplicateIds(buttons);

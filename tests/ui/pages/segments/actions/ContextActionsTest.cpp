@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/tabs/TabModel.h"
@@ -68,6 +69,13 @@ TEST_F(ContextActionsTest, TheCurrentFormKeepsTitleAndOrderAndDefaultsTheMenuIco
     EXPECT_TRUE(Create("({ actions: [] })")->Title().isNull());
     EXPECT_THROWS(Create("({ actions: [{ id: 'x', type: 'drilldown' }] })"), JsApiInvalidUsageException,
                   "Only 'action' or 'menu' types can be used here. Type was drilldown");
+    // A single button where the array goes shows none, and says so.
+    const LogCapture log(LogLevel::Warn);
+    EXPECT_TRUE(
+        Create("({ title: 'Order', actions: { id: 'call', type: 'action', caption: 'Call' } })")->Actions().isEmpty());
+    EXPECT_EQ(log.Messages(LogLevel::Warn),
+              QStringList{u"The context actions' 'actions' of 'tab1' must be an array of buttons; it is an object, and "
+                          "no button shows."_s});
 }
 
 TEST_F(ContextActionsTest, TheOlderFormGivesAtMostTwoButtons) {
