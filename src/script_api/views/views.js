@@ -26,9 +26,20 @@ exports.wrapNativeInterface = (native, global) => {
         }
     };
 
+    const isObject = value => value !== null && typeof value === "object" && !Array.isArray(value);
+
+    // Props or options of another kind would reach the page as an empty object, or as the indexes of an array.
+    const checkPageArguments = (functionName, props, options) => {
+        if (props != null && !isObject(props))
+            throw argumentError(functionName, "props", "an object", props);
+        if (options != null && !isObject(options))
+            throw argumentError(functionName, "options", "an object", options);
+    };
+
     const getNavigationUri = (page, props, options) => {
         if (typeof page !== "function")
             throw argumentError("getNavigationUri", "page", "a page's function", page);
+        checkPageArguments("getNavigationUri", props, options);
         const propsJson = toJson("getNavigationUri", "props", props);
         const optionsJson = toJson("getNavigationUri", "options", options);
         return new global.URL(native.createPageUri(page.name, propsJson, optionsJson));
@@ -39,7 +50,6 @@ exports.wrapNativeInterface = (native, global) => {
         const refuse = (name, expected, value) => {
             throw argumentError("showSnackbar", name, expected, value);
         };
-        const isObject = value => value !== null && typeof value === "object" && !Array.isArray(value);
         if (typeof message !== "string")
             refuse("message", "a text", message);
         if (action != null) {
@@ -86,9 +96,16 @@ exports.wrapNativeInterface = (native, global) => {
             native.registerPage(name, forwarder, preprocessing, options);
             pageRegistry[name] = page;
         },
-        showPageAsync: (page, props, options) => typeof page === "function"
-            ? native.showPageAsync(page.name, props, options)
-            : Promise.reject(argumentError("showPageAsync", "page", "a page's function", page)),
+        showPageAsync: (page, props, options) => {
+            try {
+                if (typeof page !== "function")
+                    throw argumentError("showPageAsync", "page", "a page's function", page);
+                checkPageArguments("showPageAsync", props, options);
+            } catch (error) {
+                return Promise.reject(error);
+            }
+            return native.showPageAsync(page.name, props, options);
+        },
         getNavigationUri,
         returnToPageAsync: (param1, options) => {
             if (typeof param1 === "function")
@@ -108,9 +125,21 @@ exports.wrapNativeInterface = (native, global) => {
         showOnlinePageInSystemBrowserAsync: uri => native.showOnlinePageInSystemBrowserAsync(uri),
         openAppByUriAsync: device("openAppByUriAsync"),
         navigateToAddressAsync: device("navigateToAddressAsync"),
-        showSelectionDialogAsync: (title, options, cancel, destruction) =>
-            native.showSelectionDialogAsync(title, options, cancel, destruction),
-        showDialogAsync: (title, message, options, cancel) => native.showDialogAsync(title, message, options, cancel),
+        // A text that is none would be a button without a caption, and no array a dialog without buttons.
+        showSelectionDialogAsync: (title, texts, cancel, destruction) => {
+            if (!Array.isArray(texts))
+                return Promise.reject(argumentError("showSelectionDialogAsync", "texts", "an array of texts", texts));
+            const index = texts.findIndex(text => typeof text !== "string");
+            if (index >= 0) {
+                return Promise.reject(
+                    argumentError("showSelectionDialogAsync", `texts[${index}]`, "a text", texts[index]));
+            }
+            return native.showSelectionDialogAsync(title, texts, cancel, destruction);
+        },
+        showDialogAsync: (title, message, options, cancel) => Array.isArray(options)
+            ? native.showDialogAsync(title, message, options, cancel)
+            : Promise.reject(argumentError("showDialogAsync", "options", "an array of options { id, name, color }",
+                options)),
         getDeviceInfoAsync: device("getDeviceInfoAsync"),
         scanBarcodeAsync: options => native.scanBarcodeAsync(options),
         scanBarcodeAndShowResultAsync: options => native.scanBarcodeAndShowResultAsync(options),

@@ -214,6 +214,18 @@ TEST_F(CustomizingViewServicesTest, AMistakeInACallIsRefusedNamingTheFunctionAnd
          "The option 'target.tabId' of 'showPageAsync' must be the id of a tab; it is an empty text."},
         {"views.getNavigationUri(Orders, {}, { target: { tabId: null } })",
          "The option 'target.tabId' of 'getNavigationUri' must be the id of a tab; it is null."},
+        {"await views.showPageAsync(Orders, [1])",
+         "The argument 'props' of showPageAsync must be an object; it is an array."},
+        {"await views.showPageAsync(Orders, {}, 'files')",
+         "The argument 'options' of showPageAsync must be an object; it is a text."},
+        {"views.getNavigationUri(Orders, 'open')",
+         "The argument 'props' of getNavigationUri must be an object; it is a text."},
+        {"await views.showSelectionDialogAsync('Pick', null)",
+         "The argument 'texts' of showSelectionDialogAsync must be an array of texts; it is null."},
+        {"await views.showSelectionDialogAsync('Pick', ['a', null])",
+         "The argument 'texts[1]' of showSelectionDialogAsync must be a text; it is null."},
+        {"await views.showDialogAsync('Leave?', '', null)",
+         "The argument 'options' of showDialogAsync must be an array of options { id, name, color }; it is null."},
         {"await views.showDialogAsync('Leave?', '', [{ id: 'leave', name: 'Leave' }, null])",
          "The option 'options[1]' of 'showDialogAsync' must be an object { id, name, color }; it is null or "
          "undefined."},
@@ -222,9 +234,9 @@ TEST_F(CustomizingViewServicesTest, AMistakeInACallIsRefusedNamingTheFunctionAnd
         {"await views.showDialogAsync('Leave?', '', [], { id: 'stay', name: 7 })",
          "The option 'cancel.name' of 'showDialogAsync' must be a text; it is a number."},
         // The arguments that the client reads itself name the function after the wording of the type.
-        {"await views.showSelectionDialogAsync('Pick', 'a')",
-         "Type mismatch of 'argument 2': Array value type 'String' cannot be converted to targetType:String[] or the "
-         "source array contains values that are not of type String, in a call of 'showSelectionDialogAsync'"},
+        {"await views.showOnlinePageAsync(5)",
+         "Type mismatch of 'argument 1': Value type 'Double' is not assignable to targetType:String, in a call of "
+         "'showOnlinePageAsync'"},
         {"await views.showDialogAsync(5, 'Leave?', [])",
          "Type mismatch of 'argument 1': Value type 'Double' is not assignable to targetType:String, in a call of "
          "'showDialogAsync'"},
@@ -233,6 +245,7 @@ TEST_F(CustomizingViewServicesTest, AMistakeInACallIsRefusedNamingTheFunctionAnd
         EXPECT_EQ(js.ErrorOf(QString::fromLatin1(call)), QString::fromLatin1(message)) << call;
     EXPECT_TRUE(views->SmallSnackbars.isEmpty());
     EXPECT_TRUE(buttons->Buttons.isEmpty());
+    EXPECT_TRUE(views->ShownOptions.isEmpty());
     EXPECT_TRUE(Stack().isEmpty());
 }
 
