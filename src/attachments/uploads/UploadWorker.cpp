@@ -72,8 +72,7 @@ Task<> UploadWorker::RunAsync() {
             // A file that broke off gets its next try in its place, which may lie before one that waits for its
             // retry time.
             if (!handler || (waitsForRetry && breaks.HasSetAside())) {
-                co_await PauseAsync(stopped);
-                breaks.Waited();
+                co_await PauseAsync(stopped, breaks);
                 continue;
             }
             if (waitsForRetry) {
@@ -91,16 +90,11 @@ Task<> UploadWorker::RunAsync() {
                 unexpected = std::current_exception();
             }
             retriedAfterRefresh = next == Next::RetryAfterRefresh ? handler->Uid() : QString();
-            if (unexpected) {
+            if (unexpected)
                 Log::LogErrorException(
                     unexpected, u"An unexpected error occurred during the upload of a file. UID: "_s + handler->Uid());
-                co_await PauseAsync(stopped);
-                breaks.Waited();
-                continue;
-            }
-            if (next == Next::Wait) {
-                co_await PauseAsync(stopped);
-                breaks.Waited();
+            if (unexpected || next == Next::Wait) {
+                co_await PauseAsync(stopped, breaks);
                 continue;
             }
             if (next == Next::Stop)
@@ -132,13 +126,14 @@ HandlerPtr UploadWorker::NextToUpload(const UploadBreaks& breaks) const {
     return next == queued.end() ? nullptr : *next;
 }
 
-Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped) {
+Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, UploadBreaks& breaks) {
     Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
     try {
         co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
     } catch (const OperationCanceledException&) {
         Log::LogInfo("The pause after a failed upload was ended.");
     }
+    breaks.Waited();
 }
 
 Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, UploadBreaks& breaks) {

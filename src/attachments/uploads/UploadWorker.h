@@ -25,8 +25,8 @@ private:
     Task<> RunAsync();
     /// The first in the queue that did not break off since the last pause; none if all did.
     HandlerPtr NextToUpload(const UploadBreaks& breaks) const;
-    /// Before the next try; logout ends it.
-    Task<> PauseAsync(Quillmark::CancellationToken stopped);
+    /// Before the queue is tried again from its front; logout ends it.
+    Task<> PauseAsync(Quillmark::CancellationToken stopped, UploadBreaks& breaks);
     Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, UploadBreaks& breaks);
     /// A transfer that ended in an error, with no outcome.
     Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, UploadBreaks& breaks) const;
