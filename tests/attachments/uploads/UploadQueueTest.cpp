@@ -321,6 +321,8 @@ TEST(UploadPlace, IsInFrontOfTheFirstFailedUploadThatKnowsItsPlace) {
     };
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Error, 0), handler(Status::Error, 1)}), 0);
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Error, 1)}), 1);
+    // The place saved before the upload in front of it went up, which the next save renumbers.
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Error, 1)}), 0);
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Pending, 1)}), 2);
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Error, std::nullopt)}),
               2);
