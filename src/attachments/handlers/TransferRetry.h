@@ -20,7 +20,8 @@ constexpr std::chrono::minutes RepeatedFailureWait{10};
 constexpr std::chrono::minutes DownloadCancellationWait{2};
 /// After an upload that the backend refused, which may mean that its storage is full.
 constexpr std::chrono::minutes BadRequestWait{30};
-/// After a failure that no outcome explains, such as a full disk, before the same file is tried again.
+/// After a failure that no outcome explains, such as a full disk or a network that is away, before the queue is tried
+/// again from its front.
 constexpr std::chrono::seconds UnexpectedErrorPause{30};
 
 /// What a failure leaves on its handler.

@@ -87,8 +87,9 @@ Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
 qsizetype AttachmentUploads::InsertionIndex(const QList<HandlerPtr>& queue) {
     const auto failed =
         std::ranges::find(queue, Status::Error, [](const HandlerPtr& handler) { return handler->Status(); });
+    // Its place in the queue as it is now: the stored one lags behind an upload that has just left the queue.
     if (failed != queue.end() && (*failed)->LastReportedQueuePosition())
-        return *(*failed)->LastReportedQueuePosition();
+        return failed - queue.begin();
     return queue.size();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Timers.h"
+#include "platform/connectivity/IConnectivity.h"
 
 #include <QFileInfo>
 
@@ -60,12 +61,21 @@ Task<> UploadWorker::RunAsync() {
     QString retriedAfterRefresh;
     std::exception_ptr failure;
     try {
+        UploadBreaks breaks;
         while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync();
             if (queue->Items().isEmpty())
                 break;
-            const HandlerPtr handler = queue->Items().first();
-            if (handler->ErrorType() && handler->RetryAt() && *handler->RetryAt() > Now()) {
+            const HandlerPtr handler = NextToUpload(breaks);
+            const bool waitsForRetry =
+                handler && handler->ErrorType() && handler->RetryAt() && *handler->RetryAt() > Now();
+            // A file that broke off gets its next try in its place, which may lie before one that waits for its
+            // retry time.
+            if (!handler || (waitsForRetry && breaks.HasSetAside())) {
+                co_await PauseAsync(stopped, breaks);
+                continue;
+            }
+            if (waitsForRetry) {
                 Log::LogInfo("Upload queue is stopped due to faulty uploads. Next attempt for them is postponed to {}",
                              handler->RetryAt()->ToString());
                 context_->IsUploadQueueRunning = false;
@@ -75,19 +85,16 @@ Task<> UploadWorker::RunAsync() {
             std::exception_ptr unexpected;
             Next next = Next::Continue;
             try {
-                next = co_await UploadAsync(handler, retriedAfterRefresh == handler->Uid());
+                next = co_await UploadAsync(handler, retriedAfterRefresh == handler->Uid(), breaks);
             } catch (...) {
                 unexpected = std::current_exception();
             }
             retriedAfterRefresh = next == Next::RetryAfterRefresh ? handler->Uid() : QString();
-            if (unexpected) {
-                Log::LogErrorException(unexpected, u"An unexpected error occurred during the upload of a file."_s);
-                Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
-                try {
-                    co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
-                } catch (const OperationCanceledException&) {
-                    Log::LogInfo("The pause after a failed upload was ended.");
-                }
+            if (unexpected)
+                Log::LogErrorException(
+                    unexpected, u"An unexpected error occurred during the upload of a file. UID: "_s + handler->Uid());
+            if (unexpected || next == Next::Wait) {
+                co_await PauseAsync(stopped, breaks);
                 continue;
             }
             if (next == Next::Stop)
@@ -112,11 +119,42 @@ Task<Quillmark::Subscription> UploadWorker::DeclareLongRunningAsync() {
     });
 }
 
-Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh) {
+HandlerPtr UploadWorker::NextToUpload(const UploadBreaks& breaks) const {
+    const QList<HandlerPtr> queued = context_->UploadQueue->Items();
+    const auto next =
+        std::ranges::find_if(queued, [&](const HandlerPtr& handler) { return !breaks.IsSetAside(handler->Uid()); });
+    return next == queued.end() ? nullptr : *next;
+}
+
+Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, UploadBreaks& breaks) {
+    Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
+    try {
+        co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
+    } catch (const OperationCanceledException&) {
+        Log::LogInfo("The pause after a failed upload was ended.");
+    }
+    breaks.Waited();
+}
+
+Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, UploadBreaks& breaks) {
     const auto self = shared_from_this();
     handler->Begin();
     Log::LogInfo("File upload started for UID: {}", handler->Uid());
-    TransferOutcome outcome = co_await StartUploadAsync(handler);
+    std::optional<TransferOutcome> ended;
+    std::exception_ptr broken;
+    try {
+        ended = co_await StartUploadAsync(handler);
+    } catch (...) {
+        broken = std::current_exception();
+    }
+    if (broken)
+        co_return BrokeOff(handler, broken, breaks);
+    TransferOutcome outcome = std::move(*ended);
+    // Whatever the hub said, it is there: the files that broke off before were to blame.
+    if (outcome == Result::Success || outcome.HttpStatus) {
+        for (const UploadBreaks::Failed& failed : breaks.Answered(handler->Uid()))
+            co_await FailBrokenAsync(failed);
+    }
     if (outcome != Result::Unauthorized) {
         co_await HandleResultAsync(handler, std::move(outcome));
         co_return Next::Continue;
@@ -131,6 +169,38 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     }
     handler->Fail(FailureOf(outcome.Kind, false), Now());
     co_return co_await ReauthenticateAsync(handler);
+}
+
+UploadWorker::Next UploadWorker::BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error,
+                                          UploadBreaks& breaks) const {
+    const QString uid = handler->Uid();
+    Log::LogErrorException(error, u"An unexpected error occurred during the upload of a file. UID: "_s + uid);
+    if (!context_->Handlers.Keeps(handler) || context_->UploadQueue->GetPosition(handler) < 0)
+        return Next::Continue;
+    const std::shared_ptr<IConnectivity> connectivity =
+        Service::Connectivity.IsSet() ? Service::Connectivity.Get() : nullptr;
+    const bool isDeviceOffline = connectivity && connectivity->NetworkAccess() == NetworkAccess::None;
+    switch (breaks.BrokeOff(uid, error, isDeviceOffline)) {
+    case UploadBreaks::Meaning::FileBrokeOff:
+        Log::LogInfo("The upload broke off; the files behind it go first. UID: {}", uid);
+        return Next::Continue;
+    case UploadBreaks::Meaning::NetworkAway:
+        Log::LogInfo("The hub cannot be reached; the uploads wait for the network.");
+        return Next::Wait;
+    }
+    return Next::Wait;
+}
+
+Task<> UploadWorker::FailBrokenAsync(UploadBreaks::Failed failed) {
+    const auto self = shared_from_this();
+    const QList<HandlerPtr> queued = context_->UploadQueue->Items();
+    const auto handler =
+        std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == failed.Uid; });
+    if (handler == queued.end() || !context_->Handlers.Keeps(*handler))
+        co_return;
+    co_await FailedWithErrorAsync(*handler,
+                                  Format("it broke off {} times while the hub answered other uploads; last: {}",
+                                         UploadBreaks::Limit, failed.Cause));
 }
 
 Task<UploadWorker::Next> UploadWorker::ReauthenticateAsync(HandlerPtr handler) {
@@ -182,15 +252,9 @@ Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, TransferOutcome outco
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
         co_await SaveQueueAsync();
         co_return;
-    case Result::Error: {
-        const bool isRepeated = handler->ErrorType().has_value();
-        Log::LogError("{} UID: {}; cause: {}",
-                      isRepeated ? "Upload failed again. Will try again later."
-                                 : "Upload failed. Will try again later.",
-                      uid, outcome.Cause());
-        co_await FailedAsync(handler, FailureOf(outcome.Kind, isRepeated));
+    case Result::Error:
+        co_await FailedWithErrorAsync(handler, outcome.Cause());
         co_return;
-    }
     case Result::BadRequest:
         Log::LogError("Upload failed with Bad Request. On SF this can be a sign that no space is left. Will try again "
                       "later. UID: {}; cause: {}",
@@ -222,6 +286,15 @@ Task<> UploadWorker::FailedAsync(HandlerPtr handler, TransferRetry::Failure fail
     context_->UploadQueue->Remove(handler);
     context_->UploadQueue->Enqueue(handler);
     co_await SaveQueueAsync();
+}
+
+Task<> UploadWorker::FailedWithErrorAsync(HandlerPtr handler, QString cause) {
+    const auto self = shared_from_this();
+    const bool isRepeated = handler->ErrorType().has_value();
+    Log::LogError("{} UID: {}; cause: {}",
+                  isRepeated ? "Upload failed again. Will try again later." : "Upload failed. Will try again later.",
+                  handler->Uid(), cause);
+    co_await FailedAsync(handler, FailureOf(Result::Error, isRepeated));
 }
 
 Task<> UploadWorker::SaveQueueAsync() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "attachments/uploads/UploadBreaks.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
@@ -8,8 +9,9 @@ namespace Korvid {
 class HandlerPersistence;
 
 /// Uploads the queued attachment files one after the other, strictly in queue order, until the queue is empty, the
-/// first one waits for its retry time, or the worker is told to stop. One runs at a time. UI thread; a coroutine
-/// there, whose transfers stream on the "http" thread.
+/// first one waits for its retry time, or the worker is told to stop. A file that breaks off without an outcome lets
+/// the files behind it go first, and a network that is away makes it wait (`UploadBreaks`). One runs at a time. UI
+/// thread; a coroutine there, whose transfers stream on the "http" thread.
 class UploadWorker : public std::enable_shared_from_this<UploadWorker> {
 public:
     UploadWorker(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence);
@@ -18,10 +20,18 @@ public:
     void Start();
 
 private:
-    enum class Next { Continue, RetryAfterRefresh, Stop };
+    enum class Next { Continue, RetryAfterRefresh, Wait, Stop };
 
     Task<> RunAsync();
-    Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh);
+    /// The first in the queue that did not break off since the last pause; none if all did.
+    HandlerPtr NextToUpload(const UploadBreaks& breaks) const;
+    /// Before the queue is tried again from its front; logout ends it.
+    Task<> PauseAsync(Quillmark::CancellationToken stopped, UploadBreaks& breaks);
+    Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, UploadBreaks& breaks);
+    /// A transfer that ended in an error, with no outcome.
+    Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, UploadBreaks& breaks) const;
+    /// A file whose breaks reached their limit fails as after an `Error`.
+    Task<> FailBrokenAsync(UploadBreaks::Failed failed);
     /// A transfer that never reached the backend is an `Error`.
     Task<TransferOutcome> StartUploadAsync(HandlerPtr handler);
     /// Logs a failure once, with its uid and cause.
@@ -30,6 +40,8 @@ private:
     Task<Quillmark::Subscription> DeclareLongRunningAsync();
     /// Sets the error of a failed upload and puts it last.
     Task<> FailedAsync(HandlerPtr handler, TransferRetry::Failure failure);
+    /// Logs the failure once with its cause, and fails it as an `Error`, repeated if it had failed before.
+    Task<> FailedWithErrorAsync(HandlerPtr handler, QString cause);
     Task<> SaveQueueAsync();
 
     const std::shared_ptr<AttachmentContext> context_;

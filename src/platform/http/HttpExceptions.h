@@ -10,13 +10,23 @@ namespace Korvid {
 /// a success was required.
 class HttpRequestException : public Exception {
 public:
+    /// Whether the request met a server at all.
+    enum class Reach {
+        Unknown,
+        /// No name resolved, no network carried it or nothing accepted the connection: nothing was sent.
+        NoServer
+    };
+
     using Exception::Exception;
     HttpRequestException(QString message, int statusCode) : Exception(std::move(message)), statusCode_(statusCode) {}
+    HttpRequestException(QString message, Reach reach) : Exception(std::move(message)), reach_(reach) {}
 
     std::optional<int> StatusCode() const { return statusCode_; }
+    bool FoundNoServer() const { return reach_ == Reach::NoServer; }
 
 private:
     std::optional<int> statusCode_;
+    Reach reach_ = Reach::Unknown;
 };
 
 /// The client's time-out ended the request. It is a cancellation that the caller did not ask for.

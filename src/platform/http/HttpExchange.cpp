@@ -24,6 +24,22 @@ bool IsTransportError(QNetworkReply::NetworkError error, int statusCode) {
     return isOfTheConnection || statusCode < 400;
 }
 
+/// Qt names a host or network that cannot be reached only as an unknown error, like a body that could not be read, so
+/// that one is no proof that nothing was sent.
+bool FoundNoServer(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 HttpHeaders HeadersOf(const QNetworkReply& reply) {
     HttpHeaders headers;
     for (const auto& [name, values] : reply.rawHeaderPairs()) {
@@ -150,7 +166,9 @@ void HttpExchange::ThrowIfIncomplete() const {
 }
 
 void HttpExchange::ThrowTransportError() const {
-    throw HttpRequestException(Format("The request to {} failed: {}", reply_->url().host(), reply_->errorString()));
+    throw HttpRequestException(Format("The request to {} failed: {}", reply_->url().host(), reply_->errorString()),
+                               FoundNoServer(reply_->error()) ? HttpRequestException::Reach::NoServer
+                                                              : HttpRequestException::Reach::Unknown);
 }
 
 } // namespace Korvid

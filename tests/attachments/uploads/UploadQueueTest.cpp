@@ -291,6 +291,26 @@ TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
     EXPECT_EQ(Backend->Transfers.size(), 2u);
 }
 
+TEST_F(Uploads, AFileThatBrokeOffInFrontOfOneThatWaitsForItsRetryTimeIsTriedAgainAfterThePause) {
+    ManualTimers timers;
+    Backend->Answers.push_back(Answer(Result::Error));
+    Backend->Answers.push_back(Answer(Result::Error));
+    Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        throw IOException(u"The file could not be read."_s);
+    });
+    const LogCapture log;
+    const QString waiting = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return log.Contains(u"Upload queue is stopped due to faulty uploads"_s); });
+    const QString broken = Upload(u"b.pdf"_s);
+    EXPECT_EQ(Uids(Manager->UploadItems()), (QStringList{broken, waiting}));
+
+    timers.WaitForDelay(30s);
+    timers.Advance(30s);
+    WaitUntil([&] { return Handler(broken)->Status() == Status::Finished; });
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{waiting, waiting, broken, broken}));
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{waiting});
+}
+
 TEST(UploadPlace, IsInFrontOfTheFirstFailedUploadThatKnowsItsPlace) {
     const auto handler = [](Status status, std::optional<int> position) {
         auto made =
@@ -301,6 +321,8 @@ TEST(UploadPlace, IsInFrontOfTheFirstFailedUploadThatKnowsItsPlace) {
     };
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Error, 0), handler(Status::Error, 1)}), 0);
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Error, 1)}), 1);
+    // The place saved before the upload in front of it went up, which the next save renumbers.
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Error, 1)}), 0);
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Pending, 1)}), 2);
     EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Error, std::nullopt)}),
               2);

@@ -1,19 +1,34 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/backends/TransferRig.h"
 #include "attachments/uploads/AttachmentUploads.h"
+#include "attachments/uploads/UploadBreaks.h"
 #include "devhub/files/SampleFiles.h"
 #include "foundation/guid/GuidService.h"
+#include "platform/connectivity/IConnectivity.h"
 #include "platform/images/ImageService.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 
 #include <QJsonDocument>
+#include <QTcpServer>
 
 namespace Korvid {
 namespace {
 
 namespace Paths = DevHub::Paths;
 using Status = AttachmentHandler::StatusTypes;
+using namespace std::chrono_literals;
+
+QString ContentPath(const QString& uid) {
+    return Paths::Documents + u"("_s + uid + u")/content"_s;
+}
+
+/// A device without a network.
+class NoNetwork final : public IConnectivity {
+public:
+    Korvid::NetworkAccess NetworkAccess() const override { return NetworkAccess::None; }
+};
 
 /// The client's attachment manager with its upload side over the local backend: real requests, files and database.
 /// A test starts the manager as often as the application would start.
@@ -52,9 +67,25 @@ protected:
         return saved.Uid;
     }
 
-    Status StatusOf(const QString& uid) const { return manager_->GetAttachmentHandler(uid)->Status(); }
-    bool HasRetryTime(const QString& uid) const {
-        return std::static_pointer_cast<AttachmentHandler>(manager_->GetAttachmentHandler(uid))->RetryAt().has_value();
+    HandlerPtr Handler(const QString& uid) const {
+        return std::static_pointer_cast<AttachmentHandler>(manager_->GetAttachmentHandler(uid));
+    }
+    Status StatusOf(const QString& uid) const { return Handler(uid)->Status(); }
+    bool HasRetryTime(const QString& uid) const { return Handler(uid)->RetryAt().has_value(); }
+    QStringList UploadQueue() const {
+        QStringList uids;
+        for (const auto& handler : manager_->UploadItems())
+            uids.append(handler->Uid());
+        return uids;
+    }
+    /// The files whose content reached the hub, in the order of their requests.
+    QStringList Stored() const {
+        QStringList uids;
+        for (const DevHub::Request& request : rig_.Backend.Requests({Paths::Documents + u"(*"_s})) {
+            if (request.Method == u"PUT")
+                uids.append(request.Path.section(u'(', 1).section(u')', 0, 0));
+        }
+        return uids;
     }
 
     TransferRig rig_;
@@ -101,6 +132,123 @@ TEST_F(UploadsToLocalBackend, APhotoThatCouldNotGoUpGoesAfterARestartAsAnEntityA
     // The next delta brings the record with the backend's key.
     EXPECT_EQ(rig_.Backend.Hub().Find(u"_attachment"_s, uid)->Fields["Id"].toString(), uid);
     EXPECT_TRUE(manager_->UploadItems().empty());
+}
+
+TEST_F(UploadsToLocalBackend, APhotoTakenAfterARefusedReportGoesUpInFrontOfItAlsoAfterARestart) {
+    Start();
+    const std::optional<AttachmentBaseInfo> report = Await(manager_->PrepareUploadDatabaseAsAttachmentAsync());
+    ASSERT_TRUE(report);
+    rig_.Backend.Faults().Always({ContentPath(report->Uid)}, DevHub::Fault::Status(400, "Storage is full"));
+    const LogCapture log;
+    Await(manager_->StartUploadDatabaseAsAttachmentAsync(*report));
+    WaitUntil([&] { return log.Contains(u"Upload queue is stopped due to faulty uploads"_s); });
+    EXPECT_EQ(Stored(), QStringList{report->Uid});
+
+    for (const int photoNo : {15, 16}) {
+        const QByteArray photo = DevHub::GeneratedPhoto(photoNo, 640, 480);
+        const QString uid = AddPhoto(photo);
+        WaitUntil([&] { return StatusOf(uid) == Status::Finished; });
+        const QList<DevHub::Request> stores = rig_.Backend.Requests({ContentPath(uid)});
+        ASSERT_EQ(stores.size(), 1);
+        EXPECT_EQ(stores[0].Body, photo);
+        EXPECT_EQ(StatusOf(report->Uid), Status::Error);
+        EXPECT_EQ(UploadQueue(), QStringList{report->Uid});
+        // The second photo is taken after a restart, which brings the queue back from the database.
+        Start();
+    }
+    EXPECT_EQ(rig_.Backend.Requests({ContentPath(report->Uid)}).size(), 1) << "the report waits for its retry time";
+}
+
+TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindItGoUpAndFailsAfterItsBreaks) {
+    Start();
+    ManualTimers timers;
+    const std::optional<AttachmentBaseInfo> report = Await(manager_->PrepareUploadDatabaseAsAttachmentAsync());
+    ASSERT_TRUE(report);
+    rig_.Backend.Faults().Always({ContentPath(report->Uid)}, DevHub::Fault::Disconnect());
+    Await(manager_->StartUploadDatabaseAsAttachmentAsync(*report));
+    // Alone, it is tried again after each pause: nothing shows that the hub is there.
+    for (int pause = 0; pause < 2; ++pause) {
+        timers.WaitForDelay(30s);
+        timers.Advance(30s);
+    }
+
+    // Each photo is taken while the worker pauses, and goes up after the report has broken off once more.
+    QStringList photos;
+    for (int photoNo = 0; photoNo < UploadBreaks::Limit; ++photoNo) {
+        timers.WaitForDelay(30s);
+        EXPECT_NE(StatusOf(report->Uid), Status::Error) << photoNo;
+        const QByteArray photo = DevHub::GeneratedPhoto(20 + photoNo, 320, 240);
+        photos.append(AddPhoto(photo));
+        EXPECT_EQ(UploadQueue(), (QStringList{report->Uid, photos.last()}));
+        timers.Advance(30s);
+        WaitUntil([&] { return StatusOf(photos.last()) == Status::Finished; });
+        const QList<DevHub::Request> stores = rig_.Backend.Requests({ContentPath(photos.last())});
+        ASSERT_EQ(stores.size(), 1);
+        EXPECT_EQ(stores[0].Body, photo);
+    }
+    // Its breaks, each answered by an upload of another file, were its own.
+    EXPECT_EQ(StatusOf(report->Uid), Status::Error);
+    EXPECT_EQ(Handler(report->Uid)->ErrorMessage(), u"Upload failed. Will try again later."_s);
+    EXPECT_FALSE(HasRetryTime(report->Uid));
+    EXPECT_EQ(UploadQueue(), QStringList{report->Uid});
+}
+
+TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrderWhenItIsBack) {
+    Start();
+    ManualTimers timers;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl nowhere(u"http://127.0.0.1:%1"_s.arg(closed.serverPort()));
+    closed.close();
+    const QUrl hub = *rig_.SignIn->BaseUrl;
+    struct Away {
+        const char* Name;
+        std::function<void(bool isAway)> Set;
+        /// The files tried while it is away: only the first where that shows at once.
+        int Tried;
+    };
+    std::optional<ScopedService> offline;
+    const std::vector<Away> ways = {
+        {"the connection is refused", [&](bool isAway) { rig_.SignIn->BaseUrl = isAway ? nowhere : hub; }, 1},
+        {"the hub drops every connection", [&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2},
+        {"the device has no network",
+         [&](bool isAway) {
+             rig_.Backend.SetReachable(!isAway);
+             if (isAway)
+                 offline.emplace(Service::Connectivity, std::make_shared<NoNetwork>());
+             else
+                 offline.reset();
+         },
+         1},
+    };
+    for (const Away& away : ways) {
+        SCOPED_TRACE(away.Name);
+        const LogCapture log;
+        away.Set(true);
+        QStringList photos{AddPhoto(DevHub::GeneratedPhoto(30, 320, 240))};
+        timers.WaitForDelay(30s);
+        photos << AddPhoto(DevHub::GeneratedPhoto(31, 320, 240)) << AddPhoto(DevHub::GeneratedPhoto(32, 320, 240));
+        for (int pause = 0; pause < 4; ++pause) {
+            timers.Advance(30s);
+            timers.WaitForDelay(30s);
+        }
+        for (const QString& uid : photos) {
+            EXPECT_NE(StatusOf(uid), Status::Error);
+            EXPECT_FALSE(Handler(uid)->ErrorType());
+            EXPECT_FALSE(HasRetryTime(uid));
+        }
+        EXPECT_EQ(UploadQueue(), photos);
+        EXPECT_EQ(
+            std::ranges::count_if(
+                photos, [&](const QString& uid) { return log.Contains(u"File upload started for UID: "_s + uid); }),
+            away.Tried);
+
+        rig_.Backend.ForgetRequests();
+        away.Set(false);
+        timers.Advance(30s);
+        WaitUntil([&] { return manager_->UploadItems().empty(); });
+        EXPECT_EQ(Stored(), photos);
+    }
 }
 
 class UploadsToLocalCrm : public UploadsToLocalBackend {

@@ -47,6 +47,17 @@ protected:
         WaitUntil([&] { return hanging->state() == QAbstractSocket::UnconnectedState; });
     }
 
+    /// What `send` failed with; none if it did not fail so.
+    template <class Send>
+    static std::optional<HttpRequestException> FailureOf(Send send) {
+        try {
+            send();
+        } catch (const HttpRequestException& error) {
+            return error;
+        }
+        return std::nullopt;
+    }
+
     QTcpSocket* hanging = nullptr;
 };
 
@@ -136,11 +147,19 @@ TEST_F(HttpClientTest, AnIncompleteAnswerIsAnError) {
             connection.write(answer);
             connection.disconnectFromHost();
         });
-        EXPECT_THROW(Get("/a"), HttpRequestException) << answer.left(80).toStdString();
+        const std::optional<HttpRequestException> failure = FailureOf([&] { Get("/a"); });
+        ASSERT_TRUE(failure) << answer.left(80).toStdString();
+        EXPECT_FALSE(failure->FoundNoServer()) << "a server answered: " << answer.left(80).toStdString();
     }
     const QUrl address = server.Url();
     server.close();
     EXPECT_THROWS(Await(client->GetAsync(address)), HttpRequestException, "refused");
+    // Nothing was sent, which tells a network or server that is away from one that broke off.
+    for (const QUrl& away : {address, QUrl(u"http://no-such-host.invalid/"_s)}) {
+        const std::optional<HttpRequestException> failure = FailureOf([&] { Await(client->GetAsync(away)); });
+        ASSERT_TRUE(failure) << away.toString().toStdString();
+        EXPECT_TRUE(failure->FoundNoServer()) << away.toString().toStdString();
+    }
 }
 
 TEST_F(HttpClientTest, APostThatGotNoAnswerIsNotSentAgain) {
@@ -233,8 +252,10 @@ TEST_F(HttpClientTest, AFileThatShrinksFailsItsUpload) {
     const HttpContent content = HttpContent::FromFile(folder.Write("a", QByteArray(500'000, 'x')), "text/plain");
     QFile::resize(folder("a"), 100'000);
 
-    EXPECT_THROW(Await(client->SendAsync({.Method = "PUT", .Uri = server.Url(), .Content = content})),
-                 HttpRequestException);
+    const std::optional<HttpRequestException> failure =
+        FailureOf([&] { Await(client->SendAsync({.Method = "PUT", .Uri = server.Url(), .Content = content})); });
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->FoundNoServer()) << "the server took the start of it";
 }
 
 TEST_F(HttpClientTest, CopyingToAFullDiskFails) {

@@ -1,0 +1,67 @@
+#include "attachments/uploads/UploadBreaks.h"
+
+#include "platform/http/HttpExceptions.h"
+
+namespace Korvid {
+namespace {
+
+/// The request, or one that it caused, found nothing to send to.
+bool FoundNoServer(std::exception_ptr error) {
+    while (error) {
+        if (const auto* failed = ExceptionAs<HttpRequestException>(error); failed && failed->FoundNoServer())
+            return true;
+        const auto* ours = ExceptionAs<Exception>(error);
+        error = ours ? ours->InnerException() : nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+UploadBreaks::Meaning UploadBreaks::BrokeOff(const QString& uid, const std::exception_ptr& error,
+                                             bool isDeviceOffline) {
+    const bool othersBrokeUnanswered = std::ranges::any_of(
+        files_.asKeyValueRange(), [&](const auto& file) { return file.first != uid && file.second.IsUnanswered; });
+    if (isDeviceOffline || FoundNoServer(error) || othersBrokeUnanswered)
+        return Meaning::NetworkAway;
+    Breaks& breaks = files_[uid];
+    breaks.IsSetAside = true;
+    breaks.IsUnanswered = true;
+    breaks.Cause = Describe(error);
+    return Meaning::FileBrokeOff;
+}
+
+QList<UploadBreaks::Failed> UploadBreaks::Answered(const QString& uid) {
+    files_.remove(uid);
+    QList<Failed> failed;
+    for (auto file = files_.begin(); file != files_.end();) {
+        if (file->IsUnanswered) {
+            file->IsUnanswered = false;
+            if (++file->Counted >= Limit) {
+                failed.append({file.key(), file->Cause});
+                file = files_.erase(file);
+                continue;
+            }
+        }
+        ++file;
+    }
+    return failed;
+}
+
+bool UploadBreaks::IsSetAside(const QString& uid) const {
+    const auto file = files_.constFind(uid);
+    return file != files_.cend() && file->IsSetAside;
+}
+
+bool UploadBreaks::HasSetAside() const {
+    return std::ranges::any_of(files_, &Breaks::IsSetAside);
+}
+
+void UploadBreaks::Waited() {
+    for (Breaks& breaks : files_) {
+        breaks.IsSetAside = false;
+        breaks.IsUnanswered = false;
+    }
+}
+
+} // namespace Korvid
