@@ -71,6 +71,8 @@ bool EntryTextWindow::MustMove(Selection selection) const {
     }
     if (TailStart(selection, start_) >= 0 && !HasRightToLeft(shown_))
         return true;
+    if (covering_)
+        return !StillCoversTheView(selection);
 
     const qsizetype low = std::min(selection.Anchor, selection.Cursor);
     const qsizetype high = std::max(selection.Anchor, selection.Cursor);
@@ -88,11 +90,30 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
         keepPlace && input_ ? std::optional(XOf(input_->property("cursorPosition").toInt())) : std::nullopt;
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
-    fitBefore_ = CharactersThatFit(low, -1);
-    fitAfter_ = CharactersThatFit(high, 1);
-    measured_ = input_ && input_->width() > 0;
-    qsizetype start = std::max<qsizetype>(0, low - fitBefore_ - Margin);
-    qsizetype end = std::min(text_.size(), high + fitAfter_ + Margin);
+    const qreal width = input_ ? input_->width() : 0;
+    fitBefore_ = CharactersThatFit(low, -1, width);
+    fitAfter_ = CharactersThatFit(high, 1, width);
+    measured_ = width > 0;
+    // Where the cursor keeps its place on screen, the input shows only what lies between it and the input's edges,
+    // some one width in all rather than one on either side: every character held is shaped twice at each key. At the
+    // end of the text the lead takes the line before the cursor off instead.
+    covering_ = measured_ && place && low == high && high < text_.size();
+    qsizetype before = fitBefore_;
+    qsizetype after = fitAfter_;
+    if (covering_) {
+        const qreal left = std::clamp(*place - input_->property("leftPadding").toReal(), 0.0, width);
+        const qreal right = std::clamp(width - input_->property("rightPadding").toReal() - *place, 0.0, width);
+        before = CharactersThatFit(low, -1, left);
+        after = CharactersThatFit(high, 1, right);
+    }
+    qsizetype start = std::max<qsizetype>(0, low - before - Margin);
+    qsizetype end = std::min(text_.size(), high + after + Margin);
+    // The place of a character that runs from right to left depends on more of the line than that.
+    if (covering_ && HasRightToLeft(QStringView(text_).mid(start, end - start))) {
+        covering_ = false;
+        start = std::max<qsizetype>(0, low - fitBefore_ - Margin);
+        end = std::min(text_.size(), high + fitAfter_ + Margin);
+    }
     // Never between the halves of a character beyond the basic plane.
     if (start > 0 && text_[start].isLowSurrogate())
         --start;
@@ -103,6 +124,7 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
         return ShowLead(start, tail, selection);
     HideLead();
     Hold(start, text_.mid(start, end - start), selection);
+    coveredLength_ = shown_.size();
     if (input_ && place) {
         const QScopedValueRollback setting(settingInput_, true);
         KeepPlace(*place);
@@ -110,6 +132,7 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
 }
 
 void EntryTextWindow::ShowLead(qsizetype start, qsizetype tail, Selection selection) {
+    covering_ = false;
     lead_->setProperty("text", text_.mid(start, tail - start));
     leadStart_ = start;
     // The input's characters end at its right edge, as the whole line's end would: aligned there while they fit, and
@@ -224,15 +247,29 @@ qsizetype EntryTextWindow::PositionBefore(const QQuickItem& item, qsizetype leng
     return first;
 }
 
-qsizetype EntryTextWindow::CharactersThatFit(qsizetype from, int direction) const {
+bool EntryTextWindow::StillCoversTheView(Selection selection) const {
+    // A key moves the cursor within what shows, or scrolls the text under it by as far: while the cursor keeps a few
+    // held characters on either side, what shows stays held. A typed character pushes one out of view at an edge and
+    // a deleted one brings one in, so that the part moves once its margin may be used up, or once it has grown.
+    const qsizetype low = std::min(selection.Anchor, selection.Cursor);
+    const qsizetype high = std::max(selection.Anchor, selection.Cursor);
+    const qsizetype end = start_ + shown_.size();
+    constexpr qsizetype kept = Margin / 2;
+    const bool reachesBefore = start_ == 0 || low - start_ >= kept;
+    const bool reachesAfter = end == text_.size() || end - high >= kept;
+    const bool deleted = shown_.size() + kept < coveredLength_;
+    const bool grown = shown_.size() > coveredLength_ + 2 * Margin;
+    return measured_ && reachesBefore && reachesAfter && !deleted && !grown;
+}
+
+qsizetype EntryTextWindow::CharactersThatFit(qsizetype from, int direction, qreal room) const {
     if (!input_)
         return 0;
     // Each character's own advance, without the kerning between them: enough to know what the input can show.
     const QFontMetricsF metrics(input_->property("font").value<QFont>());
-    const qreal width = input_->width();
     qreal used = 0;
     qsizetype count = 0;
-    for (qsizetype at = direction < 0 ? from - 1 : from; at >= 0 && at < text_.size() && used <= width;
+    for (qsizetype at = direction < 0 ? from - 1 : from; at >= 0 && at < text_.size() && used <= room;
          at += direction, ++count)
         used += metrics.horizontalAdvance(text_[at]);
     return count;

@@ -68,14 +68,20 @@ private:
     static qsizetype PositionBefore(const QQuickItem& item, qsizetype length, qreal x);
     /// Scrolls the input so that its cursor shows at `x` again, as far as its text allows.
     void KeepPlace(qreal x);
-    /// The number of characters of the text that fill the input's width from `from` on, forwards or backwards.
-    qsizetype CharactersThatFit(qsizetype from, int direction) const;
+    /// The number of characters of the text that fill `room` from `from` on, forwards or backwards.
+    qsizetype CharactersThatFit(qsizetype from, int direction, qreal room) const;
+    /// Whether the part, held for the cursor at a known place on screen, still reaches past both of the input's edges.
+    bool StillCoversTheView(Selection selection) const;
 
     /// How many characters fill the input's width before and after the selection, as measured when the part moved
     /// last, and whether that was at the input's width of now.
     qsizetype fitBefore_ = 0;
     qsizetype fitAfter_ = 0;
     bool measured_ = false;
+    /// Set while the part holds only what the input shows, and a margin, around a cursor whose place on screen was
+    /// known when the part moved; `coveredLength_` is the part's length then.
+    bool covering_ = false;
+    qsizetype coveredLength_ = 0;
     QPointer<QQuickItem> lead_;
     /// Whether the lead shows the part from `leadStart_` up to the input's text.
     bool leading_ = false;

@@ -97,6 +97,57 @@ TEST_F(LongLineEntryTest, TheTextKeepsItsPlaceOnScreenWhileItsPartMovesUnderTheC
     EXPECT_EQ(Whole().mid(400, 100), QString(100, u'a'));
 }
 
+TEST_F(LongLineEntryTest, InsideALongLineTheInputHoldsWhatItShowsWithAMarginNotAWidthOnEitherSide) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_Home);
+    const auto xOf = [&](int position) {
+        QRectF rectangle;
+        QMetaObject::invokeMethod(Input(), "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                                  Q_ARG(int, position));
+        return rectangle.x();
+    };
+    const auto repeat = [&](Qt::Key key, int count, Qt::KeyboardModifiers modifiers = {}) {
+        return [=, this] {
+            for (int step = 0; step < count; ++step)
+                Key(key, modifiers);
+        };
+    };
+    // Into the line, typed there, back within what shows and past its left edge, deleted on either side, and on past
+    // the right edge again.
+    const std::vector<std::function<void()>> keys = {
+        repeat(Qt::Key_Right, 400),    [&] { window.Type(u"Replaced the seal and tested the pressure. "_s); },
+        repeat(Qt::Key_Left, 60),      repeat(Qt::Key_Left, 200),
+        repeat(Qt::Key_Backspace, 20), repeat(Qt::Key_Delete, 20),
+        repeat(Qt::Key_Right, 150)};
+    const qreal left = Input()->property("leftPadding").toReal();
+    const qreal right = Input()->width() - Input()->property("rightPadding").toReal();
+    for (size_t step = 0; step < keys.size(); ++step) {
+        keys[step]();
+        RunQueuedWork();
+        const int length = int(Shown().size());
+        // What shows is held: the held text runs past both edges.
+        EXPECT_LE(xOf(0), left) << "step " << step;
+        EXPECT_GE(xOf(length), right) << "step " << step;
+        int showing = 0;
+        for (int position = 0; position < length; ++position)
+            showing += xOf(position) >= left && xOf(position) < right;
+        EXPECT_LE(length, showing + 5 * EntryTextWindow::Margin) << "step " << step;
+    }
+    QString expected = line;
+    expected.insert(400, u"Replaced the seal and tested the pressure. "_s);
+    expected.remove(443 - 260 - 20, 20);
+    expected.remove(443 - 260 - 20, 20);
+    EXPECT_EQ(Whole(), expected);
+    EXPECT_EQ(Cursor(), 443 - 260 - 20 + 150);
+    SaveInBothThemes(u"text_edit_long_line_inside"_s);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    repeat(Qt::Key_Left, 40, Qt::ShiftModifier)();
+    EXPECT_EQ(Selected(), expected.mid(Cursor(), 41));
+    SaveInBothThemes(u"text_edit_long_line_inside_selected"_s);
+}
+
 TEST_F(LongLineEntryTest, TypedAtTheEndOfALongLineTheNoteLooksAsItWouldHoldingTheWholePart) {
     const QString line = LongLine(3000);
     Show(line);
