@@ -161,7 +161,9 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
 }
 
 void EntryTextWindow::ShowAroundCursor(Selection selection) {
-    if (!lead_ || !trail_ || leadBarred_ || IsComposing() || HasRightToLeft(shown_))
+    // Only a line laid out from the input's left edge, where its few characters can begin at their place.
+    if (!lead_ || !trail_ || leadBarred_ || IsComposing() || HasRightToLeft(shown_) ||
+        input_->property("effectiveHorizontalAlignment").toInt() != Qt::AlignLeft)
         return;
     const qsizetype cursor = selection.Cursor;
     const qsizetype end = start_ + shown_.size();
