@@ -227,6 +227,18 @@ TEST_F(LongLineEntryTest, TypedInsideALongLineTheNoteLooksAsItWouldHoldingTheWho
     RunQueuedWork();
     EXPECT_EQ(Cursor(), pressed);
     EXPECT_EQ(Whole(), expected);
+
+    // Undo takes back what was typed around the cursor there, and redo brings it back, in the whole text.
+    window.Type(u"done"_s);
+    RunQueuedWork();
+    EXPECT_TRUE(trail->isVisible());
+    const QString done = QString(expected).insert(pressed, u"done"_s);
+    EXPECT_EQ(Whole(), done);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), expected);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Whole(), done);
+    EXPECT_EQ(Cursor(), pressed + 4);
 }
 
 TEST_F(LongLineEntryTest, TypedAtTheEndOfALongLineTheNoteLooksAsItWouldHoldingTheWholePart) {
