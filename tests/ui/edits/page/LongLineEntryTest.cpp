@@ -213,6 +213,7 @@ TEST_F(LongLineEntryTest, TypedInsideALongLineTheNoteLooksAsItWouldHoldingTheWho
     window.Device().SetTheme(Theme::Light);
     EXPECT_EQ(Whole(), expected);
     EXPECT_EQ(Cursor(), cursor);
+    SaveInBothThemes(u"text_edit_long_line_typed_inside"_s);
 
     // What the trail shows is found where it shows, and a press there puts the cursor before the character pressed on.
     ASSERT_TRUE(trail->isVisible());
