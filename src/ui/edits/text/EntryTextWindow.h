@@ -19,6 +19,9 @@ class EntryTextWindow : public TextWindow {
     QML_ELEMENT
     /// A read-only TextInput in the input, with its font, colour and vertical place and no width of its own.
     VIEW_WRITABLE_PROPERTY(QQuickItem*, lead, Lead, SetLead, NOTIFY leadChanged)
+    /// The same for the text after the input's while the input holds only the characters around a cursor inside the
+    /// line.
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, trail, Trail, SetTrail, NOTIFY leadChanged)
 
 public:
     /// Characters held beyond what the input can show on either side of the selection, so that the part moves once in
@@ -28,11 +31,15 @@ public:
     /// The most characters that the input holds after the lead: once more are typed at the end, the lead takes them
     /// in.
     static constexpr qsizetype TailLength = 32;
+    /// The most characters that the input holds between the lead and the trail.
+    static constexpr qsizetype AroundLength = 48;
 
     using TextWindow::TextWindow;
 
     QQuickItem* Lead() const { return lead_; }
     void SetLead(QQuickItem* lead);
+    QQuickItem* Trail() const { return trail_; }
+    void SetTrail(QQuickItem* trail);
 
     QRectF SceneRectangleOf(qsizetype position) const override;
     qsizetype PositionAt(QPointF point) const override;
@@ -58,6 +65,19 @@ private:
     /// Gives the lead the part from `start` to `tail` and the input the rest.
     void ShowLead(qsizetype start, qsizetype tail, Selection selection);
     void HideLead();
+    /// Where the input shows the part around a cursor inside the line, with nothing selected, and room is left on
+    /// screen for typing: gives the input only the characters near the cursor, at their place on screen, the lead the
+    /// part's text before them and the trail the text after them.
+    void ShowAroundCursor(Selection selection);
+    void HideTrail();
+    /// Puts the trail's start where the input shows its text's end.
+    void PlaceTrail();
+    /// Whether the part may be cut before `at`: not after a space, not inside a character, and not between characters
+    /// that the font kerns or joins.
+    bool Cuts(qsizetype at, qsizetype from, qsizetype to) const;
+    /// Where the input's text would end while it holds only the characters around the cursor; its right edge less
+    /// some room for typing.
+    qreal AroundLimit() const;
     /// Puts the lead's end where the input shows its first character.
     void PlaceLead();
     /// Where the input shows `position` of its text.
@@ -68,20 +88,33 @@ private:
     static qsizetype PositionBefore(const QQuickItem& item, qsizetype length, qreal x);
     /// Scrolls the input so that its cursor shows at `x` again, as far as its text allows.
     void KeepPlace(qreal x);
-    /// The number of characters of the text that fill the input's width from `from` on, forwards or backwards.
-    qsizetype CharactersThatFit(qsizetype from, int direction) const;
+    /// The number of characters of the text that fill `room` from `from` on, forwards or backwards.
+    qsizetype CharactersThatFit(qsizetype from, int direction, qreal room) const;
+    /// Whether the part, held for the cursor at a known place on screen, still reaches past both of the input's edges.
+    bool StillCoversTheView(Selection selection) const;
 
     /// How many characters fill the input's width before and after the selection, as measured when the part moved
     /// last, and whether that was at the input's width of now.
     qsizetype fitBefore_ = 0;
     qsizetype fitAfter_ = 0;
     bool measured_ = false;
+    /// Set while the part holds only what the input shows, and a margin, around a cursor whose place on screen was
+    /// known when the part moved; `coveredLength_` is the part's length then.
+    bool covering_ = false;
+    qsizetype coveredLength_ = 0;
     QPointer<QQuickItem> lead_;
     /// Whether the lead shows the part from `leadStart_` up to the input's text.
     bool leading_ = false;
     qsizetype leadStart_ = 0;
     /// Set while the input must hold the whole part.
     bool leadBarred_ = false;
+    QPointer<QQuickItem> trail_;
+    /// Whether the input holds only the characters around the cursor, with the lead and the trail beside them.
+    bool around_ = false;
+    /// Whether the input's latest event was a typed character or a backspace.
+    bool typing_ = false;
+    /// Set where the part, moved while typing, found no room around the cursor, until a key other than a typed one.
+    bool aroundRefused_ = false;
 };
 
 } // namespace Korvid

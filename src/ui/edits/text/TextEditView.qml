@@ -28,8 +28,9 @@ KorvidEditBorder {
             viewModel: root.viewModel
             input: entry
         }
-        // Where the entry holds only the characters typed at the end of a long line, the lead shows the line before
-        // them, cut off at the entry's edges as the entry's own text is.
+        // Where the entry holds only the characters typed at the end of a long line, or those around its cursor inside
+        // it, the lead shows the line before them and the trail the line after them, cut off at the entry's edges as
+        // the entry's own text is.
         Item {
             width: entry.width
             height: entry.height
@@ -52,11 +53,35 @@ KorvidEditBorder {
                 Accessible.ignored: true
             }
         }
+        // The entry's own text shows up to a cursor's width past its right edge.
+        Item {
+            width: entry.width + entry.cursorRectangle.width
+            height: entry.height
+            clip: true
+
+            TextInput {
+                id: trail
+
+                objectName: "textTrail"
+                y: entry.topPadding
+                height: entry.height - entry.topPadding - entry.bottomPadding
+                enabled: false
+                readOnly: true
+                activeFocusOnPress: false
+                autoScroll: false
+                font: entry.font
+                color: entry.color
+                renderType: entry.renderType
+                verticalAlignment: entry.verticalAlignment
+                Accessible.ignored: true
+            }
+        }
         // The entry holds the part of the text around its cursor; the whole text is the view-model's.
         EntryTextWindow {
             objectName: "textWindow"
             input: entry
             lead: lead
+            trail: trail
             viewModel: root.viewModel
         }
     }

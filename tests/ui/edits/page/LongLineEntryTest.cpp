@@ -97,6 +97,151 @@ TEST_F(LongLineEntryTest, TheTextKeepsItsPlaceOnScreenWhileItsPartMovesUnderTheC
     EXPECT_EQ(Whole().mid(400, 100), QString(100, u'a'));
 }
 
+TEST_F(LongLineEntryTest, InsideALongLineTheInputHoldsWhatItShowsWithAMarginNotAWidthOnEitherSide) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_Home);
+    const auto xOf = [&](int position) {
+        QRectF rectangle;
+        QMetaObject::invokeMethod(Input(), "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                                  Q_ARG(int, position));
+        return rectangle.x();
+    };
+    const auto repeat = [&](Qt::Key key, int count, Qt::KeyboardModifiers modifiers = {}) {
+        return [=, this] {
+            for (int step = 0; step < count; ++step)
+                Key(key, modifiers);
+        };
+    };
+    // Into the line, typed there, back within what shows and past its left edge, deleted on either side, and on past
+    // the right edge again.
+    const std::vector<std::function<void()>> keys = {
+        repeat(Qt::Key_Right, 400),    [&] { window.Type(u"Replaced the seal and tested the pressure. "_s); },
+        repeat(Qt::Key_Left, 60),      repeat(Qt::Key_Left, 200),
+        repeat(Qt::Key_Backspace, 20), repeat(Qt::Key_Delete, 20),
+        repeat(Qt::Key_Right, 150)};
+    const qreal left = Input()->property("leftPadding").toReal();
+    const qreal right = Input()->width() - Input()->property("rightPadding").toReal();
+    for (size_t step = 0; step < keys.size(); ++step) {
+        keys[step]();
+        RunQueuedWork();
+        const int length = int(Shown().size());
+        // Typed keys leave the input only the characters around the cursor (see below).
+        if (Input()->findChild<QQuickItem*>(u"textTrail"_s)->isVisible()) {
+            EXPECT_LE(length, EntryTextWindow::AroundLength) << "step " << step;
+            continue;
+        }
+        // What shows is held: the held text runs past both edges.
+        EXPECT_LE(xOf(0), left) << "step " << step;
+        EXPECT_GE(xOf(length), right) << "step " << step;
+        int showing = 0;
+        for (int position = 0; position < length; ++position)
+            showing += xOf(position) >= left && xOf(position) < right;
+        EXPECT_LE(length, showing + 5 * EntryTextWindow::Margin) << "step " << step;
+    }
+    QString expected = line;
+    expected.insert(400, u"Replaced the seal and tested the pressure. "_s);
+    expected.remove(443 - 260 - 20, 20);
+    expected.remove(443 - 260 - 20, 20);
+    EXPECT_EQ(Whole(), expected);
+    EXPECT_EQ(Cursor(), 443 - 260 - 20 + 150);
+    SaveInBothThemes(u"text_edit_long_line_inside"_s);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    repeat(Qt::Key_Left, 40, Qt::ShiftModifier)();
+    EXPECT_EQ(Selected(), expected.mid(Cursor(), 41));
+    SaveInBothThemes(u"text_edit_long_line_inside_selected"_s);
+}
+
+TEST_F(LongLineEntryTest, TypedInsideALongLineTheNoteLooksAsItWouldHoldingTheWholePart) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    auto* trail = Input()->findChild<QQuickItem*>(u"textTrail"_s);
+    ASSERT_TRUE(trail);
+    const auto look = [&] {
+        Input()->setProperty("cursorVisible", false);
+        return std::pair(window.Grab(window.Find(u"textEdit:note"_s)),
+                         Input()->mapRectToScene(Input()->property("cursorRectangle").toRectF()));
+    };
+    // Words, a run of one letter, letters that the font kerns or joins, and backspaces past where the input's
+    // characters began.
+    const std::vector<std::function<void()>> keys = {[&] { window.Type(u"Replaced the seal "_s); },
+                                                     [&] { window.Type(u"xxxxxxxxxx "_s); },
+                                                     [&] { window.Type(u"fit ffi AVWaAVWa"_s); },
+                                                     [&] {
+                                                         for (int key = 0; key < 12; ++key)
+                                                             Key(Qt::Key_Backspace);
+                                                     },
+                                                     [&] { window.Type(u". "_s); }};
+    QString expected = line;
+    qsizetype cursor = 0;
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        window.Device().SetTheme(theme);
+        Key(Qt::Key_Home);
+        for (int step = 0; step < 20; ++step)
+            Key(Qt::Key_Right);
+        cursor = 20;
+        for (size_t step = 0; step < keys.size(); ++step) {
+            keys[step]();
+            RunQueuedWork();
+            EXPECT_TRUE(trail->isVisible()) << "step " << step;
+            EXPECT_LE(Shown().size(), EntryTextWindow::AroundLength) << "step " << step;
+            const auto [held, heldCursor] = look();
+            Part()->setProperty("trail", QVariant::fromValue<QQuickItem*>(nullptr));
+            RunQueuedWork();
+            EXPECT_GT(Shown().size(), EntryTextWindow::AroundLength);
+            const auto [whole, wholeCursor] = look();
+            EXPECT_EQ(heldCursor, wholeCursor) << "step " << step;
+            // The renderer rounds each glyph's place from the input's origin, which is now another: a glyph may come
+            // out a shade apart, never a pixel.
+            EXPECT_LE(MostDifference(held, whole), 16) << "step " << step;
+            Part()->setProperty("trail", QVariant::fromValue(trail));
+            Input()->setProperty("cursorVisible", true);
+            // Back to typing, as a typed key takes the input back to the characters around the cursor.
+            window.Type(u"y"_s);
+            Key(Qt::Key_Backspace);
+            RunQueuedWork();
+        }
+        expected.insert(cursor, u"Replaced the seal xxxxxxxxxx fit ffi AVWaAVWa"_s);
+        cursor += 18 + 11 + 16;
+        expected.remove(cursor - 12, 12);
+        cursor -= 12;
+        expected.insert(cursor, u". "_s);
+        cursor += 2;
+    }
+    window.Device().SetTheme(Theme::Light);
+    EXPECT_EQ(Whole(), expected);
+    EXPECT_EQ(Cursor(), cursor);
+    SaveInBothThemes(u"text_edit_long_line_typed_inside"_s);
+
+    // What the trail shows is found where it shows, and a press there puts the cursor before the character pressed on.
+    ASSERT_TRUE(trail->isVisible());
+    const qsizetype pressed = Part()->Start() + Shown().size() + 5;
+    const QRectF before = Part()->SceneRectangleOf(pressed);
+    const QRectF after = Part()->SceneRectangleOf(pressed + 1);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_GT(after.x(), before.x());
+    const QPointF point((3 * before.x() + after.x()) / 4, before.center().y());
+    EXPECT_EQ(Part()->PositionAt(point), pressed);
+    window.ClickAt(point);
+    RunQueuedWork();
+    EXPECT_EQ(Cursor(), pressed);
+    EXPECT_EQ(Whole(), expected);
+
+    // Undo takes back what was typed around the cursor there, and redo brings it back, in the whole text.
+    window.Type(u"done"_s);
+    RunQueuedWork();
+    EXPECT_TRUE(trail->isVisible());
+    const QString done = QString(expected).insert(pressed, u"done"_s);
+    EXPECT_EQ(Whole(), done);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), expected);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Whole(), done);
+    EXPECT_EQ(Cursor(), pressed + 4);
+}
+
 TEST_F(LongLineEntryTest, TypedAtTheEndOfALongLineTheNoteLooksAsItWouldHoldingTheWholePart) {
     const QString line = LongLine(3000);
     Show(line);

@@ -27,20 +27,6 @@ QString LongParagraph(int words) {
     return paragraph.trimmed();
 }
 
-/// The most that a channel of a pixel differs between two images of the same size.
-int MostDifference(const QImage& one, const QImage& other) {
-    int most = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-        }
-    }
-    return most;
-}
-
 /// The summary with a paragraph that its editor holds only a part of, in the real window.
 class LongParagraphEditorTest : public TextWindowTest<EditorTextWindow> {
 protected:

@@ -2,7 +2,26 @@
 
 #include "ui/edits/page/EditPageTest.h"
 
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace Korvid {
+
+/// The most that a channel of a pixel differs between two images of the same size.
+inline int MostDifference(const QImage& one, const QImage& other) {
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return most;
+}
 
 /// An edit on a script page whose input holds only the part of its text that `Window` chooses, in the real window.
 /// The page's script gives the edit its first text from `props.value`.
