@@ -26,12 +26,15 @@
 #include "platform/notifications/INotificationProvider.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "sync/facades/ISyncInfo.h"
+#include "ui/shell/containers/master/PageContainerMaster.h"
 #include "ui/shell/links/IUriSchemeProtocol.h"
 #include "ui/shell/menu/MainMenu.h"
 #include "ui/shell/spine/IMainComponent.h"
 #include "ui/theme/application/App.h"
+#include "ui/theme/application/ViewEngine.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/hosting/ViewFactory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -243,6 +246,9 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments, bool
     if (isShown) {
         window.show();
         window.requestActivate();
+        // The first root view waits for the package, and the views that a root view is made of load on their thread
+        // meanwhile.
+        application_->Engine().Views().Preload(PageContainerMaster::RootViewParts());
     }
     TrimMemoryWhenIdle();
 }

@@ -51,9 +51,19 @@ QQuickItem* ViewFactory::Create(QQmlComponent& component, QObject* viewModel, QQ
     return Instantiate(component, component.creationContext(), viewModel, parent, component.url().toString());
 }
 
+void ViewFactory::Preload(const std::vector<QUrl>& views) {
+    thread_.Check();
+    for (const QUrl& view : views) {
+        auto& idle = idleComponents_[view];
+        if (idle.empty() || idle.back()->isLoading())
+            idle.push_back(std::make_unique<QQmlComponent>(&engine_, view, QQmlComponent::Asynchronous));
+    }
+}
+
 std::unique_ptr<QQmlComponent> ViewFactory::TakeComponent(const QUrl& view) {
     auto& idle = idleComponents_[view];
-    if (idle.empty())
+    // One still loading can make nothing yet; a new one waits for the same load rather than starting another.
+    if (idle.empty() || idle.back()->isLoading())
         return std::make_unique<QQmlComponent>(&engine_, view);
     auto component = std::move(idle.back());
     idle.pop_back();

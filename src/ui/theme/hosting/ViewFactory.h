@@ -27,6 +27,10 @@ public:
     /// The same for a component declared in a view, which then runs in that view's context.
     static QQuickItem* Create(QQmlComponent& component, QObject* viewModel, QQuickItem& parent);
 
+    /// Starts loading the files of views that are soon needed, on the engine's loader thread, so that their first
+    /// Create need not wait for them. Errors are reported by that Create.
+    void Preload(const std::vector<QUrl>& views);
+
 private:
     std::unique_ptr<QQmlComponent> TakeComponent(const QUrl& view);
 

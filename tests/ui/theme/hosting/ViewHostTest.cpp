@@ -3,9 +3,14 @@
 #include "support/core/Printers.h"
 #include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
+#include "ui/theme/application/App.h"
+#include "ui/theme/application/ViewEngine.h"
+#include "ui/theme/hosting/ViewFactory.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/samples/NoteViewModel.h"
 #include "ui/theme/samples/SampleViewModels.h"
+
+#include <QQmlComponent>
 
 #include <gmock/gmock.h>
 
@@ -137,6 +142,33 @@ TEST_F(ViewHostTest, LogsWhatItCannotShowAndShowsNothing) {
     EXPECT_THAT(warnings, HasSubstr("NoSuchView.qml' could not be created"));
     EXPECT_THAT(window_.TextsIn(), ElementsAre());
     EXPECT_THROW(ViewRegistry::Add<NoteViewModel>("Tambrel.Samples", "OrderView"), ArgumentException);
+}
+
+TEST(ViewFactoryTest, AViewLoadedAheadIsShownWhetherItsFileHasArrivedOrNotAndOneThatCannotLoadSaysSo) {
+    for (const bool arrived : {false, true}) {
+        SCOPED_TRACE(arrived ? "arrived" : "still loading");
+        const auto shown = Make<NoteViewModel>("note:1", "first");
+        const auto unshown = Make<CaptionViewModel>("x");
+        TestWindow window;
+        QQuickItem* root = window.ShowQml("Item { ViewHost { objectName: 'note'; width: 200; viewModel: null } "
+                                          "ViewHost { objectName: 'caption'; width: 200; viewModel: null } }");
+        ViewEngine& engine = window.Application().Engine();
+        const QUrl note = ViewRegistry::ViewFor(NoteViewModel::staticMetaObject);
+        const QUrl caption = ViewRegistry::ViewFor(CaptionViewModel::staticMetaObject);
+        engine.Views().Preload({note, caption});
+        if (arrived) {
+            // A component of its own waits for the files; the ones asked for ahead hear of them with the events.
+            for (const QUrl& view : {note, caption})
+                QQmlComponent(&engine, view).isLoading();
+            QCoreApplication::processEvents();
+        }
+
+        root->findChild<ViewHost*>("note")->SetViewModel(shown.get());
+        EXPECT_EQ(window.TextOf("note:1"), "first");
+        const LogCapture log;
+        root->findChild<ViewHost*>("caption")->SetViewModel(unshown.get());
+        EXPECT_THAT(log.Text(LogLevel::Error).toStdString(), HasSubstr("NoSuchView.qml' could not be created"));
+    }
 }
 
 } // namespace

@@ -3,6 +3,13 @@
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
+#include "ui/pages/footers/no_footer/NoFooterViewModel.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/kinds/details/DetailsPageViewModel.h"
+#include "ui/pages/kinds/edit/EditPageViewModel.h"
+#include "ui/pages/kinds/list/ListPageViewModel.h"
+#include "ui/pages/kinds/wizard/WizardPageViewModel.h"
+#include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
 namespace Korvid {
@@ -12,6 +19,20 @@ REGISTER_VIEW(PageContainer, "Tambrel.Shell", "SplitPageContainerView");
 PageContainerMaster::PageContainerMaster() {
     subscriptions_ +=
         Observe([this] { return IsSideBarActive(); }, [this](bool active) { Detach(ToggleSideBarAsync(active)); });
+}
+
+std::vector<QUrl> PageContainerMaster::RootViewParts() {
+    return {
+        ViewRegistry::ViewFor(PageContainer::staticMetaObject),
+        ViewRegistry::ViewFor(CustomPage::staticMetaObject),
+        ViewRegistry::ViewFor(NoFooterViewModel::staticMetaObject),
+        ViewRegistry::ViewFor(FloatingActionButtonViewModel::staticMetaObject),
+        ViewRegistry::ViewFor(ListPageViewModel::staticMetaObject),
+        ViewRegistry::ViewFor(ListPageViewModel::staticMetaObject, u"listHeader"_s),
+        ViewRegistry::ViewFor(DetailsPageViewModel::staticMetaObject),
+        ViewRegistry::ViewFor(EditPageViewModel::staticMetaObject),
+        ViewRegistry::ViewFor(WizardPageViewModel::staticMetaObject),
+    };
 }
 
 Task<> PageContainerMaster::ToggleSideBarAsync(bool isActive) {

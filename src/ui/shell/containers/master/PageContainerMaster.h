@@ -3,7 +3,10 @@
 #include "ui/shell/containers/master/SmoothAnimationContentView.h"
 #include "ui/shell/containers/split/PageContainer.h"
 
+#include <QUrl>
+
 #include <optional>
+#include <vector>
 
 namespace Korvid {
 
@@ -36,6 +39,10 @@ public:
 
     void NotifyGetVisible();
     Task<> NotifyGetHiddenAsync();
+
+    /// The views that a root view is made of whatever its page: the container, the page's frame and the view of each
+    /// page kind. A main-menu entry opens a list more often than not, so that one comes first.
+    static std::vector<QUrl> RootViewParts();
 
 private:
     std::optional<ObjectList<ShellPage>> ActiveViews() const;
