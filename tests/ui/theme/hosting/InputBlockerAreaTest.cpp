@@ -99,6 +99,17 @@ TEST_P(InputBlockerAreaTest, AClickWhileThePageIsBusyReachesItAfterwardsUnlessIt
         << "a page that came meanwhile gets no click meant for this one";
 }
 
+TEST_F(BusyPageFixture, AClickHeldWhileThePageIsBusyAgainAtOnceReachesItOnceItNoLongerIs) {
+    window.ClickAt({100, 30});
+    page->setProperty("busy", false);
+    page->setProperty("busy", true);
+    window.Settle();
+    EXPECT_EQ(Clicks(), 0) << "nothing while busy";
+    page->setProperty("busy", false);
+    window.Settle();
+    EXPECT_EQ(Clicks(), 1);
+}
+
 // What the click was meant for may come to its place only with the layout that follows the end of the wait, as the tabs
 // of a page that slid in while the machine was too busy to draw it: a column places its children before the next frame.
 TEST(InputBlockerAreaLayoutTest, AClickReachesWhatThePageLaysOutUnderItOnceTheAreaHides) {
