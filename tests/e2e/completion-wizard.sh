@@ -105,7 +105,7 @@ shot 04-checks-again
 click_until $(at next) "$(step_shown parts)"
 
 step "Log three quarters of an hour with a note"
-tap_again_until $(at next) "$(step_shown time)"
+click_until $(at next) "$(step_shown time)"
 for quarter in 1 2 3; do
     committed=$(next_in_log "commits its value")
     click $(at more-time)

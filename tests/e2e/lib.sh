@@ -426,8 +426,18 @@ pixel_is() {
     done
 }
 
+# click X Y: a tap there. One on the spot of the tap before comes at least half a second after it, beyond the client's
+# double-click interval (Qt's 400 ms), as a tap of its own: sooner, it is the second click of a double click, which a
+# page still busy with the first swallows, as the wizard's Next tapped again the moment the step it brought is shown.
+e2e_last_click=
 click() {
+    local now=${EPOCHREALTIME/./}
+    if [[ ${e2e_last_click% *} == "$1 $2" ]]; then
+        local wait=$((500000 - (now - ${e2e_last_click##* })))
+        ((wait <= 0)) || sleep "$(printf '0.%06d' "$wait")"
+    fi
     xdotool mousemove "$1" "$2" click 1
+    e2e_last_click="$1 $2 ${EPOCHREALTIME/./}"
 }
 
 # at NAME: the point of that name in the scenario's table `At`, as "X Y" in the screen's pixels, or whatever else it
@@ -488,22 +498,6 @@ click_until() {
         sleep 0.2
     done
     fail "clicking $1,$2 never led to '$3'"
-}
-
-# tap_again_until X Y TEXT: as click_until, but taps again after a while (longer under the sanitizers) while TEXT does
-# not come, for the one tap that is still lost at times there: the wizard's Next as its parts step arrives after Back.
-tap_again_until() {
-    local before tries patience=$((${E2E_SANITIZED:+20} + 10))
-    before=$(count_in "$CLIENT_LOG" "$3")
-    for tries in 1 2 3; do
-        click "$1" "$2"
-        local deadline=$((SECONDS + patience))
-        while ((SECONDS < deadline)); do
-            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
-            sleep 0.2
-        done
-    done
-    fail "tapping $1,$2 never led to '$3'"
 }
 
 # tap_on_arrival X Y TEXT: the pointer waits at X Y until TEXT comes to the client's log, as a page's arrival, and taps

@@ -37,6 +37,13 @@ QQuickItem* TargetAt(QQuickItem* item, QPointF scenePosition) {
     return TakesPress(item) && item->contains(local) ? item : nullptr;
 }
 
+/// Has the window draw a frame now, which first places whatever waits to be placed: a page lays itself out only before
+/// a frame, and one that slid in while the machine was too busy to draw it may not have placed its tabs yet.
+void DrawFrame(QQuickWindow& window) {
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &frame);
+}
+
 /// Whether a press and its release are a click, not a drag.
 bool Stayed(QPointF pressed, QPointF released) {
     return (released - pressed).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
@@ -175,29 +182,41 @@ void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value
 }
 
 void InputBlockerArea::HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions) {
-    // Once the change is over: the page may still be laying itself out. The scope keeps the clicks, since the area may
-    // go with what hid it, as a leaving overlay's does.
+    // Once the change is over: whatever hid the area may still be going on. The scope keeps the clicks, since the area
+    // may go with what hid it, as a leaving overlay's does.
     QTimer::singleShot(0, &scope, [area, scope = QPointer(&scope), positions = std::move(scenePositions)] {
-        if (scope && !(area && area->isVisible()))
-            Replay(*scope, positions);
+        if (!scope)
+            return;
+        // Busy again: the area hands them on with its own once it hides.
+        if (area && area->isVisible()) {
+            if (area->holdsClicks_)
+                area->held_.insert(area->held_.begin(), positions.begin(), positions.end());
+            return;
+        }
+        for (const QPointF position : positions) {
+            if (scope)
+                Replay(*scope, position);
+        }
     });
 }
 
-void InputBlockerArea::Replay(QQuickItem& scope, const std::vector<QPointF>& scenePositions) {
-    for (const QPointF scenePosition : scenePositions) {
-        // Each click is judged where the page stands after the one before: that one may have made it busy again, and
-        // a blocker that came with it then holds the rest, or it may have opened another page.
-        QQuickWindow* const shown = scope.window();
-        if (!shown || !LandsInScope(scope, scenePosition))
-            continue;
-        const QPointF global = shown->mapToGlobal(scenePosition);
-        QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(shown, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, scenePosition, scenePosition, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(shown, &release);
-    }
+void InputBlockerArea::Replay(QQuickItem& scope, QPointF scenePosition) {
+    QQuickWindow* const shown = scope.window();
+    if (!shown)
+        return;
+    // Each click is judged where the page stands, laid out, after the one before: the page may not have placed yet
+    // what it showed as the area hid, and the click before may have changed it, made it busy again, so that a blocker
+    // that came with it holds the rest, or opened another page.
+    DrawFrame(*shown);
+    if (!LandsInScope(scope, scenePosition))
+        return;
+    const QPointF global = shown->mapToGlobal(scenePosition);
+    QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(shown, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scenePosition, scenePosition, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(shown, &release);
 }
 
 bool InputBlockerArea::LandsInScope(const QQuickItem& scope, QPointF scenePosition) {

@@ -12,13 +12,14 @@
 namespace Korvid {
 
 /// Keeps the pointer and the wheel from a page while the page is briefly busy, as while a field commits its value or
-/// the page is built. A click on it is not lost: it reaches the page once the area hides, if it lands inside `scope`
-/// then and the page is still shown, even when the area has gone with what hid it, as a leaving overlay's does. So does
-/// a press that the area took and whose finger lifts only after it hid, as a tap on a page that is still fading in: it
-/// reaches the page as the finger lifts. Several clicks, as on a choice and then on a checkbox, reach it each in turn.
-/// The second click of a double click stays swallowed, so that the action that made the page busy does not run twice;
-/// so does a click while `holdsClicks` is false, as while the page apologizes for a long wait. Belongs to the UI
-/// thread.
+/// the page is built. A click on it is not lost: it reaches the page once the area hides and the page has been laid
+/// out, so that it meets what stands there by then, as the tabs of a page that has just slid in, if it lands inside
+/// `scope` then and the page is still shown, even when the area has gone with what hid it, as a leaving overlay's
+/// does. So does a press that the area took and whose finger lifts only after it hid, as a tap on a page that is still
+/// fading in: it reaches the page as the finger lifts. Several clicks, as on a choice and then on a checkbox, reach it
+/// each in turn. The second click of a double click stays swallowed, so that the action that made the page busy does
+/// not run twice; so does a click while `holdsClicks` is false, as while the page apologizes for a long wait. Belongs
+/// to the UI thread.
 class InputBlockerArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -46,7 +47,7 @@ private:
     class LiftAfterHiding;
 
     static void HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions);
-    static void Replay(QQuickItem& scope, const std::vector<QPointF>& scenePositions);
+    static void Replay(QQuickItem& scope, QPointF scenePosition);
     static bool LandsInScope(const QQuickItem& scope, QPointF scenePosition);
 
     QPointer<QQuickItem> scope_;

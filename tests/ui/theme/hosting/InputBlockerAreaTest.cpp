@@ -1,3 +1,4 @@
+#include "support/core/Await.h"
 #include "support/ui/TestWindow.h"
 
 #include <QGuiApplication>
@@ -96,6 +97,45 @@ TEST_P(InputBlockerAreaTest, AClickWhileThePageIsBusyReachesItAfterwardsUnlessIt
     EXPECT_EQ(page->property("checkClicks").toInt(), GetParam().CheckClicks);
     EXPECT_EQ(page->property("coverClicks").toInt(), 0)
         << "a page that came meanwhile gets no click meant for this one";
+}
+
+TEST_F(BusyPageFixture, AClickHeldWhileThePageIsBusyAgainAtOnceReachesItOnceItNoLongerIs) {
+    window.ClickAt({100, 30});
+    page->setProperty("busy", false);
+    page->setProperty("busy", true);
+    window.Settle();
+    EXPECT_EQ(Clicks(), 0) << "nothing while busy";
+    page->setProperty("busy", false);
+    window.Settle();
+    EXPECT_EQ(Clicks(), 1);
+}
+
+// What the click was meant for may come to its place only with the layout that follows the end of the wait, as the tabs
+// of a page that slid in while the machine was too busy to draw it: a column places its children before the next frame.
+TEST(InputBlockerAreaLayoutTest, AClickReachesWhatThePageLaysOutUnderItOnceTheAreaHides) {
+    TestWindow window;
+    QQuickItem* const page = window.ShowQml(R"(
+        Item {
+            id: page
+            property int clicks
+            property int missed
+            property bool busy: true
+            Item {
+                id: scope
+                anchors.fill: parent
+                MouseArea { anchors.fill: parent; onClicked: ++page.missed }
+                Column {
+                    Item { width: 200; height: page.busy ? 0 : 200 }
+                    MouseArea { width: 200; height: 60; onClicked: ++page.clicks }
+                }
+                InputBlockerArea { anchors.fill: parent; visible: page.busy; scope: scope }
+            }
+        })");
+    window.ClickAt({100, 230});
+    page->setProperty("busy", false);
+    WaitUntil([&] { return page->property("clicks").toInt() + page->property("missed").toInt() > 0; });
+    EXPECT_EQ(page->property("clicks").toInt(), 1);
+    EXPECT_EQ(page->property("missed").toInt(), 0) << "the click came before the page was laid out";
 }
 
 /// A finger that comes down while the page is busy and lifts once it no longer is, as a tap at the first frame of a
