@@ -59,6 +59,8 @@ protected:
         WaitUntil([&] { return LogText().find(text) != std::string::npos; });
     }
 
+    qsizetype Count(const char* text) const { return QString::fromStdString(LogText()).count(QLatin1String(text)); }
+
     std::string LogText() const {
         QFile file(home_.filePath("data/tambrel/logs/log.txt"));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
@@ -250,15 +252,24 @@ TEST_F(ProgramOnScreen, AStartThatFailsHoldsNoFolderWhileItsBoxIsShown) {
 }
 
 TEST_F(Program, ATerminationSignalClosesItInOrder) {
-    Start("{}");
-    WaitForLog("Application resumed");
+    // SIGTERM alone, as the window manager or a user sends it; SIGTERM and SIGHUP at once, as the login manager ends
+    // the session; SIGHUP alone, as a terminal that goes sends it.
+    const std::vector<std::vector<int>> ways{{SIGTERM}, {SIGTERM, SIGHUP}, {SIGHUP}};
+    for (const auto& signals : ways) {
+        SCOPED_TRACE(testing::PrintToString(signals));
+        const qsizetype startsBefore = Count("Application resumed");
+        const qsizetype closesBefore = Count("SyncThread Disposed");
+        Start("{}");
+        WaitUntil([&] { return Count("Application resumed") > startsBefore; });
 
-    client_.terminate();
+        for (const int number : signals)
+            ::kill(static_cast<pid_t>(client_.processId()), number);
 
-    ASSERT_TRUE(client_.waitForFinished(20000));
-    EXPECT_EQ(client_.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(client_.exitCode(), 0);
-    EXPECT_THAT(LogText(), HasSubstr("SyncThread Disposed"));
+        ASSERT_TRUE(client_.waitForFinished(20000));
+        EXPECT_EQ(client_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client_.exitCode(), 0);
+        EXPECT_EQ(Count("SyncThread Disposed"), closesBefore + 1);
+    }
 }
 
 } // namespace

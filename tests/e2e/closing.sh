@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The technician closes the client at every moment of the work, by SIGTERM and by the window's close button: on the
 # welcome screen and the login page, in the middle of the sign-in's download, while the day's service report comes in,
-# a moment after a save, while the page that the save changed is being updated, while a script waits for a web
-# service, on the camera's page, while a photo goes up, while a diagnostic report is being sent and while a
-# synchronization waits for the hub. Each close ends with status 0 within seconds, leaves no crash report and no error
-# in the log, and every save reaches the hub in the end. A later start is heard even while other connections hold the
-# first one's hand-over socket in silence.
+# a moment after a save, while the page that the save changed is being updated, a moment after typing the office note
+# (also as the session ends, which sends SIGTERM and SIGHUP at once), whose text is then on the device, while a script
+# waits for a web service, on the camera's page, while a photo goes up, while a diagnostic report is being sent and
+# while a synchronization waits for the hub. Each close ends with status 0 within seconds, leaves no crash report and no
+# error in the log, and every save reaches the hub in the end. A later start is heard even while other connections hold
+# the first one's hand-over socket in silence.
 source "$(dirname "$0")/lib.sh"
 
 # The menu's entries: the fixture's "Touch first" saves a change of today's earliest order, "Call service" waits for
@@ -21,6 +22,8 @@ readonly Report=$Documents\(Attachment-3\)/content
 readonly ReportUid=5eed0000-0000-4000-8000-000000000003
 # The day's second order, its tab of files, and its Add menu's camera entry, on a desktop.
 readonly SecondOrder="640 355" FilesTab="310 111" Add="1231 184" TakePhoto="1160 226"
+# Its tab of checks, and there the office note at the tab's foot, which is saved as the user leaves it.
+readonly ChecklistTab="366 111" OfficeNote="640 600"
 # How long a close may take, a slow machine included.
 readonly ClosingTime=15
 
@@ -84,12 +87,17 @@ errors_after() {
         grep -avF "Failed to create an attachment handler for ../5eed-outside." | cut -c1-400 || true
 }
 
-# close_now HOW WHAT: closes the client by SIGTERM (term) or by its window's close button (window); it must end
-# within the closing time with status 0, no crash report and no error logged after the close.
+# close_now HOW WHAT: closes the client by SIGTERM (term), by its window's close button (window) or as the login
+# manager ends the session, SIGTERM and SIGHUP at once (session); it must end within the closing time with status 0, no
+# crash report and no error logged after the close.
 close_now() {
     local started=$SECONDS before
     before=$(log_lines)
-    if [[ $1 == window ]]; then close_window; else kill -TERM "$CLIENT_PID"; fi
+    case $1 in
+    window) close_window ;;
+    session) kill -TERM "$CLIENT_PID" && kill -HUP "$CLIENT_PID" ;;
+    *) kill -TERM "$CLIENT_PID" ;;
+    esac
     ends_within "$CLIENT_PID" "$ClosingTime" "closed $2 by $1, the client"
     (($(crash_reports) == 0)) || fail "closed $2 by $1, the client left a crash report"
     local errors
@@ -238,6 +246,30 @@ for how in term window; do
     save
     wait_log "'todaysOrders': Page update started" "$updating"
     close_now "$how" "during a page update"
+    open_day
+done
+
+step "Close a moment after typing the office note, by the window, by SIGTERM and as the session ends"
+for how in window term session; do
+    note="Ice bin cracked, closed by $how"
+    click_until $SecondOrder "'orderDetails': Page is visible"
+    sleep 1
+    click $ChecklistTab
+    sleep 1
+    xdotool mousemove 640 500
+    for _ in $(seq 30); do
+        xdotool click 5
+        sleep 0.05
+    done
+    sleep 1
+    click $OfficeNote
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$note"
+    sleep 0.05
+    close_now "$how" "a moment after typing the office note"
+    kept=$(sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "SELECT count(*) FROM \"Order\" WHERE TechnicianNote = '$note'")
+    ((kept == 1)) || fail "the note typed before the close by $how is not on the device"
     open_day
 done
 

@@ -36,7 +36,8 @@ private:
     Task<> RaiseDataChangedAsync(BusinessObjectMap changed);
 
     QueryCache& cache_;
-    DebounceDispatcher debounceDispatcher_{SynchronizationDelay};
+    // The changes are stored already, and the next start synchronizes them.
+    DebounceDispatcher debounceDispatcher_{SynchronizationDelay, AtClose::Drop};
     ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 

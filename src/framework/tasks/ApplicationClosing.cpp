@@ -3,20 +3,41 @@
 #include "framework/errors/Exception.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace Quillmark {
 namespace {
 
 std::atomic<bool> hasBegun{false};
 
+std::mutex closingMutex;
+CancellationSource& Closing() {
+    static CancellationSource closing;
+    return closing;
+}
+
 } // namespace
 
 void ApplicationClosing::Begin() {
     hasBegun = true;
+    CancellationSource closing;
+    {
+        const std::scoped_lock lock(closingMutex);
+        closing = Closing();
+    }
+    closing.Cancel();
 }
 
 void ApplicationClosing::End() {
     hasBegun = false;
+    const std::scoped_lock lock(closingMutex);
+    if (Closing().IsCancellationRequested())
+        Closing() = CancellationSource();
+}
+
+CancellationToken ApplicationClosing::Token() {
+    const std::scoped_lock lock(closingMutex);
+    return Closing().Token();
 }
 
 bool ApplicationClosing::HasBegun() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/Cancellation.h"
+
 #include <QString>
 
 #include <exception>
@@ -11,12 +13,15 @@ namespace Quillmark {
 /// what the close cut short, as after a kill. Any thread.
 class ApplicationClosing {
 public:
-    /// The event loop has ended. UI thread.
+    /// The event loop has ended. Cancels `Token()`. UI thread.
     static void Begin();
     /// A later run in the same process starts afresh. It holds until then: work still runs after the components have
     /// gone, while the process lets the work in flight end. UI thread.
     static void End();
     static bool HasBegun();
+    /// Cancelled when the run begins to end: what waits on it to keep the user's work, such as a commit that waits
+    /// for a burst of clicks to stop, does it at once while every thread is still there.
+    static CancellationToken Token();
     /// While the run ends, throws `OperationCanceledException` with `cause` inside it, on which callers end quietly.
     static void ThrowIfClosing(const std::exception_ptr& cause);
     /// For a part that should be there and is not, such as the window's shell or a service of the locator: while the

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
 
 #include <functional>
 
 namespace Quillmark {
+
+/// What a burst that still waits when the application closes does. Each dispatcher says, so that none that holds back
+/// the user's work can lose it to a close.
+enum class AtClose {
+    /// Its function runs at once, while every thread is still there: it keeps what the user did, such as a commit.
+    Run,
+    /// It is left: its function only shows, refreshes or tidies, which the next start does afresh.
+    Drop,
+};
 
 /// Runs the last function of a burst of calls once they have stopped for an interval, and gives its result to all
 /// callers of the burst. A call made while that function runs begins the next burst; functions never overlap.
@@ -14,7 +24,8 @@ namespace Quillmark {
 template <class T>
 class TypedDebounceDispatcher : public LifetimeBound {
 public:
-    explicit TypedDebounceDispatcher(std::chrono::milliseconds interval) : interval_(interval) {}
+    TypedDebounceDispatcher(std::chrono::milliseconds interval, AtClose atClose)
+        : interval_(interval), atClose_(atClose) {}
 
     Task<T> DebounceAsync(std::function<Task<T>()> function) {
         function_ = std::move(function);
@@ -32,8 +43,9 @@ private:
     }
 
     Task<> RunBurstAsync() {
-        while (TimeToWait() > 0ms || !running_.IsCompleted()) {
-            co_await Delay(TimeToWait());
+        const CancellationToken closing = atClose_ == AtClose::Run ? ApplicationClosing::Token() : CancellationToken();
+        while ((TimeToWait() > 0ms && !closing.IsCancellationRequested()) || !running_.IsCompleted()) {
+            co_await ErrorOf(Delay(TimeToWait(), closing));
             co_await ErrorOf(running_);
         }
         const TaskCompletionSource<T> burst = *std::exchange(waiting_, std::nullopt);
@@ -43,6 +55,7 @@ private:
     }
 
     const std::chrono::milliseconds interval_;
+    const AtClose atClose_;
     Timers::TimePoint lastInvokeTime_;
     std::function<Task<T>()> function_;
     std::optional<TaskCompletionSource<T>> waiting_;

@@ -17,7 +17,7 @@ Task<> ReleaseAndTrimAsync(std::function<Task<>()> release, std::function<void()
 
 IdleMemoryTrim::IdleMemoryTrim(std::function<void()> trim, std::chrono::milliseconds quiet,
                                std::function<Task<>()> release)
-    : trim_(std::move(trim)), release_(std::move(release)), debounce_(quiet) {}
+    : trim_(std::move(trim)), release_(std::move(release)), debounce_(quiet, AtClose::Drop) {}
 
 void IdleMemoryTrim::Notice() {
     thread_.Check();

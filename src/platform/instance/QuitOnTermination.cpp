@@ -15,6 +15,10 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
+/// SIGHUP comes with SIGTERM when the login manager ends the session, and alone when the terminal goes; its default
+/// would end the process in the middle of the close that SIGTERM began.
+constexpr int ClosingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 void OnSignal(int number) {
     const char byte = static_cast<char>(number);
     // Only async-signal-safe calls here: the event loop reads the byte.
@@ -39,13 +43,13 @@ QuitOnTermination::QuitOnTermination() {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int number : ClosingSignals)
+        sigaction(number, &action, nullptr);
 }
 
 QuitOnTermination::~QuitOnTermination() {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (const int number : ClosingSignals)
+        std::signal(number, SIG_DFL);
     if (signalPipe[0] >= 0) {
         ::close(signalPipe[0]);
         ::close(signalPipe[1]);

@@ -6,8 +6,9 @@ class QSocketNotifier;
 
 namespace Korvid {
 
-/// Lets SIGTERM and SIGINT, as the session sends them at logout, end the event loop like closing the window, so that
-/// the application shuts down in order. One per process; UI thread.
+/// Lets SIGTERM, SIGINT and SIGHUP, as the session sends them at logout, end the event loop like closing the window, so
+/// that the application shuts down in order; one that comes during the close changes nothing. One per process; UI
+/// thread.
 class QuitOnTermination final : public QObject {
 public:
     QuitOnTermination();

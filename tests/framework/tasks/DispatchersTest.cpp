@@ -4,12 +4,14 @@
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
 
+#include <QScopeGuard>
+
 namespace Quillmark {
 namespace {
 
 TEST(DebounceDispatcher, ABurstRunsItsLastFunctionAnIntervalAfterTheLastCall) {
     ManualTimers timers;
-    TypedDebounceDispatcher<int> dispatcher(1000ms);
+    TypedDebounceDispatcher<int> dispatcher(1000ms, AtClose::Run);
     std::vector<Task<int>> calls;
     for (int call = 1; call <= 3; ++call) {
         calls.push_back(dispatcher.DebounceAsync([call] { return TaskFromResult(call); }));
@@ -25,7 +27,7 @@ TEST(DebounceDispatcher, ABurstRunsItsLastFunctionAnIntervalAfterTheLastCall) {
 
 TEST(DebounceDispatcher, ACallDuringTheRunningFunctionIsNotLost) {
     ManualTimers timers;
-    DebounceDispatcher dispatcher(10ms);
+    DebounceDispatcher dispatcher(10ms, AtClose::Run);
     const TaskCompletionSource<> slow;
     auto first = dispatcher.DebounceAsync([&] { return slow.GetTask(); });
     timers.Advance(10ms);
@@ -41,9 +43,38 @@ TEST(DebounceDispatcher, ACallDuringTheRunningFunctionIsNotLost) {
 
 TEST(DebounceDispatcher, DestroyingItCancelsTheWaitingBurst) {
     ManualTimers timers;
-    auto burst = DebounceDispatcher(10ms).DebounceAsync([] { ADD_FAILURE(); });
+    auto burst = DebounceDispatcher(10ms, AtClose::Run).DebounceAsync([] { ADD_FAILURE(); });
     timers.Advance(10ms);
     EXPECT_TRUE(burst.IsCanceled());
+}
+
+TEST(DebounceDispatcher, AtTheCloseABurstThatKeepsTheUsersWorkRunsAtOnceAndAnotherIsLeft) {
+    ManualTimers timers;
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    DebounceDispatcher commit(1000ms, AtClose::Run);
+    DebounceDispatcher refresh(1000ms, AtClose::Drop);
+    std::vector<int> committed;
+    auto first = commit.DebounceAsync([&] { committed.push_back(1); });
+    auto second = commit.DebounceAsync([&] { committed.push_back(2); });
+    auto refreshed = refresh.DebounceAsync([] {});
+    timers.Advance(999ms);
+
+    ApplicationClosing::Begin();
+    AwaitCompletion(second);
+    EXPECT_THAT(committed, testing::ElementsAre(2)) << "the burst's last function, once";
+    EXPECT_TRUE(first.IsCompleted());
+
+    // A call during the close does not wait either, and the next run waits again.
+    AwaitCompletion(commit.DebounceAsync([&] { committed.push_back(3); }));
+    EXPECT_THAT(committed, testing::ElementsAre(2, 3));
+    RunQueuedWork();
+    EXPECT_FALSE(refreshed.IsCompleted()) << "a refresh ran at the close";
+    ApplicationClosing::End();
+    auto later = commit.DebounceAsync([&] { committed.push_back(4); });
+    RunQueuedWork();
+    EXPECT_FALSE(later.IsCompleted());
+    timers.Advance(1000ms);
+    AwaitCompletion(later);
 }
 
 TEST(ThrottleDispatcher, DropsCallsWithinTheIntervalUnlessForced) {

@@ -63,7 +63,8 @@ private:
     Task<> AfterValueChangedAsync();
 
     Decimal maxValue_;
-    DebounceDispatcher stepCommit_{StepCommitDelay};
+    // A close during a burst commits the last value, which an inline edit saves.
+    DebounceDispatcher stepCommit_{StepCommitDelay, AtClose::Run};
 };
 
 } // namespace Korvid

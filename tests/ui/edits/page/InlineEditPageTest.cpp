@@ -1,6 +1,11 @@
+#include "framework/tasks/ApplicationClosing.h"
+#include "support/core/ManualTimers.h"
+#include "support/culture/ScopedCulture.h"
 #include "ui/edits/inline/InlineEditElementViewModel.h"
 #include "ui/edits/page/EditPageTest.h"
 #include "ui/elements/error/ErrorElementModel.h"
+
+#include <QScopeGuard>
 
 namespace Korvid {
 namespace {
@@ -125,6 +130,23 @@ TEST_F(InlineEditPageTest, ClosingThePageWhileTypingSavesTheNote) {
     Await(page->NotifyGetHiddenAsync(true));
     WaitUntil([&] { return !Saved().isEmpty(); });
     EXPECT_EQ(Saved(), QStringList({"Leaks under the sink, call the office"}));
+}
+
+TEST_F(InlineEditPageTest, StepsOfANumberThatTheApplicationClosesOnAreSaved) {
+    const ScopedCulture culture;
+    data.Js.Run(u"options.type = 'numericEdit'; options.value = 2"_s);
+    Show();
+    QQuickItem* const plus = window.Find(u"plus"_s, window.Find(u"inlineEditElement:note"_s));
+    // From here on the steps' commit waits for good, unless the close ends its wait.
+    ManualTimers timers;
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    window.Click(plus);
+    window.Click(plus);
+    EXPECT_EQ(Saved(), QStringList()) << "a burst of steps is committed once it stops";
+
+    ApplicationClosing::Begin();
+    WaitUntil([&] { return !Saved().isEmpty(); });
+    EXPECT_EQ(Saved(), QStringList({"4"}));
 }
 
 TEST_F(InlineEditPageTest, ShowsAFailingSaveOnTheErrorPageAndSavesNothingWithoutAFunction) {

@@ -25,7 +25,7 @@ SearchPageViewModel::SearchPageViewModel(std::shared_ptr<SearchPageModel> model,
                                          std::optional<QString> initialSearchText)
     : BasePageViewModel(model),
       model_(std::move(model)),
-      debounce_(debounceInterval),
+      debounce_(debounceInterval, AtClose::Drop),
       inputId_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     subscriptions_ +=
         Observe([this] { return model_->HasResultError(); },
