@@ -1,5 +1,6 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/backends/TransferRig.h"
+#include "attachments/handlers/TransferBreaks.h"
 #include "devhub/files/SampleFiles.h"
 #include "platform/connectivity/IConnectivity.h"
 #include "platform/images/ImageService.h"
@@ -88,7 +89,7 @@ protected:
             EXPECT_NE(Handler(sample)->Status(), Status::Error) << sample.Id.toStdString();
             EXPECT_FALSE(Handler(sample)->ErrorType()) << sample.Id.toStdString();
         }
-        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << log.Text().left(2000);
+        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << log.Text().left(2000).toStdString();
         EXPECT_EQ(std::ranges::count_if(samples,
                                         [&](const SampleAttachment& sample) {
                                             return log.Contains(
@@ -111,7 +112,8 @@ protected:
     /// What the manager asks of the sign-in; the backends ask the rig's for the address and token.
     std::shared_ptr<SignInForAttachments> signIn_ = std::make_shared<SignInForAttachments>();
     ScopedService files_{Service::FileManager, std::make_shared<FileManager>(rig_.Folder.path())};
-    ScopedService clock_{Service::DateTimeService, std::make_shared<ManualClock>()};
+    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+    ScopedService clockService_{Service::DateTimeService, clock_};
     std::shared_ptr<AdoptingSynchronization> synchronization_ = std::make_shared<AdoptingSynchronization>();
     std::shared_ptr<IImageService> images_ = std::make_shared<ImageService>();
     std::shared_ptr<AttachmentManager> manager_;
@@ -250,6 +252,41 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     QFile file(Handler(photo)->File());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(photo).ReadAll());
+}
+
+TEST_F(LocalBackend, AFileThatBreaksOffWhileTheHubAnswersTheOneBehindItFailsAfterItsBreaks) {
+    const SampleAttachment& photo = DevHub::SampleAttachments()[0];
+    const SampleAttachment& refused = DevHub::SampleAttachments()[1];
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                 DevHub::Fault::Disconnect());
+    // Its refusals are answers: they show each time that the hub is there.
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + refused.Id + u")/content"_s},
+                                 DevHub::Fault::Status(500, "Internal error"));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+    const QString failed = u"Download failed. Will try again later. UID: "_s + photo.Uid +
+                           u"; cause: Error: it broke off 3 times while the hub answered other downloads"_s;
+    for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
+        timers.WaitForDelay(30s);
+        EXPECT_FALSE(Handler(photo)->ErrorType()) << pause;
+        EXPECT_FALSE(log.Contains(failed)) << pause;
+        // The refused file waits for its retry time after its second refusal.
+        clock_->Advance(TimeSpan::FromMinutes(11));
+        timers.Advance(30s);
+    }
+    timers.WaitForDelay(30s);
+    EXPECT_TRUE(log.Contains(failed)) << log.Text().right(3000).toStdString();
+    EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary);
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(2, 3))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+
+    rig_.Backend.Faults().Clear();
+    clock_->Advance(TimeSpan::FromMinutes(11));
+    timers.Advance(30s);
+    WaitUntil([&] { return runs_ == 1; });
+    EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
+    EXPECT_EQ(Handler(refused)->Status(), Status::Finished);
 }
 
 TEST_F(LocalBackend, WhileTheHubDropsEveryConnectionNoFileFailsAndAllArriveWhenItIsBack) {
