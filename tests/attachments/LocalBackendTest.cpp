@@ -1,7 +1,11 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/backends/TransferRig.h"
+#include "attachments/handlers/TransferBreaks.h"
 #include "devhub/files/SampleFiles.h"
+#include "platform/connectivity/IConnectivity.h"
 #include "platform/images/ImageService.h"
+#include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 
 #include <QDir>
@@ -12,6 +16,13 @@ namespace {
 
 using DevHub::SampleAttachment;
 using Status = AttachmentHandler::StatusTypes;
+using namespace std::chrono_literals;
+
+/// A device without a network.
+class NoNetwork final : public IConnectivity {
+public:
+    Korvid::NetworkAccess NetworkAccess() const override { return NetworkAccess::None; }
+};
 
 /// The client's attachment manager over the local backend's document service: real requests, files and database.
 class LocalBackend : public testing::Test {
@@ -60,11 +71,49 @@ protected:
         return requests;
     }
 
+    /// The files that arrive while the network is away by `setAway`: none fails, the queue waits after the first
+    /// `tried` of them broke off, and all arrive in their order once it is back.
+    void ExpectNothingFailsWhileAway(const std::function<void(bool isAway)>& setAway, int tried) {
+        ManualTimers timers;
+        const LogCapture log;
+        setAway(true);
+        Launch();
+        for (int pause = 0; pause < 3; ++pause) {
+            timers.WaitForDelay(30s);
+            timers.Advance(30s);
+        }
+        timers.WaitForDelay(30s);
+        const auto samples = DevHub::SampleAttachments().subspan(0, 5);
+        for (const SampleAttachment& sample : samples) {
+            ASSERT_TRUE(Handler(sample)) << sample.Id.toStdString();
+            EXPECT_NE(Handler(sample)->Status(), Status::Error) << sample.Id.toStdString();
+            EXPECT_FALSE(Handler(sample)->ErrorType()) << sample.Id.toStdString();
+        }
+        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << log.Text().left(2000).toStdString();
+        EXPECT_EQ(std::ranges::count_if(samples,
+                                        [&](const SampleAttachment& sample) {
+                                            return log.Contains(
+                                                u"An unexpected error occurred during the download of a file. UID: "_s +
+                                                sample.Uid);
+                                        }),
+                  tried);
+
+        rig_.Backend.ForgetRequests();
+        setAway(false);
+        timers.Advance(30s);
+        WaitUntil([&] { return runs_ == 1; });
+        EXPECT_EQ(FileRequests(), (QStringList{u"Attachment-1"_s, u"Attachment-2"_s, u"Attachment-3"_s,
+                                               u"Attachment-4"_s, u"Attachment-5"_s, u"Attachment-7???"_s}));
+        for (const SampleAttachment& sample : samples)
+            EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    }
+
     TransferRig rig_;
     /// What the manager asks of the sign-in; the backends ask the rig's for the address and token.
     std::shared_ptr<SignInForAttachments> signIn_ = std::make_shared<SignInForAttachments>();
     ScopedService files_{Service::FileManager, std::make_shared<FileManager>(rig_.Folder.path())};
-    ScopedService clock_{Service::DateTimeService, std::make_shared<ManualClock>()};
+    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+    ScopedService clockService_{Service::DateTimeService, clock_};
     std::shared_ptr<AdoptingSynchronization> synchronization_ = std::make_shared<AdoptingSynchronization>();
     std::shared_ptr<IImageService> images_ = std::make_shared<ImageService>();
     std::shared_ptr<AttachmentManager> manager_;
@@ -172,6 +221,90 @@ TEST_F(LocalBackend, ClosingEndsTheFileThatComesInAndTheNextStartFetchesItWhole)
     QFile file(again->File());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(report).ReadAll());
+}
+
+TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsTriedAgainAfterThePause) {
+    const SampleAttachment& photo = DevHub::SampleAttachments()[0];
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                 DevHub::Fault::Disconnect());
+    ManualTimers timers;
+    Launch();
+
+    timers.WaitForDelay(30s);
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
+    EXPECT_NE(Handler(photo)->Status(), Status::Error);
+
+    // Alone, it waits for each pause and is tried again after it.
+    rig_.Backend.ForgetRequests();
+    timers.Advance(30s);
+    timers.WaitForDelay(30s);
+    QStringList tried = FileRequests();
+    tried.removeDuplicates();
+    EXPECT_EQ(tried, QStringList{photo.Id});
+    EXPECT_NE(Handler(photo)->Status(), Status::Error);
+
+    rig_.Backend.Faults().Clear();
+    timers.Advance(30s);
+    WaitUntil([&] { return runs_ == 1; });
+    EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
+    QFile file(Handler(photo)->File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(photo).ReadAll());
+}
+
+TEST_F(LocalBackend, AFileThatBreaksOffWhileTheHubAnswersTheOneBehindItFailsAfterItsBreaks) {
+    const SampleAttachment& photo = DevHub::SampleAttachments()[0];
+    const SampleAttachment& refused = DevHub::SampleAttachments()[1];
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                 DevHub::Fault::Disconnect());
+    // Its refusals are answers: they show each time that the hub is there.
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + refused.Id + u")/content"_s},
+                                 DevHub::Fault::Status(500, "Internal error"));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+    const QString failed = u"Download failed. Will try again later. UID: "_s + photo.Uid +
+                           u"; cause: Error: it broke off 3 times while the hub answered other downloads"_s;
+    for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
+        timers.WaitForDelay(30s);
+        EXPECT_FALSE(Handler(photo)->ErrorType()) << pause;
+        EXPECT_FALSE(log.Contains(failed)) << pause;
+        // The refused file waits for its retry time after its second refusal.
+        clock_->Advance(TimeSpan::FromMinutes(11));
+        timers.Advance(30s);
+    }
+    timers.WaitForDelay(30s);
+    EXPECT_TRUE(log.Contains(failed)) << log.Text().right(3000).toStdString();
+    EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary);
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(2, 3))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+
+    rig_.Backend.Faults().Clear();
+    clock_->Advance(TimeSpan::FromMinutes(11));
+    timers.Advance(30s);
+    WaitUntil([&] { return runs_ == 1; });
+    EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
+    EXPECT_EQ(Handler(refused)->Status(), Status::Finished);
+}
+
+TEST_F(LocalBackend, WhileTheHubDropsEveryConnectionNoFileFailsAndAllArriveWhenItIsBack) {
+    // The second file that breaks off shows it.
+    ExpectNothingFailsWhileAway([&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2);
+}
+
+TEST_F(LocalBackend, WhileTheDeviceHasNoNetworkNoFileFailsAndAllArriveWhenItIsBack) {
+    std::optional<ScopedService> offline;
+    ExpectNothingFailsWhileAway(
+        [&](bool isAway) {
+            rig_.Backend.SetReachable(!isAway);
+            if (isAway)
+                offline.emplace(Service::Connectivity, std::make_shared<NoNetwork>());
+            else
+                offline.reset();
+        },
+        1);
 }
 
 class LocalCrm : public LocalBackend {

@@ -162,23 +162,28 @@ Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
     std::exception_ptr failure;
     try {
+        TransferBreaks breaks;
         while (!queue->Items().isEmpty() && context_->IsDownloadQueueRunning) {
             std::exception_ptr itemFailure;
+            Next next = Next::Continue;
             try {
                 token.ThrowIfCancellationRequested();
                 const Quillmark::Subscription declared = co_await DeclareLongRunningAsync("Attachment download");
-                if (!co_await FileItemAsync(queue->Items().first(), token))
-                    break;
+                const HandlerPtr handler = NextToDownload(breaks);
+                next = handler ? co_await FileItemAsync(handler, breaks, token) : Next::Wait;
             } catch (const Quillmark::OperationCanceledException&) {
                 throw;
             } catch (...) {
                 itemFailure = std::current_exception();
             }
-            if (itemFailure) {
+            if (itemFailure)
                 Log::LogErrorException(itemFailure, u"An unexpected error occurred during the download of a file."_s);
-                Log::LogInfo("Trying the download in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
-                co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, token);
+            if (itemFailure || next == Next::Wait) {
+                co_await PauseAsync(breaks, token);
+                continue;
             }
+            if (next == Next::Stop)
+                break;
         }
     } catch (const Quillmark::OperationCanceledException&) {
         Log::LogInfo(CanceledLine);
@@ -192,6 +197,19 @@ Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
         std::rethrow_exception(failure);
 }
 
+HandlerPtr DownloadWorker::NextToDownload(const TransferBreaks& breaks) const {
+    const QList<HandlerPtr> queued = context_->DownloadQueue->Items();
+    const auto next =
+        std::ranges::find_if(queued, [&](const HandlerPtr& handler) { return !breaks.IsSetAside(handler->Uid()); });
+    return next == queued.end() ? nullptr : *next;
+}
+
+Task<> DownloadWorker::PauseAsync(TransferBreaks& breaks, CancellationToken token) {
+    Log::LogInfo("Trying the download in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
+    co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, token);
+    breaks.Waited();
+}
+
 bool DownloadWorker::IsSkipped(const AttachmentHandler& handler) const {
     if (handler.Id.isEmpty())
         return true;
@@ -200,7 +218,8 @@ bool DownloadWorker::IsSkipped(const AttachmentHandler& handler) const {
            *retryAt > Service::DateTimeService->Now();
 }
 
-Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken token) {
+Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, TransferBreaks& breaks,
+                                                         CancellationToken token) {
     if (handler->Id.isEmpty()) {
         const std::optional<DatabaseRecord> record =
             co_await context_->Database->QueryAttachmentRecordsAsync(handler->Uid());
@@ -212,7 +231,7 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
         const auto turn = co_await context_->SyncQueue.LockAsync(token);
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s,
                                        u"its uid cannot name a file, "_s + *refusal);
-        co_return true;
+        co_return Next::Continue;
     }
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
     if (IsSkipped(*handler)) {
@@ -220,18 +239,23 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
             if (!firstSkipped_)
                 firstSkipped_ = handler;
             queue->JumpTheQueue(handler, queue->Items().size());
-            co_return true;
+            co_return Next::Continue;
         }
+        // A file that broke off gets its next try in its place, which may lie before one that waits for its retry
+        // time.
+        if (breaks.HasSetAside())
+            co_return Next::Wait;
         const auto retryAt = handler->RetryAt();
         Log::LogInfo("Download queue is stopped due to faulty downloads. Next attempt for them is postponed to {}",
                      retryAt ? retryAt->ToString() : QString());
         context_->IsDownloadQueueRunning = false;
-        co_return false;
+        co_return Next::Stop;
     }
     handler->Begin();
     const std::weak_ptr<AttachmentHandler> progressOf = handler;
     TransferOutcome outcome = Result::Error;
     std::optional<QString> tooLarge;
+    std::exception_ptr broken;
     try {
         outcome = co_await StartFileDownloadAsync(handler, handler->FileName(), context_->AttachmentDirectoryPath,
                                                   [progressOf](qint64 transferred) {
@@ -240,13 +264,54 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
                                                   });
     } catch (const FileTooLargeException& error) {
         tooLarge = QString::fromUtf8(error.what());
+    } catch (const Quillmark::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        broken = std::current_exception();
+    }
+    if (broken)
+        co_return BrokeOff(handler, broken, breaks);
+    // Whatever the hub said, it is there: the files that broke off before were to blame.
+    if (tooLarge || outcome == Result::Success || outcome.HttpStatus) {
+        for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
+            co_await FailBrokenAsync(failed, token);
     }
     const auto turn = co_await context_->SyncQueue.LockAsync(token);
     if (tooLarge)
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Larger_Than_Declared"_s, *tooLarge);
     else
         co_await results_->HandleResultDownloadAsync(handler, std::move(outcome));
-    co_return true;
+    co_return Next::Continue;
+}
+
+DownloadWorker::Next DownloadWorker::BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error,
+                                              TransferBreaks& breaks) const {
+    const QString uid = handler->Uid();
+    Log::LogErrorException(error, u"An unexpected error occurred during the download of a file. UID: "_s + uid);
+    if (!context_->Handlers.Keeps(handler) || context_->DownloadQueue->GetPosition(handler) < 0)
+        return Next::Continue;
+    switch (breaks.BrokeOff(uid, error)) {
+    case TransferBreaks::Meaning::FileBrokeOff:
+        Log::LogInfo("The download broke off; the files behind it go first. UID: {}", uid);
+        return Next::Continue;
+    case TransferBreaks::Meaning::NetworkAway:
+        Log::LogInfo("The hub cannot be reached; the downloads wait for the network.");
+        return Next::Wait;
+    }
+    return Next::Wait;
+}
+
+Task<> DownloadWorker::FailBrokenAsync(TransferBreaks::Failed failed, CancellationToken token) {
+    const QList<HandlerPtr> queued = context_->DownloadQueue->Items();
+    const auto handler =
+        std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == failed.Uid; });
+    if (handler == queued.end())
+        co_return;
+    const auto turn = co_await context_->SyncQueue.LockAsync(token);
+    co_await results_->HandleResultDownloadAsync(
+        *handler, TransferOutcome(Result::Error, std::nullopt,
+                                  Format("it broke off {} times while the hub answered other downloads; last: {}",
+                                         TransferBreaks::Limit, failed.Cause)));
 }
 
 Task<TransferOutcome> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attachments/handlers/TransferBreaks.h"
 #include "attachments/manager/AttachmentContext.h"
 #include "framework/tasks/ThreadAffinity.h"
 
@@ -8,8 +9,9 @@ namespace Korvid {
 class DownloadResults;
 class HandlerPersistence;
 
-/// Brings thumbnails and then files to the device, one at a time, each queue from its front. Each start cancels the
-/// worker before; one worker at a time is in each phase. UI thread.
+/// Brings thumbnails and then files to the device, one at a time, each queue from its front. A file that breaks off
+/// without an outcome lets the files behind it go first, and a network that is away makes the file phase wait
+/// (`TransferBreaks`). Each start cancels the worker before; one worker at a time is in each phase. UI thread.
 class DownloadWorker : public std::enable_shared_from_this<DownloadWorker> {
 public:
     using Result = IDownloadManagerBackend::Result;
@@ -24,13 +26,22 @@ public:
     void StartDownloadQueues();
 
 private:
+    enum class Next { Continue, Wait, Stop };
+
     static Task<> RunAsync(std::shared_ptr<DownloadWorker> self, Quillmark::CancellationToken token);
     Task<> ThumbnailPhaseAsync(Quillmark::CancellationToken token);
     Task<> ThumbnailItemAsync(HandlerPtr handler, Quillmark::CancellationToken token);
     Task<> WholeFileAsThumbnailAsync(HandlerPtr handler, Quillmark::CancellationToken token);
     Task<> FilePhaseAsync(Quillmark::CancellationToken token);
-    /// False when the phase is to end.
-    Task<bool> FileItemAsync(HandlerPtr handler, Quillmark::CancellationToken token);
+    /// The first in the queue that did not break off since the last pause; none if all did.
+    HandlerPtr NextToDownload(const TransferBreaks& breaks) const;
+    /// Before the queue is tried again from its front; a stop of the worker ends it, and the phase with it.
+    Task<> PauseAsync(TransferBreaks& breaks, Quillmark::CancellationToken token);
+    Task<Next> FileItemAsync(HandlerPtr handler, TransferBreaks& breaks, Quillmark::CancellationToken token);
+    /// A transfer that ended in an error, with no outcome.
+    Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, TransferBreaks& breaks) const;
+    /// A file whose breaks reached their limit fails as after an `Error`.
+    Task<> FailBrokenAsync(TransferBreaks::Failed failed, Quillmark::CancellationToken token);
     bool IsSkipped(const AttachmentHandler& handler) const;
 
     /// Fails with a `FileTooLargeException` for a body longer than the handler's total size.

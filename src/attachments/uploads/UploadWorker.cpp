@@ -7,7 +7,6 @@
 #include "foundation/services/Service.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Timers.h"
-#include "platform/connectivity/IConnectivity.h"
 
 #include <QFileInfo>
 
@@ -61,7 +60,7 @@ Task<> UploadWorker::RunAsync() {
     QString retriedAfterRefresh;
     std::exception_ptr failure;
     try {
-        UploadBreaks breaks;
+        TransferBreaks breaks;
         while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync();
             if (queue->Items().isEmpty())
@@ -119,14 +118,14 @@ Task<Quillmark::Subscription> UploadWorker::DeclareLongRunningAsync() {
     });
 }
 
-HandlerPtr UploadWorker::NextToUpload(const UploadBreaks& breaks) const {
+HandlerPtr UploadWorker::NextToUpload(const TransferBreaks& breaks) const {
     const QList<HandlerPtr> queued = context_->UploadQueue->Items();
     const auto next =
         std::ranges::find_if(queued, [&](const HandlerPtr& handler) { return !breaks.IsSetAside(handler->Uid()); });
     return next == queued.end() ? nullptr : *next;
 }
 
-Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, UploadBreaks& breaks) {
+Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, TransferBreaks& breaks) {
     Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
     try {
         co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
@@ -136,7 +135,8 @@ Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, UploadBrea
     breaks.Waited();
 }
 
-Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, UploadBreaks& breaks) {
+Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh,
+                                                   TransferBreaks& breaks) {
     const auto self = shared_from_this();
     handler->Begin();
     Log::LogInfo("File upload started for UID: {}", handler->Uid());
@@ -152,7 +152,7 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     TransferOutcome outcome = std::move(*ended);
     // Whatever the hub said, it is there: the files that broke off before were to blame.
     if (outcome == Result::Success || outcome.HttpStatus) {
-        for (const UploadBreaks::Failed& failed : breaks.Answered(handler->Uid()))
+        for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
             co_await FailBrokenAsync(failed);
     }
     if (outcome != Result::Unauthorized) {
@@ -172,26 +172,23 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
 }
 
 UploadWorker::Next UploadWorker::BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error,
-                                          UploadBreaks& breaks) const {
+                                          TransferBreaks& breaks) const {
     const QString uid = handler->Uid();
     Log::LogErrorException(error, u"An unexpected error occurred during the upload of a file. UID: "_s + uid);
     if (!context_->Handlers.Keeps(handler) || context_->UploadQueue->GetPosition(handler) < 0)
         return Next::Continue;
-    const std::shared_ptr<IConnectivity> connectivity =
-        Service::Connectivity.IsSet() ? Service::Connectivity.Get() : nullptr;
-    const bool isDeviceOffline = connectivity && connectivity->NetworkAccess() == NetworkAccess::None;
-    switch (breaks.BrokeOff(uid, error, isDeviceOffline)) {
-    case UploadBreaks::Meaning::FileBrokeOff:
+    switch (breaks.BrokeOff(uid, error)) {
+    case TransferBreaks::Meaning::FileBrokeOff:
         Log::LogInfo("The upload broke off; the files behind it go first. UID: {}", uid);
         return Next::Continue;
-    case UploadBreaks::Meaning::NetworkAway:
+    case TransferBreaks::Meaning::NetworkAway:
         Log::LogInfo("The hub cannot be reached; the uploads wait for the network.");
         return Next::Wait;
     }
     return Next::Wait;
 }
 
-Task<> UploadWorker::FailBrokenAsync(UploadBreaks::Failed failed) {
+Task<> UploadWorker::FailBrokenAsync(TransferBreaks::Failed failed) {
     const auto self = shared_from_this();
     const QList<HandlerPtr> queued = context_->UploadQueue->Items();
     const auto handler =
@@ -200,7 +197,7 @@ Task<> UploadWorker::FailBrokenAsync(UploadBreaks::Failed failed) {
         co_return;
     co_await FailedWithErrorAsync(*handler,
                                   Format("it broke off {} times while the hub answered other uploads; last: {}",
-                                         UploadBreaks::Limit, failed.Cause));
+                                         TransferBreaks::Limit, failed.Cause));
 }
 
 Task<UploadWorker::Next> UploadWorker::ReauthenticateAsync(HandlerPtr handler) {

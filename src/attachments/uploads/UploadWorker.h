@@ -1,7 +1,7 @@
 #pragma once
 
+#include "attachments/handlers/TransferBreaks.h"
 #include "attachments/manager/AttachmentContext.h"
-#include "attachments/uploads/UploadBreaks.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
@@ -10,7 +10,7 @@ class HandlerPersistence;
 
 /// Uploads the queued attachment files one after the other, strictly in queue order, until the queue is empty, the
 /// first one waits for its retry time, or the worker is told to stop. A file that breaks off without an outcome lets
-/// the files behind it go first, and a network that is away makes it wait (`UploadBreaks`). One runs at a time. UI
+/// the files behind it go first, and a network that is away makes it wait (`TransferBreaks`). One runs at a time. UI
 /// thread; a coroutine there, whose transfers stream on the "http" thread.
 class UploadWorker : public std::enable_shared_from_this<UploadWorker> {
 public:
@@ -24,14 +24,14 @@ private:
 
     Task<> RunAsync();
     /// The first in the queue that did not break off since the last pause; none if all did.
-    HandlerPtr NextToUpload(const UploadBreaks& breaks) const;
+    HandlerPtr NextToUpload(const TransferBreaks& breaks) const;
     /// Before the queue is tried again from its front; logout ends it.
-    Task<> PauseAsync(Quillmark::CancellationToken stopped, UploadBreaks& breaks);
-    Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, UploadBreaks& breaks);
+    Task<> PauseAsync(Quillmark::CancellationToken stopped, TransferBreaks& breaks);
+    Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, TransferBreaks& breaks);
     /// A transfer that ended in an error, with no outcome.
-    Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, UploadBreaks& breaks) const;
+    Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, TransferBreaks& breaks) const;
     /// A file whose breaks reached their limit fails as after an `Error`.
-    Task<> FailBrokenAsync(UploadBreaks::Failed failed);
+    Task<> FailBrokenAsync(TransferBreaks::Failed failed);
     /// A transfer that never reached the backend is an `Error`.
     Task<TransferOutcome> StartUploadAsync(HandlerPtr handler);
     /// Logs a failure once, with its uid and cause.

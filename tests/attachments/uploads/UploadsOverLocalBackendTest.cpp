@@ -1,7 +1,7 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/backends/TransferRig.h"
+#include "attachments/handlers/TransferBreaks.h"
 #include "attachments/uploads/AttachmentUploads.h"
-#include "attachments/uploads/UploadBreaks.h"
 #include "devhub/files/SampleFiles.h"
 #include "foundation/guid/GuidService.h"
 #include "platform/connectivity/IConnectivity.h"
@@ -174,7 +174,7 @@ TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindIt
 
     // Each photo is taken while the worker pauses, and goes up after the report has broken off once more.
     QStringList photos;
-    for (int photoNo = 0; photoNo < UploadBreaks::Limit; ++photoNo) {
+    for (int photoNo = 0; photoNo < TransferBreaks::Limit; ++photoNo) {
         timers.WaitForDelay(30s);
         EXPECT_NE(StatusOf(report->Uid), Status::Error) << photoNo;
         const QByteArray photo = DevHub::GeneratedPhoto(20 + photoNo, 320, 240);

@@ -17,9 +17,9 @@ namespace Korvid {
 /// since the first. A file that breaks off is set aside until the next wait, so that the files behind it go first;
 /// when one of them gets an answer from the hub, the break was that file's, and after `Limit` such breaks it fails
 /// as an `Error` would.
-class UploadBreaks {
+class TransferBreaks {
 public:
-    /// Breaks that the hub's answers to other uploads show to be the file's own, before it fails.
+    /// Breaks that the hub's answers to other transfers show to be the file's own, before it fails.
     static constexpr int Limit = 3;
 
     enum class Meaning {
@@ -35,9 +35,9 @@ public:
         QString Cause;
     };
 
-    /// `error` ended the upload of `uid` before it had an outcome.
-    Meaning BrokeOff(const QString& uid, const std::exception_ptr& error, bool isDeviceOffline);
-    /// The hub answered the upload of `uid`, whatever it said. Gives the files whose breaks reached the limit with
+    /// `error` ended the transfer of `uid` before it had an outcome.
+    Meaning BrokeOff(const QString& uid, const std::exception_ptr& error);
+    /// The hub answered the transfer of `uid`, whatever it said. Gives the files whose breaks reached the limit with
     /// it, and forgets them, as it forgets `uid`.
     QList<Failed> Answered(const QString& uid);
     /// Broke off since the last wait: it waits for the next one.

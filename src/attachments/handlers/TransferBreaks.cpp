@@ -1,5 +1,7 @@
-#include "attachments/uploads/UploadBreaks.h"
+#include "attachments/handlers/TransferBreaks.h"
 
+#include "foundation/services/Service.h"
+#include "platform/connectivity/IConnectivity.h"
 #include "platform/http/HttpExceptions.h"
 
 namespace Korvid {
@@ -16,13 +18,16 @@ bool FoundNoServer(std::exception_ptr error) {
     return false;
 }
 
+bool IsDeviceOffline() {
+    return Service::Connectivity.IsSet() && Service::Connectivity.Get()->NetworkAccess() == NetworkAccess::None;
+}
+
 } // namespace
 
-UploadBreaks::Meaning UploadBreaks::BrokeOff(const QString& uid, const std::exception_ptr& error,
-                                             bool isDeviceOffline) {
+TransferBreaks::Meaning TransferBreaks::BrokeOff(const QString& uid, const std::exception_ptr& error) {
     const bool othersBrokeUnanswered = std::ranges::any_of(
         files_.asKeyValueRange(), [&](const auto& file) { return file.first != uid && file.second.IsUnanswered; });
-    if (isDeviceOffline || FoundNoServer(error) || othersBrokeUnanswered)
+    if (IsDeviceOffline() || FoundNoServer(error) || othersBrokeUnanswered)
         return Meaning::NetworkAway;
     Breaks& breaks = files_[uid];
     breaks.IsSetAside = true;
@@ -31,7 +36,7 @@ UploadBreaks::Meaning UploadBreaks::BrokeOff(const QString& uid, const std::exce
     return Meaning::FileBrokeOff;
 }
 
-QList<UploadBreaks::Failed> UploadBreaks::Answered(const QString& uid) {
+QList<TransferBreaks::Failed> TransferBreaks::Answered(const QString& uid) {
     files_.remove(uid);
     QList<Failed> failed;
     for (auto file = files_.begin(); file != files_.end();) {
@@ -48,16 +53,16 @@ QList<UploadBreaks::Failed> UploadBreaks::Answered(const QString& uid) {
     return failed;
 }
 
-bool UploadBreaks::IsSetAside(const QString& uid) const {
+bool TransferBreaks::IsSetAside(const QString& uid) const {
     const auto file = files_.constFind(uid);
     return file != files_.cend() && file->IsSetAside;
 }
 
-bool UploadBreaks::HasSetAside() const {
+bool TransferBreaks::HasSetAside() const {
     return std::ranges::any_of(files_, &Breaks::IsSetAside);
 }
 
-void UploadBreaks::Waited() {
+void TransferBreaks::Waited() {
     for (Breaks& breaks : files_) {
         breaks.IsSetAside = false;
         breaks.IsUnanswered = false;
