@@ -155,6 +155,9 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
     if (value.IsNullOrUndefined())
         return nullptr;
     try {
+        // The reader keeps a number that no double holds, so that it fails here with the record and the field named.
+        if (value.IsDouble() && !std::isfinite(value.AsDouble()))
+            throw NotA("a finite number", value);
         return ConvertHubServerRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
     } catch (...) {
         Log::LogErrorException(

@@ -103,6 +103,29 @@ void LogEndedByClose(const std::exception_ptr& error, const QString& message, co
     Log::LogInfo("Ended by the close in {}: {} {}", Origin(where), message, Describe(error));
 }
 
+/// A cancellation is how work ends when the page, window or run that it served has gone: no fault, and no Error or
+/// Fatal line that a crash report would count as one. A time-out derives from it but is a failure, and stays one.
+bool IsPlainCancellation(const std::exception_ptr& error) {
+    const auto* cancellation = ExceptionAs<OperationCanceledException>(error);
+    return cancellation && typeid(*cancellation) == typeid(OperationCanceledException);
+}
+
+void LogCancelled(const std::exception_ptr& error, const QString& message, const std::source_location& where) {
+    Log::LogDebug("Cancelled in {}: {} {}", Origin(where), message, Describe(error));
+}
+
+/// Says whether the error was written as no fault. A cancellation that nothing handled ends the process, and is one.
+bool LogIfNoFault(const std::exception_ptr& error, const QString& message, const std::source_location& where,
+                  bool handled = true) {
+    if (ApplicationClosing::IsEndedByClose(error))
+        LogEndedByClose(error, message, where);
+    else if (handled && IsPlainCancellation(error))
+        LogCancelled(error, message, where);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, const LogText& text) noexcept {
@@ -114,8 +137,8 @@ void Log::Write(LogLevel level, const LogText& text) noexcept {
 }
 
 void Log::LogErrorException(const std::exception_ptr& error, const QString& message, std::source_location where) {
-    if (ApplicationClosing::IsEndedByClose(error))
-        return LogEndedByClose(error, message, where);
+    if (LogIfNoFault(error, message, where))
+        return;
     LogError("Exception (handled) in {}: \n{}", Origin(where), Rule(HeaderRuleLength));
     if (!message.isEmpty())
         LogError(message);
@@ -126,8 +149,8 @@ void Log::LogErrorException(const std::exception_ptr& error, const QString& mess
 
 void Log::LogFatalException(const std::exception_ptr& error, const QString& message, bool handled,
                             std::source_location where) {
-    if (ApplicationClosing::IsEndedByClose(error))
-        return LogEndedByClose(error, message, where);
+    if (LogIfNoFault(error, message, where, handled))
+        return;
     LogFatal("{} in {}: {}", handled ? "Exception (handled)" : "Unhandled Exception", Origin(where),
              Rule(HeaderRuleLength));
     if (!message.isEmpty())

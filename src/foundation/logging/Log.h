@@ -73,10 +73,11 @@ public:
         Write(level, LogText(build, pattern.Where));
     }
 
-    /// Writes a handled error and its inner errors as a block of Error lines.
+    /// Writes a handled error and its inner errors as a block of Error lines. A cancellation is one line at Debug, and
+    /// an error that the application's close caused one line at Info: neither is a fault.
     static void LogErrorException(const std::exception_ptr& error, const QString& message = {},
                                   std::source_location where = std::source_location::current());
-    /// Writes an error and its inner errors as a block of Fatal lines.
+    /// Writes an error and its inner errors as a block of Fatal lines; a cancellation or the close as above.
     static void LogFatalException(const std::exception_ptr& error, const QString& message = {}, bool handled = true,
                                   std::source_location where = std::source_location::current());
     static QString ToStringIncludingInnerExceptions(const std::exception_ptr& error);

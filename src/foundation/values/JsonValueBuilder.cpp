@@ -67,7 +67,7 @@ bool JsonValueBuilder::on_double(double estimate, Text last, Error& error) {
     // The parser's own result can be off in the last digits, which would change a number on its way through.
     double number = estimate;
     std::from_chars(text.data(), text.data() + text.size(), number);
-    if (!std::isfinite(number)) {
+    if (!std::isfinite(number) && !keepsNumbersOutOfRange_) {
         error = boost::json::error::exponent_overflow;
         return false;
     }

@@ -45,6 +45,14 @@ public:
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
 
+protected:
+    /// A number beyond the range of a double fails the parse, unless this is set: then it is an infinite double, for a
+    /// reader that leaves the meaning of a value to whoever knows its type.
+    bool keepsNumbersOutOfRange_ = false;
+
+    /// The value or key that was completed last.
+    const Value& Last() const { return stack_.back(); }
+
 private:
     bool Push(Value value);
     bool Collect(Text part);

@@ -38,7 +38,8 @@ bool HubDataHandler::on_object_begin(Error&) {
 
 bool HubDataHandler::on_object_end(size_t size, Error& error) {
     if (depth_ > 0) {
-        --depth_;
+        if (--depth_ == 0)
+            keepsNumbersOutOfRange_ = false;
         return JsonValueBuilder::on_object_end(size, error) && OnValue("EndObject");
     }
     if (place_ == Place::Head)
@@ -61,7 +62,8 @@ bool HubDataHandler::on_array_begin(Error&) {
 
 bool HubDataHandler::on_array_end(size_t size, Error& error) {
     if (depth_ > 0) {
-        --depth_;
+        if (--depth_ == 0)
+            keepsNumbersOutOfRange_ = false;
         return JsonValueBuilder::on_array_end(size, error) && OnValue("EndArray");
     }
     place_ = Place::Tail;
@@ -72,6 +74,10 @@ bool HubDataHandler::on_key(Text last, size_t size, Error& error) {
     JsonValueBuilder::on_key(last, size, error);
     if (depth_ == 0)
         BeginMember(Take().AsString());
+    // A field's value means what its type in the business model says, so only the conversion can refuse a number that
+    // no column holds, and name the record and the field as it does.
+    else if (depth_ == 1 && place_ == Place::Records)
+        keepsNumbersOutOfRange_ = Last().AsString().compare("fields"_L1, Qt::CaseInsensitive) == 0;
     return true;
 }
 

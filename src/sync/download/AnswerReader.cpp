@@ -21,9 +21,21 @@ RecordChunk AnswerReader::GetHubServerRecords(qsizetype count, const Cancellatio
     QElapsedTimer watch;
     watch.start();
     RecordChunk chunk;
-    while (chunk.RecordCount < count && records_.MoveNext()) {
+    // A chunk writes its upserts before its deletions, so a record that comes again goes to the next chunk: written in
+    // turn, the later one wins as it would in a later answer.
+    std::set<std::pair<QString, QString>> uids;
+    while (chunk.RecordCount < count && (pending_ || records_.MoveNext())) {
         token.ThrowIfCancellationRequested();
-        AddTo(chunk, records_.Current());
+        const ObjectRecord& source = pending_ ? *pending_ : records_.Current();
+        if (!uids.insert({source.Type, source.Uid}).second) {
+            Log::LogWarn("The answer for '{}' holds the record '{}' of '{}' more than once; the later one is written "
+                         "over the earlier.",
+                         businessObjectType_, source.Uid, source.Type);
+            pending_ = source;
+            break;
+        }
+        AddTo(chunk, source);
+        pending_.reset();
     }
     if (chunk.RecordCount > 0) {
         Log::LogDebug("Preparation is done for chunk of {} records(s) of '{}': {} to be upserted, {} to be deleted;",

@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <set>
 #include <vector>
 
 namespace Korvid {
@@ -26,11 +27,11 @@ public:
     AnswerReader(std::unique_ptr<QIODevice> answer, QString businessObjectType,
                  std::shared_ptr<const BusinessModel> model);
 
-    /// Final once a chunk had fewer records than were asked for.
+    /// Final once a chunk came back empty.
     const QueryHubDataResponseBody& Body() const { return records_.Body(); }
 
     void Skip(qsizetype count, const CancellationToken& token);
-    /// The next `count` records; fewer only at the end.
+    /// The next `count` records; fewer at the end, or before a record that the chunk already holds.
     RecordChunk GetHubServerRecords(qsizetype count, const CancellationToken& token);
 
 private:
@@ -39,6 +40,8 @@ private:
     QString GetObjectRecordType(const QString& typeName, const QString& fieldName);
 
     RecordEnumerator records_;
+    /// A record that was read but belongs to the next chunk.
+    std::optional<ObjectRecord> pending_;
     const QString businessObjectType_;
     const std::shared_ptr<const BusinessModel> model_;
     QSet<std::pair<QString, QString>> reportedFields_;

@@ -3,6 +3,8 @@
 #include "foundation/logging/LoggingUtilities.h"
 #include "framework/errors/FailureReport.h"
 #include "framework/tasks/ApplicationClosing.h"
+#include "framework/tasks/Timers.h"
+#include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 
@@ -114,6 +116,33 @@ TEST(Log, AnErrorThatTheCloseCausedIsOneLineAtInfoAndAnyOtherStaysAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving failed"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Reading failed"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "A handler failed"));
+}
+
+/// Of the shape that views use for work they start and leave: whatever ends it is logged, at Fatal.
+Task<> WatchedAsync(Task<> work) {
+    try {
+        co_await std::move(work);
+    } catch (...) {
+        Log::LogFatalException(std::current_exception(), u"[watched]"_s);
+    }
+}
+
+TEST(Log, ACancellationIsOneLineAtDebugButATimeOutStaysAFault) {
+    LogCapture log;
+    const CancellationSource closed;
+    const Task<> watched = WatchedAsync(Delay(std::chrono::hours(1), closed.Token()));
+    closed.Cancel();
+    Await(watched);
+    Log::LogErrorException(std::make_exception_ptr(OperationCanceledException()), "Reading failed");
+    EXPECT_EQ(log.Text(LogLevel::Info), "");
+    EXPECT_EQ(log.Messages(LogLevel::Debug).size(), 2) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Cancelled in WatchedAsync(")) << log.Text();
+
+    struct TimedOut : OperationCanceledException {};
+    Log::LogErrorException(std::make_exception_ptr(TimedOut()), "Asking failed");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Asking failed"));
+    Log::LogFatalException(std::make_exception_ptr(OperationCanceledException()), "Nothing caught it", false);
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, "Nothing caught it"));
 }
 
 TEST(Log, WithoutALoggerWritingIsHarmlessButThereIsNoFile) {

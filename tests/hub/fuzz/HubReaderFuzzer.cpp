@@ -1,7 +1,10 @@
 #include "data/conversion/DataTypeConverter.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/JsonValueBuilder.h"
 #include "hub/reader/JsonTextFilter.h"
 #include "hub/reader/ReadOutcome.h"
+
+#include <boost/json/basic_parser_impl.hpp>
 
 using namespace Korvid;
 
@@ -14,9 +17,27 @@ void RequireSame(const ReadOutcome& whole, const ReadOutcome& split) {
     }
 }
 
+/// Builds values as everywhere else, but keeps a number beyond a double's range, as the reader does within fields.
+struct AnyNumberBuilder : JsonValueBuilder {
+    AnyNumberBuilder() { keepsNumbersOutOfRange_ = true; }
+};
+
+std::optional<Value> TryParseAnyNumbers(QByteArrayView text) {
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    boost::json::parse_options options;
+    options.max_depth = MaxJsonDepth;
+    boost::json::basic_parser<AnyNumberBuilder> parser(options);
+    boost::json::error_code error;
+    const size_t consumed = parser.write_some(false, text.data(), size_t(text.size()), error);
+    if (error || consumed < size_t(text.size()))
+        return std::nullopt;
+    return parser.handler().Take();
+}
+
 /// What the reader accepts must be JSON, and hold as many records as were handed out.
 void RequireComplete(const QByteArray& answer, const ReadOutcome& outcome) {
-    const auto document = TryParseJson(JsonTextFilter().Feed(answer));
+    const auto document = TryParseAnyNumbers(JsonTextFilter().Feed(answer));
     if (!document || (*document)["records"].AsList().size() != outcome.Seen.size() - 2)
         qFatal("The reader accepted a damaged answer or lost a record.");
 }

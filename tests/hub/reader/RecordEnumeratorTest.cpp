@@ -121,6 +121,11 @@ TEST(RecordEnumeratorTest, RefusesReorderedAndMalformedAnswers) {
         {head + R"({"isDeleted":"maybe"}]})", "JSON: Unexpected value for 'isDeleted'"},
         {head + R"({"fields":[]}]})", "JSON: Unexpected value for 'fields'"},
         {head + R"({"uid":10}]})", "JSON: Unexpected value for 'uid': it is not a text."},
+        // Only a field's value may be a number that no double holds: its type decides.
+        {head + R"({"uid":1e999}]})", "JSON: Unexpected token when reading"},
+        {head + R"({"fields":{},"lookups":{"site":-1e999}}]})", "JSON: Unexpected token when reading"},
+        {head + R"({"fields":{}},1e999]})", "JSON: Unexpected token when reading"},
+        {R"({"timestamp":1e999})", "JSON: Unexpected token when reading"},
         {head + R"({"lookups":{"site":{}}}]})", "JSON: Unexpected value for 'site'"},
         {head + "{\"uid\":\"\xFF\"}]}", "JSON: Unexpected token when reading"},
         {head + QByteArray(100'000, '['), "JSON: Unexpected token when reading"},

@@ -1,10 +1,12 @@
 #include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/errors/SynchronizationException.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ApiException.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/FileSystem.h"
 #include "support/core/ManualTimers.h"
 #include "sync/StagesFixture.h"
+#include "sync/scheduler/SyncErrorMapping.h"
 
 namespace Korvid {
 namespace {
@@ -140,6 +142,72 @@ TEST_F(DownloadTest, ASpoiledAnswerFailsOnlyItsTypeAndStoresNoMark) {
 
     Sync();
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+}
+
+/// The answer with the first value of `field` written as `value`.
+QByteArray WithFirstValue(QByteArray body, const char* field, const QByteArray& value) {
+    const QByteArray key = QByteArray("\"") + field + "\":";
+    const qsizetype start = body.indexOf(key) + key.size();
+    qsizetype end = start;
+    if (body[start] == '"')
+        end = body.indexOf('"', start + 1) + 1;
+    while (body[end] != ',' && body[end] != '}')
+        ++end;
+    return body.replace(start, end - start, value);
+}
+
+TEST_F(DownloadTest, AValueThatNoColumnHoldsFailsThePartOfTheRunThatHoldsItAsAFaultToReport) {
+    struct Case {
+        const char* field;
+        QByteArray value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"EstimatedHours", "1e999", "value: 'Infinity', type: 'number'"},
+        {"Quote", "-1e999", "value: '-Infinity', type: 'currency'"},
+        {"Priority", QByteArray(400, '7'), "type: 'integer'"},
+        {"Subject", QByteArray(400, '7'), "type: 'string'"},
+        {"DueDate", R"("10000-01-01T00:00:00Z")", "value: '10000-01-01T00:00:00Z', type: 'date'"},
+        {"ScheduledStart", R"("9999-12-31T23:00:00-02:00")", "type: 'dateTime'"},
+    };
+    for (const auto& [field, value, logged] : cases) {
+        log.Clear();
+        backend.Faults().Next(Queries("Order"), Fault::Rewritten([=](QByteArray body) {
+                                  return WithFirstValue(std::move(body), field, value);
+                              }));
+        try {
+            Download();
+            ADD_FAILURE() << field << " was taken";
+        } catch (...) {
+            // Asked for again in a minute, the same answer would fail for good without a word to anyone.
+            EXPECT_THROWS(MapSynchronizationError(std::current_exception(), Delta, *telemetry),
+                          SynchronizationException, "Unknown error.");
+        }
+        const QString line = Format("{}, record: 'Order.{}','Order-1'", logged, field);
+        EXPECT_EQ(log.Text(LogLevel::Error).count(line), 1) << line << "\n" << log.Text(LogLevel::Error);
+        EXPECT_THAT(Request(Delta).HighWaterMarks.keys(),
+                    testing::UnorderedElementsAre("Customer", "Equipment", "Part"));
+    }
+}
+
+TEST_F(DownloadTest, ARecordThatComesTwiceInOneAnswerEndsAsItsLaterCopySays) {
+    Sync(Full);
+    const auto downloadWith = [&](const char* first, const char* second) {
+        backend.Hub().Update("Order", "Order-1", {{"Subject", "First"}});
+        backend.Hub().Update("Order", "Order-2", {{"Subject", "Second"}});
+        backend.Faults().Next(Queries("Order"), Fault::Rewritten([=](QByteArray body) {
+                                  body.replace(R"("uid":"Order-1")", first);
+                                  return body.replace(R"("uid":"Order-2")", second);
+                              }));
+        log.Clear();
+        Download();
+        Adopt();
+        EXPECT_EQ(log.Text(LogLevel::Warn).count("holds the record 'Order-1' of 'Order' more than once"), 1);
+    };
+    downloadWith(R"("uid":"Order-1","isDeleted":true)", R"("uid":"Order-1")");
+    EXPECT_EQ(Order("Order-1", "Subject"), ValueList{"Second"});
+    downloadWith(R"("uid":"Order-1")", R"("uid":"Order-1","isDeleted":true)");
+    EXPECT_EQ(Order("Order-1", "Subject"), ValueList());
 }
 
 TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenIsAskedForAgainAndStoredAsItComes) {

@@ -40,6 +40,8 @@ public:
         return std::make_shared<Player>(*this, resource.section(u'/', -1).section(u'.', 0, 0));
     }
     void EndSound() { playing_.TrySetResult({}); }
+    /// As the window's close does.
+    void CancelSound() { playing_.TrySetCanceled(); }
 
     QStringList Played;
     bool Hold = false;
@@ -260,6 +262,19 @@ TEST_F(BarcodeScannerViewModelTest, ACloseDuringTheCodesSoundWinsAndTheDialogClo
     EXPECT_TRUE(scanner->IsCancelled());
     scanner->Dispose();
     EXPECT_EQ(sounds->Disposed, 2);
+}
+
+TEST_F(BarcodeScannerViewModelTest, ASoundThatTheCloseCancelsIsNoFault) {
+    const LogCapture log;
+    sounds->Hold = true;
+    for (const BarcodeScannerMode mode : {BarcodeScannerMode::ScanOneAndClose, BarcodeScannerMode::ScanMultiple}) {
+        const auto scanner = Scanning(mode);
+        Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE));
+        sounds->CancelSound();
+        scanner->Dispose();
+    }
+    EXPECT_EQ(sounds->Played.size(), 2);
+    EXPECT_EQ(log.Text(LogLevel::Warn), "");
 }
 
 TEST_F(BarcodeScannerViewModelTest, ALookupShowsItsElementsOrSaysWhyNotAndKeepsWhatItShowed) {

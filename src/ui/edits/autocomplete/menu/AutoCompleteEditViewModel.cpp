@@ -147,7 +147,8 @@ Task<> AutoCompleteEditViewModel::OpenDropdownAsync() {
         SetHighlightedIndex(-1);
         SetIsMenuOpen(dropdownView_ != nullptr);
     } catch (...) {
-        Log::LogError("The suggestions of '{}' could not be shown: {}", Caption(), MessageOf(std::current_exception()));
+        Log::LogErrorException(std::current_exception(),
+                               Format("The suggestions of '{}' could not be shown.", Caption()));
         menu_.reset();
     }
     settingDropdownViewInProgress_ = false;
@@ -176,8 +177,8 @@ Task<> AutoCompleteEditViewModel::CloseDropdownAsync() {
     try {
         co_await dropdown->CloseAsync();
     } catch (...) {
-        Log::LogError("The suggestions of '{}' could not be closed: {}", Caption(),
-                      MessageOf(std::current_exception()));
+        Log::LogErrorException(std::current_exception(),
+                               Format("The suggestions of '{}' could not be closed.", Caption()));
     }
     menu_.reset();
     SetIsMenuOpen(false);
