@@ -101,10 +101,17 @@ QString WriteFixes(const QTemporaryDir& folder) {
     return log.fileName();
 }
 
+/// What the driver reads of a text: a message that quotes a script's text of 100,000,000 characters would otherwise
+/// take the pipe longer than the case's time limit.
+QString Shortened(const QString& text) {
+    constexpr qsizetype Kept = 10'000;
+    return text.size() <= Kept ? text : text.first(Kept) + u"… ("_s + QString::number(text.size()) + u" characters)"_s;
+}
+
 QJsonArray ToJson(const QStringList& texts) {
     QJsonArray array;
     for (const QString& text : texts)
-        array.append(text);
+        array.append(Shortened(text));
     return array;
 }
 
@@ -269,7 +276,7 @@ protected:
         waitForTheCall();
         if (state == u"pending"_s && CloseCardDialog())
             waitForTheCall();
-        return state;
+        return Shortened(state);
     }
 
     /// Closes a bank-card dialog, once it has read its card, by its Close button, as a user would: its call ends
@@ -342,7 +349,7 @@ TEST_F(ScriptSurfaceRunner, RunsTheCases) {
             try {
                 RunCase(description, outcome);
             } catch (...) {
-                outcome[u"exception"_s] = MessageOf(std::current_exception());
+                outcome[u"exception"_s] = Shortened(MessageOf(std::current_exception()));
             }
             // A failed case may leave cards on their way; they end before the next case's.
             try {

@@ -542,19 +542,22 @@ COUNTED = "(globalThis.fuzzDepth = 0, {})"
 # (label, script source, the kind of value it is)
 HOSTILE = [
     ("2^31", "2 ** 31", "number"), ("2^53", "2 ** 53", "number"), ("1e19", "1e19", "number"), ("-1", "-1", "number"),
-    ("-0", "-0", "number"), ("NaN", "NaN", "number"), ("Infinity", "Infinity", "number"),
+    ("1e9", "1e9", "number"), ("-0", "-0", "number"), ("NaN", "NaN", "number"), ("Infinity", "Infinity", "number"),
     ("-Infinity", "-Infinity", "number"), ("5e-324", "5e-324", "number"),
     ("the text '12'", "'12'", "text"), ("the text 'yes'", "'yes'", "text"), ("an empty text", "''", "text"),
-    ("100,000 characters", "'x'.repeat(100000)", "text"), ("a NUL", "'a\\u0000b'", "text"),
+    ("100,000 characters", "'x'.repeat(100000)", "text"), ("100,000,000 characters", "'x'.repeat(1e8)", "text"),
+    ("a NUL", "'a\\u0000b'", "text"),
     ("right-to-left", "'\\u202e\\u05e9\\u05dc\\u05d5\\u05dd 12'", "text"),
     ("emoji", "'\\ud83d\\udc69\\u200d\\ud83d\\udd27\\ud83d\\udd25'", "text"),
     ("true", "true", "boolean"), ("an object", "{ a: 1 }", "object"), ("an array", "[1, 'a', null]", "array"),
     ("an empty array", "[]", "array"), ("null", "null", "null"), ("undefined", "undefined", "undefined"),
     ("a function", "() => 1", "function"), ("an invalid Date", "new Date(NaN)", "Date"), ("a BigInt", "10n", "bigint"),
     ("a cycle", "(() => { const o = { a: 1 }; o.self = o; return o; })()", "object"),
-    ("60 levels deep", deep(60), "object"),
+    ("60 levels deep", deep(60), "object"), ("10,000 levels deep", deep(10000), "object"),
     ("100,000 entries", "Array.from({ length: 100000 }, (_, i) => ({ id: 'e' + i, caption: 'Entry ' + i, value: "
      "'v' + i }))", "array"),
+    ("1,000,000 entries", "Array.from({ length: 1e6 }, (_, i) => ({ id: 'e' + i, caption: 'Entry ' + i }))", "array"),
+    ("100,000 texts", "Array.from({ length: 100000 }, (_, i) => 'Entry ' + i)", "array"),
     ("a Symbol", "Symbol('fuzz')", "symbol"),
     ("a proxy that throws", "new Proxy({}, { get() { throw new Error('The proxy refuses reads.'); }, ownKeys() { "
      "throw new Error('The proxy refuses its keys.'); } })", "object"),

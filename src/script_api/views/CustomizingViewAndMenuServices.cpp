@@ -20,6 +20,7 @@
 #include "script_api/views/IUiFactory.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
+#include "scripting/objects/ShownValueLimits.h"
 
 namespace Korvid {
 
@@ -325,6 +326,7 @@ Task<> CustomizingViewAndMenuServices::ReturnToPageByUriAsync(QUrl uri) {
 
 void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional<JsObjectPtr> options,
                                                   std::optional<JsObjectPtr> action) {
+    message = ShownValueLimits::CutText(std::move(message), u"'message' of showSnackbar"_s);
     if (!action || !*action) {
         const bool smallSize = options && *options && (*options)->GetOr("smallSize", false);
         dependencies_.Views->ShowSnackbar(std::move(message), smallSize);
@@ -370,8 +372,10 @@ Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action
 
 Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowSelectionDialogAsync(
     QString title, QList<QString> options, std::optional<QString> cancel, std::optional<QString> destruction) {
+    title = ShownValueLimits::CutText(std::move(title), u"'title' of showSelectionDialogAsync"_s);
     QList<DialogOption> entries;
-    for (const QString& option : options)
+    for (const QString& option :
+         ShownValueLimits::CutList(std::move(options), u"'texts' of showSelectionDialogAsync"_s))
         entries.append({.Caption = option});
     if (cancel && !cancel->isEmpty())
         entries.append({.Caption = *cancel, .IsCancel = true});
@@ -386,7 +390,11 @@ Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowDialogAsync(QSt
                                                                              std::optional<QString> message,
                                                                              QList<JsObjectPtr> options,
                                                                              std::optional<JsObjectPtr> cancel) {
+    title = ShownValueLimits::CutText(std::move(title), u"'title' of showDialogAsync"_s);
+    if (message)
+        message = ShownValueLimits::CutText(std::move(*message), u"'message' of showDialogAsync"_s);
     QList<DialogOption> entries;
+    options = ShownValueLimits::CutList(std::move(options), u"'options' of showDialogAsync"_s);
     for (qsizetype index = 0; index < options.size(); ++index)
         entries.append(ReadDialogOption(options[index], Format("options[{}]", index)));
     if (cancel && *cancel) {

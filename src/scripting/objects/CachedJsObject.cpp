@@ -45,6 +45,10 @@ CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned in
       index_(index),
       nonFinite_(std::move(nonFinite)) {}
 
+JsSnapshot CachedJsObject::WithContent(Value content) const {
+    return std::make_shared<CachedJsObject>(std::move(content), originals_, index_, nonFinite_);
+}
+
 Value CachedJsObject::GetProperty(QAnyStringView name) const {
     return IsArray() ? ToDictionary()[name] : content_[name];
 }

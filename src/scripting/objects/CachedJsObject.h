@@ -22,6 +22,8 @@ public:
     CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap nonFinite = {});
 
     const Value& Content() const { return content_; }
+    /// The same original with other content, such as a part of this list; handed to a script, it is that original.
+    JsSnapshot WithContent(Value content) const;
 
     Value GetProperty(QAnyStringView name) const override;
     Value GetPropertyAsWritten(QAnyStringView name) const override;

@@ -5,6 +5,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ShownValueLimits.h"
 #include "ui/menus/item_views/MoreMenuItemViewModel.h"
 #include "ui/menus/item_views/NavigationMenuItemViewModel.h"
 #include "ui/menus/items/CustomizingPopupMenuItemModel.h"
@@ -53,7 +54,8 @@ Task<ValueList> SnapshotsOfAsync(ValueList items) {
 
 MenuItemList GetPopupMenuItemModels(const ValueList& scriptItems) {
     MenuItemList models;
-    for (const Value& item : scriptItems) {
+    // A page's menus are cut where its structure is read; this also bounds the menus that a function gives.
+    for (const Value& item : ShownValueLimits::CutList(scriptItems, u"A script's menu"_s)) {
         const auto handle = AsJsObject(item);
         if (!handle || handle->IsFunction())
             throw ArgumentException(u"List of menu items can contain only IPopupMenuItemModels or JsObjects."_s);

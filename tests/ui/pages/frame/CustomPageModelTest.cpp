@@ -208,6 +208,21 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed"_s));
 }
 
+TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheOldOnesStay) {
+    const auto page = Open({.Generator = OrderPage});
+    for (const char* update : {"opts.update({ uid: 'o2', all: Array.from({ length: 1e6 }, (_, i) => i) })",
+                               "opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })"}) {
+        // Encoding it into the address held the UI thread for over half a minute.
+        EXPECT_EQ(data.Js.Eval(u"await (async () => { try { await "_s + QString::fromUtf8(update) +
+                               u"; return 'updated'; } catch (e) { return e.message; } })()"_s),
+                  Value(Format("The page's {} hold more than 10000 values, more than its address carries. Hand the "
+                               "page ids and let it load the rest.",
+                               QString::fromUtf8(update).contains(u"undefined") ? "options" : "props")));
+    }
+    Drain(page);
+    EXPECT_EQ(page->Props()[u"uid"_s], Value(u"o1"_s));
+}
+
 TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {
     const struct {
         const char* Generator;

@@ -1,5 +1,6 @@
 #include "ui/pages/frame/host/PageAddress.h"
 
+#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
 #include "foundation/utilities/DictionaryUtils.h"
 #include "navigation/INavigationManager.h"
@@ -12,6 +13,33 @@
 namespace Korvid {
 
 namespace {
+
+/// Of a page's props or its options. Both ride in its address, which is encoded and parsed again at each change and
+/// kept in the preserved state, on the UI thread: a page is handed ids and loads the rest.
+constexpr qsizetype MaxAddressValues = 10'000;
+
+/// Counts down `budget` by the values in `value`, and stops below zero.
+void Spend(const Value& value, qsizetype& budget) {
+    --budget;
+    if (value.IsList()) {
+        for (const Value& item : value.AsList())
+            if (Spend(item, budget), budget < 0)
+                return;
+    } else if (value.IsMap()) {
+        for (const auto& [name, member] : value.AsMap())
+            if (Spend(member, budget), budget < 0)
+                return;
+    }
+}
+
+void RequireFitsAddress(const ValueMap& values, const char* what) {
+    qsizetype budget = MaxAddressValues;
+    for (const auto& [name, member] : values)
+        if (Spend(member, budget), budget < 0)
+            throw JsApiInvalidUsageException(Format("The page's {} hold more than {} values, more than its address "
+                                                    "carries. Hand the page ids and let it load the rest.",
+                                                    what, MaxAddressValues));
+}
 
 ValueMap OptionsOf(const NavigationUri& uri) {
     return PageOptions::WithPageFilter(PageOptions::ConvertJsDictionary(NavigationUriCustomizingPage::GetOptions(uri)));
@@ -31,6 +59,7 @@ PageAddress::PageAddress(ObservableObject* owner, Korvid::NavigationUri uri)
 void PageAddress::SetOptions(ValueMap options, bool merge) {
     thread_.Check();
     const ValueMap next = merge ? DictionaryUtils::Merge(Options(), options) : std::move(options);
+    RequireFitsAddress(next, "options");
     NavigationUriBuilder builder(Uri());
     NavigationUriCustomizingPage::SetOptions(builder, next);
     const Korvid::NavigationUri newUri = builder.Create();
@@ -43,6 +72,7 @@ void PageAddress::SetOptions(ValueMap options, bool merge) {
 
 void PageAddress::SetProps(ValueMap props) {
     thread_.Check();
+    RequireFitsAddress(props, "props");
     NavigationUriBuilder builder(Uri());
     NavigationUriCustomizingPage::SetProps(builder, props);
     const Korvid::NavigationUri newUri = builder.Create();

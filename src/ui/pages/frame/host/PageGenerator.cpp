@@ -4,6 +4,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ShownValueLimits.h"
 #include "ui/elements/tracking/UiUpdateEventsHelper.h"
 #include "ui/pages/frame/host/PageOptions.h"
 #include "ui/pages/segments/content/ContentParser.h"
@@ -34,6 +35,7 @@ Task<Value> CallGeneratorAsync(JsObjectPtr generator, ValueMap functions, PageGe
 Task<JsObjectPtr> RunGeneratorAsync(JsObjectPtr generator, ValueMap functions, PageGenerator::Call call) {
     if (!generator)
         throw JsApiInvalidUsageException(u"The page has no generator function."_s);
+    const QString pageId = call.PageId;
     // The call owns what it uses: after the time limit it may go on without the run that made it.
     const Value result = co_await ContentParser::BuildUnderGlobalLockAsync(
         [&] { return CallGeneratorAsync(generator, std::move(functions), std::move(call)); },
@@ -43,7 +45,7 @@ Task<JsObjectPtr> RunGeneratorAsync(JsObjectPtr generator, ValueMap functions, P
     const JsObjectPtr structure = AsJsObject(result);
     if (!structure || structure->IsFunction())
         throw JsApiInvalidUsageException(u"A page generator function must return a UI structure object."_s);
-    co_return co_await structure->GetAsCachedObjectAsync();
+    co_return ShownValueLimits::Apply(co_await structure->GetAsCachedObjectAsync(), pageId);
 }
 
 } // namespace

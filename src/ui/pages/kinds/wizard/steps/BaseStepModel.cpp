@@ -10,6 +10,7 @@
 #include "packages/CustomizationPackageManager.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "scripting/modules/NativeFunction.h"
+#include "scripting/objects/ShownValueLimits.h"
 #include "ui/elements/tracking/UiUpdateEventsHelper.h"
 #include "ui/pages/segments/content/ContentParser.h"
 #include "ui/pages/segments/tabs/TabModel.h"
@@ -105,7 +106,7 @@ Task<JsObjectPtr> BaseStepModel::GetIntrinsicStepStructureAsync() {
 // Holds its step: after the time limit it may go on without the update that asked for it.
 Task<JsObjectPtr> BaseStepModel::TrackedContentAsync(std::shared_ptr<BaseStepModel> step) {
     const auto tracker = step->updateEventsHelper_ ? step->updateEventsHelper_->TrackQueries(step->id_) : nullptr;
-    co_return co_await step->GetContentAsync();
+    co_return ShownValueLimits::Apply(co_await step->GetContentAsync(), step->id_);
 }
 
 // Every path clears isUpdateInProgress_: a step that kept it would take no refresh again, not even after a hot reload.
