@@ -7,7 +7,9 @@ OUT/NAME.txt, and answers with the findings, one "FAULT kind: ..." or "NOTE kind
 the walk; the others are only reported, until the controls and the focus handling mend them.
 
 A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt, and "focus" answers with the
-item that the last focus event named, as "role 'name'", which is what a screen reader has just said.
+item that the last focus event named, as "role 'name'", which is what a screen reader has just said; "focus from
+ROLE 'NAME'" answers the same once the focus is on another item than that one, or after FOCUS_PATIENCE with the focus
+where it is, so that a walk that has pressed Tab waits only as long as the client takes to move it.
 
 usage: atspi_audit.py SOCKET OUT APPLICATION
 """
@@ -79,6 +81,11 @@ LABELS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC}
 MOST_TABS = 60
 # The longest that a Tab's focus event may take to come.
 TAB_PATIENCE = 1.0
+# The longest that a request waits for the focus to leave an item. Only a Tab onto a namesake of that item, or onto
+# nothing that tells of it, waits this long; a loaded machine may take seconds to tell of any other.
+FOCUS_PATIENCE = 4.0
+# How often a wait for the focus looks again without an event, for a web document's focus that moves untold.
+FOCUS_LOOK = 0.1
 # What the walk reads of a web document: a document's own tree may be deep, but not this deep.
 MOST_NODES = 4000
 
@@ -394,6 +401,25 @@ class Auditor:
             pass
         return "%s\n" % self.describe(node)
 
+    def focus_from(self, left):
+        """The focused item as focused() answers it, once that is not LEFT, or after FOCUS_PATIENCE as it is."""
+        deadline = time.monotonic() + FOCUS_PATIENCE
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline:
+            try:
+                now = self.focused()
+            except GLib.Error:
+                now = None  # the item went away as the focus moved; its successor's event is on its way
+            if now is not None and now.rstrip("\n") != left:
+                return now
+            before = self.focus_events
+            look = min(deadline, time.monotonic() + FOCUS_LOOK)
+            while self.focus_events == before and time.monotonic() < look:
+                if not context.iteration(False):
+                    time.sleep(0.01)
+        print("the focus stayed on %s for %.1f s" % (left, FOCUS_PATIENCE), flush=True)
+        return self.focused()
+
     @staticmethod
     def focused_inside(document):
         """The element that has the focus within a web document, which the browser marks focused without always
@@ -462,6 +488,8 @@ def serve(path, auditor):
             try:
                 if screen == "focus":
                     answer = auditor.focused()
+                elif screen.startswith("focus from "):
+                    answer = auditor.focus_from(screen[len("focus from "):])
                 elif screen.startswith("tab "):
                     answer = auditor.follow_tab(screen[4:])
                 else:

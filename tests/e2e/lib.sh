@@ -347,17 +347,45 @@ audit_tab() {
     sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
 }
 
-# focused: with the screen reader's audit, the item that a screen reader last heard take the focus, as "role 'name'".
+# focused [FROM]: with the screen reader's audit, the item that a screen reader last heard take the focus, as "role
+# 'name'"; with FROM, once the focus has left that item, or after the audit's patience with it where it stays.
 focused() {
-    ask_audit "$E2E_ATSPI" focus
+    local answer
+    [[ -n ${focus_asker_in:-} ]] || start_focus_asker
+    echo "focus${1:+ from $1}" >&"$focus_asker_in"
+    read -r answer <&"$focus_asker_out" || return 1
+    echo "$answer"
+}
+
+# start_focus_asker: one client that carries the questions of focused to the screen reader's audit for the rest of
+# the walk, as a Python started for each would cost more than the Tab that it waits for.
+start_focus_asker() {
+    local fifo=$E2E_OUT/.focus-asker
+    rm -f "$fifo.in" "$fifo.out"
+    mkfifo "$fifo.in" "$fifo.out"
+    python3 -c 'import socket, sys
+while request := sys.stdin.readline():
+    with socket.socket(socket.AF_UNIX) as connection:
+        connection.settimeout(120)
+        connection.connect(sys.argv[1])
+        connection.sendall(request.encode())
+        answer = b""
+        while chunk := connection.recv(65536):
+            answer += chunk
+    sys.stdout.write(answer.decode())
+    sys.stdout.flush()' "$E2E_ATSPI" <"$fifo.in" >"$fifo.out" &
+    e2e_pids+=($!)
+    exec {focus_asker_in}>"$fifo.in" {focus_asker_out}<"$fifo.out"
 }
 
 # tab_to PATTERN: presses forward Tab, as a keyboard user does, until the focus is on an item whose "role 'name'"
-# matches the pattern (a shell pattern), at most 40 times, and says how many it took to reach which item.
+# matches the pattern (a shell pattern), at most 40 times, and says how many it took to reach which item. After each
+# press it waits for the focus to leave the item that it was on.
 tab_to() {
-    local presses now
+    local presses now=
+    [[ -n ${focus_asker_in:-} ]] || start_focus_asker
     for presses in $(seq 0 40); do
-        now=$(focused)
+        now=$(focused "$now") || fail "the screen reader's audit did not say where the focus is"
         # shellcheck disable=SC2053 # the pattern is meant to match
         if [[ $now == $1 ]]; then
             echo "   Tab x$presses: $now"
@@ -365,7 +393,6 @@ tab_to() {
         fi
         ((presses < 40)) || break
         key Tab
-        sleep 0.4
     done
     fail "forward Tab never reached $1; the focus is on $now"
 }
