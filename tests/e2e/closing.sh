@@ -268,7 +268,9 @@ for how in window term session; do
     xdotool type --delay 20 "$note"
     sleep 0.05
     close_now "$how" "a moment after typing the office note"
-    kept=$(sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "SELECT count(*) FROM \"Order\" WHERE TechnicianNote = '$note'")
+    # The adopted row is what the client works with; the hub's answer to the upload may lie beside it, not yet adopted.
+    kept=$(sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" \
+        "SELECT count(*) FROM \"Order\" WHERE TechnicianNote = '$note' AND \`\$localStatus\` = 0")
     ((kept == 1)) || fail "the note typed before the close by $how is not on the device"
     open_day
 done
