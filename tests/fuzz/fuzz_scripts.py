@@ -579,6 +579,9 @@ UNKNOWN_IDS = {
 # Functions of the right kind that fail: each should draw a word, where another function is not hostile at all.
 FAILING = {"a function that throws", "a function that rejects with a text", "a function that rejects with undefined"}
 NESTED = [("caption", HOSTILE), ("id", HOSTILE), ("actionAsync", HOSTILE), ("value", HOSTILE)]
+# Values that the sanitizers slow beyond any case's time (a copy of them alone takes minutes there); the plain round
+# keeps them.
+TOO_SLOW_SANITIZED = {"1,000,000 entries", "100,000,000 characters"}
 
 
 def fits(prop, kind):
@@ -802,6 +805,9 @@ class Runner:
                 if remaining <= 0:
                     if started is None:
                         raise RuntimeError(f"fuzz_tests did not start: {folder / 'stderr.txt'}")
+                    # Every case has ended and only the process is slow to go, as the leak check after a huge case.
+                    if len(results) == len(cases):
+                        return results
                     results.append(self.hang(cases[len(results)], child, started))
                     return results
                 ready, _, _ = select.select([child.stdout], [], [], min(remaining, 1.0))
@@ -997,6 +1003,7 @@ def main():
     parser.add_argument("--case-seconds", type=float, default=30)
     parser.add_argument("--known", default=None, help="a file of causes that the round tolerates, a pattern a line")
     parser.add_argument("--ci", action="store_true", help="fail on a crash, hang or assertion of no known cause")
+    parser.add_argument("--sanitized", action="store_true", help="the runner is a sanitized build")
     parser.add_argument("--reference", default=str(ROOT / "docs/script-pages.md"))
     parser.add_argument("--api", default=str(ROOT / "docs/script-api.md"))
     parser.add_argument("--only", default=None, help="fuzz only the keywords that this regular expression finds")
@@ -1004,6 +1011,8 @@ def main():
 
     seed = arguments.seed if arguments.seed is not None else random.randrange(1 << 30)
     rng = random.Random(seed)
+    if arguments.sanitized:
+        HOSTILE[:] = [value for value in HOSTILE if value[0] not in TOO_SLOW_SANITIZED]
     keywords = read_reference(arguments.reference)
     functions = read_api(arguments.api)
     keywords.update({name: keyword for name, keyword in functions.items() if keyword.driven})
