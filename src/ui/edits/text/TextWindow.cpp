@@ -38,7 +38,9 @@ void TextWindow::SetInput(QQuickItem* input) {
             connect(input_, SIGNAL(cursorPositionChanged()), this, SLOT(OnSelectionMoved())),
             connect(input_, SIGNAL(selectionStartChanged()), this, SLOT(OnSelectionMoved())),
             connect(input_, SIGNAL(selectionEndChanged()), this, SLOT(OnSelectionMoved())),
-            connect(input_, SIGNAL(widthChanged()), this, SLOT(OnWidthChanged())),
+            // A new font, such as the desktop's text scale brings, moves every character as a new width does.
+            connect(input_, SIGNAL(widthChanged()), this, SLOT(OnMeasureChanged())),
+            connect(input_, SIGNAL(fontChanged(QFont)), this, SLOT(OnMeasureChanged())),
         };
     }
     OnViewModelTextChanged();
@@ -215,6 +217,10 @@ QRectF TextWindow::InputRectangle(qsizetype position) const {
     QRectF rectangle;
     QMetaObject::invokeMethod(input_, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
                               Q_ARG(int, int(position)));
+    // A TextInput's rectangle leaves out its left padding, which places its characters after a lead; a TextEdit's
+    // has it.
+    if (input_->inherits("QQuickTextInput"))
+        rectangle.translate(input_->property("leftPadding").toReal(), 0);
     return input_->mapRectToScene(rectangle);
 }
 

@@ -84,7 +84,7 @@ protected:
     virtual bool MustMove(Selection selection) const = 0;
     /// The input has handled a change or a move where its part stays.
     virtual void Settle() {}
-    /// The input's width changed.
+    /// The input's width or font changed.
     virtual void Remeasure() { QueueFollow(); }
     /// Whether a character of `text` runs from right to left, which makes the direction of its paragraph depend on
     /// where the paragraph begins.
@@ -122,7 +122,7 @@ private:
     };
     VIEW_SLOT(OnInputEdited, (), InputEdited())
     VIEW_SLOT(OnSelectionMoved, (), SelectionMoved())
-    VIEW_SLOT(OnWidthChanged, (), Remeasure())
+    VIEW_SLOT(OnMeasureChanged, (), Remeasure())
     void InputEdited();
     void SelectionMoved();
     void OnViewModelTextChanged();

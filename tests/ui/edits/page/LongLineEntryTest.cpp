@@ -242,6 +242,73 @@ TEST_F(LongLineEntryTest, TypedInsideALongLineTheNoteLooksAsItWouldHoldingTheWho
     EXPECT_EQ(Cursor(), pressed + 4);
 }
 
+/// Typed inside a long line, so that the input holds the characters around the cursor, with the lead and the trail.
+class AroundTheCursorTest : public LongLineEntryTest {
+protected:
+    void TypeInside(const QString& line) {
+        Show(line);
+        window.Click(Input());
+        Key(Qt::Key_Home);
+        for (int step = 0; step < 20; ++step)
+            Key(Qt::Key_Right);
+        window.Type(u"Replaced the seal "_s);
+        RunQueuedWork();
+        trail = Input()->findChild<QQuickItem*>(u"textTrail"_s);
+        ASSERT_TRUE(trail && trail->isVisible());
+    }
+
+    /// The note as it shows, with the cursor's rectangle in the scene.
+    std::pair<QImage, QRectF> Look() {
+        Input()->setProperty("cursorVisible", false);
+        auto look = std::pair(window.Grab(window.Find(u"textEdit:note"_s)),
+                              Input()->mapRectToScene(Input()->property("cursorRectangle").toRectF()));
+        Input()->setProperty("cursorVisible", true);
+        return look;
+    }
+
+    /// The note looks as it does with the input holding the whole part, without the trail.
+    void ExpectTheLookOfTheWholePart() {
+        ASSERT_TRUE(trail->isVisible());
+        const auto [held, heldCursor] = Look();
+        Part()->setProperty("trail", QVariant::fromValue<QQuickItem*>(nullptr));
+        RunQueuedWork();
+        ASSERT_GT(Shown().size(), EntryTextWindow::AroundLength);
+        const auto [whole, wholeCursor] = Look();
+        EXPECT_EQ(heldCursor, wholeCursor);
+        EXPECT_LE(MostDifference(held, whole), 16);
+    }
+
+    QQuickItem* trail = nullptr;
+};
+
+TEST_F(AroundTheCursorTest, AssistiveTechnologyFindsTheCaretsCharacterWhereTheCursorIsDrawn) {
+    QAccessible::setActive(true);
+    TypeInside(LongLine(3000));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Input())->textInterface();
+    ASSERT_TRUE(text);
+    const auto expectAtTheCursor = [&](const char* shown) {
+        const QRectF cursor = Input()->mapRectToScene(Input()->property("cursorRectangle").toRectF());
+        EXPECT_NEAR(Part()->SceneRectangleOf(Cursor()).x(), cursor.x(), 1) << shown;
+        const QRect box = text->characterRect(int(Cursor()));
+        EXPECT_NEAR(box.x(), window.Window().mapToGlobal(cursor.topLeft()).x(), 1) << shown;
+        EXPECT_EQ(text->offsetAtPoint(box.center()), Cursor()) << shown;
+    };
+    expectAtTheCursor("with the trail");
+    Part()->setProperty("trail", QVariant::fromValue<QQuickItem*>(nullptr));
+    RunQueuedWork();
+    ASSERT_GT(Shown().size(), EntryTextWindow::AroundLength);
+    expectAtTheCursor("without the trail");
+    QAccessible::setActive(false);
+}
+
+TEST_F(AroundTheCursorTest, ANewTextScaleLaysTheNoteOutAgainAtOnce) {
+    TypeInside(LongLine(3000));
+    window.Device().SetFontScalingFactor(1.5);
+    RunQueuedWork();
+    ExpectTheLookOfTheWholePart();
+    window.Device().SetFontScalingFactor(1.0);
+}
+
 TEST_F(LongLineEntryTest, TypedAtTheEndOfALongLineTheNoteLooksAsItWouldHoldingTheWholePart) {
     const QString line = LongLine(3000);
     Show(line);

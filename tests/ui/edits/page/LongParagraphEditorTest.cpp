@@ -126,6 +126,33 @@ TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBeginsAnd
     }
 }
 
+TEST_F(LongParagraphEditorTest, ANewTextScaleLaysTheHeadOutAgainAtOnce) {
+    const QString text = LongParagraph(420);
+    Show(text);
+    window.Click(Input());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(Part()->Start(), 0);
+    window.Device().SetFontScalingFactor(1.5);
+    RunQueuedWork();
+    ExpectAPartOf(text);
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    const QImage parted = window.Grab(Input());
+    Part()->SetHead(nullptr);
+    RunQueuedWork();
+    window.Settle();
+    ASSERT_EQ(Shown(), text);
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    const QImage whole = window.Grab(Input());
+    ASSERT_EQ(parted.size(), whole.size());
+    // The larger text reaches past the page's toolbar, which draws over the editor's last lines as it comes in.
+    const QRect above(0, 0, parted.width(), parted.height() / 3);
+    EXPECT_LE(MostDifference(parted.copy(above), whole.copy(above)), 0);
+    Part()->SetHead(Head());
+    window.Device().SetFontScalingFactor(1.0);
+}
+
 TEST_F(LongParagraphEditorTest, TypingAtTheEndLeavesThePiecesOfTheHeadBeforeItsLastAsTheyAre) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
