@@ -262,6 +262,16 @@ qreal EditorTextWindow::HeadBottom() const {
     return head_.Item && input_ ? head_.Item->mapToItem(input_, QPointF(0, head_.Item->height())).y() : 0;
 }
 
+void EditorTextWindow::KeepShapes(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
+void EditorTextWindow::Settle() {
+    if (QTextDocument* document = DocumentOf(input_))
+        KeepShapes(*document);
+}
+
 void EditorTextWindow::Show(Selection selection, bool) {
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
@@ -272,6 +282,7 @@ void EditorTextWindow::Show(Selection selection, bool) {
         SetText(tail_, {});
         Hold(0, text_, selection);
         stale_ = false;
+        Settle();
         return;
     }
     // The lines that the head, the editor and the tail hold are the whole text's where they hold it still, at this
@@ -295,6 +306,7 @@ void EditorTextWindow::Show(Selection selection, bool) {
     AddLineStarts(tail_, End(), starts);
     stale_ = false;
     HoldPart(StartFor(low, starts), EndFor(high, starts), selection, starts);
+    Settle();
 }
 
 bool EditorTextWindow::TakeInTail(QTextDocument& document) {

@@ -62,6 +62,7 @@ protected:
     std::span<const Move> Moves() const override;
     void Show(Selection selection, bool keepPlace = false) override;
     bool MustMove(Selection selection) const override;
+    void Settle() override;
     /// The document's text: a TextEdit tells of the cursor's move with a change before its `text` has the change.
     QString InputText() const override;
     void Remeasure() override {
@@ -89,6 +90,7 @@ private:
 
     static Line LineOf(QTextDocument& document, qsizetype position);
     static int LineCount(QTextDocument& document);
+    static void KeepShapes(QTextDocument& document);
     /// Where each line of the document begins, up to `position`, from `offset` on.
     static void AddLineStarts(QTextDocument& document, qsizetype position, qsizetype offset,
                               std::vector<qsizetype>& starts);
