@@ -90,6 +90,8 @@ private:
 
     static Line LineOf(QTextDocument& document, qsizetype position);
     static int LineCount(QTextDocument& document);
+    /// Lets each block of the document keep its shaped glyphs once laid out: a block's layout drops them by default,
+    /// and a key would then shape the editor's lines again to place the cursor and again to draw them.
     static void KeepShapes(QTextDocument& document);
     /// Where each line of the document begins, up to `position`, from `offset` on.
     static void AddLineStarts(QTextDocument& document, qsizetype position, qsizetype offset,
