@@ -125,8 +125,29 @@ bool EditorTextWindow::TailHolds(QTextDocument& document) const {
     const QTextLayout* layout = last.layout();
     if (layout->lineCount() == 0)
         return false;
-    const qsizetype lineStart = last.position() + layout->lineAt(layout->lineCount() - 1).textStart();
-    return shown_.size() - lineStart == lastLine_;
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    if (shown_.size() - (last.position() + line.textStart()) == lastLine_)
+        return true;
+    // A change within the last line, or one that moved words onto it, leaves the tail's first word off it while the
+    // line ends as it did and is no narrower.
+    return !lastEnd_.isEmpty() && shown_.endsWith(lastEnd_) && line.naturalTextWidth() >= lastLineWidth_;
+}
+
+void EditorTextWindow::NoteLastLine() {
+    lastEnd_.clear();
+    QTextDocument* document = DocumentOf(input_);
+    if (!document || tail_.Text.isEmpty())
+        return;
+    const QTextBlock last = document->lastBlock();
+    document->documentLayout()->blockBoundingRect(last);
+    const QTextLayout* layout = last.layout();
+    if (layout->lineCount() == 0)
+        return;
+    lastLineWidth_ = layout->lineAt(layout->lineCount() - 1).naturalTextWidth();
+    qsizetype end = shown_.size();
+    while (end > 0 && shown_[end - 1].isSpace())
+        --end;
+    lastEnd_ = shown_.mid(std::max<qsizetype>(0, end - 1));
 }
 
 QString EditorTextWindow::InputText() const {
@@ -315,8 +336,10 @@ bool EditorTextWindow::TakeInTail(QTextDocument& document) {
     std::vector<qsizetype> starts;
     AddLineStarts(tail_, End(), starts);
     const Selection selection = InputSelection();
+    // Only the line's start tells whether a line taken in from the tail is as it was there.
+    lastEnd_.clear();
     for (size_t index = 0; !TailHolds(document);) {
-        index += LinesAfter;
+        ++index;
         while (index < starts.size() && text_[starts[index] - 1] == u'\n')
             ++index;
         if (index >= starts.size() || index > MostLinesTaken)
@@ -325,6 +348,7 @@ bool EditorTextWindow::TakeInTail(QTextDocument& document) {
         Hold(start_, text_.mid(start_, starts[index] - start_), selection);
     }
     SetText(tail_, text_.mid(End()), starts, End());
+    NoteLastLine();
     return true;
 }
 
@@ -335,11 +359,14 @@ void EditorTextWindow::HoldPart(qsizetype start, qsizetype end, Selection select
     if (end != End())
         SetText(tail_, text_.mid(end), lineStarts, end);
     // The editor's last line, which begins at the last line start before the part's end.
-    if (end != End()) {
+    const bool ends = end != End();
+    if (ends) {
         const auto last = std::ranges::lower_bound(lineStarts, end);
         lastLine_ = end < text_.size() && last != lineStarts.begin() ? end - std::max(start, *(last - 1)) : 0;
     }
     Hold(start, text_.mid(start, end - start), selection);
+    if (ends)
+        NoteLastLine();
 }
 
 bool EditorTextWindow::MustMove(Selection selection) const {

@@ -34,7 +34,7 @@ public:
     static constexpr int LinesBefore = 2;
     /// Lines that the part holds after the selection's line, and the most lines after it that a key may leave there
     /// before the part moves.
-    static constexpr int LinesAfter = 1;
+    static constexpr int LinesAfter = 0;
     static constexpr int MostLinesAfter = 3;
     /// The most lines after the selection's line that the editor lays out at each key before it leaves the rest to the
     /// tail, and takes in from the tail when a change moves the breaks of the lines below it.
@@ -106,12 +106,14 @@ private:
     qsizetype EndFor(qsizetype high, const std::vector<qsizetype>& lineStarts) const;
     /// Whether the first word of the text from `start` on might join the line before, were it changed.
     bool FirstWordBinds(qsizetype start, qsizetype low) const;
-    /// Whether the editor's last line still begins where it began when the part moved, which leaves the tail's lines
-    /// as they are.
+    /// Whether the editor's last line still begins where it began when the part moved, or still ends as it did and is
+    /// no narrower, either of which leaves the tail's lines as they are.
     bool TailHolds(QTextDocument& document) const;
     /// Lets the editor take in lines of the tail until its last line begins where a line of the tail began, from
     /// where on the lines are as they were; false where no line of the tail does.
     bool TakeInTail(QTextDocument& document);
+    /// Notes how the editor's last line ends and how wide it is, once the part has moved.
+    void NoteLastLine();
     /// The part from `start` to `end`, with `selection` in it, and the head and the tail around it.
     void HoldPart(qsizetype start, qsizetype end, Selection selection, const std::vector<qsizetype>& lineStarts);
     void SetStack(Stack& stack, QQuickItem* item);
@@ -145,6 +147,10 @@ private:
     Stack tail_;
     /// How many characters the editor's last line had when the part moved, while the tail shows any text.
     qsizetype lastLine_ = 0;
+    /// How wide the editor's last line was when the part moved, and the part's end from its last character that is
+    /// no space; empty while the tail shows no text or its lines are being taken in.
+    qreal lastLineWidth_ = 0;
+    QString lastEnd_;
     /// Whether the text has right-to-left characters, as found when the part last moved.
     bool rightToLeft_ = false;
     /// Whether the lines that the head and the editor hold were laid out at another width.
