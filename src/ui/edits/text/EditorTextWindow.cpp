@@ -126,7 +126,9 @@ bool EditorTextWindow::TailHolds(QTextDocument& document) const {
     if (layout->lineCount() == 0)
         return false;
     const QTextLine line = layout->lineAt(layout->lineCount() - 1);
-    if (shown_.size() - (last.position() + line.textStart()) == lastLine_)
+    const qsizetype lineStart = last.position() + line.textStart();
+    if (shown_.size() - lineStart == lastLine_ &&
+        (lastText_.isEmpty() || QStringView(shown_).sliced(lineStart) == lastText_))
         return true;
     // A change within the last line, or one that moved words onto it, leaves the tail's first word off it while the
     // line ends as it did and is no narrower.
@@ -135,6 +137,7 @@ bool EditorTextWindow::TailHolds(QTextDocument& document) const {
 
 void EditorTextWindow::NoteLastLine() {
     lastEnd_.clear();
+    lastText_.clear();
     QTextDocument* document = DocumentOf(input_);
     if (!document || tail_.Text.isEmpty())
         return;
@@ -143,7 +146,10 @@ void EditorTextWindow::NoteLastLine() {
     const QTextLayout* layout = last.layout();
     if (layout->lineCount() == 0)
         return;
-    lastLineWidth_ = layout->lineAt(layout->lineCount() - 1).naturalTextWidth();
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    lastLine_ = shown_.size() - (last.position() + line.textStart());
+    lastText_ = shown_.sliced(shown_.size() - lastLine_);
+    lastLineWidth_ = line.naturalTextWidth();
     qsizetype end = shown_.size();
     while (end > 0 && shown_[end - 1].isSpace())
         --end;
@@ -289,8 +295,13 @@ void EditorTextWindow::KeepShapes(QTextDocument& document) {
 }
 
 void EditorTextWindow::Settle() {
-    if (QTextDocument* document = DocumentOf(input_))
-        KeepShapes(*document);
+    QTextDocument* document = DocumentOf(input_);
+    if (!document)
+        return;
+    KeepShapes(*document);
+    // The next change is measured against the last line as it is now, which still leaves the tail's lines as they are.
+    if (!tail_.Text.isEmpty() && TailHolds(*document))
+        NoteLastLine();
 }
 
 void EditorTextWindow::Show(Selection selection, bool) {
@@ -336,15 +347,16 @@ bool EditorTextWindow::TakeInTail(QTextDocument& document) {
     std::vector<qsizetype> starts;
     AddLineStarts(tail_, End(), starts);
     const Selection selection = InputSelection();
-    // Only the line's start tells whether a line taken in from the tail is as it was there.
-    lastEnd_.clear();
     for (size_t index = 0; !TailHolds(document);) {
         ++index;
         while (index < starts.size() && text_[starts[index] - 1] == u'\n')
             ++index;
         if (index >= starts.size() || index > MostLinesTaken)
             return false;
+        // Only the line's start tells whether a line taken in from the tail is as it was there.
         lastLine_ = starts[index] - starts[index - 1];
+        lastText_.clear();
+        lastEnd_.clear();
         Hold(start_, text_.mid(start_, starts[index] - start_), selection);
     }
     SetText(tail_, text_.mid(End()), starts, End());

@@ -112,7 +112,8 @@ private:
     /// Lets the editor take in lines of the tail until its last line begins where a line of the tail began, from
     /// where on the lines are as they were; false where no line of the tail does.
     bool TakeInTail(QTextDocument& document);
-    /// Notes how the editor's last line ends and how wide it is, once the part has moved.
+    /// Notes what the editor's last line holds, how it ends and how wide it is, once the part has moved or a change
+    /// has left the tail's lines as they are.
     void NoteLastLine();
     /// The part from `start` to `end`, with `selection` in it, and the head and the tail around it.
     void HoldPart(qsizetype start, qsizetype end, Selection selection, const std::vector<qsizetype>& lineStarts);
@@ -145,10 +146,13 @@ private:
     /// they were laid out.
     Stack head_;
     Stack tail_;
-    /// How many characters the editor's last line had when the part moved, while the tail shows any text.
+    /// How many characters the editor's last line had when the part moved or after the latest change, while the tail
+    /// shows any text.
     qsizetype lastLine_ = 0;
-    /// How wide the editor's last line was when the part moved, and the part's end from its last character that is
-    /// no space; empty while the tail shows no text or its lines are being taken in.
+    /// The editor's last line, how wide it was, and the part's end from its last character that is no space, as they
+    /// were after the latest change that left the tail's lines as they are; empty while the tail shows no text or its
+    /// lines are being taken in, where only the line's length is known.
+    QString lastText_;
     qreal lastLineWidth_ = 0;
     QString lastEnd_;
     /// Whether the text has right-to-left characters, as found when the part last moved.

@@ -264,6 +264,20 @@ TEST_F(LongParagraphEditorTest, KeysInsideALineLeaveEveryLineWhereTheWholeTextHa
         ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after key " << key;
     }
     EXPECT_EQ(Whole(), paragraph);
+
+    // Letters replaced by as many narrow ones in one paste, which leaves the line as long and lets the next word come
+    // up onto it.
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    for (int key = 0; key < 40; ++key)
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+    const int from = Cursor() - 40;
+    QGuiApplication::clipboard()->setText(QString(40, u'i'));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    RunQueuedWork();
+    ASSERT_EQ(Whole(), QString(paragraph).replace(from, 40, QString(40, u'i')));
+    EXPECT_EQ(ShownLineStarts(), WholeLineStarts());
 }
 
 TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
