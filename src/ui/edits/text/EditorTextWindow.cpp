@@ -125,8 +125,35 @@ bool EditorTextWindow::TailHolds(QTextDocument& document) const {
     const QTextLayout* layout = last.layout();
     if (layout->lineCount() == 0)
         return false;
-    const qsizetype lineStart = last.position() + layout->lineAt(layout->lineCount() - 1).textStart();
-    return shown_.size() - lineStart == lastLine_;
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    const qsizetype lineStart = last.position() + line.textStart();
+    if (shown_.size() - lineStart == lastLine_ &&
+        (lastText_.isEmpty() || QStringView(shown_).sliced(lineStart) == lastText_))
+        return true;
+    // A change within the last line, or one that moved words onto it, leaves the tail's first word off it while the
+    // line ends as it did and is no narrower.
+    return !lastEnd_.isEmpty() && shown_.endsWith(lastEnd_) && line.naturalTextWidth() >= lastLineWidth_;
+}
+
+void EditorTextWindow::NoteLastLine() {
+    lastEnd_.clear();
+    lastText_.clear();
+    QTextDocument* document = DocumentOf(input_);
+    if (!document || tail_.Text.isEmpty())
+        return;
+    const QTextBlock last = document->lastBlock();
+    document->documentLayout()->blockBoundingRect(last);
+    const QTextLayout* layout = last.layout();
+    if (layout->lineCount() == 0)
+        return;
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    lastLine_ = shown_.size() - (last.position() + line.textStart());
+    lastText_ = shown_.sliced(shown_.size() - lastLine_);
+    lastLineWidth_ = line.naturalTextWidth();
+    qsizetype end = shown_.size();
+    while (end > 0 && shown_[end - 1].isSpace())
+        --end;
+    lastEnd_ = shown_.mid(std::max<qsizetype>(0, end - 1));
 }
 
 QString EditorTextWindow::InputText() const {
@@ -262,6 +289,21 @@ qreal EditorTextWindow::HeadBottom() const {
     return head_.Item && input_ ? head_.Item->mapToItem(input_, QPointF(0, head_.Item->height())).y() : 0;
 }
 
+void EditorTextWindow::KeepShapes(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
+void EditorTextWindow::Settle() {
+    QTextDocument* document = DocumentOf(input_);
+    if (!document)
+        return;
+    KeepShapes(*document);
+    // The next change is measured against the last line as it is now, which still leaves the tail's lines as they are.
+    if (!tail_.Text.isEmpty() && TailHolds(*document))
+        NoteLastLine();
+}
+
 void EditorTextWindow::Show(Selection selection, bool) {
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
@@ -272,6 +314,7 @@ void EditorTextWindow::Show(Selection selection, bool) {
         SetText(tail_, {});
         Hold(0, text_, selection);
         stale_ = false;
+        Settle();
         return;
     }
     // The lines that the head, the editor and the tail hold are the whole text's where they hold it still, at this
@@ -295,6 +338,7 @@ void EditorTextWindow::Show(Selection selection, bool) {
     AddLineStarts(tail_, End(), starts);
     stale_ = false;
     HoldPart(StartFor(low, starts), EndFor(high, starts), selection, starts);
+    Settle();
 }
 
 bool EditorTextWindow::TakeInTail(QTextDocument& document) {
@@ -304,15 +348,19 @@ bool EditorTextWindow::TakeInTail(QTextDocument& document) {
     AddLineStarts(tail_, End(), starts);
     const Selection selection = InputSelection();
     for (size_t index = 0; !TailHolds(document);) {
-        index += LinesAfter;
+        ++index;
         while (index < starts.size() && text_[starts[index] - 1] == u'\n')
             ++index;
         if (index >= starts.size() || index > MostLinesTaken)
             return false;
+        // Only the line's start tells whether a line taken in from the tail is as it was there.
         lastLine_ = starts[index] - starts[index - 1];
+        lastText_.clear();
+        lastEnd_.clear();
         Hold(start_, text_.mid(start_, starts[index] - start_), selection);
     }
     SetText(tail_, text_.mid(End()), starts, End());
+    NoteLastLine();
     return true;
 }
 
@@ -323,11 +371,14 @@ void EditorTextWindow::HoldPart(qsizetype start, qsizetype end, Selection select
     if (end != End())
         SetText(tail_, text_.mid(end), lineStarts, end);
     // The editor's last line, which begins at the last line start before the part's end.
-    if (end != End()) {
+    const bool ends = end != End();
+    if (ends) {
         const auto last = std::ranges::lower_bound(lineStarts, end);
         lastLine_ = end < text_.size() && last != lineStarts.begin() ? end - std::max(start, *(last - 1)) : 0;
     }
     Hold(start, text_.mid(start, end - start), selection);
+    if (ends)
+        NoteLastLine();
 }
 
 bool EditorTextWindow::MustMove(Selection selection) const {

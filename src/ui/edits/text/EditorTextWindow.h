@@ -34,7 +34,7 @@ public:
     static constexpr int LinesBefore = 2;
     /// Lines that the part holds after the selection's line, and the most lines after it that a key may leave there
     /// before the part moves.
-    static constexpr int LinesAfter = 1;
+    static constexpr int LinesAfter = 0;
     static constexpr int MostLinesAfter = 3;
     /// The most lines after the selection's line that the editor lays out at each key before it leaves the rest to the
     /// tail, and takes in from the tail when a change moves the breaks of the lines below it.
@@ -62,6 +62,7 @@ protected:
     std::span<const Move> Moves() const override;
     void Show(Selection selection, bool keepPlace = false) override;
     bool MustMove(Selection selection) const override;
+    void Settle() override;
     /// The document's text: a TextEdit tells of the cursor's move with a change before its `text` has the change.
     QString InputText() const override;
     void Remeasure() override {
@@ -89,6 +90,9 @@ private:
 
     static Line LineOf(QTextDocument& document, qsizetype position);
     static int LineCount(QTextDocument& document);
+    /// Lets each block of the document keep its shaped glyphs once laid out: a block's layout drops them by default,
+    /// and a key would then shape the editor's lines again to place the cursor and again to draw them.
+    static void KeepShapes(QTextDocument& document);
     /// Where each line of the document begins, up to `position`, from `offset` on.
     static void AddLineStarts(QTextDocument& document, qsizetype position, qsizetype offset,
                               std::vector<qsizetype>& starts);
@@ -102,12 +106,15 @@ private:
     qsizetype EndFor(qsizetype high, const std::vector<qsizetype>& lineStarts) const;
     /// Whether the first word of the text from `start` on might join the line before, were it changed.
     bool FirstWordBinds(qsizetype start, qsizetype low) const;
-    /// Whether the editor's last line still begins where it began when the part moved, which leaves the tail's lines
-    /// as they are.
+    /// Whether the editor's last line still begins where it began when the part moved, or still ends as it did and is
+    /// no narrower, either of which leaves the tail's lines as they are.
     bool TailHolds(QTextDocument& document) const;
     /// Lets the editor take in lines of the tail until its last line begins where a line of the tail began, from
     /// where on the lines are as they were; false where no line of the tail does.
     bool TakeInTail(QTextDocument& document);
+    /// Notes what the editor's last line holds, how it ends and how wide it is, once the part has moved or a change
+    /// has left the tail's lines as they are.
+    void NoteLastLine();
     /// The part from `start` to `end`, with `selection` in it, and the head and the tail around it.
     void HoldPart(qsizetype start, qsizetype end, Selection selection, const std::vector<qsizetype>& lineStarts);
     void SetStack(Stack& stack, QQuickItem* item);
@@ -139,8 +146,15 @@ private:
     /// they were laid out.
     Stack head_;
     Stack tail_;
-    /// How many characters the editor's last line had when the part moved, while the tail shows any text.
+    /// How many characters the editor's last line had when the part moved or after the latest change, while the tail
+    /// shows any text.
     qsizetype lastLine_ = 0;
+    /// The editor's last line, how wide it was, and the part's end from its last character that is no space, as they
+    /// were after the latest change that left the tail's lines as they are; empty while the tail shows no text or its
+    /// lines are being taken in, where only the line's length is known.
+    QString lastText_;
+    qreal lastLineWidth_ = 0;
+    QString lastEnd_;
     /// Whether the text has right-to-left characters, as found when the part last moved.
     bool rightToLeft_ = false;
     /// Whether the lines that the head and the editor hold were laid out at another width.

@@ -1,10 +1,14 @@
 #include "ui/edits/page/TextWindowTest.h"
 #include "ui/edits/text/EditorTextWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickTextDocument>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace Korvid {
 namespace {
@@ -46,6 +50,42 @@ protected:
         return text;
     }
     static QString Unbroken(QString text) { return text.remove(u'\n'); }
+    /// Where the lines of a TextEdit's text begin, from `offset` on.
+    static void AddLineStarts(const QQuickItem* edit, qsizetype offset, std::vector<qsizetype>& starts) {
+        QTextDocument* document = edit->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            document->documentLayout()->blockBoundingRect(block);
+            for (int line = 0; line < block.layout()->lineCount(); ++line)
+                starts.push_back(offset + block.position() + block.layout()->lineAt(line).textStart());
+        }
+    }
+    /// Where the lines that the head, the editor and the tail show begin in the whole text.
+    std::vector<qsizetype> ShownLineStarts() {
+        std::vector<qsizetype> starts;
+        for (QQuickItem* stack : {Head(), Tail()}) {
+            QList<QQuickItem*> pieces = stack->childItems();
+            std::ranges::sort(pieces, {}, &QQuickItem::y);
+            qsizetype offset = stack == Head() ? 0 : Part()->Start() + Shown().size();
+            for (const QQuickItem* piece : pieces) {
+                AddLineStarts(piece, offset, starts);
+                offset += piece->property("text").toString().size();
+            }
+            if (stack == Head())
+                AddLineStarts(Input(), Part()->Start(), starts);
+        }
+        return starts;
+    }
+    /// Where the lines of the whole text begin, laid out in one piece.
+    std::vector<qsizetype> WholeLineStarts() {
+        std::unique_ptr<QObject> piece(Part()->Piece()->create(Part()->Piece()->creationContext()));
+        auto* item = qobject_cast<QQuickItem*>(piece.get());
+        item->setParentItem(Head());
+        item->setVisible(false);
+        item->setProperty("text", Whole());
+        std::vector<qsizetype> starts;
+        AddLineStarts(item, 0, starts);
+        return starts;
+    }
     /// The editor holds some lines of the text, the head what comes before them and the tail what comes after, and
     /// together they hold the whole.
     void ExpectAPartOf(const QString& whole) {
@@ -225,6 +265,46 @@ TEST_F(LongParagraphEditorTest, TypingAndMovingAnywhereChangeTheWholeTextThere) 
     window.TabAway();
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({Whole() + u"/user"_s}));
+}
+
+TEST_F(LongParagraphEditorTest, KeysInsideALineLeaveEveryLineWhereTheWholeTextHasIt) {
+    // Words of many lengths, so that the lines end at different places, and the part held in a line of its own.
+    QString paragraph;
+    for (int word = 0; word < 1200; ++word)
+        paragraph += QString(1 + (word * 7) % 11, QChar(u'a' + word % 26)) + u' ';
+    Show(paragraph);
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    for (int key = 0; key < 20; ++key)
+        Key(Qt::Key_Right);
+    ASSERT_FALSE(TextOf(Tail()).isEmpty());
+    // Typed and taken back again: words that push the line's end onto the next, and that let words come back up.
+    const QString typed = u"xx WW iiiii mmmmmmmmmmmmm ll "_s;
+    for (qsizetype key = 0; key < 2 * typed.size(); ++key) {
+        if (key < typed.size())
+            window.Type(typed.mid(key, 1));
+        else
+            Key(Qt::Key_Backspace);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after key " << key;
+    }
+    EXPECT_EQ(Whole(), paragraph);
+
+    // Letters replaced by as many narrow ones in one paste, which leaves the line as long and lets the next word come
+    // up onto it.
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    for (int key = 0; key < 40; ++key)
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+    const int from = Cursor() - 40;
+    QGuiApplication::clipboard()->setText(QString(40, u'i'));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    RunQueuedWork();
+    ASSERT_EQ(Whole(), QString(paragraph).replace(from, 40, QString(40, u'i')));
+    EXPECT_EQ(ShownLineStarts(), WholeLineStarts());
 }
 
 TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
