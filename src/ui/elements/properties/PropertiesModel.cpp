@@ -112,7 +112,7 @@ ObjectList<PropertyModel> PropertiesModel::RowsOf(const JsObjectPtr& entries, in
             model = current[index];
         const auto previous = model->Actions();
         const auto actions = JsListUtils::CheckAndReturn<ImageButtonExModel>(
-            row->GetProperty("actions"), {previous.begin(), previous.end()},
+            *row, "actions", {previous.begin(), previous.end()},
             [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
             [](ImageButtonExModel& button, const IJsObject& action) {
                 ButtonFactory::UpdateButtonWithSingleAction(button, action);
