@@ -41,6 +41,15 @@ const WrongList WrongLists[] = {
      "Page 'lists': 'remarks' of the overviewElement 'o' must be an array; it is a text, and is skipped."},
     {"Tags", "[{ type: 'tagElement', id: 'skills', props: { title: 'Skills', tags: { welding: 'Welding' } } }]",
      "Page 'lists': 'tags' of the tagElement 'skills' must be an array; it is an object, and is skipped."},
+    {"PropertyRows",
+     "[{ type: 'propertyListElement', id: 'site', props: { title: 'Site', properties: { type: 'list', list: { gate: "
+     "'North' } } } }]",
+     "Page 'lists': 'properties.list' of the propertyListElement 'site' must be an array; it is an object, and is "
+     "skipped."},
+    {"InfoBarRows",
+     "[{ type: 'tab', props: { id: 'parts', caption: 'Parts', infoBar: { type: 'list', list: 'none' } }, children: [] "
+     "}]",
+     "Page 'lists': 'infoBar.list' of the tab 'parts' must be an array; it is a text, and is skipped."},
     {"TileMenu",
      "[{ type: 'tileElement', id: 'files', props: { tiles: [{ id: 'photo', caption: 'Photo', binaryData: 'u1', "
      "menuItems: [[{ id: 'open' }]] }] } }]",
