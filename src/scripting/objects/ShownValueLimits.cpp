@@ -1,10 +1,8 @@
 #include "scripting/objects/ShownValueLimits.h"
 
-#include "foundation/logging/Log.h"
+#include "framework/support/Format.h"
+#include "scripting/objects/AuthorWarnings.h"
 #include "scripting/objects/CachedJsObject.h"
-
-#include <QMutex>
-#include <QSet>
 
 namespace Korvid::ShownValueLimits {
 
@@ -18,21 +16,8 @@ QString Head(const QString& text) {
     return text.left(length);
 }
 
-/// Each cut is told once: a page that refreshes every few seconds would otherwise repeat it all day.
-bool FirstTime(const QString& message) {
-    static QMutex mutex;
-    static QSet<QString> told;
-    const QMutexLocker lock(&mutex);
-    // Bounded too, for a script that makes up a new id at each run.
-    if (told.size() >= 1'000 || told.contains(message))
-        return false;
-    told.insert(message);
-    return true;
-}
-
 void Tell(const QString& message) {
-    if (FirstTime(message))
-        Log::LogWarn(LogText(message));
+    WarnAuthorOnce(message);
 }
 
 /// Cuts what one structure holds, walking its snapshots depth first. The snapshot depth is bounded where it is taken.

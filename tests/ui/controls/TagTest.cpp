@@ -116,7 +116,7 @@ TEST_F(TagTest, ShowsEveryStyleInEachOfItsViews) {
     for (const char* style : {"primary", "accent1", "accent2", "danger", "positive", "attention", "neutral"})
         tags += QString("{ id: '%1', caption: '%1', icon: 'Korvid.svg.icons.Tag.svg', colorStyle: '%1' },").arg(style);
     const auto models = JsListUtils::CheckAndReturn<TagModel>(
-        js.Snapshot("({ tags: [" + tags + "{ caption: 'No icon' }] })")->GetProperty("tags"), {},
+        js.Snapshot("({ tags: [" + tags + "{ caption: 'No icon' }] })")->GetProperty("tags"), u"tags"_s, {},
         [](const IJsObject& props) { return Make<TagModel>(props); });
     QVariantList tagViewModels, simpleViewModels;
     for (const auto& model : models) {
@@ -148,17 +148,18 @@ TEST(JsListUtils, KeepsTheModelOfAnEntryWhoseIdItKnows) {
         return js.Snapshot("({ list: " + entries + " })")->GetProperty("list");
     };
     const auto first = JsListUtils::CheckAndReturn<TagModel>(
-        array("[{ id: 'a', caption: 'A' }, { id: 'b', caption: 'B' }, { caption: 'none' }]"), {}, create);
+        array("[{ id: 'a', caption: 'A' }, { id: 'b', caption: 'B' }, { caption: 'none' }]"), u"list"_s, {}, create);
     ASSERT_EQ(first.size(), 3);
     const auto second = JsListUtils::CheckAndReturn<TagModel>(
-        array("[{ id: 'b', caption: 'B2' }, { id: 'c' }, { caption: 'none' }, { id: 'b' }]"), first, create);
+        array("[{ id: 'b', caption: 'B2' }, { id: 'c' }, { caption: 'none' }, { id: 'b' }]"), u"list"_s, first, create);
     ASSERT_EQ(second.size(), 4);
     EXPECT_EQ(second[0], first[1]);
     EXPECT_EQ(second[0]->Caption(), "B2");
     for (const size_t index : {1, 2, 3})
         EXPECT_TRUE(std::ranges::find(first, second[index]) == first.end()) << index;
-    EXPECT_TRUE(JsListUtils::CheckAndReturn<TagModel>(array("'tags'"), first, create).empty());
-    EXPECT_THROW(JsListUtils::CheckAndReturn<TagModel>(array("[3]"), first, create), JsApiInvalidUsageException);
+    EXPECT_TRUE(JsListUtils::CheckAndReturn<TagModel>(array("'tags'"), u"list"_s, first, create).empty());
+    EXPECT_THROW(JsListUtils::CheckAndReturn<TagModel>(array("[3]"), u"list"_s, first, create),
+                 JsApiInvalidUsageException);
 }
 
 } // namespace

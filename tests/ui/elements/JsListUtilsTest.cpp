@@ -12,7 +12,7 @@ namespace {
 class JsListUtilsTest : public ElementsTest {
 protected:
     std::vector<std::shared_ptr<TagModel>> TagsOf(const QString& array) {
-        return JsListUtils::CheckAndReturn<TagModel>(Value(js.Snapshot(array)), {},
+        return JsListUtils::CheckAndReturn<TagModel>(Value(js.Snapshot(array)), u"tags"_s, {},
                                                      [](const IJsObject& props) { return Make<TagModel>(props); });
     }
 

@@ -39,7 +39,7 @@ void UiContactEntryModel::Update(const IJsObject& props) {
     const auto avatar = props.GetOr("avatar", QString());
     const JsObjectPtr action = props.Get<JsFunctionPtr>("actionAsync");
     auto mark = MarkOf(props.Get<JsObjectPtr>("mark"));
-    auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
+    auto tags = JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
                                                       [](const IJsObject& tag) { return Make<TagModel>(tag); });
     const ChangeBatch batch;
     SetId(props.GetOr("id", QString()));
@@ -88,7 +88,7 @@ void UiContactEntryWithActionsModel::Update(const IJsObject& props) {
     UiContactEntryModel::Update(props);
     // A button keeps its model by its id, with which it remembers an action that still runs.
     SetActions(JsListUtils::CheckAndReturn<ImageButtonExModel>(
-        props.GetProperty("actions"), Actions(),
+        props, "actions", Actions(),
         [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
         [](ImageButtonExModel& model, const IJsObject& action) {
             ButtonFactory::UpdateButtonWithSingleAction(model, action);

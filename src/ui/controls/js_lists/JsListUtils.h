@@ -5,6 +5,7 @@
 #include "foundation/services/Service.h"
 #include "framework/support/TypeName.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 
 #include <memory>
 #include <vector>
@@ -52,22 +53,20 @@ void VerifyDuplicateIds(const Models& models) {
     throw JsApiInvalidUsageException(message);
 }
 
-/// The models for a script's array, such as a control's tags, in the array's order. An entry whose `id` is that of a
-/// current model not taken yet updates that model and keeps it, so that its views stay; any other entry, also one
-/// without `id`, gets a new model from `create`. Anything but an array gives no models. Models that share an id are
-/// refused as VerifyDuplicateIds says. For the thread that updates the models.
+/// The models for a script's array, the list member `member` such as a control's "tags", in the array's order. An entry
+/// whose `id` is that of a current model not taken yet updates that model and keeps it, so that its views stay; any
+/// other entry, also one without `id`, gets a new model from `create`. Anything but an array gives no models, and
+/// ScriptLists::Read names it in the log. Models that share an id are refused as VerifyDuplicateIds says. For the
+/// thread that updates the models.
 ///
 /// `Model` has `QString Id()`; `create` takes a `const IJsObject&`, and `update` a `Model&` and the entry.
 template <class Model, class Create, class Update>
-std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array,
+std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QString& member,
                                                    const std::vector<std::shared_ptr<Model>>& current,
                                                    const Create& create, const Update& update) {
     std::vector<std::shared_ptr<Model>> models;
-    const JsObjectPtr entries = AsJsObject(array);
-    if (!entries || !entries->IsArray())
-        return models;
     std::vector<bool> taken(current.size());
-    for (const Value& entry : entries->ToArray()) {
+    for (const Value& entry : ScriptLists::Read(array, member)) {
         const JsObjectPtr props = AsJsObject(entry);
         if (!props)
             throw JsApiInvalidUsageException("An entry of the list is no object.");
@@ -91,10 +90,19 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array,
 
 /// For a `Model` that has `void Update(const IJsObject&)`.
 template <class Model, class Create>
-std::vector<std::shared_ptr<Model>>
-CheckAndReturn(const Value& array, const std::vector<std::shared_ptr<Model>>& current, const Create& create) {
-    return CheckAndReturn<Model>(array, current, create,
+std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QString& member,
+                                                   const std::vector<std::shared_ptr<Model>>& current,
+                                                   const Create& create) {
+    return CheckAndReturn<Model>(array, member, current, create,
                                  [](Model& model, const IJsObject& props) { model.Update(props); });
+}
+
+/// The same for the member `member` of `owner`.
+template <class Model, class... Functions>
+std::vector<std::shared_ptr<Model>> CheckAndReturn(const IJsObject& owner, const char* member,
+                                                   const std::vector<std::shared_ptr<Model>>& current,
+                                                   const Functions&... functions) {
+    return CheckAndReturn<Model>(owner.GetProperty(member), QString::fromUtf8(member), current, functions...);
 }
 
 } // namespace Korvid::JsListUtils

@@ -91,7 +91,7 @@ SelectionOptions SingleSelectionEditModel::MergedOptions(const Korvid::Value& ar
     const SelectionOptions current = Options();
     const std::weak_ptr<SingleSelectionEditModel> self = Shared(this);
     const auto merged = JsListUtils::CheckAndReturn<SingleSelectionEditOption>(
-        array, std::vector<SelectionOptionPtr>(current.begin(), current.end()),
+        array, u"options"_s, std::vector<SelectionOptionPtr>(current.begin(), current.end()),
         [&](const IJsObject& props) { return SingleSelectionEditOption::FromScript(props, self); });
     return SelectionOptions(merged.begin(), merged.end());
 }

@@ -26,9 +26,10 @@ void SingleSelectionEditOption::Update(const IJsObject& props) {
     SetStoredCaption(caption);
     const std::vector<SelectionOptionPtr> current(options_.begin(), options_.end());
     // Nested options belong to no edit: only the level that shows them selects them.
-    const auto nested = JsListUtils::CheckAndReturn<SingleSelectionEditOption>(
-        props.GetProperty("options"), current,
-        [](const IJsObject& entry) { return FromScript(entry, std::weak_ptr<SingleSelectionEditModel>()); });
+    const auto nested =
+        JsListUtils::CheckAndReturn<SingleSelectionEditOption>(props, "options", current, [](const IJsObject& entry) {
+            return FromScript(entry, std::weak_ptr<SingleSelectionEditModel>());
+        });
     options_ = SelectionOptions(nested.begin(), nested.end());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 
 #include <QElapsedTimer>
@@ -33,7 +34,7 @@ private:
 } // namespace
 
 CustomElementModel::CustomElementModel(JsObjectPtr element, QString id, double sortOrder, JsObjectPtr layout)
-    : id_(std::move(id)), element_(std::move(element)) {
+    : id_(std::move(id)), page_(ScriptLists::ReadPlace::Page()), element_(std::move(element)) {
     SetSortOrder(sortOrder);
     SetElementLayout(std::move(layout));
 }
@@ -109,15 +110,24 @@ Task<> CustomElementModel::ApplyAsync(JsObjectPtr element) {
     const JsObjectPtr props = element->GetOrEmpty("props");
     const JsObjectPtr children = element->GetOrEmpty("children");
     trace.Step("Get element base props");
+    // Named only around the reading itself: a place belongs to the thread, and an awaited update resumes anywhere.
+    const QString owner = Format("the {} '{}'", type, id_.left(80));
     if (const auto model = Model(); model && !hasFailed_ && !type.isNull() && type == ElementType()) {
-        model->Update(*props, *children);
+        {
+            const ScriptLists::ReadPlace place(page_, owner);
+            model->Update(*props, *children);
+        }
         co_await model->UpdateAsync(props);
         trace.Step("Model could be reused, updated");
         co_return;
     }
     SetElementType(type);
     hasFailed_ = false;
-    const auto model = Service::UiIntrinsicElementFactory->GetModel(type, *props, *children);
+    std::shared_ptr<ElementModelBase> model;
+    {
+        const ScriptLists::ReadPlace place(page_, owner);
+        model = Service::UiIntrinsicElementFactory->GetModel(type, *props, *children);
+    }
     if (model)
         co_await model->UpdateAsync(props);
     trace.Step("Created new model");

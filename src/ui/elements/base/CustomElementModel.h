@@ -49,6 +49,8 @@ private:
     Task<> ApplyAsync(JsObjectPtr element);
 
     const QString id_;
+    /// The page whose structure made the slot, to name it where its lists are read.
+    const QString page_;
     JsObjectPtr element_;
     bool updateRequired_ = true;
     /// Whether the model is the error card of a failed update.

@@ -23,7 +23,7 @@ void ContactListElementModel::Update(const IJsObject& props, const IJsObject&) {
     JsFunctionPtr actionAsync;
     props.GetProperties("title", title, "icon", icon, "action", action, "actionAsync", actionAsync);
     auto contacts = JsListUtils::CheckAndReturn<UiContactEntryWithActionsModel>(
-        props.GetProperty("contacts"), Contacts(),
+        props, "contacts", Contacts(),
         [](const IJsObject& contact) { return Make<UiContactEntryWithActionsModel>(contact); });
     const std::shared_ptr<ICommand> command =
         actionAsync ? Quillmark::MakeCommand([actionAsync] { return RunAsync(actionAsync); }) : nullptr;

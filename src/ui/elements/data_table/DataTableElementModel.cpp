@@ -3,21 +3,18 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 
 namespace Korvid {
 namespace {
 
-/// The objects of a script array, in order; whatever else it holds is dropped.
-QList<JsObjectPtr> ObjectsOf(const JsObjectPtr& array) {
+/// The objects of the script array `member`, in order; whatever else it holds is skipped, and logged.
+QList<JsObjectPtr> ObjectsOf(const JsObjectPtr& array, const QString& member) {
     QList<JsObjectPtr> objects;
-    if (!array || !array->IsArray())
-        return objects;
-    for (const Value& entry : array->ToArray()) {
-        if (JsObjectPtr object = AsJsObject(entry); object && !object->IsFunction())
-            objects.append(std::move(object));
-    }
+    for (const Value& entry : ScriptLists::Read(Value(array), member, ScriptLists::Entries::Objects))
+        objects.append(AsJsObject(entry));
     return objects;
 }
 
@@ -59,7 +56,7 @@ void DataTableElementModel::Update(const IJsObject& props, const IJsObject&) {
         throw JsApiInvalidUsageException(u"'columns' must be defined!"_s);
     QList<DataTableColumn> newColumns;
     QStringList columnIds;
-    for (const JsObjectPtr& column : ObjectsOf(columns)) {
+    for (const JsObjectPtr& column : ObjectsOf(columns, u"columns"_s)) {
         newColumns.append(DataTableColumn::FromScript(*column));
         columnIds.append(newColumns.last().Id);
     }
@@ -69,7 +66,7 @@ void DataTableElementModel::Update(const IJsObject& props, const IJsObject&) {
 
     QList<std::shared_ptr<const DataTableRow>> newRows;
     QStringList rowIds;
-    for (const JsObjectPtr& row : ObjectsOf(rows)) {
+    for (const JsObjectPtr& row : ObjectsOf(rows, u"rows"_s)) {
         newRows.append(MakeRow(*row, Columns()));
         rowIds.append(newRows.last()->Id);
     }

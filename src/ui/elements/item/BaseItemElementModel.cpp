@@ -68,7 +68,7 @@ void BaseItemElementModel::InitBaseModelProperties(const IJsObject& props, const
     heading->SetColorStyle(color);
     SetHeadingText(std::move(heading));
 
-    SetTags(JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
+    SetTags(JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
                                                   [](const IJsObject& tag) { return Make<TagModel>(tag); }));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/services/Service.h"
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/elements/footer/IUIElementFooterFactory.h"
 
@@ -30,15 +31,14 @@ void OverviewElementModel::Update(const IJsObject& props, const IJsObject&) {
     // A link wins over the function: a tap never does both.
     if (leadsElsewhere)
         SetActionAsync(nullptr);
-    SetTags(JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
+    SetTags(JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
                                                   [](const IJsObject& tag) { return Make<TagModel>(tag); }));
-    const JsObjectPtr menuItems = props.Get<JsObjectPtr>("menuItems");
-    SetPopupMenuItems(menuItems && menuItems->IsArray() ? menuItems->ToArray() : ValueList());
+    SetPopupMenuItems(
+        ScriptLists::Read(Value(props.Get<JsObjectPtr>("menuItems")), u"menuItems"_s, ScriptLists::Entries::Objects));
     SetContactInformation(contact);
     SetFooterOrStatus(props, status);
     SetRemarks(JsListUtils::CheckAndReturn<OverviewRemarkModel>(
-        props.GetProperty("remarks"), Remarks(),
-        [](const IJsObject& remark) { return Make<OverviewRemarkModel>(remark); }));
+        props, "remarks", Remarks(), [](const IJsObject& remark) { return Make<OverviewRemarkModel>(remark); }));
 }
 
 void OverviewElementModel::SetNotificationLabel(const JsObjectPtr& label) {

@@ -4,6 +4,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 
@@ -64,7 +65,7 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
     const std::optional<int> maxLines = MaxLinesOf(type);
     if (!maxLines)
         throw JsApiInvalidUsageException(u"Not valid type for properties given."_s);
-    auto rows = RowsOf(props.Get<JsObjectPtr>("list"), *maxLines, Properties());
+    auto rows = RowsOf(Value(props.Get<JsObjectPtr>("list")), u"properties.list"_s, *maxLines, Properties());
     const JsObjectPtr summary = props.Get<JsObjectPtr>("summary");
     std::shared_ptr<PropertyModel> summaryRow;
     if (summary) {
@@ -81,7 +82,7 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
 }
 
 void PropertiesModel::LegacyUpdate(const IJsObject& array) {
-    auto rows = RowsOf(array.GetAsCachedObject(), defaults_.MaxLines, Properties());
+    auto rows = RowsOf(Value(array.GetAsCachedObject()), u"properties"_s, defaults_.MaxLines, Properties());
     const ChangeBatch batch;
     SetType(defaults_.Type.isEmpty() ? u"inline"_s : defaults_.Type);
     SetRows(std::move(rows));
@@ -93,12 +94,10 @@ void PropertiesModel::SetRows(ObjectList<PropertyModel> rows) {
         SetProperties(std::move(rows));
 }
 
-ObjectList<PropertyModel> PropertiesModel::RowsOf(const JsObjectPtr& entries, int maxLines,
+ObjectList<PropertyModel> PropertiesModel::RowsOf(const Value& entries, const QString& member, int maxLines,
                                                   const ObjectList<PropertyModel>& current) {
     ObjectList<PropertyModel> rows;
-    if (!entries || !entries->IsArray())
-        return rows;
-    for (const Value& entry : entries->ToArray()) {
+    for (const Value& entry : ScriptLists::Read(entries, member)) {
         if (entry.IsNullOrUndefined())
             continue;
         const JsObjectPtr row = AsJsObject(entry);
@@ -112,7 +111,7 @@ ObjectList<PropertyModel> PropertiesModel::RowsOf(const JsObjectPtr& entries, in
             model = current[index];
         const auto previous = model->Actions();
         const auto actions = JsListUtils::CheckAndReturn<ImageButtonExModel>(
-            row->GetProperty("actions"), {previous.begin(), previous.end()},
+            *row, "actions", {previous.begin(), previous.end()},
             [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
             [](ImageButtonExModel& button, const IJsObject& action) {
                 ButtonFactory::UpdateButtonWithSingleAction(button, action);

@@ -67,8 +67,9 @@ public:
     /// The array form.
     void LegacyUpdate(const IJsObject& array);
 
-    /// The rows of a script's array, each with `maxLines` lines at most.
-    static ObjectList<PropertyModel> RowsOf(const JsObjectPtr& entries, int maxLines,
+    /// The rows of a script's array, the list member `member`, each with `maxLines` lines at most. Anything but an
+    /// array gives none, and ScriptLists::Read names it in the log.
+    static ObjectList<PropertyModel> RowsOf(const Value& entries, const QString& member, int maxLines,
                                             const ObjectList<PropertyModel>& current);
 
 private:

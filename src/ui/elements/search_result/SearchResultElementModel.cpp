@@ -51,7 +51,7 @@ CaptionValueModels SearchResultElementModel::HandleDetailsAndTag(const CaptionVa
             plain.push_back(model);
     }
     CaptionValueModels models = JsListUtils::CheckAndReturn<CaptionValueModel>(
-        details, plain, [](const IJsObject& entry) { return Make<CaptionValueModel>(entry); });
+        details, u"details"_s, plain, [](const IJsObject& entry) { return Make<CaptionValueModel>(entry); });
     if (tag) {
         if (currentTag)
             currentTag->Update(*tag);

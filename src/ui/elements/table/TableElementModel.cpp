@@ -13,7 +13,7 @@ void TableElementModel::Update(const IJsObject& props, const IJsObject&) {
     props.GetProperties("title", title, "action", action, "icon", icon, "subTitle", subTitle, "description",
                         description);
     TableControlModels tables = JsListUtils::CheckAndReturn<TableControlModel>(
-        props.GetProperty("tables"), Tables(), [](const IJsObject& table) { return Make<TableControlModel>(table); },
+        props, "tables", Tables(), [](const IJsObject& table) { return Make<TableControlModel>(table); },
         [](TableControlModel& model, const IJsObject& table) { model.Update(table); });
     const ChangeBatch batch;
     UpdateFooter(props);

@@ -11,7 +11,7 @@ void TagElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString title, icon, description;
     JsObjectPtr action;
     props.GetProperties("title", title, "icon", icon, "action", action, "description", description);
-    auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
+    auto tags = JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
                                                       [](const IJsObject& tag) { return Make<TagModel>(tag); });
     const ChangeBatch batch;
     UpdateFooter(props);

@@ -18,7 +18,7 @@ void TileElementModel::Update(const IJsObject& props, const IJsObject&) {
     const Value tiles = props.GetProperty("tiles");
     if (tiles.IsNullOrUndefined())
         throw JsApiInvalidUsageException(u"tiles of a tileElement must be defined"_s);
-    auto models = JsListUtils::CheckAndReturn<TileModel>(tiles, Tiles(),
+    auto models = JsListUtils::CheckAndReturn<TileModel>(tiles, u"tiles"_s, Tiles(),
                                                          [](const IJsObject& tile) { return Make<TileModel>(tile); });
     const ChangeBatch batch;
     UpdateFooter(props);

@@ -7,6 +7,7 @@
 #include "navigation/IViewServices.h"
 #include "script_api/files/IViewerProvider.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/menus/provider/PopupMenuUtility.h"
@@ -27,7 +28,10 @@ void TileModel::Update(const IJsObject& props) {
         SetRecord(nullptr);
     SetAttachmentUid(binaryData);
     SetTag(tag ? Make<TagModel>(*tag) : nullptr);
-    SetMenuItems(menuItems && menuItems->IsArray() ? menuItems->ToArray() : ValueList());
+    {
+        const ScriptLists::ReadPlace tile({}, Format("the tile '{}'", id.left(80)));
+        SetMenuItems(ScriptLists::Read(Value(menuItems), u"menuItems"_s, ScriptLists::Entries::Objects));
+    }
     SetProperties(std::move(properties));
 }
 

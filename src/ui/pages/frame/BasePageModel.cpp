@@ -6,6 +6,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/INavigationManager.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
@@ -111,8 +112,10 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
     const BlockEnd blockEnd{inputBlocker_};
     ObjectList<ITabModel> oldTabs = Tabs();
     ObjectList<ITabModel> newTabs;
+    // The tabs and the slots that they make below take the page's name for their own log lines; nothing here awaits.
+    const ScriptLists::ReadPlace place(Id(), {});
     const JsObjectPtr children = intrinsicPageStructure->GetOrEmpty("children");
-    const ValueList items = children->IsArray() ? children->ToArray() : ValueList();
+    const ValueList items = ScriptLists::Read(*intrinsicPageStructure, "children");
     const JsObjectPtr first = items.isEmpty() ? nullptr : AsJsObject(items.first());
     if (first && first->GetProperty("type").StringOr() == u"tab") {
         for (const Value& item : items) {

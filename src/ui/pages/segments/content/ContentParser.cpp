@@ -5,6 +5,7 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/JsObjectExtensions.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/elements/base/CustomElementModel.h"
 #include "ui/pages/segments/sections/EmptySectionModel.h"
@@ -54,11 +55,9 @@ public:
     }
 
     void Walk(const JsObjectPtr& viewStructure) {
-        if (!viewStructure || !viewStructure->IsArray())
-            return;
         std::shared_ptr<EmptySectionModel> implicitSection;
         QList<SectionChild> looseElements;
-        for (const Value& item : viewStructure->ToArray()) {
+        for (const Value& item : ScriptLists::Read(Value(viewStructure), u"children"_s)) {
             const JsObjectPtr child = AsJsObject(item);
             if (!child)
                 throw JsApiInvalidUsageException(u"A child of a tab must be an object."_s);
@@ -108,14 +107,12 @@ private:
         const auto section = CreateOrUpdateSection(*props, type, sortOrder_++);
         content_.Sections.append(section);
         QList<SectionChild> children;
-        const JsObjectPtr elements = AsJsObject(child.GetProperty("children"));
-        if (elements && elements->IsArray()) {
-            for (const Value& item : elements->ToArray()) {
-                const JsObjectPtr element = AsJsObject(item);
-                if (!element)
-                    throw JsApiInvalidUsageException(u"A child of a section must be an object."_s);
-                children.append(AddOrUpdateElement(element, *section, sortOrder_++));
-            }
+        const ScriptLists::ReadPlace place({}, Format("the section '{}'", section->Id().left(80)));
+        for (const Value& item : ScriptLists::Read(child, "children")) {
+            const JsObjectPtr element = AsJsObject(item);
+            if (!element)
+                throw JsApiInvalidUsageException(u"A child of a section must be an object."_s);
+            children.append(AddOrUpdateElement(element, *section, sortOrder_++));
         }
         section->SetChildElementsList(children);
         // A section without footer spends its number all the same.

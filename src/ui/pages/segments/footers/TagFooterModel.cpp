@@ -10,7 +10,7 @@ REGISTER_VIEW(TagFooterViewModel, "Tambrel.Pages", "TagFooterView");
 
 void TagFooterModel::Update(const IJsObject& props) {
     const auto current = Tags();
-    const auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), {current.begin(), current.end()},
+    const auto tags = JsListUtils::CheckAndReturn<TagModel>(props, "tags", {current.begin(), current.end()},
                                                             [](const IJsObject& tag) { return Make<TagModel>(tag); });
     SetTags(ObjectList<TagModel>(tags.begin(), tags.end()));
 }

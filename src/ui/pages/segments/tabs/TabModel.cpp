@@ -3,6 +3,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/uris/NavigationUtils.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/elements/base/CustomElementModel.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/pages/segments/infobar/InfoBarFactory.h"
@@ -48,6 +49,7 @@ void TabModel::Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<>
     // Everything is read first, so that wrong input leaves the tab as it was. Views, and each section's layout of
     // its cards, see the new tab once it is all in place: once per update, not once per card that moved.
     const ChangeBatch batch;
+    const ScriptLists::ReadPlace place({}, tabProperties ? Format("the tab '{}'", actionsOwner.left(80)) : QString());
     auto infoBarModel = InfoBarFactory::CreateOrUpdateInfoBarModel(infoBar, InfoBarModel());
     auto tabActions = ContextActionsUtils::CreateOrUpdateContextActionsModel(actionsOwner, actions, TabActions());
     Content content = UpdateSectionsAndElements(tabChildren, std::move(pageInitialized));

@@ -10,6 +10,7 @@
 #include "packages/CustomizationPackageManager.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "scripting/modules/NativeFunction.h"
+#include "scripting/objects/ScriptLists.h"
 #include "scripting/objects/ShownValueLimits.h"
 #include "ui/elements/tracking/UiUpdateEventsHelper.h"
 #include "ui/pages/segments/content/ContentParser.h"
@@ -191,6 +192,7 @@ void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialize
 void BaseStepModel::HandleTab(const JsObjectPtr& props, const JsObjectPtr& children, Task<> pageInitialized) {
     if (!tab_)
         tab_ = Make<Korvid::TabModel>(id_, nullptr);
+    const ScriptLists::ReadPlace place(id_, {});
     tab_->Update(props, children, std::move(pageInitialized), nullptr);
 }
 

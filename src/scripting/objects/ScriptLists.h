@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid::ScriptLists {
+
+/// What each entry of a list must be; an entry of another kind is skipped.
+enum class Entries {
+    /// Anything: the reader that takes the entries refuses what it cannot use.
+    Any,
+    /// An object that is neither an array nor a function.
+    Objects,
+};
+
+/// The page and the element whose lists this thread reads for as long as it lives, to name them in the log. Places
+/// nest: the innermost takes the page of the one around it when it names none, and adds its element to that one's.
+/// Only for reading that never awaits, since a place belongs to its thread.
+class ReadPlace {
+public:
+    /// `element` as "the overviewElement 'visit'"; empty for the page itself.
+    ReadPlace(QString page, QString element);
+    ~ReadPlace();
+    ReadPlace(const ReadPlace&) = delete;
+    ReadPlace& operator=(const ReadPlace&) = delete;
+
+    /// The page of the innermost place, or empty outside every place.
+    static QString Page();
+    const QString& Element() const { return element_; }
+
+private:
+    QString page_;
+    QString element_;
+    const ReadPlace* outer_;
+};
+
+/// The entries of `value`, the list member `member` of a page or an element, as a script author wrote it (such as
+/// "menuItems"). A missing value is an empty list. A value that is no array is one too, and an entry of another kind
+/// than `entries` is skipped; each is logged once at Warn with the page, the element, the member and the index.
+ValueList Read(const Value& value, const QString& member, Entries entries = Entries::Any);
+
+/// The same for the member `member` of `owner`.
+ValueList Read(const IJsObject& owner, const char* member, Entries entries = Entries::Any);
+
+} // namespace Korvid::ScriptLists
