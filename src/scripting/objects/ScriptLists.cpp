@@ -3,6 +3,7 @@
 #include "framework/support/Format.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/AuthorWarnings.h"
+#include "scripting/objects/CachedJsObject.h"
 
 namespace Korvid::ScriptLists {
 
@@ -51,6 +52,9 @@ ValueList Read(const Value& value, const QString& member, Entries entries) {
     if (value.IsNullOrUndefined())
         return {};
     const JsObjectPtr list = AsJsObject(value);
+    // The stand-in that GetOrEmpty gives for an absent member is no list of the author's.
+    if (list && list.get() == CachedJsObject::Empty().get())
+        return {};
     if (!list || !list->IsArray()) {
         TellSkipped(member, u"an array"_s, value);
         return {};
