@@ -251,6 +251,20 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
     }
 }
 
+TEST_F(UploadsToLocalBackend, AManagerThatEndsWhileItsUploadsPauseLeavesNoWorkerBehind) {
+    Start();
+    ManualTimers timers;
+    rig_.Backend.SetReachable(false);
+    AddPhoto(DevHub::GeneratedPhoto(41, 320, 240));
+    timers.WaitForDelay(30s);
+
+    const LogCapture log;
+    manager_.reset();
+    timers.Advance(30s);
+    RunQueuedWork();
+    EXPECT_FALSE(log.Contains(u"File upload started"_s)) << log.Text().toStdString();
+}
+
 class UploadsToLocalCrm : public UploadsToLocalBackend {
 protected:
     UploadsToLocalCrm() : UploadsToLocalBackend(TransferRig::CrmUser) {}
