@@ -71,32 +71,35 @@ protected:
         return requests;
     }
 
-    /// The files that arrive while the network is away by `setAway`: none fails, the queue waits after the first
-    /// `tried` of them broke off, and all arrive in their order once it is back.
+    /// The files that arrive while the network is away by `setAway`: none fails or shows as coming, the queue waits
+    /// after the first `tried` of them broke off, saying so once a wait and never as an error, and all arrive in their
+    /// order once it is back.
     void ExpectNothingFailsWhileAway(const std::function<void(bool isAway)>& setAway, int tried) {
         ManualTimers timers;
         const LogCapture log;
         setAway(true);
         Launch();
-        for (int pause = 0; pause < 3; ++pause) {
+        constexpr int Pauses = 4;
+        for (int pause = 1; pause < Pauses; ++pause) {
             timers.WaitForDelay(30s);
             timers.Advance(30s);
         }
         timers.WaitForDelay(30s);
         const auto samples = DevHub::SampleAttachments().subspan(0, 5);
+        const QString errors = log.Text(LogLevel::Error);
         for (const SampleAttachment& sample : samples) {
             ASSERT_TRUE(Handler(sample)) << sample.Id.toStdString();
-            EXPECT_NE(Handler(sample)->Status(), Status::Error) << sample.Id.toStdString();
+            EXPECT_EQ(Handler(sample)->Status(), Status::Pending) << sample.Id.toStdString();
             EXPECT_FALSE(Handler(sample)->ErrorType()) << sample.Id.toStdString();
+            EXPECT_FALSE(errors.contains(sample.Uid)) << errors.toStdString();
         }
-        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << log.Text().left(2000).toStdString();
         EXPECT_EQ(std::ranges::count_if(samples,
                                         [&](const SampleAttachment& sample) {
-                                            return log.Contains(
-                                                u"An unexpected error occurred during the download of a file. UID: "_s +
-                                                sample.Uid);
+                                            return log.Contains(u"UID: "_s + sample.Uid + u"; cause: "_s);
                                         }),
                   tried);
+        EXPECT_EQ(log.Messages().filter(u"The hub cannot be reached; the downloads wait for the network."_s).size(),
+                  Pauses);
 
         rig_.Backend.ForgetRequests();
         setAway(false);
@@ -234,7 +237,7 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
     EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
-    EXPECT_NE(Handler(photo)->Status(), Status::Error);
+    EXPECT_EQ(Handler(photo)->Status(), Status::Pending);
 
     // Alone, it waits for each pause and is tried again after it.
     rig_.Backend.ForgetRequests();
@@ -243,7 +246,7 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     QStringList tried = FileRequests();
     tried.removeDuplicates();
     EXPECT_EQ(tried, QStringList{photo.Id});
-    EXPECT_NE(Handler(photo)->Status(), Status::Error);
+    EXPECT_EQ(Handler(photo)->Status(), Status::Pending);
 
     rig_.Backend.Faults().Clear();
     timers.Advance(30s);

@@ -269,8 +269,10 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
     } catch (...) {
         broken = std::current_exception();
     }
-    if (broken)
-        co_return BrokeOff(handler, broken, breaks);
+    if (broken) {
+        const auto then = breaks.BrokeOff(handler, context_->Handlers, *context_->DownloadQueue, broken);
+        co_return then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
+    }
     // Whatever the hub said, it is there: the files that broke off before were to blame.
     if (tooLarge || outcome == Result::Success || outcome.HttpStatus) {
         for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
@@ -282,23 +284,6 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
     else
         co_await results_->HandleResultDownloadAsync(handler, std::move(outcome));
     co_return Next::Continue;
-}
-
-DownloadWorker::Next DownloadWorker::BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error,
-                                              TransferBreaks& breaks) const {
-    const QString uid = handler->Uid();
-    Log::LogErrorException(error, u"An unexpected error occurred during the download of a file. UID: "_s + uid);
-    if (!context_->Handlers.Keeps(handler) || context_->DownloadQueue->GetPosition(handler) < 0)
-        return Next::Continue;
-    switch (breaks.BrokeOff(uid, error)) {
-    case TransferBreaks::Meaning::FileBrokeOff:
-        Log::LogInfo("The download broke off; the files behind it go first. UID: {}", uid);
-        return Next::Continue;
-    case TransferBreaks::Meaning::NetworkAway:
-        Log::LogInfo("The hub cannot be reached; the downloads wait for the network.");
-        return Next::Wait;
-    }
-    return Next::Wait;
 }
 
 Task<> DownloadWorker::FailBrokenAsync(TransferBreaks::Failed failed, CancellationToken token) {

@@ -176,7 +176,7 @@ TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindIt
     QStringList photos;
     for (int photoNo = 0; photoNo < TransferBreaks::Limit; ++photoNo) {
         timers.WaitForDelay(30s);
-        EXPECT_NE(StatusOf(report->Uid), Status::Error) << photoNo;
+        EXPECT_EQ(StatusOf(report->Uid), Status::Pending) << photoNo;
         const QByteArray photo = DevHub::GeneratedPhoto(20 + photoNo, 320, 240);
         photos.append(AddPhoto(photo));
         EXPECT_EQ(UploadQueue(), (QStringList{report->Uid, photos.last()}));
@@ -206,11 +206,14 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
         std::function<void(bool isAway)> Set;
         /// The files tried while it is away: only the first where that shows at once.
         int Tried;
+        /// The waits that know the network to be away: where it does not show at once, not the first, which had one
+        /// file to try.
+        int NetworkWaits;
     };
     std::optional<ScopedService> offline;
     const std::vector<Away> ways = {
-        {"the connection is refused", [&](bool isAway) { rig_.SignIn->BaseUrl = isAway ? nowhere : hub; }, 1},
-        {"the hub drops every connection", [&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2},
+        {"the connection is refused", [&](bool isAway) { rig_.SignIn->BaseUrl = isAway ? nowhere : hub; }, 1, 5},
+        {"the hub drops every connection", [&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2, 4},
         {"the device has no network",
          [&](bool isAway) {
              rig_.Backend.SetReachable(!isAway);
@@ -219,7 +222,7 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
              else
                  offline.reset();
          },
-         1},
+         1, 5},
     };
     for (const Away& away : ways) {
         SCOPED_TRACE(away.Name);
@@ -233,7 +236,7 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
             timers.WaitForDelay(30s);
         }
         for (const QString& uid : photos) {
-            EXPECT_NE(StatusOf(uid), Status::Error);
+            EXPECT_EQ(StatusOf(uid), Status::Pending);
             EXPECT_FALSE(Handler(uid)->ErrorType());
             EXPECT_FALSE(HasRetryTime(uid));
         }
@@ -242,6 +245,10 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
             std::ranges::count_if(
                 photos, [&](const QString& uid) { return log.Contains(u"File upload started for UID: "_s + uid); }),
             away.Tried);
+        // Expected while it is away: said once a wait, and never as an error.
+        EXPECT_EQ(log.Text(LogLevel::Error), QString());
+        EXPECT_EQ(log.Messages().filter(u"The hub cannot be reached; the uploads wait for the network."_s).size(),
+                  away.NetworkWaits);
 
         rig_.Backend.ForgetRequests();
         away.Set(false);
