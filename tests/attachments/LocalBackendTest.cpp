@@ -292,6 +292,34 @@ TEST_F(LocalBackend, AFileThatBreaksOffWhileTheHubAnswersTheOneBehindItFailsAfte
     EXPECT_EQ(Handler(refused)->Status(), Status::Finished);
 }
 
+TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindItArrive) {
+    const SampleAttachment& photo = DevHub::SampleAttachments()[0];
+    const DevHub::Gate silent;
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                 DevHub::Fault::Held(silent));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+
+    const QString setAside =
+        u"The download broke off; the files behind it go first. UID: "_s + photo.Uid + u"; cause: "_s;
+    OutwaitTheClient(timers, [&] { return runs_ == 1 || log.Contains(setAside); });
+    timers.WaitForDelay(30s);
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    EXPECT_EQ(Handler(photo)->Status(), Status::Pending)
+        << "it waits as a queued file does, and is not shown as coming";
+    EXPECT_FALSE(Handler(photo)->ErrorType());
+    EXPECT_TRUE(log.Contains(u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
+    EXPECT_FALSE(log.Text(LogLevel::Error).contains(photo.Uid)) << log.Text(LogLevel::Error).toStdString();
+
+    rig_.Backend.Faults().Clear();
+    silent.Open();
+    timers.Advance(30s);
+    WaitUntil([&] { return runs_ == 1; });
+    EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
+}
+
 TEST_F(LocalBackend, WhileTheHubDropsEveryConnectionNoFileFailsAndAllArriveWhenItIsBack) {
     // The second file that breaks off shows it.
     ExpectNothingFailsWhileAway([&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2);
@@ -340,6 +368,22 @@ TEST_F(LocalCrm, ThumbnailsComeBeforeTheFilesAsRenditionsOrAsTheSmallFilesThemse
     const auto photo = Handler(DevHub::SampleAttachments()[0]);
     EXPECT_EQ(photo->Thumbnail(), rig_.FilePath(u"attachments/thumbnails/"_s + photo->Uid() + u".jpeg"_s));
     EXPECT_EQ(QImage(photo->Thumbnail()).size(), QSize(240, 180));
+}
+
+TEST_F(LocalCrm, AThumbnailTheHubNeverSendsTimesOutAndTheFilesStillArrive) {
+    const DevHub::Gate silent;
+    rig_.Backend.Faults().Next({DevHub::Paths::Rendition + u"*"_s}, DevHub::Fault::Held(silent), 1);
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+
+    OutwaitTheClient(timers, [&] {
+        return runs_ == 1 || log.Contains(u"An unexpected error occurred during the download of a thumbnail."_s);
+    });
+    WaitUntil([&] { return runs_ == 1; });
+    silent.Open();
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(0, 5))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
 }
 
 } // namespace

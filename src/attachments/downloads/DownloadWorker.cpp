@@ -12,6 +12,7 @@
 #include "framework/tasks/Timers.h"
 #include "platform/files/FileInfo.h"
 #include "platform/files/IFileManager.h"
+#include "platform/http/HttpExceptions.h"
 
 namespace Korvid {
 
@@ -26,6 +27,16 @@ constexpr auto CanceledLine = "Background task was denied by OS or Download was 
 /// A transfer that never reached the backend counts as a failure.
 TransferOutcome NothingSent(QString why) {
     return {TransferResult::Error, std::nullopt, std::move(why)};
+}
+
+/// The backend is given no token of the worker's, so a cancellation that comes out of it is no stop of the worker:
+/// it is the client's time-out (or its end), and the transfer broke off as on a dropped connection.
+Task<std::optional<TransferOutcome>> CancellationAsBreakAsync(Task<std::optional<TransferOutcome>> transfer) {
+    try {
+        co_return co_await transfer;
+    } catch (const Quillmark::OperationCanceledException&) {
+        throw HttpRequestException(u"The transfer ended before the hub answered it."_s, std::current_exception());
+    }
 }
 
 QString ShownExpiration(ExpirationActionResult result) {
@@ -304,8 +315,8 @@ Task<TransferOutcome> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler,
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
         co_return NothingSent(u"there is no transfer backend"_s);
-    const std::optional<TransferOutcome> outcome = co_await backend->StartFileDownloadAsync(
-        handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize());
+    const std::optional<TransferOutcome> outcome = co_await CancellationAsBreakAsync(backend->StartFileDownloadAsync(
+        handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize()));
     co_return outcome.value_or(NothingSent(u"the backend has no address to download from"_s));
 }
 
@@ -313,8 +324,8 @@ Task<TransferOutcome> DownloadWorker::StartThumbnailDownloadAsync(QString id, QS
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
         co_return NothingSent(u"there is no transfer backend"_s);
-    const std::optional<TransferOutcome> outcome =
-        co_await backend->StartThumbnailDownloadAsync(std::move(id), std::move(name), std::move(folder));
+    const std::optional<TransferOutcome> outcome = co_await CancellationAsBreakAsync(
+        backend->StartThumbnailDownloadAsync(std::move(id), std::move(name), std::move(folder)));
     co_return outcome.value_or(NothingSent(u"the backend sent no thumbnail"_s));
 }
 

@@ -12,7 +12,7 @@
 namespace Korvid {
 
 /// What a transfer that broke off without an outcome means; the one place that decides it, for one run of a queue's
-/// worker, uploads and downloads alike. UI thread.
+/// worker, uploads and downloads alike. A time-out of the client is such a break too. UI thread.
 ///
 /// A network that is away only makes the queue wait, in its order, and counts against no file: the device says it
 /// has none, nothing answers at the hub's address, or a second file breaks off before the hub has answered anything

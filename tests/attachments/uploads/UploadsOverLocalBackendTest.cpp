@@ -193,6 +193,34 @@ TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindIt
     EXPECT_EQ(UploadQueue(), QStringList{report->Uid});
 }
 
+TEST_F(UploadsToLocalBackend, AReportTheHubNeverAnswersTimesOutAndWaitsWhileThePhotoBehindItGoesUp) {
+    Start();
+    ManualTimers timers;
+    const LogCapture log;
+    const std::optional<AttachmentBaseInfo> report = Await(manager_->PrepareUploadDatabaseAsAttachmentAsync());
+    ASSERT_TRUE(report);
+    const DevHub::Gate silent;
+    rig_.Backend.Faults().Always({ContentPath(report->Uid)}, DevHub::Fault::Held(silent));
+    Await(manager_->StartUploadDatabaseAsAttachmentAsync(*report));
+    const QString photo = AddPhoto(DevHub::GeneratedPhoto(40, 320, 240));
+
+    const QString setAside = u"The upload broke off; the files behind it go first. UID: "_s + report->Uid;
+    OutwaitTheClient(timers, [&] { return log.Contains(setAside); });
+    WaitUntil([&] { return StatusOf(photo) == Status::Finished; });
+    timers.WaitForDelay(30s);
+    EXPECT_EQ(StatusOf(report->Uid), Status::Pending) << "it waits as a queued file does, and is not shown as going";
+    EXPECT_FALSE(Handler(report->Uid)->ErrorType());
+    EXPECT_TRUE(log.Contains(setAside + u"; cause: "_s)) << log.Text(LogLevel::Warn).toStdString();
+    EXPECT_TRUE(log.Contains(u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
+    EXPECT_EQ(log.Text(LogLevel::Error), QString());
+
+    rig_.Backend.Faults().Clear();
+    silent.Open();
+    timers.Advance(30s);
+    WaitUntil([&] { return manager_->UploadItems().empty(); });
+    EXPECT_EQ(Stored().last(), report->Uid);
+}
+
 TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrderWhenItIsBack) {
     Start();
     ManualTimers timers;
