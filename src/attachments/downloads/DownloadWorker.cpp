@@ -275,8 +275,6 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
                                                   });
     } catch (const FileTooLargeException& error) {
         tooLarge = QString::fromUtf8(error.what());
-    } catch (const Quillmark::OperationCanceledException&) {
-        throw;
     } catch (...) {
         broken = std::current_exception();
     }
