@@ -71,9 +71,9 @@ protected:
         return requests;
     }
 
-    /// The files that arrive while the network is away by `setAway`: none fails or shows as coming, the queue waits
-    /// after the first `tried` of them broke off, saying so once a wait and never as an error, and all arrive in their
-    /// order once it is back.
+    /// The files that arrive while the network is away by `setAway`: none fails, the queue waits after the first
+    /// `tried` of them broke off, with the last of them first as it was, each break an unexpected error and each wait
+    /// said once, and all arrive in their order once it is back.
     void ExpectNothingFailsWhileAway(const std::function<void(bool isAway)>& setAway, int tried) {
         ManualTimers timers;
         const LogCapture log;
@@ -86,18 +86,18 @@ protected:
         }
         timers.WaitForDelay(30s);
         const auto samples = DevHub::SampleAttachments().subspan(0, 5);
-        const QString errors = log.Text(LogLevel::Error);
-        for (const SampleAttachment& sample : samples) {
-            ASSERT_TRUE(Handler(sample)) << sample.Id.toStdString();
-            EXPECT_EQ(Handler(sample)->Status(), Status::Pending) << sample.Id.toStdString();
-            EXPECT_FALSE(Handler(sample)->ErrorType()) << sample.Id.toStdString();
-            EXPECT_FALSE(errors.contains(sample.Uid)) << errors.toStdString();
+        const QStringList errors = log.Messages(LogLevel::Error);
+        for (int at = 0; at < int(samples.size()); ++at) {
+            const SampleAttachment& sample = samples[at];
+            SCOPED_TRACE(sample.Id.toStdString());
+            ASSERT_TRUE(Handler(sample));
+            // The one that made the queue wait; one set aside before it waits behind it as a queued file does.
+            EXPECT_EQ(Handler(sample)->Status(), at == tried - 1 ? Status::Synchronizing : Status::Pending);
+            EXPECT_FALSE(Handler(sample)->ErrorType());
+            EXPECT_EQ(errors.count(u"An unexpected error occurred during the download of a file. UID: "_s + sample.Uid),
+                      at < tried ? Pauses : 0);
         }
-        EXPECT_EQ(std::ranges::count_if(samples,
-                                        [&](const SampleAttachment& sample) {
-                                            return log.Contains(u"UID: "_s + sample.Uid + u"; cause: "_s);
-                                        }),
-                  tried);
+        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << errors.join(u'\n').toStdString();
         EXPECT_EQ(log.Messages().filter(u"The hub cannot be reached; the downloads wait for the network."_s).size(),
                   Pauses);
 
@@ -237,16 +237,16 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
     EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
-    EXPECT_EQ(Handler(photo)->Status(), Status::Pending);
+    EXPECT_EQ(Handler(photo)->Status(), Status::Pending) << "the files behind it went first";
 
-    // Alone, it waits for each pause and is tried again after it.
+    // Alone, it waits for each pause first in its queue, as it was, and is tried again after it.
     rig_.Backend.ForgetRequests();
     timers.Advance(30s);
     timers.WaitForDelay(30s);
     QStringList tried = FileRequests();
     tried.removeDuplicates();
     EXPECT_EQ(tried, QStringList{photo.Id});
-    EXPECT_EQ(Handler(photo)->Status(), Status::Pending);
+    EXPECT_EQ(Handler(photo)->Status(), Status::Synchronizing);
 
     rig_.Backend.Faults().Clear();
     timers.Advance(30s);
@@ -310,8 +310,9 @@ TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindI
     EXPECT_EQ(Handler(photo)->Status(), Status::Pending)
         << "it waits as a queued file does, and is not shown as coming";
     EXPECT_FALSE(Handler(photo)->ErrorType());
-    EXPECT_TRUE(log.Contains(u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
-    EXPECT_FALSE(log.Text(LogLevel::Error).contains(photo.Uid)) << log.Text(LogLevel::Error).toStdString();
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             u"An unexpected error occurred during the download of a file. UID: "_s + photo.Uid));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
 
     rig_.Backend.Faults().Clear();
     silent.Open();

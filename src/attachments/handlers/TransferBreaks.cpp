@@ -33,23 +33,30 @@ TransferBreaks::Next TransferBreaks::BrokeOff(const std::shared_ptr<AttachmentHa
                                               const AttachmentHandlers& handlers, const Queue& queue,
                                               const std::exception_ptr& error) {
     const QString uid = handler->Uid();
+    const char* transfer = TransferOf(*handler);
+    Log::LogErrorException(error, u"An unexpected error occurred during the "_s + QLatin1StringView(transfer) +
+                                      u" of a file. UID: "_s + uid);
     const QString cause = Describe(error);
     if (!handlers.Keeps(handler) || queue.GetPosition(handler) < 0) {
-        Log::LogInfo("The {} of an attachment that left its queue broke off. UID: {}; cause: {}", TransferOf(*handler),
-                     uid, cause);
+        Log::LogInfo("The {} of an attachment that left its queue broke off. UID: {}; cause: {}", transfer, uid, cause);
         return Next::GoOn;
     }
-    // Nothing is under way for it any more: it waits for its next try as any queued file does.
-    handler->Interrupt();
     if (SetAside(uid, error, cause)) {
-        Log::LogWarn("The {} broke off; the files behind it go first. UID: {}; cause: {}", TransferOf(*handler), uid,
-                     cause);
+        // Behind the files that go first it waits as any queued file does; alone, it stays first as it was.
+        if (HasOtherToTry(handler, queue))
+            handler->Interrupt();
+        Log::LogWarn("The {} broke off; the files behind it go first. UID: {}; cause: {}", transfer, uid, cause);
         return Next::GoOn;
     }
-    // Expected while the network is away, and said once for each wait.
-    Log::LogInfo("The hub cannot be reached; the {}s wait for the network. UID: {}; cause: {}", TransferOf(*handler),
-                 uid, cause);
+    // The queue waits with the file first, as it was. Expected while the network is away, and said once a wait.
+    Log::LogInfo("The hub cannot be reached; the {}s wait for the network. UID: {}; cause: {}", transfer, uid, cause);
     return Next::Wait;
+}
+
+bool TransferBreaks::HasOtherToTry(const std::shared_ptr<AttachmentHandler>& handler, const Queue& queue) const {
+    return std::ranges::any_of(queue.Items(), [&](const std::shared_ptr<AttachmentHandler>& queued) {
+        return queued != handler && !IsSetAside(queued->Uid());
+    });
 }
 
 bool TransferBreaks::SetAside(const QString& uid, const std::exception_ptr& error, const QString& cause) {

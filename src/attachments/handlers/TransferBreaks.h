@@ -18,7 +18,8 @@ namespace Korvid {
 /// has none, nothing answers at the hub's address, or a second file breaks off before the hub has answered anything
 /// since the first. A file that breaks off is set aside until the next wait, so that the files behind it go first;
 /// when one of them gets an answer from the hub, the break was that file's, and after `Limit` such breaks it fails
-/// as an `Error` would. Until then it waits as a queued file does, and is not shown as being transferred.
+/// as an `Error` would. Set aside behind files that go first, it waits as a queued file does; a queue that waits keeps
+/// its first file as it was.
 class TransferBreaks {
 public:
     using Queue = ReadOnlyConcurrentQueue<std::shared_ptr<AttachmentHandler>>;
@@ -39,9 +40,9 @@ public:
         QString Cause;
     };
 
-    /// `error` ended the transfer of `handler` from `queue` before it had an outcome. Logs it once, and sets a handler
-    /// that still waits there back to waiting; one that `handlers` no longer keeps or that left `queue` meanwhile
-    /// counts for nothing.
+    /// `error` ended the transfer of `handler` from `queue` before it had an outcome. Logs it as an unexpected error,
+    /// with what it means beside it, and sets a handler that other files pass back to waiting; one that `handlers` no
+    /// longer keeps or that left `queue` meanwhile counts for nothing.
     Next BrokeOff(const std::shared_ptr<AttachmentHandler>& handler, const AttachmentHandlers& handlers,
                   const Queue& queue, const std::exception_ptr& error);
     /// The hub answered the transfer of `uid`, whatever it said. Gives the files whose breaks reached the limit with
@@ -64,6 +65,8 @@ private:
 
     /// Sets the file aside, unless the break shows that the network is away; whether it did.
     bool SetAside(const QString& uid, const std::exception_ptr& error, const QString& cause);
+    /// Another file of `queue` than `handler` is not set aside, and goes before it.
+    bool HasOtherToTry(const std::shared_ptr<AttachmentHandler>& handler, const Queue& queue) const;
 
     QHash<QString, Breaks> files_;
 };

@@ -251,7 +251,7 @@ TEST_F(DownloadQueues, AnUnexpectedFailureIsTriedAgainThirtySecondsLater) {
     WaitUntil([&] { return log.Contains(u"Trying the download in 30 seconds again."_s); });
     timers.Advance(29s);
     EXPECT_EQ(Backend->Ids(u"file"_s).size(), 1);
-    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Pending) << "nothing is under way while it waits";
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Synchronizing);
 
     timers.Advance(1s);
     WaitForRuns(1);
