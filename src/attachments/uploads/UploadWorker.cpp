@@ -142,11 +142,13 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     Log::LogInfo("File upload started for UID: {}", handler->Uid());
     std::optional<TransferOutcome> ended;
     std::exception_ptr broken;
+    context_->UploadUnderWay = handler;
     try {
         ended = co_await StartUploadAsync(handler);
     } catch (...) {
         broken = std::current_exception();
     }
+    context_->UploadUnderWay.reset();
     if (broken) {
         const auto then = breaks.BrokeOff(handler, context_->Handlers, *context_->UploadQueue, broken);
         co_return then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
