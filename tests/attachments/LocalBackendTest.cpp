@@ -72,31 +72,34 @@ protected:
     }
 
     /// The files that arrive while the network is away by `setAway`: none fails, the queue waits after the first
-    /// `tried` of them broke off, and all arrive in their order once it is back.
+    /// `tried` of them broke off, with the last of them first as it was, each break an unexpected error and each wait
+    /// said once, and all arrive in their order once it is back.
     void ExpectNothingFailsWhileAway(const std::function<void(bool isAway)>& setAway, int tried) {
         ManualTimers timers;
         const LogCapture log;
         setAway(true);
         Launch();
-        for (int pause = 0; pause < 3; ++pause) {
+        constexpr int Pauses = 4;
+        for (int pause = 1; pause < Pauses; ++pause) {
             timers.WaitForDelay(30s);
             timers.Advance(30s);
         }
         timers.WaitForDelay(30s);
         const auto samples = DevHub::SampleAttachments().subspan(0, 5);
-        for (const SampleAttachment& sample : samples) {
-            ASSERT_TRUE(Handler(sample)) << sample.Id.toStdString();
-            EXPECT_NE(Handler(sample)->Status(), Status::Error) << sample.Id.toStdString();
-            EXPECT_FALSE(Handler(sample)->ErrorType()) << sample.Id.toStdString();
+        const QStringList errors = log.Messages(LogLevel::Error);
+        for (int at = 0; at < int(samples.size()); ++at) {
+            const SampleAttachment& sample = samples[at];
+            SCOPED_TRACE(sample.Id.toStdString());
+            ASSERT_TRUE(Handler(sample));
+            // The one that made the queue wait; one set aside before it waits behind it as a queued file does.
+            EXPECT_EQ(Handler(sample)->Status(), at == tried - 1 ? Status::Synchronizing : Status::Pending);
+            EXPECT_FALSE(Handler(sample)->ErrorType());
+            EXPECT_EQ(errors.count(u"An unexpected error occurred during the download of a file. UID: "_s + sample.Uid),
+                      at < tried ? Pauses : 0);
         }
-        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << log.Text().left(2000).toStdString();
-        EXPECT_EQ(std::ranges::count_if(samples,
-                                        [&](const SampleAttachment& sample) {
-                                            return log.Contains(
-                                                u"An unexpected error occurred during the download of a file. UID: "_s +
-                                                sample.Uid);
-                                        }),
-                  tried);
+        EXPECT_FALSE(log.Contains(u"Download failed"_s)) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(log.Messages().filter(u"The hub cannot be reached; the downloads wait for the network."_s).size(),
+                  Pauses);
 
         rig_.Backend.ForgetRequests();
         setAway(false);
@@ -234,16 +237,16 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
     EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
-    EXPECT_NE(Handler(photo)->Status(), Status::Error);
+    EXPECT_EQ(Handler(photo)->Status(), Status::Pending) << "the files behind it went first";
 
-    // Alone, it waits for each pause and is tried again after it.
+    // Alone, it waits for each pause first in its queue, as it was, and is tried again after it.
     rig_.Backend.ForgetRequests();
     timers.Advance(30s);
     timers.WaitForDelay(30s);
     QStringList tried = FileRequests();
     tried.removeDuplicates();
     EXPECT_EQ(tried, QStringList{photo.Id});
-    EXPECT_NE(Handler(photo)->Status(), Status::Error);
+    EXPECT_EQ(Handler(photo)->Status(), Status::Synchronizing);
 
     rig_.Backend.Faults().Clear();
     timers.Advance(30s);
@@ -287,6 +290,35 @@ TEST_F(LocalBackend, AFileThatBreaksOffWhileTheHubAnswersTheOneBehindItFailsAfte
     WaitUntil([&] { return runs_ == 1; });
     EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
     EXPECT_EQ(Handler(refused)->Status(), Status::Finished);
+}
+
+TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindItArrive) {
+    const SampleAttachment& photo = DevHub::SampleAttachments()[0];
+    const DevHub::Gate silent;
+    rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                 DevHub::Fault::Held(silent));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+
+    const QString setAside =
+        u"The download broke off; the files behind it go first. UID: "_s + photo.Uid + u"; cause: "_s;
+    OutwaitTheClient(timers, [&] { return runs_ == 1 || log.Contains(setAside); });
+    timers.WaitForDelay(30s);
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    EXPECT_EQ(Handler(photo)->Status(), Status::Pending)
+        << "it waits as a queued file does, and is not shown as coming";
+    EXPECT_FALSE(Handler(photo)->ErrorType());
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             u"An unexpected error occurred during the download of a file. UID: "_s + photo.Uid));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
+
+    rig_.Backend.Faults().Clear();
+    silent.Open();
+    timers.Advance(30s);
+    WaitUntil([&] { return runs_ == 1; });
+    EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
 }
 
 TEST_F(LocalBackend, WhileTheHubDropsEveryConnectionNoFileFailsAndAllArriveWhenItIsBack) {
@@ -337,6 +369,22 @@ TEST_F(LocalCrm, ThumbnailsComeBeforeTheFilesAsRenditionsOrAsTheSmallFilesThemse
     const auto photo = Handler(DevHub::SampleAttachments()[0]);
     EXPECT_EQ(photo->Thumbnail(), rig_.FilePath(u"attachments/thumbnails/"_s + photo->Uid() + u".jpeg"_s));
     EXPECT_EQ(QImage(photo->Thumbnail()).size(), QSize(240, 180));
+}
+
+TEST_F(LocalCrm, AThumbnailTheHubNeverSendsTimesOutAndTheFilesStillArrive) {
+    const DevHub::Gate silent;
+    rig_.Backend.Faults().Next({DevHub::Paths::Rendition + u"*"_s}, DevHub::Fault::Held(silent), 1);
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+
+    OutwaitTheClient(timers, [&] {
+        return runs_ == 1 || log.Contains(u"An unexpected error occurred during the download of a thumbnail."_s);
+    });
+    WaitUntil([&] { return runs_ == 1; });
+    silent.Open();
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(0, 5))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "framework/tasks/Timers.h"
 #include "platform/files/FileInfo.h"
 #include "platform/files/IFileManager.h"
+#include "platform/http/HttpExceptions.h"
 
 namespace Korvid {
 
@@ -26,6 +27,16 @@ constexpr auto CanceledLine = "Background task was denied by OS or Download was 
 /// A transfer that never reached the backend counts as a failure.
 TransferOutcome NothingSent(QString why) {
     return {TransferResult::Error, std::nullopt, std::move(why)};
+}
+
+/// The backend is given no token of the worker's, so a cancellation that comes out of it is no stop of the worker:
+/// it is the client's time-out (or its end), and the transfer broke off as on a dropped connection.
+Task<std::optional<TransferOutcome>> CancellationAsBreakAsync(Task<std::optional<TransferOutcome>> transfer) {
+    try {
+        co_return co_await transfer;
+    } catch (const Quillmark::OperationCanceledException&) {
+        throw HttpRequestException(u"The transfer ended before the hub answered it."_s, std::current_exception());
+    }
 }
 
 QString ShownExpiration(ExpirationActionResult result) {
@@ -264,13 +275,13 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
                                                   });
     } catch (const FileTooLargeException& error) {
         tooLarge = QString::fromUtf8(error.what());
-    } catch (const Quillmark::OperationCanceledException&) {
-        throw;
     } catch (...) {
         broken = std::current_exception();
     }
-    if (broken)
-        co_return BrokeOff(handler, broken, breaks);
+    if (broken) {
+        const auto then = breaks.BrokeOff(handler, context_->Handlers, *context_->DownloadQueue, broken);
+        co_return then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
+    }
     // Whatever the hub said, it is there: the files that broke off before were to blame.
     if (tooLarge || outcome == Result::Success || outcome.HttpStatus) {
         for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
@@ -282,23 +293,6 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
     else
         co_await results_->HandleResultDownloadAsync(handler, std::move(outcome));
     co_return Next::Continue;
-}
-
-DownloadWorker::Next DownloadWorker::BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error,
-                                              TransferBreaks& breaks) const {
-    const QString uid = handler->Uid();
-    Log::LogErrorException(error, u"An unexpected error occurred during the download of a file. UID: "_s + uid);
-    if (!context_->Handlers.Keeps(handler) || context_->DownloadQueue->GetPosition(handler) < 0)
-        return Next::Continue;
-    switch (breaks.BrokeOff(uid, error)) {
-    case TransferBreaks::Meaning::FileBrokeOff:
-        Log::LogInfo("The download broke off; the files behind it go first. UID: {}", uid);
-        return Next::Continue;
-    case TransferBreaks::Meaning::NetworkAway:
-        Log::LogInfo("The hub cannot be reached; the downloads wait for the network.");
-        return Next::Wait;
-    }
-    return Next::Wait;
 }
 
 Task<> DownloadWorker::FailBrokenAsync(TransferBreaks::Failed failed, CancellationToken token) {
@@ -319,8 +313,8 @@ Task<TransferOutcome> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler,
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
         co_return NothingSent(u"there is no transfer backend"_s);
-    const std::optional<TransferOutcome> outcome = co_await backend->StartFileDownloadAsync(
-        handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize());
+    const std::optional<TransferOutcome> outcome = co_await CancellationAsBreakAsync(backend->StartFileDownloadAsync(
+        handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize()));
     co_return outcome.value_or(NothingSent(u"the backend has no address to download from"_s));
 }
 
@@ -328,8 +322,8 @@ Task<TransferOutcome> DownloadWorker::StartThumbnailDownloadAsync(QString id, QS
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
         co_return NothingSent(u"there is no transfer backend"_s);
-    const std::optional<TransferOutcome> outcome =
-        co_await backend->StartThumbnailDownloadAsync(std::move(id), std::move(name), std::move(folder));
+    const std::optional<TransferOutcome> outcome = co_await CancellationAsBreakAsync(
+        backend->StartThumbnailDownloadAsync(std::move(id), std::move(name), std::move(folder)));
     co_return outcome.value_or(NothingSent(u"the backend sent no thumbnail"_s));
 }
 

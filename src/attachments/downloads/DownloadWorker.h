@@ -38,8 +38,6 @@ private:
     /// Before the queue is tried again from its front; a stop of the worker ends it, and the phase with it.
     Task<> PauseAsync(TransferBreaks& breaks, Quillmark::CancellationToken token);
     Task<Next> FileItemAsync(HandlerPtr handler, TransferBreaks& breaks, Quillmark::CancellationToken token);
-    /// A transfer that ended in an error, with no outcome.
-    Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, TransferBreaks& breaks) const;
     /// A file whose breaks reached their limit fails as after an `Error`.
     Task<> FailBrokenAsync(TransferBreaks::Failed failed, Quillmark::CancellationToken token);
     bool IsSkipped(const AttachmentHandler& handler) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attachments/handlers/AttachmentHandlers.h"
+#include "foundation/queue/ConcurrentQueue.h"
 #include "framework/support/Prelude.h"
 
 #include <QHash>
@@ -9,24 +11,27 @@
 
 namespace Korvid {
 
-/// What an upload that broke off without an outcome means; the one place that decides it, for one run of the upload
-/// worker. UI thread.
+/// What a transfer that broke off without an outcome means; the one place that decides it, for one run of a queue's
+/// worker, uploads and downloads alike. A time-out of the client is such a break too. UI thread.
 ///
 /// A network that is away only makes the queue wait, in its order, and counts against no file: the device says it
 /// has none, nothing answers at the hub's address, or a second file breaks off before the hub has answered anything
 /// since the first. A file that breaks off is set aside until the next wait, so that the files behind it go first;
 /// when one of them gets an answer from the hub, the break was that file's, and after `Limit` such breaks it fails
-/// as an `Error` would.
+/// as an `Error` would. Set aside behind files that go first, it waits as a queued file does; a queue that waits keeps
+/// its first file as it was.
 class TransferBreaks {
 public:
+    using Queue = ReadOnlyConcurrentQueue<std::shared_ptr<AttachmentHandler>>;
+
     /// Breaks that the hub's answers to other transfers show to be the file's own, before it fails.
     static constexpr int Limit = 3;
 
-    enum class Meaning {
-        /// The files behind it go first.
-        FileBrokeOff,
+    enum class Next {
+        /// The files behind it go first, or it is gone from its queue anyway.
+        GoOn,
         /// The queue waits for the network.
-        NetworkAway,
+        Wait,
     };
 
     /// A file whose breaks reached the limit, and what ended its last one.
@@ -35,8 +40,11 @@ public:
         QString Cause;
     };
 
-    /// `error` ended the transfer of `uid` before it had an outcome.
-    Meaning BrokeOff(const QString& uid, const std::exception_ptr& error);
+    /// `error` ended the transfer of `handler` from `queue` before it had an outcome. Logs it as an unexpected error,
+    /// with what it means beside it, and sets a handler that other files pass back to waiting; one that `handlers` no
+    /// longer keeps or that left `queue` meanwhile counts for nothing.
+    Next BrokeOff(const std::shared_ptr<AttachmentHandler>& handler, const AttachmentHandlers& handlers,
+                  const Queue& queue, const std::exception_ptr& error);
     /// The hub answered the transfer of `uid`, whatever it said. Gives the files whose breaks reached the limit with
     /// it, and forgets them, as it forgets `uid`.
     QList<Failed> Answered(const QString& uid);
@@ -54,6 +62,11 @@ private:
         bool IsUnanswered = false;
         QString Cause;
     };
+
+    /// Sets the file aside, unless the break shows that the network is away; whether it did.
+    bool SetAside(const QString& uid, const std::exception_ptr& error, const QString& cause);
+    /// Another file of `queue` than `handler` is not set aside, and goes before it.
+    bool HasOtherToTry(const std::shared_ptr<AttachmentHandler>& handler, const Queue& queue) const;
 
     QHash<QString, Breaks> files_;
 };

@@ -64,6 +64,8 @@ struct AttachmentContext {
     Quillmark::CancellationSource DownloadCancellation;
     /// Of the upload worker that runs; logout cancels its pause.
     Quillmark::CancellationSource UploadCancellation;
+    /// The file whose upload runs now, whatever any handler shows: a withdrawal stops the backend's upload only for it.
+    std::weak_ptr<AttachmentHandler> UploadUnderWay;
     Task<> RunningUploadQueueTask;
     Task<> RunningDownloadQueuesTask;
 

@@ -66,7 +66,10 @@ AttachmentManager::AttachmentManager(
 }
 
 AttachmentManager::~AttachmentManager() {
+    // No worker outlives the manager: one that pauses would go on with what it shares with it.
+    context_->IsUploadQueueRunning = false;
     context_->DownloadCancellation.Cancel();
+    context_->UploadCancellation.Cancel();
 }
 
 Task<> AttachmentManager::RegisterAttachmentManagerAsync() {

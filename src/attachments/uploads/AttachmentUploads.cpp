@@ -104,7 +104,8 @@ Task<> AttachmentUploads::WithdrawAsync(QString uid) {
     if (!handler || handler->Direction() != AttachmentHandler::DirectionTypes::Upload)
         co_return;
     Log::LogInfo("Withdrawing the upload of the attachment {}.", uid);
-    if (handler->Status() == Status::Synchronizing) {
+    // By the transfer, not by the status: one that broke off and waits may still show it, while another file goes up.
+    if (context_->UploadUnderWay.lock() == handler) {
         if (const auto backend = context_->Backend())
             backend->StopUpload();
     }

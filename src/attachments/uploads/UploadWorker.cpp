@@ -142,13 +142,17 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     Log::LogInfo("File upload started for UID: {}", handler->Uid());
     std::optional<TransferOutcome> ended;
     std::exception_ptr broken;
+    context_->UploadUnderWay = handler;
     try {
         ended = co_await StartUploadAsync(handler);
     } catch (...) {
         broken = std::current_exception();
     }
-    if (broken)
-        co_return BrokeOff(handler, broken, breaks);
+    context_->UploadUnderWay.reset();
+    if (broken) {
+        const auto then = breaks.BrokeOff(handler, context_->Handlers, *context_->UploadQueue, broken);
+        co_return then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
+    }
     TransferOutcome outcome = std::move(*ended);
     // Whatever the hub said, it is there: the files that broke off before were to blame.
     if (outcome == Result::Success || outcome.HttpStatus) {
@@ -169,23 +173,6 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     }
     handler->Fail(FailureOf(outcome.Kind, false), Now());
     co_return co_await ReauthenticateAsync(handler);
-}
-
-UploadWorker::Next UploadWorker::BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error,
-                                          TransferBreaks& breaks) const {
-    const QString uid = handler->Uid();
-    Log::LogErrorException(error, u"An unexpected error occurred during the upload of a file. UID: "_s + uid);
-    if (!context_->Handlers.Keeps(handler) || context_->UploadQueue->GetPosition(handler) < 0)
-        return Next::Continue;
-    switch (breaks.BrokeOff(uid, error)) {
-    case TransferBreaks::Meaning::FileBrokeOff:
-        Log::LogInfo("The upload broke off; the files behind it go first. UID: {}", uid);
-        return Next::Continue;
-    case TransferBreaks::Meaning::NetworkAway:
-        Log::LogInfo("The hub cannot be reached; the uploads wait for the network.");
-        return Next::Wait;
-    }
-    return Next::Wait;
 }
 
 Task<> UploadWorker::FailBrokenAsync(TransferBreaks::Failed failed) {

@@ -28,8 +28,6 @@ private:
     /// Before the queue is tried again from its front; logout ends it.
     Task<> PauseAsync(Quillmark::CancellationToken stopped, TransferBreaks& breaks);
     Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, TransferBreaks& breaks);
-    /// A transfer that ended in an error, with no outcome.
-    Next BrokeOff(const HandlerPtr& handler, const std::exception_ptr& error, TransferBreaks& breaks) const;
     /// A file whose breaks reached their limit fails as after an `Error`.
     Task<> FailBrokenAsync(TransferBreaks::Failed failed);
     /// A transfer that never reached the backend is an `Error`.

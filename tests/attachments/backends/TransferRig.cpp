@@ -1,6 +1,18 @@
 #include "attachments/backends/TransferRig.h"
 
+#include "support/core/Await.h"
+
 namespace Korvid {
+
+void OutwaitTheClient(Quillmark::ManualTimers& timers, const std::function<bool()>& gaveUp) {
+    WaitUntil([&] {
+        if (gaveUp())
+            return true;
+        if (std::ranges::binary_search(timers.PendingDelays(), ClientTimeout))
+            timers.Advance(ClientTimeout);
+        return gaveUp();
+    });
+}
 
 void TransferRig::AddSessionCookie() {
     HttpRequest exchange{.Uri = QUrl(Backend.Url() + DevHub::Paths::Token2Cookie)};

@@ -5,6 +5,7 @@
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
 #include "script_api/network/FakeBackendSignIn.h"
+#include "support/core/ManualTimers.h"
 #include "support/database/SampleModel.h"
 #include "support/database/TestDatabase.h"
 #include "support/devhub/TestBackend.h"
@@ -34,6 +35,13 @@ private:
     mutable std::mutex mutex_;
     QStringList events_;
 };
+
+/// The HTTP client's time-out of each request and of each read of a body.
+inline constexpr std::chrono::milliseconds ClientTimeout = std::chrono::hours(2);
+
+/// Lets the client's time-out pass, as often as one runs, until `gaveUp`: for a transfer that the hub holds. A queue
+/// reacts to the time-out on this thread, so `gaveUp` holds before its next transfer starts a time-out of its own.
+void OutwaitTheClient(Quillmark::ManualTimers& timers, const std::function<bool()>& gaveUp);
 
 /// The transfer backends of a signed-in user over the local backend, with real HTTP, files and database.
 struct TransferRig {

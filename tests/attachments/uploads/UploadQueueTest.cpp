@@ -247,6 +247,41 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     WaitUntil([&] { return StoredStatuses() == QStringList{next + u":Finished"_s}; });
 }
 
+TEST_F(Uploads, WithdrawingAFileThatBrokeOffLeavesTheUploadBehindItGoingWhateverTheFileShows) {
+    const std::vector<std::pair<const char*, std::function<void(AttachmentHandler&)>>> shown = {
+        {"waiting as a queued file", [](AttachmentHandler&) {}},
+        {"still as being transferred", [](AttachmentHandler& handler) { handler.Begin(); }},
+    };
+    for (const auto& [name, show] : shown) {
+        SCOPED_TRACE(name);
+        Quillmark::TaskCompletionSource<> breakOff;
+        Quillmark::TaskCompletionSource<> release;
+        Backend->Answers.push_back(
+            [breakOff](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+                co_await breakOff.GetTask();
+                throw IOException(u"The connection was reset."_s);
+            });
+        Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+            co_await release.GetTask();
+            co_return Result::Success;
+        });
+        const auto transfers = Backend->Transfers.size();
+        const QString broken = Upload(u"a.pdf"_s);
+        WaitUntil([&] { return Backend->Transfers.size() == transfers + 1; });
+        const QString next = Upload(u"b.pdf"_s);
+        breakOff.TrySetCompleted();
+        WaitUntil([&] { return Backend->Transfers.size() == transfers + 2; });
+        show(*Handler(broken));
+
+        const int stops = Backend->UploadStops;
+        Manager->WithdrawUpload(broken);
+        WaitUntil([&] { return !Handler(broken); });
+        EXPECT_EQ(Backend->UploadStops, stops) << "the upload that runs is another file's";
+        release.TrySetCompleted();
+        WaitUntil([&] { return Handler(next)->Status() == Status::Finished; });
+    }
+}
+
 TEST_F(Uploads, ClosingStopsTheUploadWithoutCountingItAsFailedAndTheNextStartSendsThemInOrder) {
     Quillmark::TaskCompletionSource<> answered;
     Backend->Answers.push_back([answered](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {

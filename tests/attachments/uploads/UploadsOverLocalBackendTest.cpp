@@ -176,7 +176,8 @@ TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindIt
     QStringList photos;
     for (int photoNo = 0; photoNo < TransferBreaks::Limit; ++photoNo) {
         timers.WaitForDelay(30s);
-        EXPECT_NE(StatusOf(report->Uid), Status::Error) << photoNo;
+        // Broken off alone, it stays first as it was; set aside behind a photo, it waits as a queued file does.
+        EXPECT_EQ(StatusOf(report->Uid), photoNo == 0 ? Status::Synchronizing : Status::Pending) << photoNo;
         const QByteArray photo = DevHub::GeneratedPhoto(20 + photoNo, 320, 240);
         photos.append(AddPhoto(photo));
         EXPECT_EQ(UploadQueue(), (QStringList{report->Uid, photos.last()}));
@@ -193,6 +194,35 @@ TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindIt
     EXPECT_EQ(UploadQueue(), QStringList{report->Uid});
 }
 
+TEST_F(UploadsToLocalBackend, AReportTheHubNeverAnswersTimesOutAndWaitsWhileThePhotoBehindItGoesUp) {
+    Start();
+    ManualTimers timers;
+    const LogCapture log;
+    const std::optional<AttachmentBaseInfo> report = Await(manager_->PrepareUploadDatabaseAsAttachmentAsync());
+    ASSERT_TRUE(report);
+    const DevHub::Gate silent;
+    rig_.Backend.Faults().Always({ContentPath(report->Uid)}, DevHub::Fault::Held(silent));
+    Await(manager_->StartUploadDatabaseAsAttachmentAsync(*report));
+    const QString photo = AddPhoto(DevHub::GeneratedPhoto(40, 320, 240));
+
+    const QString setAside = u"The upload broke off; the files behind it go first. UID: "_s + report->Uid;
+    OutwaitTheClient(timers, [&] { return log.Contains(setAside); });
+    WaitUntil([&] { return StatusOf(photo) == Status::Finished; });
+    timers.WaitForDelay(30s);
+    EXPECT_EQ(StatusOf(report->Uid), Status::Pending) << "it waits as a queued file does, and is not shown as going";
+    EXPECT_FALSE(Handler(report->Uid)->ErrorType());
+    EXPECT_TRUE(log.Contains(setAside + u"; cause: "_s)) << log.Text(LogLevel::Warn).toStdString();
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             u"An unexpected error occurred during the upload of a file. UID: "_s + report->Uid));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
+
+    rig_.Backend.Faults().Clear();
+    silent.Open();
+    timers.Advance(30s);
+    WaitUntil([&] { return manager_->UploadItems().empty(); });
+    EXPECT_EQ(Stored().last(), report->Uid);
+}
+
 TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrderWhenItIsBack) {
     Start();
     ManualTimers timers;
@@ -206,11 +236,14 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
         std::function<void(bool isAway)> Set;
         /// The files tried while it is away: only the first where that shows at once.
         int Tried;
+        /// The waits that know the network to be away: where it does not show at once, not the first, which had one
+        /// file to try.
+        int NetworkWaits;
     };
     std::optional<ScopedService> offline;
     const std::vector<Away> ways = {
-        {"the connection is refused", [&](bool isAway) { rig_.SignIn->BaseUrl = isAway ? nowhere : hub; }, 1},
-        {"the hub drops every connection", [&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2},
+        {"the connection is refused", [&](bool isAway) { rig_.SignIn->BaseUrl = isAway ? nowhere : hub; }, 1, 5},
+        {"the hub drops every connection", [&](bool isAway) { rig_.Backend.SetReachable(!isAway); }, 2, 4},
         {"the device has no network",
          [&](bool isAway) {
              rig_.Backend.SetReachable(!isAway);
@@ -219,7 +252,7 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
              else
                  offline.reset();
          },
-         1},
+         1, 5},
     };
     for (const Away& away : ways) {
         SCOPED_TRACE(away.Name);
@@ -232,16 +265,28 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
             timers.Advance(30s);
             timers.WaitForDelay(30s);
         }
-        for (const QString& uid : photos) {
-            EXPECT_NE(StatusOf(uid), Status::Error);
+        const QStringList messages = log.Messages();
+        const QStringList errors = log.Messages(LogLevel::Error);
+        for (int at = 0; at < photos.size(); ++at) {
+            const QString& uid = photos[at];
+            // The one that made the queue wait stays first as it was; one set aside before it waits as queued.
+            EXPECT_EQ(StatusOf(uid), at == away.Tried - 1 ? Status::Synchronizing : Status::Pending) << at;
             EXPECT_FALSE(Handler(uid)->ErrorType());
             EXPECT_FALSE(HasRetryTime(uid));
+            // Each break is an unexpected error, once.
+            EXPECT_EQ(errors.count(u"An unexpected error occurred during the upload of a file. UID: "_s + uid),
+                      messages.count(u"File upload started for UID: "_s + uid))
+                << at;
         }
         EXPECT_EQ(UploadQueue(), photos);
         EXPECT_EQ(
             std::ranges::count_if(
                 photos, [&](const QString& uid) { return log.Contains(u"File upload started for UID: "_s + uid); }),
             away.Tried);
+        EXPECT_FALSE(log.Contains(u"Upload failed"_s)) << errors.join(u'\n').toStdString();
+        // Said once a wait.
+        EXPECT_EQ(log.Messages().filter(u"The hub cannot be reached; the uploads wait for the network."_s).size(),
+                  away.NetworkWaits);
 
         rig_.Backend.ForgetRequests();
         away.Set(false);
@@ -249,6 +294,20 @@ TEST_F(UploadsToLocalBackend, WhileTheHubIsAwayNothingFailsAndTheFilesGoUpInOrde
         WaitUntil([&] { return manager_->UploadItems().empty(); });
         EXPECT_EQ(Stored(), photos);
     }
+}
+
+TEST_F(UploadsToLocalBackend, AManagerThatEndsWhileItsUploadsPauseLeavesNoWorkerBehind) {
+    Start();
+    ManualTimers timers;
+    rig_.Backend.SetReachable(false);
+    AddPhoto(DevHub::GeneratedPhoto(41, 320, 240));
+    timers.WaitForDelay(30s);
+
+    const LogCapture log;
+    manager_.reset();
+    timers.Advance(30s);
+    RunQueuedWork();
+    EXPECT_FALSE(log.Contains(u"File upload started"_s)) << log.Text().toStdString();
 }
 
 class UploadsToLocalCrm : public UploadsToLocalBackend {
