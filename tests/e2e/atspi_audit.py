@@ -99,6 +99,18 @@ def is_identifier(name):
     return bool(IDENTIFIER.match(name) or LOWER_WORD.match(name))
 
 
+def unless_gone(read, *arguments):
+    """What READ gives, or None once an object that it reads has left the bus. The client drops an item as a page
+    replaces it, while the item's focus event or a read of its tree is still on its way, and the library then fails
+    every read of it. Every read of the client's objects goes through here, so that an object gone counts as one that
+    is not there: skipped in a tree, unheard as an event's source, and read again where a request waits for the
+    focus."""
+    try:
+        return read(*arguments)
+    except GLib.Error:
+        return None
+
+
 def state_names(states):
     names = []
     for state, text in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_FOCUSABLE, "focusable"),
@@ -113,7 +125,8 @@ def state_names(states):
 
 
 class Node:
-    """One accessible object as it was read, with what the checks need."""
+    """One accessible object as it was read, with what the checks need. Reading it fails with the library's error
+    when the object leaves the bus meanwhile; make it through read_tree or unless_gone."""
 
     def __init__(self, accessible, depth, in_document):
         self.accessible = accessible
@@ -142,6 +155,10 @@ class Node:
             except NotImplementedError:
                 pass
 
+    def said(self):
+        """What a listener hears of it, as Auditor.describe gives it of an object on the bus."""
+        return "%s %r" % (self.role_name, self.name)
+
     def line(self):
         parts = [self.role_name, repr(self.name)]
         if self.description and self.description != self.name:
@@ -155,23 +172,23 @@ class Node:
 
 
 def read_tree(accessible, depth=0, in_document=False, budget=None):
+    """The object and what shows below it, or None when it has left the bus; a child that goes is left out."""
     budget = budget if budget is not None else [MOST_NODES]
-    node = Node(accessible, depth, in_document)
+    node = unless_gone(Node, accessible, depth, in_document) if accessible is not None else None
+    if node is None:
+        return None
     budget[0] -= 1
     # What is not showing is neither read nor met by the keyboard, except inside a web document, whose own
     # containers may not say so.
     if not node.showing and depth > 1 and not in_document:
         return node
     in_document = in_document or node.role == pyatspi.ROLE_DOCUMENT_WEB
-    for index in range(accessible.childCount):
+    for index in range(unless_gone(lambda: accessible.childCount) or 0):
         if budget[0] <= 0:
             break
-        try:
-            child = accessible.getChildAtIndex(index)
-        except Exception:
-            continue
+        child = read_tree(unless_gone(accessible.getChildAtIndex, index), depth + 1, in_document, budget)
         if child is not None:
-            node.children.append(read_tree(child, depth + 1, in_document, budget))
+            node.children.append(child)
     return node
 
 
@@ -188,22 +205,17 @@ def read_live(application):
 def application_of(accessible):
     """The name of the application that the object belongs to. A web document's own nodes may not know it; their
     ancestors do."""
-    try:
-        application = accessible.getApplication()
-        if application is not None and application.name:
-            return application.name
-    except Exception:
-        pass
+    application = unless_gone(accessible.getApplication)
+    name = unless_gone(lambda: application.name) if application is not None else None
+    if name:
+        return name
     node = accessible
     for _ in range(MOST_NODES):
-        try:
-            node = node.parent
-            if node is None:
-                return None
-            if node.getRole() == pyatspi.ROLE_APPLICATION:
-                return node.name
-        except Exception:
+        node = unless_gone(lambda: node.parent)
+        if node is None:
             return None
+        if unless_gone(node.getRole) == pyatspi.ROLE_APPLICATION:
+            return unless_gone(lambda: node.name)
     return None
 
 
@@ -214,6 +226,9 @@ def shows_own_name(node):
 
 
 def walk(node):
+    """The node and every node below it; nothing for a tree that had gone."""
+    if node is None:
+        return
     yield node
     for child in node.children:
         yield from walk(child)
@@ -238,6 +253,14 @@ def hear_pending():
             break
 
 
+def heard(handler):
+    """An event handler that ignores an event whose source left the bus before the event was heard, as a screen
+    reader, which finds nothing there to say, would."""
+    def hear(self, event):
+        unless_gone(handler, self, event)
+    return hear
+
+
 class Auditor:
     def __init__(self, out, application):
         self.out = out
@@ -251,31 +274,34 @@ class Auditor:
         # The controls that the bus last told to have opened their list, as "role 'name'".
         self.expanded = set()
 
+    @heard
     def on_expanded(self, event):
-        try:
-            if application_of(event.source) != self.application:
-                return
-            control = self.describe(event.source)
-        except GLib.Error:
-            return  # gone before it was heard
-        (self.expanded.add if event.detail1 else self.expanded.discard)(control)
+        if application_of(event.source) != self.application:
+            return
+        control = self.describe(event.source)
+        if control is not None:
+            (self.expanded.add if event.detail1 else self.expanded.discard)(control)
 
+    @heard
     def on_focus(self, event):
         if event.type.startswith("object:state-changed:focused") and not event.detail1:
             return
         if application_of(event.source) != self.application:
             return
         read_live(event.source.getApplication())
+        focused = self.describe(event.source)
+        if focused is None:
+            return
         self.focus_events += 1
-        self.last_focused = "%s %r" % (event.source.getRoleName(), event.source.name)
+        self.last_focused = focused
         self.last_focused_node = event.source
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == self.application:
-                read_live(app)
+        for index in range(unless_gone(lambda: desktop.childCount) or 0):
+            app = unless_gone(desktop.getChildAtIndex, index)
+            if app is not None and unless_gone(lambda: app.name) == self.application:
+                unless_gone(read_live, app)
                 return app
         return None
 
@@ -286,11 +312,10 @@ class Auditor:
         def find(kind, node, what=""):
             findings.append((kind, "%s %r%s" % (node.role_name, node.name, what) if node else what))
 
-        app = self.find_application()
-        if app is None:
+        tree = read_tree(self.find_application())
+        if tree is None:
             findings.append(("unnamed-window", "no application %r on the accessibility bus" % self.application))
             return self.report(screen, None, findings)
-        tree = read_tree(app)
         windows = [child for child in tree.children if child.showing or
                    child.states.contains(pyatspi.STATE_ACTIVE)]
         frame = None
@@ -336,7 +361,7 @@ class Auditor:
             elif node.role in LABELS and not node.in_document and node.states.contains(pyatspi.STATE_FOCUSABLE):
                 find("focusable-label", node, self.where(node))
             if node.showing and not node.in_document and node.states.contains(pyatspi.STATE_EXPANDED) and \
-                    self.describe(node.accessible) not in self.expanded:
+                    node.said() not in self.expanded:
                 find("unannounced-expanded", node, self.where(node))
             if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name) \
                     and not shows_own_name(node):
@@ -348,7 +373,7 @@ class Auditor:
         controls = sorted(node.name for node in walk(tree) if node.showing and node.role in CONTROLS)
         # Content that changes around a focused control that stays, as a tab's when it is clicked, is no new screen:
         # nothing moved that a screen reader would announce.
-        held = self.describe(focused.accessible) if focused else None
+        held = focused.said() if focused else None
         if controls != self.last_screen and self.focus_events == self.focus_events_before and \
                 (held is None or held != self.last_focus_held):
             find("page-without-focus", None, "no focus event since the screen before")
@@ -382,7 +407,7 @@ class Auditor:
         tree = read_tree(self.find_application())
         for node in walk(tree):
             if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
-                    node.states.contains(pyatspi.STATE_ENABLED) and self.describe(node.accessible) not in reached:
+                    node.states.contains(pyatspi.STATE_ENABLED) and node.said() not in reached:
                 findings.append(("unreached-by-tab", "%s %r%s" % (node.role_name, node.name, self.where(node))))
         lines = ["%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what) for kind, what in findings]
         body = lines + ["", "Tab reached, in order:"] + ["  " + str(stop) for stop in reached]
@@ -391,26 +416,22 @@ class Auditor:
         return "\n".join(lines) + "\n"
 
     def focused(self):
-        """The item of the last focus event, once the events that have come are heard."""
+        """The item of the last focus event, once the events that have come are heard, as "role 'name'"; None when
+        there was none or it has left the bus since."""
         hear_pending()
         node = self.last_focused_node
-        try:
-            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
-                node = self.focused_inside(node) or node
-        except Exception:
-            pass
-        return "%s\n" % self.describe(node)
+        if node is not None and unless_gone(node.getRole) == pyatspi.ROLE_DOCUMENT_WEB:
+            node = self.focused_inside(node) or node
+        return self.describe(node)
 
     def focus_from(self, left):
         """The focused item as focused() answers it, once that is not LEFT, or after FOCUS_PATIENCE as it is."""
         deadline = time.monotonic() + FOCUS_PATIENCE
         context = GLib.MainContext.default()
         while time.monotonic() < deadline:
-            try:
-                now = self.focused()
-            except GLib.Error:
-                now = None  # the item went away as the focus moved; its successor's event is on its way
-            if now is not None and now.rstrip("\n") != left:
+            # An item gone is read again: it went as the focus moved, and its successor's event is on its way.
+            now = self.focused()
+            if now is not None and now != left:
                 return now
             before = self.focus_events
             look = min(deadline, time.monotonic() + FOCUS_LOOK)
@@ -449,7 +470,7 @@ class Auditor:
         a toolbar may still be sliding in."""
         if accessible is None:
             return None
-        return "%s %r" % (accessible.getRoleName(), accessible.name)
+        return unless_gone(lambda: "%s %r" % (accessible.getRoleName(), accessible.name))
 
     @staticmethod
     def where(node):
@@ -487,9 +508,9 @@ def serve(path, auditor):
             screen = request.decode().strip()
             try:
                 if screen == "focus":
-                    answer = auditor.focused()
+                    answer = "%s\n" % auditor.focused()
                 elif screen.startswith("focus from "):
-                    answer = auditor.focus_from(screen[len("focus from "):])
+                    answer = "%s\n" % auditor.focus_from(screen[len("focus from "):])
                 elif screen.startswith("tab "):
                     answer = auditor.follow_tab(screen[4:])
                 else:

@@ -56,16 +56,31 @@ exports.wrapNativeInterface = native => {
         return Object.fromEntries(Object.entries(operations).map(([name, run]) => [name, guarded(name, run)]));
     }
 
+    // The save whose `runAsync` is running up to its first wait. A save started there belongs to that function, which
+    // would wait for it for ever while it holds the lock that the new one waits for, and the database with it.
+    let runningSave = null;
+
     /** Commits all that `runAsync` writes, or nothing. */
     async function saveAsync(runAsync) {
         // Refused before a transaction is opened for it.
         if (typeof runAsync !== "function")
             throw argumentError("saveAsync", "runAsync", "a function", runAsync);
+        if (runningSave !== null) {
+            throw new Error(
+                `saveAsync called inside the runAsync of save ${runningSave}; write through the api it was given`);
+        }
         const id = await native.startSaveAsync();
         let runAsyncFinished = false;
         try {
             console.log(`Before runAsync, id=${id}`);
-            await runAsync(writeApi(id, () => runAsyncFinished));
+            let running;
+            runningSave = id;
+            try {
+                running = runAsync(writeApi(id, () => runAsyncFinished));
+            } finally {
+                runningSave = null;
+            }
+            await running;
             console.log(`After runAsync, id=${id}`);
             runAsyncFinished = true;
             await native.commitSaveAsync(id);

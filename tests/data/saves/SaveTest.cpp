@@ -68,6 +68,22 @@ TEST_F(SaveTest, ASaveOfNoFunctionIsRefusedByName) {
               "The argument 'runAsync' of saveAsync must be a function; it is a text.");
 }
 
+TEST_F(SaveTest, ASaveStartedByTheFunctionOfTheOpenSaveIsRefusedAndTheWayStaysFree) {
+    // Each would otherwise wait for ever for the lock that its caller holds, and hold the database with it.
+    for (const char* nested :
+         {"api => data.saveAsync(async () => {})",
+          "async api => { api.updateAsync(order, { Subject: 'Lost' }); "
+          "await data.saveAsync(async inner => inner.updateAsync(order, { Subject: 'Drip' })); }"}) {
+        EXPECT_TRUE(
+            data.Js.ErrorOf(Format("const order = await load('Order', 'o1'); await data.saveAsync({});", nested))
+                .startsWith("saveAsync called inside the runAsync of save "))
+            << nested;
+    }
+    EXPECT_EQ(QueriedSubject(), "Leak");
+    data.Save(SetPartName("Valve"));
+    EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
 TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {
     for (const char* thrown : {"new Error('no')", "null", "{ message: 5 }"}) {
         EXPECT_EQ(data.Js.Run(Format("const thrown = {}; try {{ await data.saveAsync(async api => {{ {}"

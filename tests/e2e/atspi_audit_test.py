@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""The screen reader's audit over objects that leave the bus while it reads them, as the client's items do when a page
+replaces them: each read of such an object fails with the library's error."""
+
+import os
+import sys
+import tempfile
+import unittest
+from types import SimpleNamespace
+from unittest import mock
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import atspi_audit  # noqa: E402
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+APPLICATION = "tambrel"
+
+
+class States:
+    def __init__(self, *states):
+        self.states = set(states)
+
+    def contains(self, state):
+        return state in self.states
+
+
+class Item:
+    """An object on the bus as the library gives it."""
+
+    def __init__(self, role, name, *children, states=(pyatspi.STATE_SHOWING, pyatspi.STATE_ENABLED,
+                                                    pyatspi.STATE_FOCUSABLE)):
+        self.role = role
+        self.name = name
+        self.description = ""
+        self.children = list(children)
+        self.states = States(*states)
+        self.parent = None
+        for child in self.children:
+            if isinstance(child, Item):
+                child.parent = self
+
+    def getRole(self):
+        return self.role
+
+    def getRoleName(self):
+        return str(self.role).removeprefix("ROLE_").lower().replace("_", " ")
+
+    def getState(self):
+        return self.states
+
+    @property
+    def childCount(self):
+        return len(self.children)
+
+    def getChildAtIndex(self, index):
+        return self.children[index]
+
+    def getApplication(self):
+        node = self
+        while node.parent is not None:
+            node = node.parent
+        return node
+
+    def set_cache_mask(self, mask):
+        pass
+
+    def queryComponent(self):
+        raise NotImplementedError
+
+    def queryText(self):
+        raise NotImplementedError
+
+
+def gone(*arguments):
+    raise GLib.Error("atspi_error: No such object path '/org/a11y/atspi/accessible/2147485752'")
+
+
+class GoneItem:
+    """An object that the client has dropped: the library fails every read of it."""
+
+    getRole = getRoleName = getState = getChildAtIndex = getApplication = queryComponent = queryText = gone
+    name = description = childCount = parent = property(gone)
+
+
+def focus_event(source):
+    return SimpleNamespace(type="object:state-changed:focused", detail1=1, source=source)
+
+
+class GoneObjectsTest(unittest.TestCase):
+    def setUp(self):
+        self.out = tempfile.mkdtemp()
+        self.auditor = atspi_audit.Auditor(self.out, APPLICATION)
+
+    def test_a_tree_read_leaves_out_what_has_gone_and_reads_the_rest(self):
+        save = Item(pyatspi.ROLE_PUSH_BUTTON, "Save")
+        window = Item(pyatspi.ROLE_FRAME, "Order", GoneItem(), save,
+                      states=(pyatspi.STATE_SHOWING, pyatspi.STATE_ACTIVE))
+        application = Item(pyatspi.ROLE_APPLICATION, APPLICATION, window)
+        self.auditor.on_focus(focus_event(save))
+        desktop = Item(pyatspi.ROLE_DESKTOP_FRAME, "main", application)
+        save.states.states.add(pyatspi.STATE_FOCUSED)
+        with mock.patch.object(pyatspi.Registry, "getDesktop", return_value=desktop):
+            answer = self.auditor.audit("order")
+        self.assertNotIn("FAULT", answer)
+        with open(os.path.join(self.out, "order.txt")) as report:
+            self.assertIn("push button 'Save' focused", report.read())
+
+    def test_an_event_whose_source_has_gone_is_not_heard(self):
+        save = Item(pyatspi.ROLE_PUSH_BUTTON, "Save")
+        Item(pyatspi.ROLE_APPLICATION, APPLICATION, Item(pyatspi.ROLE_FRAME, "Order", save))
+        self.auditor.on_focus(focus_event(save))
+        for handler in (self.auditor.on_focus, self.auditor.on_expanded):
+            with self.subTest(handler.__name__):
+                handler(focus_event(GoneItem()))
+        self.assertEqual(self.auditor.focus_events, 1)
+        self.assertEqual(self.auditor.focused(), "push button 'Save'")
+
+    def test_a_focused_item_that_has_gone_is_no_answer_until_its_successor_is_told(self):
+        self.auditor.last_focused_node = GoneItem()
+        self.assertIsNone(self.auditor.focused())
+        note = Item(pyatspi.ROLE_ENTRY, "Note")
+        Item(pyatspi.ROLE_APPLICATION, APPLICATION, note)
+        GLib.timeout_add(100, lambda: self.auditor.on_focus(focus_event(note)))
+        self.assertEqual(self.auditor.focus_from("push button 'Save'"), "entry 'Note'")
+
+
+if __name__ == "__main__":
+    unittest.main()
