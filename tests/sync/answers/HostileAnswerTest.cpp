@@ -250,6 +250,9 @@ std::vector<HostileCase> HostileCases() {
         {"200 with an error body", false, Malformed, Fault::Status(200, R"({"code":1006,"message":"No."})")},
         {"a length too long", false, Unreadable, LyingLength(100)},
         {"a length too short", false, Unreadable, LyingLength(-40)},
+        {"an encoding that lies", false, Unreadable, Fault([](const Fault::Process& process, const std::stop_token&) {
+             return process().WithHeader("Content-Encoding", "gzip");
+         })},
         {"a redirect", false, Malformed, Fault([](auto&&...) { return Response::Redirect("/devhub/elsewhere"); })},
         {"an answer that never ends", false, Unreadable, Fault::HeldAfter(100, forever), forever},
         // The upload's receipt.
