@@ -154,7 +154,14 @@ struct HostileCase {
     Fault Spoil;
     /// What holds an answer back, opened once the round has counted as hanging.
     DevHub::Gate Holds = {};
+    /// For the first matching request only, before any other spoil.
+    bool Once = false;
 };
+
+/// Puts the spoils that follow into a full run.
+HostileCase FullRunFirst() {
+    return {"in a full run", false, Kind::Acceptable, Fault::HubError(400, 1006), {}, true};
+}
 
 std::vector<HostileCase> HostileCases() {
     using enum Kind;
@@ -289,10 +296,15 @@ protected:
         backend.Hub().Update("Order", "Order-1", {{"Subject", office}});
         SaveSubject("Order-2", local);
 
-        for (const HostileCase* hostile : spoils) {
-            backend.Faults().Always(hostile->SpoilsUpload ? DevHub::RequestFilter(DevHub::Paths::Modifications)
-                                                          : OrderQuery(),
-                                    hostile->Spoil);
+        for (const bool once : {true, false}) {
+            for (const HostileCase* hostile : spoils) {
+                const DevHub::RequestFilter filter =
+                    hostile->SpoilsUpload ? DevHub::RequestFilter(DevHub::Paths::Modifications) : OrderQuery();
+                if (hostile->Once && once)
+                    backend.Faults().Next(filter, hostile->Spoil);
+                else if (!hostile->Once && !once)
+                    backend.Faults().Always(filter, hostile->Spoil);
+            }
         }
         log.Clear();
         const int errorsBefore = device->Telemetry->Errors;
@@ -311,6 +323,8 @@ protected:
         }
         const SyncOutcome outcome = Await(running);
         QStringList warnings = log.Messages(LogLevel::Warn);
+        if (qEnvironmentVariableIsSet("TAMBREL_HOSTILE_LOG"))
+            std::cerr << log.Text(LogLevel::Info).toStdString() << std::endl;
         // The replay counts at Warn the saves that a completed block no longer needs, in every round that has one.
         static const QRegularExpression replayCount(uR"(^Applied \d+ of \d+\.$)"_s);
         warnings.removeIf([](const QString& line) { return replayCount.match(line).hasMatch(); });
@@ -367,8 +381,10 @@ protected:
     }
 };
 
-// Each case alone; TAMBREL_HOSTILE_CASE picks those whose name holds it. With TAMBREL_HOSTILE_ROUNDS it plays that
-// many rounds instead, each with one spoilt hub-data answer and one spoilt receipt drawn from TAMBREL_HOSTILE_SEED.
+// Each case alone, and a few in a full run; TAMBREL_HOSTILE_CASE picks those whose name holds it, and
+// TAMBREL_HOSTILE_LOG shows what the spoilt round logged. With
+// TAMBREL_HOSTILE_ROUNDS it plays that many rounds instead, each with one spoilt hub-data answer and one spoilt receipt
+// drawn from TAMBREL_HOSTILE_SEED, a quarter of them in a full run.
 TEST_F(HostileAnswerTest, NoAnswerStopsTheSynchronizationOrLosesASavedChange) {
     const std::vector<HostileCase> cases = HostileCases();
     std::vector<const HostileCase*> answers;
@@ -377,17 +393,26 @@ TEST_F(HostileAnswerTest, NoAnswerStopsTheSynchronizationOrLosesASavedChange) {
         if (hostile.Name.contains(qEnvironmentVariable("TAMBREL_HOSTILE_CASE")))
             (hostile.SpoilsUpload ? receipts : answers).push_back(&hostile);
     }
+    const HostileCase full = FullRunFirst();
     std::vector<std::vector<const HostileCase*>> rounds;
     if (const int count = qEnvironmentVariableIntValue("TAMBREL_HOSTILE_ROUNDS"); count > 0) {
         QRandomGenerator draw(quint32(qEnvironmentVariableIntValue("TAMBREL_HOSTILE_SEED")));
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             rounds.push_back(
                 {answers[draw.bounded(qsizetype(answers.size()))], receipts[draw.bounded(qsizetype(receipts.size()))]});
+            if (draw.bounded(4) == 0)
+                rounds.back().push_back(&full);
+        }
     } else {
         for (const HostileCase* hostile : answers)
             rounds.push_back({hostile});
         for (const HostileCase* hostile : receipts)
             rounds.push_back({hostile});
+        for (const HostileCase* hostile : answers) {
+            if (QStringList{"timestamp is beyond a double", "body is cut short", "finished is false"}.contains(
+                    hostile->Name))
+                rounds.push_back({&full, hostile});
+        }
     }
 
     QStringList faults;
