@@ -342,8 +342,12 @@ protected:
         const QString firstWarning = warnings.value(0).left(160);
         if (!ended)
             return {Verdict::Hang, firstWarning};
-        if (!clean.Succeeded || SubjectOf("Order-3") != later || (!outcome.Succeeded && SubjectOf("Order-1") != office))
+        if (!clean.Succeeded || outcome.MinutesUntilNextSync <= 0min || SubjectOf("Order-3") != later ||
+            (!outcome.Succeeded && SubjectOf("Order-1") != office))
             return {Verdict::Stopped, log.Text(LogLevel::Warn).left(300)};
+        // Nor may a spoilt record leave its mark on another.
+        if (const QString other = OrderOutOfStep(outcome.Succeeded ? u"Order-1"_s : QString()); !other.isNull())
+            return {Verdict::Stopped, Format("'{}' differs from the hub's", other)};
         if (!device->Database.Column(FailedBlocks).empty())
             return {Verdict::ChangeLost, firstWarning};
         QString late;
@@ -362,6 +366,18 @@ protected:
         if (outcome.MinutesUntilNextSync < 10min)
             return {Verdict::RetriedAsTemporary, firstWarning + late};
         return {reported ? Verdict::Refused : Verdict::SilentlyTaken, firstWarning + late};
+    }
+
+    /// The first adopted order, but `spoilt`, whose subject is not the hub's; none if they agree.
+    QString OrderOutOfStep(const QString& spoilt) {
+        for (const ValueList& row :
+             device->Database.Rows("SELECT `$uid`, Subject FROM `Order` WHERE `$localStatus` = 0")) {
+            const QString uid = row[0].StringOr();
+            const auto record = backend.Hub().Find("Order", uid);
+            if (uid != spoilt && (!record || record->Fields["Subject"].toString() != row[1].StringOr()))
+                return uid;
+        }
+        return {};
     }
 
     static constexpr auto FailedBlocks = "SELECT Id FROM `$ModificationBlock` WHERE Status = 'failed'";
