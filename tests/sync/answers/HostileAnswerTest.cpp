@@ -345,20 +345,20 @@ protected:
         if (!clean.Succeeded || outcome.MinutesUntilNextSync <= 0min || SubjectOf("Order-3") != later ||
             (!outcome.Succeeded && SubjectOf("Order-1") != office))
             return {Verdict::Stopped, log.Text(LogLevel::Warn).left(300)};
-        // Nor may a spoilt record leave its mark on another.
-        if (const QString other = OrderOutOfStep(outcome.Succeeded ? u"Order-1"_s : QString()); !other.isNull())
-            return {Verdict::Stopped, Format("'{}' differs from the hub's", other)};
         if (!device->Database.Column(FailedBlocks).empty())
             return {Verdict::ChangeLost, firstWarning};
         QString late;
         if (HubSubjectOf("Order-2") != local) {
-            // A block that the hub server said it never had goes up again with the next round, as its Part says:
+            // A block that the hub server said it never had is locked again and goes up with the next round:
             // late, but not lost, as long as the queue still holds it.
             if (device->Database.Column(QueuedBlocks).empty() || !device->Sync().Succeeded ||
                 HubSubjectOf("Order-2") != local)
                 return {Verdict::ChangeLost, firstWarning};
             late = u", the change a round late"_s;
         }
+        // Nor may a spoilt record leave its mark on another.
+        if (const QString other = OrderOutOfStep(outcome.Succeeded ? u"Order-1"_s : QString()); !other.isNull())
+            return {Verdict::Stopped, Format("'{}' differs from the hub's", other)};
         if (outcome.Succeeded) {
             const bool taken = !warnings.isEmpty() || what == Kind::Acceptable;
             return {taken ? Verdict::Worked : Verdict::SilentlyTaken, firstWarning + late};
