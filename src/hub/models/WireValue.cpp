@@ -1,6 +1,6 @@
 #include "hub/models/WireValue.h"
 
-#include "foundation/values/Json.h"
+#include "hub/models/MalformedAnswerException.h"
 
 namespace Korvid {
 namespace {
@@ -116,7 +116,7 @@ int WireValue::ChoiceNumber(std::span<const char* const> names) const {
 }
 
 void WireValue::ThrowNot(const QString& expected) const {
-    throw JsonException(Format("Unexpected value for '{}': it is not {}.", name_.toString(), expected));
+    throw MalformedAnswerException(Format("Unexpected value for '{}': it is not {}.", name_.toString(), expected));
 }
 
 } // namespace Korvid

@@ -9,7 +9,7 @@ namespace Korvid {
 /// A view that converts a piece of the hub server's JSON to the type that a model wants. It must not outlive the value.
 ///
 /// Null and a missing member give the type's default. What cannot be converted throws a JsonException that names the
-/// member but not its content.
+/// member but not its content: a MalformedAnswerException.
 class WireValue {
 public:
     WireValue(const Value& value, QAnyStringView name) : value_(value), name_(name) {}

@@ -1,5 +1,6 @@
 #include "hub/reader/HubDataHandler.h"
 
+#include "hub/models/MalformedAnswerException.h"
 #include "hub/models/WireValue.h"
 
 namespace Korvid {
@@ -40,10 +41,15 @@ bool HubDataHandler::on_object_end(size_t size, Error& error) {
     if (depth_ > 0) {
         if (--depth_ == 0)
             keepsNumbersOutOfRange_ = false;
-        return JsonValueBuilder::on_object_end(size, error) && OnValue("EndObject");
+        if (!JsonValueBuilder::on_object_end(size, error))
+            return false;
+        // Of a name that comes twice only the later value would count, whichever the hub server meant.
+        if (Last().AsMap().Size() != qsizetype(size))
+            throw MalformedAnswerException(u"An object of the hub server's answer has a member twice."_s);
+        return OnValue("EndObject");
     }
     if (place_ == Place::Head)
-        throw JsonException(UnexpectedToken("PropertyName", "EndObject"));
+        throw MalformedAnswerException(UnexpectedToken("PropertyName", "EndObject"));
     return true;
 }
 
@@ -54,9 +60,11 @@ bool HubDataHandler::on_array_begin(Error&) {
         return true;
     }
     if (!hasStatusUpdates_)
-        throw JsonException(Wire::RequiredMessage("statusUpdates", QueryHubDataResponseBody::ModelName));
+        throw MalformedAnswerException(Wire::RequiredMessage("statusUpdates", QueryHubDataResponseBody::ModelName));
     answer_.Head = answer_.Body;
     place_ = Place::Records;
+    // What follows the records may say again what stood before them, such as the mark once they are all written.
+    members_.clear();
     return true;
 }
 
@@ -93,12 +101,15 @@ void HubDataHandler::BeginMember(QString name) {
     const bool mayStandAnywhere = name == "syncType"_L1 || name == "timestamp"_L1;
     if (place_ == Place::Tail) {
         if (!mayStandAnywhere && name != "finished"_L1)
-            throw JsonException(Format("Unexpected or unsupported property name: '{}'", name));
+            throw MalformedAnswerException(Format("Unexpected or unsupported property name: '{}'", name));
     } else if (name == "records"_L1) {
         place_ = Place::BeforeRecords;
     } else if (!mayStandAnywhere && name != "statusUpdates"_L1) {
-        throw JsonException(Format("Unexpected property name: '{}'", name));
+        throw MalformedAnswerException(Format("Unexpected property name: '{}'", name));
     }
+    if (members_.contains(name))
+        throw MalformedAnswerException(Format("The hub server's answer has the member '{}' twice.", name));
+    members_.insert(name);
     member_ = std::move(name);
 }
 
@@ -120,9 +131,9 @@ void HubDataHandler::SetMember(const Value& value) {
 
 void HubDataHandler::RequireValueAllowed(const char* token) const {
     if (place_ == Place::BeforeRoot)
-        throw JsonException(UnexpectedToken("StartObject", token));
+        throw MalformedAnswerException(UnexpectedToken("StartObject", token));
     if (place_ == Place::BeforeRecords)
-        throw JsonException(UnexpectedToken("StartArray", token));
+        throw MalformedAnswerException(UnexpectedToken("StartArray", token));
 }
 
 } // namespace Korvid

@@ -3,6 +3,8 @@
 #include "foundation/values/JsonValueBuilder.h"
 #include "hub/models/QueryHubDataResponseBody.h"
 
+#include <QSet>
+
 #include <deque>
 
 namespace Korvid {
@@ -65,6 +67,8 @@ private:
     /// The member of the root object whose value comes next.
     QString member_;
     bool hasStatusUpdates_ = false;
+    /// Those of the root object so far.
+    QSet<QString> members_;
 };
 
 } // namespace Korvid

@@ -1,5 +1,7 @@
 #include "hub/reader/HubDataParser.h"
 
+#include "hub/models/MalformedAnswerException.h"
+
 #include <boost/json/basic_parser_impl.hpp>
 
 namespace Korvid {
@@ -35,6 +37,10 @@ void HubDataParser::Parse(QByteArrayView text, bool moreFollows) {
         error = boost::json::error::extra_data;
     if (error == boost::json::error::incomplete)
         parser_.handler().ThrowCutOff();
+    // Only a number that no double holds stops the parser on readable text; the handler refuses it outside the
+    // fields of a record.
+    if (error == boost::json::error::exponent_overflow)
+        throw MalformedAnswerException(u"A number of the hub server's answer is beyond a double's range."_s);
     if (error)
         throw JsonException(Format("Unexpected token when reading the hub server's answer: {}.",
                                    QString::fromStdString(error.message())));

@@ -20,10 +20,11 @@ class HubDataParser;
 ///         Store(chunk);
 ///     StoreMark(answer.Body().Timestamp);
 ///
-/// An answer that cannot be read throws JsonException, whether it is cut off, is no JSON, has a value of the wrong kind
-/// or has members that are unknown, missing or out of order: to the synchronization they are all one fault of the
-/// answer, worth asking for again soon. The call that reaches the fault throws, and so does every later one; the end is
-/// only ever reported for a complete answer. The input is released at the end or at the fault.
+/// An answer that is cut off or is no JSON throws JsonException, which is worth asking for again soon. One that has a
+/// value of the wrong kind, a number that no double holds outside a record's fields, or members that are unknown,
+/// missing or out of order throws MalformedAnswerException: asked for again, it would come the same. The call that
+/// reaches the fault throws, and so does every later one; the end is only ever reported for a complete answer. The
+/// input is released at the end or at the fault.
 class RecordEnumerator {
 public:
     /// Gives the next piece of the answer, of any size; an empty one at the end.

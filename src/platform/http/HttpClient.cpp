@@ -31,6 +31,13 @@ void HttpClient::SetTimeout(std::chrono::milliseconds timeout) {
     settings_.Timeout = timeout;
 }
 
+void HttpClient::SetSilenceLimit(std::chrono::milliseconds limit) {
+    if (limit <= 0ms)
+        throw ArgumentException(u"The silence limit must be positive."_s);
+    const std::scoped_lock lock(mutex_);
+    settings_.Silence = limit;
+}
+
 void HttpClient::SetBaseAddress(const QUrl& address) {
     const std::scoped_lock lock(mutex_);
     settings_.BaseAddress = address;

@@ -22,6 +22,7 @@ public:
 
     std::chrono::milliseconds Timeout() const override { return Settings().Timeout; }
     void SetTimeout(std::chrono::milliseconds timeout) override;
+    void SetSilenceLimit(std::chrono::milliseconds limit) override;
     QUrl BaseAddress() const override { return Settings().BaseAddress; }
     void SetBaseAddress(const QUrl& address) override;
     HttpHeaders DefaultRequestHeaders() const override { return Settings().DefaultHeaders; }

@@ -1,5 +1,6 @@
 #include "platform/http/HttpExchange.h"
 
+#include "platform/http/HttpDeadline.h"
 #include "platform/http/HttpExceptions.h"
 #include "platform/http/Inflater.h"
 
@@ -52,8 +53,9 @@ HttpHeaders HeadersOf(const QNetworkReply& reply) {
 
 } // namespace
 
-HttpExchange::HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, QObject* parent)
-    : QObject(parent), reply_(reply), decompression_(decompression) {
+HttpExchange::HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, std::chrono::milliseconds silence,
+                           QObject* parent)
+    : QObject(parent), reply_(reply), decompression_(decompression), silence_(silence) {
     reply->setParent(this);
     // Qt starts a request with a body later than this, and a limit from before the start does not reach the socket.
     const auto limitReadAhead = [reply] { reply->setReadBufferSize(ReadAheadLimit); };
@@ -63,6 +65,8 @@ HttpExchange::HttpExchange(QNetworkReply* reply, DecompressionMethods decompress
     connect(reply, &QNetworkReply::metaDataChanged, this, wake);
     connect(reply, &QNetworkReply::readyRead, this, wake);
     connect(reply, &QNetworkReply::finished, this, wake);
+    // A large request takes its time to go out before any answer can come.
+    connect(reply, &QNetworkReply::uploadProgress, this, wake);
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
         certificateErrors_ = errors;
         certificateChain_ = reply_->sslConfiguration().peerCertificateChain();
@@ -117,10 +121,20 @@ int HttpExchange::StatusCode() const {
     return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-Task<> HttpExchange::NextActivityAsync(const CancellationToken& token) {
+Task<> HttpExchange::NextActivityAsync(CancellationToken token) {
     activity_ = {};
-    activity_.CancelOn(token);
-    return activity_.GetTask();
+    if (silence_ <= 0ms) {
+        activity_.CancelOn(token);
+        co_await activity_.GetTask();
+        co_return;
+    }
+    const HttpDeadline quiet(silence_, token);
+    activity_.CancelOn(quiet.Token());
+    try {
+        co_await activity_.GetTask();
+    } catch (const OperationCanceledException&) {
+        quiet.Rethrow();
+    }
 }
 
 void HttpExchange::StartInflating(HttpHeaders& headers) {

@@ -19,8 +19,10 @@ class Inflater;
 /// transfer.
 class HttpExchange final : public QObject, public LifetimeBound {
 public:
-    /// Takes over `reply`. `parent` must not outlive the reply's manager.
-    HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, QObject* parent);
+    /// Takes over `reply`. `parent` must not outlive the reply's manager. Unless `silence` is zero, a read fails with
+    /// HttpTimeoutException once that long has passed without a byte going out or coming in.
+    HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, std::chrono::milliseconds silence,
+                 QObject* parent);
     ~HttpExchange() override;
 
     /// The answer without its body.
@@ -34,7 +36,7 @@ public:
 
 private:
     int StatusCode() const;
-    Task<> NextActivityAsync(const CancellationToken& token);
+    Task<> NextActivityAsync(CancellationToken token);
     void StartInflating(HttpHeaders& headers);
     QByteArray TakeAvailable();
     QByteArray ReadFromReply();
@@ -43,6 +45,7 @@ private:
 
     QNetworkReply* const reply_;
     const DecompressionMethods decompression_;
+    const std::chrono::milliseconds silence_;
     std::unique_ptr<Inflater> inflater_;
     /// What the Content-Length has promised and has not been read yet.
     qint64 missingBytes_ = 0;

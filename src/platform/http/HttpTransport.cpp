@@ -147,7 +147,7 @@ Task<HttpResponse> HttpTransport::ExchangeAsync(HttpRequest request, HttpClientS
         const int revision = certificates_->Revision();
         QNetworkReply* reply =
             Start(ManagerFor(revision), NetworkRequest(request.Uri, headers, *certificates_), request);
-        auto* exchange = new HttpExchange(reply, settings.Decompression, exchanges_.get());
+        auto* exchange = new HttpExchange(reply, settings.Decompression, settings.Silence, exchanges_.get());
         const auto body = std::make_shared<StreamedBody>(exchange, settings.Timeout);
         try {
             HttpResponse response = co_await exchange->ReadHeadAsync(token);

@@ -17,6 +17,8 @@ class CertificatePolicy;
 struct HttpClientSettings {
     DecompressionMethods Decompression = DecompressionMethods::GZip;
     std::chrono::milliseconds Timeout = 2h;
+    /// The longest wait for the head of an answer, and for each piece of its body; zero leaves that to `Timeout`.
+    std::chrono::milliseconds Silence = {};
     QUrl BaseAddress = {};
     HttpHeaders DefaultHeaders = {};
     CookieScope Cookies = CookieScope::Application;

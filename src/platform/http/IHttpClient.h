@@ -51,6 +51,9 @@ public:
     /// How long one request may take to complete, and one read of a streamed body to deliver. Two hours at first.
     virtual std::chrono::milliseconds Timeout() const = 0;
     virtual void SetTimeout(std::chrono::milliseconds timeout) = 0;
+    /// How long a request may wait with nothing arriving, for the head of its answer or the next piece of the body,
+    /// before it fails as timed out; within its time-out, which holds alone at first.
+    virtual void SetSilenceLimit(std::chrono::milliseconds limit) = 0;
     virtual QUrl BaseAddress() const = 0;
     virtual void SetBaseAddress(const QUrl& address) = 0;
     /// Sent with every request that has no header of the same name.

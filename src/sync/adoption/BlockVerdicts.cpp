@@ -1,5 +1,7 @@
 #include "sync/adoption/BlockVerdicts.h"
 
+#include "foundation/logging/Log.h"
+
 namespace Korvid {
 
 void BlockVerdicts::Add(const QString& businessObjectType, const QStringList& pendingBlocks,
@@ -9,14 +11,22 @@ void BlockVerdicts::Add(const QString& businessObjectType, const QStringList& pe
         if (!completedForTypes_.contains({blockId, businessObjectType}))
             awaitedTypes_[blockId].insert(businessObjectType);
     }
+    qsizetype ignored = 0;
     for (const StatusUpdate& update : updates) {
+        if (update.BlockId.isEmpty() || !update.Status) {
+            ++ignored;
+            continue;
+        }
         if (update.Status == StatusUpdate::StatusEnum::Completed) {
             completedForTypes_.insert({update.BlockId, businessObjectType});
             awaitedTypes_[update.BlockId].remove(businessObjectType);
         }
-        if (update.Status && updates_.value(update.BlockId).Status != StatusUpdate::StatusEnum::Completed)
+        if (updates_.value(update.BlockId).Status != StatusUpdate::StatusEnum::Completed)
             updates_.insert(update.BlockId, update);
     }
+    if (ignored > 0)
+        Log::LogWarn("{} status updates for '{}' name no block or no status, and are ignored.", ignored,
+                     businessObjectType);
 }
 
 void BlockVerdicts::Clear() {

@@ -89,6 +89,9 @@ Task<> AnswerStaging::WriteChunkAsync(QString businessObjectType, RecordChunk ch
 }
 
 Task<> AnswerStaging::WriteMarkAsync(QString businessObjectType, QString mark, CancellationToken token) {
+    if (mark.isNull())
+        Log::LogWarn("The hub server's answer for '{}' has no timestamp: the next run downloads everything again.",
+                     businessObjectType);
     auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token);
     try {
         co_await database_->UpsertTemporarySyncStatusRecordAsync({businessObjectType, mark});

@@ -7,6 +7,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ApiException.h"
+#include "hub/models/MalformedAnswerException.h"
 #include "platform/files/FileNotFoundException.h"
 #include "platform/http/HttpExceptions.h"
 #include "sync/facades/ISyncTelemetry.h"
@@ -44,6 +45,10 @@ public:
             WarnAndRetryLater("Seems to be a network issue.", u"Http request failed."_s);
         if (Is<IOException>())
             WarnAndRetryLater("Seems to be a network issue.", u"I/O error occur."_s);
+        // An answer in the wrong form would come the same again in a minute, nobody told: the hub server's fault, as
+        // any other error. Only one that cannot be read at all, cut off or garbled on its way, may read next time.
+        if (Is<MalformedAnswerException>())
+            FailAsUnknown();
         if (Is<JsonException>())
             WarnAndRetryLater("possible corrupt preserved Hub Response", u"JsonReaderException"_s);
         if (IsCancellation(error_))

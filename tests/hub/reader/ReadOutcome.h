@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/models/MalformedAnswerException.h"
 #include "hub/reader/RecordEnumerator.h"
 
 namespace Korvid {
@@ -10,7 +11,7 @@ struct ReadOutcome {
 
     /// The JSON of the body before the first record, of each record, and of the body after the end.
     QByteArrayList Seen;
-    /// Empty if the end was reached.
+    /// Empty if the end was reached; "JSON: " for an answer that cannot be read, "Form: " for one in the wrong form.
     QString Error;
 };
 
@@ -27,6 +28,8 @@ inline ReadOutcome ReadInPieces(QByteArray answer, qsizetype firstSize, qsizetyp
         while (records.MoveNext())
             outcome.Seen.append(ToJson(records.Current().ToValue()));
         outcome.Seen.append(ToJson(records.Body().ToValue()));
+    } catch (const MalformedAnswerException& error) {
+        outcome.Error = u"Form: "_s + error.Message();
     } catch (const JsonException& error) {
         outcome.Error = u"JSON: "_s + error.Message();
     } catch (const FormatException& error) {

@@ -306,6 +306,33 @@ TEST_F(HttpClientTest, TheTimeoutCoversTheSendAndEachRead) {
     EXPECT_THROW(Await(read), HttpTimeoutException);
 }
 
+TEST_F(HttpClientTest, TheSilenceLimitEndsAWaitWithNothingArrivingButNotASlowAnswer) {
+    ManualTimers timers;
+    client->SetTimeout(12h);
+    client->SetSilenceLimit(30s);
+    Hang(Answer(200, "abc").chopped(3));
+    server.On("/silent", [](const Request&, QTcpSocket&) {});
+
+    const auto send = client->GetAsync(server.Url("/silent"));
+    WaitUntil([&] { return server.Requests.size() == 1; });
+    timers.WaitForDelay(30s);
+    timers.Advance(30s);
+    EXPECT_THROW(Await(send), HttpTimeoutException);
+
+    const HttpResponse response = Stream("/hang");
+    for (const QByteArray piece : {"a", "b"}) {
+        const auto read = response.Content->ReadAsync();
+        timers.WaitForDelay(30s);
+        timers.Advance(20s);
+        hanging->write(piece);
+        EXPECT_EQ(Await(read), piece);
+    }
+    const auto read = response.Content->ReadAsync();
+    timers.WaitForDelay(30s);
+    timers.Advance(30s);
+    EXPECT_THROW(Await(read), HttpTimeoutException);
+}
+
 TEST_F(HttpClientTest, EndingTheProviderCancelsWhatRuns) {
     Hang(Answer(200, "abc").chopped(3));
     client = HttpClientProvider().GetHttpClient();

@@ -4,7 +4,6 @@
 #include "hub/adapter/HubServerClientAdapter.h"
 #include "hub/adapter/HubServerUriHandler.h"
 #include "platform/files/FileManager.h"
-#include "platform/http/BackgroundDownloadProvider.h"
 #include "platform/http/HttpClientProvider.h"
 
 namespace Korvid {
@@ -13,9 +12,9 @@ TestDevice::TestDevice(const QString& folder, std::shared_ptr<FakeSignIn> signIn
     : SignIn(std::move(signIn)),
       Files(std::make_shared<FileManager>(folder)),
       Settings(std::make_shared<SettingsStorageProvider>(folder)),
-      Hub(std::make_shared<HubServerClientAdapter>(
-          SignIn, std::make_shared<HubServerUriHandler>(SignIn),
-          std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>()), Settings)),
+      Downloads(std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>())),
+      Hub(std::make_shared<HubServerClientAdapter>(SignIn, std::make_shared<HubServerUriHandler>(SignIn), Downloads,
+                                                   Settings)),
       Data(QDir(folder)) {}
 
 void TestDevice::SetUpDatabase(const QString& dataModelVersion) {

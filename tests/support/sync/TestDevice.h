@@ -3,6 +3,7 @@
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "hub/adapter/IHubServerClientAdapter.h"
 #include "platform/files/IFileManager.h"
+#include "platform/http/BackgroundDownloadProvider.h"
 #include "support/data/TestData.h"
 #include "support/sync/FakeSignIn.h"
 
@@ -25,6 +26,8 @@ public:
     const std::shared_ptr<FakeSignIn> SignIn;
     const std::shared_ptr<IFileManager> Files;
     const std::shared_ptr<ISettingsStorageProvider> Settings;
+    /// What the hub-server client sends through.
+    const std::shared_ptr<BackgroundDownloadProvider> Downloads;
     const std::shared_ptr<IHubServerClientAdapter> Hub;
     TestData Data;
     TestDatabase& Database = Data.Database;

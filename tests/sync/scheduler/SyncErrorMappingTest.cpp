@@ -5,6 +5,7 @@
 #include "foundation/errors/UserNullException.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ApiException.h"
+#include "hub/models/MalformedAnswerException.h"
 #include "platform/files/FileNotFoundException.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Printers.h"
@@ -24,6 +25,7 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
         {make_exception_ptr(HttpRequestException("")), Temporary, "Http request failed."},
         {make_exception_ptr(IOException("")), Temporary, "I/O error occur."},
         {make_exception_ptr(JsonException("")), Temporary, "JsonReaderException"},
+        {make_exception_ptr(MalformedAnswerException("")), Permanent, "Unknown error."},
         {make_exception_ptr(HttpTimeoutException("")), Temporary, "CancelledException."},
         {make_exception_ptr(SynchronizationException(Temporary, "Its own")), Temporary, "Its own"},
         {make_exception_ptr(UserNullException::New("")), AuthenticationRequired,
@@ -45,7 +47,7 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
     EXPECT_EQ(MapSynchronizationError(make_exception_ptr(WatermarkNullException::New("")), SynchronizationAction::Delta,
                                       telemetry),
               SynchronizationAction::Full);
-    EXPECT_EQ(telemetry.Errors, 2);
+    EXPECT_EQ(telemetry.Errors, 3);
     EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Download or File copy failed"_s));
 }
 
