@@ -3,6 +3,7 @@
 #include "app/lifecycle/PlatformHost.h"
 #include "app/lifecycle/QueuedWorkDrain.h"
 #include "app/startup/IRepositoryResolver.h"
+#include "app/startup/RendererChoice.h"
 #include "auth/facades/IAuthenticationManager.h"
 #include "auth/facades/ISyncAuthentication.h"
 #include "foundation/launch/CommandLineArguments.h"
@@ -268,6 +269,15 @@ void MainApplication::WatchWindow() {
     QObject::connect(&window, &QWindow::visibleChanged, &window, [](bool isVisible) {
         Log::LogInfo("Application Lifecycle OnWindowVisibilityChanged {}", isVisible);
     });
+    // Which renderer draws depends on the machine and on what the environment names (see RendererChoice), so the log
+    // says it. Emitted on the render thread where there is one.
+    QObject::connect(
+        &window, &QQuickWindow::sceneGraphInitialized, &window,
+        [&window] {
+            Log::LogInfo("The window draws with {}.",
+                         RendererChoice::NameOf(window.rendererInterface()->graphicsApi()));
+        },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 void MainApplication::TrimMemoryWhenIdle() {

@@ -72,4 +72,17 @@ void RendererChoice::Apply() const {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
+QString RendererChoice::NameOf(QSGRendererInterface::GraphicsApi api) {
+    switch (api) {
+    case QSGRendererInterface::Software:
+        return u"Qt Quick's software renderer"_s;
+    case QSGRendererInterface::OpenGL:
+        return u"OpenGL"_s;
+    case QSGRendererInterface::Vulkan:
+        return u"Vulkan"_s;
+    default:
+        return u"graphics interface %1"_s.arg(int(api));
+    }
+}
+
 } // namespace Korvid

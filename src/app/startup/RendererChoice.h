@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <QSGRendererInterface>
 #include <QString>
 
 namespace Korvid {
@@ -29,6 +30,9 @@ public:
 
     /// Sets Qt Quick's renderer where the software one is preferred; otherwise leaves Qt's own choice.
     void Apply() const;
+
+    /// What a window draws with, as the log names it.
+    static QString NameOf(QSGRendererInterface::GraphicsApi api);
 
 private:
     bool HasGpuDevice() const;
