@@ -109,6 +109,10 @@ const WrongList WrongLists[] = {
      "getOptionsAsync: async () => [] } }]",
      "Page 'lists': 'dependsOn[1]' of the autoCompleteTextEdit 'part' must be a text; it is a number, and is "
      "skipped."},
+    {"InlineEditChildren",
+     "[{ type: 'inlineEditElement', id: 'note', props: { title: 'Note', saveAsync: async () => {} }, children: { "
+     "type: 'textEdit', id: 'text', props: { id: 'text', caption: 'Text' } } }]",
+     "Page 'lists': 'children' of the inlineEditElement 'note' must be an array; it is an object, and is skipped."},
     {"LevelOptionEntry",
      "[{ type: 'multiDropdownEdit', id: 'kind', props: { id: 'kind', dropDowns: [{ id: 'l', caption: 'Kind' }], "
      "options: [{ id: 'pump', caption: 'Pump' }, 'valve'] } }]",
@@ -227,7 +231,10 @@ TEST_F(ListsPageTest, ACorrectPageSaysNothingOfItsLists) {
          "[{ id: 'office', value: '+49 30 1234' }] } } } }, { type: 'autoCompleteTextEdit', id: 'part', props: { id: "
          "'part', caption: 'Part', getOptionsAsync: async () => [{ id: 'pump', caption: 'Pump', "
          "additionalSearchValues: ['P-100'] }] } }, { type: 'textEdit', id: 'serial', props: { id: 'serial', caption: "
-         "'Serial', barcodeScanner: { barcodeFormats: ['QR_CODE'] } } }] }]"_s);
+         "'Serial', barcodeScanner: { barcodeFormats: ['QR_CODE'] } } }, { type: 'inlineEditElement', id: 'note', "
+         "props: "
+         "{ title: 'Note', saveAsync: async () => {} }, children: [{ type: 'textEdit', id: 'text', props: { id: "
+         "'text', caption: 'Text' } }] }, { type: 'inlineEditElement', id: 'empty', props: { title: 'Empty' } }] }]"_s);
     WaitForCards();
     EXPECT_EQ(log.Messages(LogLevel::Warn), QStringList()) << log.Text();
 }
