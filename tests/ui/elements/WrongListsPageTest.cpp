@@ -50,6 +50,10 @@ const WrongList WrongLists[] = {
      "'North' } } } }]",
      "Page 'lists': 'properties.list' of the propertyListElement 'site' must be an array; it is an object, and is "
      "skipped."},
+    {"TabActions",
+     "[{ type: 'tab', props: { id: 'parts', caption: 'Parts', actions: { title: 'Order', actions: { id: 'call', type: "
+     "'action', caption: 'Call' } } }, children: [] }]",
+     "Page 'lists': 'actions.actions' of the tab 'parts' must be an array; it is an object, and is skipped."},
     {"InfoBarRows",
      "[{ type: 'tab', props: { id: 'parts', caption: 'Parts', infoBar: { type: 'list', list: 'none' } }, children: [] "
      "}]",
