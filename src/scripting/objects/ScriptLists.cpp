@@ -11,9 +11,22 @@ namespace {
 
 thread_local const ReadPlace* innermost = nullptr;
 
-bool IsPlainObject(const Value& entry) {
-    const JsObjectPtr object = AsJsObject(entry);
-    return object && !object->IsArray() && !object->IsFunction();
+bool IsOfKind(const Value& entry, Entries entries) {
+    switch (entries) {
+    case Entries::Any:
+        return true;
+    case Entries::Objects: {
+        const JsObjectPtr object = AsJsObject(entry);
+        return object && !object->IsArray() && !object->IsFunction();
+    }
+    case Entries::Texts:
+        return entry.IsString();
+    }
+    return false;
+}
+
+QString KindInWords(Entries entries) {
+    return entries == Entries::Texts ? u"a text"_s : u"an object"_s;
 }
 
 } // namespace
@@ -36,41 +49,54 @@ QString ReadPlace::Page() {
     return innermost ? innermost->page_ : QString();
 }
 
-namespace {
+QString ReadPlace::InnermostElement() {
+    return innermost ? innermost->element_ : QString();
+}
 
 void TellSkipped(const QString& member, const QString& expected, const Value& value) {
     const QString page = ReadPlace::Page();
-    const QString element = innermost && !innermost->Element().isEmpty() ? innermost->Element() : u"the page"_s;
+    // Outside every place, as for a model that no page made, there is no owner to name.
+    const QString owner = !innermost                       ? QString()
+                          : innermost->Element().isEmpty() ? u" of the page"_s
+                                                           : u" of "_s + innermost->Element();
     const QString where = page.isEmpty() ? QString() : Format("Page '{}': ", page.left(80));
-    WarnAuthorOnce(Format("{}'{}' of {} must be {}; it is {}, and is skipped.", where, member, element, expected,
+    WarnAuthorOnce(Format("{}'{}'{} must be {}; it is {}, and is skipped.", where, member, owner, expected,
                           DescribeScriptValue(value)));
 }
 
-} // namespace
-
-ValueList Read(const Value& value, const QString& member, Entries entries) {
-    if (value.IsNullOrUndefined())
-        return {};
+bool IsList(const Value& value) {
+    if (value.IsList())
+        return true;
     const JsObjectPtr list = AsJsObject(value);
+    return list && list->IsArray();
+}
+
+std::optional<ValueList> ReadIfList(const Value& value, const QString& member, Entries entries) {
+    if (value.IsNullOrUndefined())
+        return std::nullopt;
     // The stand-in that GetOrEmpty gives for an absent member is no list of the author's.
-    if (list && list.get() == CachedJsObject::Empty().get())
-        return {};
-    if (!list || !list->IsArray()) {
+    if (const JsObjectPtr object = AsJsObject(value); object && object.get() == CachedJsObject::Empty().get())
+        return std::nullopt;
+    if (!IsList(value)) {
         TellSkipped(member, u"an array"_s, value);
-        return {};
+        return std::nullopt;
     }
-    ValueList items = list->ToArray();
+    ValueList items = value.IsList() ? value.AsList() : AsJsObject(value)->ToArray();
     if (entries == Entries::Any)
         return items;
     ValueList kept;
     kept.reserve(items.size());
     for (qsizetype index = 0; index < items.size(); ++index) {
-        if (IsPlainObject(items[index]))
+        if (IsOfKind(items[index], entries))
             kept.append(std::move(items[index]));
         else
-            TellSkipped(Format("{}[{}]", member, index), u"an object"_s, items[index]);
+            TellSkipped(Format("{}[{}]", member, index), KindInWords(entries), items[index]);
     }
     return kept;
+}
+
+ValueList Read(const Value& value, const QString& member, Entries entries) {
+    return ReadIfList(value, member, entries).value_or(ValueList());
 }
 
 ValueList Read(const IJsObject& owner, const char* member, Entries entries) {

@@ -2,6 +2,8 @@
 
 #include "scripting/objects/IJsObject.h"
 
+#include <optional>
+
 namespace Korvid::ScriptLists {
 
 /// What each entry of a list must be; an entry of another kind is skipped.
@@ -10,6 +12,8 @@ enum class Entries {
     Any,
     /// An object that is neither an array nor a function.
     Objects,
+    /// A text.
+    Texts,
 };
 
 /// The page and the element whose lists this thread reads for as long as it lives, to name them in the log. Places
@@ -25,6 +29,9 @@ public:
 
     /// The page of the innermost place, or empty outside every place.
     static QString Page();
+    /// The element of the innermost place, or empty outside every place, for a model that reads a list later, after
+    /// an await, and names its place again then.
+    static QString InnermostElement();
     const QString& Element() const { return element_; }
 
 private:
@@ -33,6 +40,9 @@ private:
     const ReadPlace* outer_;
 };
 
+/// Whether `value` is an array: a script's, or a list that native code made.
+bool IsList(const Value& value);
+
 /// The entries of `value`, the list member `member` of a page or an element, as a script author wrote it (such as
 /// "menuItems"). A missing value is an empty list. A value that is no array is one too, and an entry of another kind
 /// than `entries` is skipped; each is logged once at Warn with the page, the element, the member and the index.
@@ -40,5 +50,13 @@ ValueList Read(const Value& value, const QString& member, Entries entries = Entr
 
 /// The same for the member `member` of `owner`.
 ValueList Read(const IJsObject& owner, const char* member, Entries entries = Entries::Any);
+
+/// As Read, for a member whose absence means something else than an empty list: none for a value that is missing
+/// or, logged as Read logs it, no array.
+std::optional<ValueList> ReadIfList(const Value& value, const QString& member, Entries entries = Entries::Any);
+
+/// Logs once at Warn, as Read does, that `member` of the innermost place, such as "subTitle[1]", must be `expected`
+/// and is skipped: for the entry of a list whose kind depends on its place in it, or on more than its kind.
+void TellSkipped(const QString& member, const QString& expected, const Value& value);
 
 } // namespace Korvid::ScriptLists

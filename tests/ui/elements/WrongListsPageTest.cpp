@@ -1,4 +1,6 @@
 #include "support/logging/LogCapture.h"
+#include "ui/edits/multilevel/MultiDropdownEditModel.h"
+#include "ui/elements/data_table/DataTableCells.h"
 #include "ui/elements/data_table/DataTableElementModel.h"
 #include "ui/elements/overview/OverviewElementModel.h"
 #include "ui/pages/frame/BasePageModel.h"
@@ -15,6 +17,8 @@ struct WrongList {
     /// The page's children.
     const char* Children;
     const char* Told;
+    /// The whole page function in place of a details page with `Children`.
+    const char* Page = nullptr;
 };
 
 void PrintTo(const WrongList& list, std::ostream* out) {
@@ -46,6 +50,10 @@ const WrongList WrongLists[] = {
      "'North' } } } }]",
      "Page 'lists': 'properties.list' of the propertyListElement 'site' must be an array; it is an object, and is "
      "skipped."},
+    {"TabActions",
+     "[{ type: 'tab', props: { id: 'parts', caption: 'Parts', actions: { title: 'Order', actions: { id: 'call', type: "
+     "'action', caption: 'Call' } } }, children: [] }]",
+     "Page 'lists': 'actions.actions' of the tab 'parts' must be an array; it is an object, and is skipped."},
     {"InfoBarRows",
      "[{ type: 'tab', props: { id: 'parts', caption: 'Parts', infoBar: { type: 'list', list: 'none' } }, children: [] "
      "}]",
@@ -63,6 +71,71 @@ const WrongList WrongLists[] = {
      "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
      "'Part' }], rows: { id: 'r1', data: ['Pump'] } } }]",
      "Page 'lists': 'rows' of the dataTableElement 't' must be an array; it is an object, and is skipped."},
+    {"TableRowData",
+     "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
+     "'Part' }], rows: [{ id: 'r1', data: { name: 'Pump' } }] } }]",
+     "Page 'lists': 'data' of the row 'r1' of the dataTableElement 't' must be an array; it is an object, and is "
+     "skipped."},
+    {"ButtonCellActions",
+     "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'tools', title: "
+     "'Tools' }], rows: [{ id: 'r1', data: [{ type: 'buttonCell', props: { actions: { type: 'action', id: 'open', "
+     "icon: "
+     "'stock-Phone', actionAsync: () => {} } } }] }] } }]",
+     "Page 'lists': 'actions' of the buttonCell of the column 'tools' of the row 'r1' of the dataTableElement 't' "
+     "must be an array; it is an object, and is skipped."},
+    {"ButtonCellActionEntry",
+     "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'tools', title: "
+     "'Tools' }], rows: [{ id: 'r1', data: [{ type: 'buttonCell', props: { actions: [{ type: 'action', id: 'open', "
+     "icon: "
+     "'stock-Phone', actionAsync: () => {} }, 'close'] } }] }] } }]",
+     "Page 'lists': 'actions[1]' of the buttonCell of the column 'tools' of the row 'r1' of the dataTableElement 't' "
+     "must be an object; it is a text, and is skipped."},
+    {"ContactTargets",
+     "[{ type: 'contactElement', id: 'c', props: { title: 'Customer', actions: { call: { value: '+49 30 1234' } } } }]",
+     "Page 'lists': 'actions.call.value' of the contactElement 'c' must be an array; it is a text, and is skipped."},
+    {"SearchValues",
+     "[{ type: 'autoCompleteTextEdit', id: 'part', props: { id: 'part', caption: 'Part', getOptionsAsync: async () "
+     "=> [{ id: 'pump', caption: 'Pump', additionalSearchValues: 'P-100' }] } }]",
+     "Page 'lists': 'additionalSearchValues' of the option 'pump' of the autoCompleteTextEdit 'part' must be an "
+     "array; it is a text, and is skipped."},
+    {"SearchValueEntry",
+     "[{ type: 'autoCompleteTextEdit', id: 'part', props: { id: 'part', caption: 'Part', getOptionsAsync: async () "
+     "=> [{ id: 'pump', caption: 'Pump', additionalSearchValues: ['P-100', 100] }] } }]",
+     "Page 'lists': 'additionalSearchValues[1]' of the option 'pump' of the autoCompleteTextEdit 'part' must be a "
+     "text; it is a number, and is skipped."},
+    {"LoadedOptionEntry",
+     "[{ type: 'autoCompleteTextEdit', id: 'part', props: { id: 'part', caption: 'Part', getOptionsAsync: async () "
+     "=> [{ id: 'pump', caption: 'Pump' }, 'valve'] } }]",
+     "Page 'lists': 'getOptionsAsync()[1]' of the autoCompleteTextEdit 'part' must be an object; it is a text, and "
+     "is skipped."},
+    {"DependsOnEntry",
+     "[{ type: 'autoCompleteTextEdit', id: 'part', props: { id: 'part', caption: 'Part', dependsOn: ['site', 7], "
+     "getOptionsAsync: async () => [] } }]",
+     "Page 'lists': 'dependsOn[1]' of the autoCompleteTextEdit 'part' must be a text; it is a number, and is "
+     "skipped."},
+    {"InlineEditChildren",
+     "[{ type: 'inlineEditElement', id: 'note', props: { title: 'Note', saveAsync: async () => {} }, children: { "
+     "type: 'textEdit', id: 'text', props: { id: 'text', caption: 'Text' } } }]",
+     "Page 'lists': 'children' of the inlineEditElement 'note' must be an array; it is an object, and is skipped."},
+    {"LevelOptionEntry",
+     "[{ type: 'multiDropdownEdit', id: 'kind', props: { id: 'kind', dropDowns: [{ id: 'l', caption: 'Kind' }], "
+     "options: [{ id: 'pump', caption: 'Pump' }, 'valve'] } }]",
+     "Page 'lists': 'options[1]' of the multiDropdownEdit 'kind' must be an object; it is a text, and is skipped."},
+    {"LevelEntry",
+     "[{ type: 'multiDropdownEdit', id: 'kind', props: { id: 'kind', dropDowns: [{ id: 'l', caption: 'Kind' }, 2], "
+     "options: [{ id: 'pump', caption: 'Pump' }] } }]",
+     "Page 'lists': 'dropDowns[1]' of the multiDropdownEdit 'kind' must be an object; it is a number, and is "
+     "skipped."},
+    {"BarcodeFormats",
+     "[{ type: 'textEdit', id: 'serial', props: { id: 'serial', caption: 'Serial', barcodeScanner: { barcodeFormats: "
+     "['QR_CODE', 'QR'] } } }]",
+     "Page 'lists': 'barcodeFormats[1]' of the barcode scanner of the textEdit 'serial' must be the name of a barcode "
+     "format; it is a text, and is skipped."},
+    {"WelcomeSubtitles", "",
+     "'subTitle[1]' of the welcome step 'welcome' must be a text; it is a number, and is skipped.",
+     "() => ({ type: 'wizardPage', props: { id: 'completion', getSteps: () => [], getFirstContent: async () => ({ "
+     "props: { id: 'welcome', caption: 'Completion', subTitle: ['Close the order', 2] }, children: [] }), "
+     "getFinalContent: async () => ({ props: { id: 'done', subTitle: ['All done'] }, children: [] }) } })"},
     {"TableRowEntry",
      "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
      "'Part' }], rows: [{ id: 'r1', data: ['Pump'] }, () => 'r2'] } }]",
@@ -72,12 +145,20 @@ const WrongList WrongLists[] = {
 class ListsPageTest : public PageKindsTest {
 protected:
     std::shared_ptr<CustomPageModel> Open(const QString& children) {
-        auto host = OpenPage(u"(props, options) => ({ type: 'detailsPage', props: { id: 'lists', header: { type: "
-                             "'simple', title: 'Lists' } }, children: "_s +
-                             children + u" })"_s);
+        return OpenWhole(u"(props, options) => ({ type: 'detailsPage', props: { id: 'lists', header: { type: "
+                         "'simple', title: 'Lists' } }, children: "_s +
+                         children + u" })"_s);
+    }
+
+    std::shared_ptr<CustomPageModel> OpenWhole(const QString& page) {
+        auto host = OpenPage(page);
         Settle(host);
         WaitForCards();
         return host;
+    }
+
+    std::shared_ptr<CustomPageModel> Open(const WrongList& list) {
+        return list.Page ? OpenWhole(QString::fromUtf8(list.Page)) : Open(QString::fromUtf8(list.Children));
     }
 
     /// The model of the element at `index` of the page's only tab.
@@ -94,11 +175,13 @@ class WrongListsPageTest : public ListsPageTest, public testing::WithParamInterf
 
 TEST_P(WrongListsPageTest, IsNamedOnceInTheLogWithItsPageElementAndMember) {
     const LogCapture log(LogLevel::Warn);
-    const auto host = Open(QString::fromUtf8(GetParam().Children));
+    const auto host = Open(GetParam());
     const QString told = QString::fromUtf8(GetParam().Told);
+    // Options that a function gives are read once it has answered.
+    WaitUntil([&] { return log.Messages(LogLevel::Warn).contains(told); }, 5s);
     EXPECT_EQ(log.Messages(LogLevel::Warn).count(told), 1) << log.Text();
     // A page that runs again says it no more.
-    Open(QString::fromUtf8(GetParam().Children));
+    Open(GetParam());
     EXPECT_EQ(log.Messages(LogLevel::Warn).count(told), 1) << log.Text();
 }
 
@@ -119,6 +202,45 @@ TEST_F(ListsPageTest, OnlyTheEntriesOfTheWrongKindAreSkipped) {
                            "and is skipped."_s,
                            u"Page 'lists': 'rows[1]' of the dataTableElement 't' must be an object; it is a text, and "
                            "is skipped."_s}));
+}
+
+TEST_F(ListsPageTest, KeepsTheRightEntriesOfTheLevelsAndTheButtonCells) {
+    const LogCapture log(LogLevel::Warn);
+    const auto host = Open(
+        u"[{ type: 'multiDropdownEdit', id: 'kind', props: { id: 'kind', dropDowns: [{ id: 'l1', caption: 'Kind' }, "
+        "null, { id: 'l2', caption: 'Size' }], options: ['pump', { id: 'pump', caption: 'Pump' }] } }, "
+        "{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'tools', "
+        "title: 'Tools' }], rows: [{ id: 'r1', data: [{ type: 'buttonCell', props: { actions: [[], { type: 'action', "
+        "id: 'open', icon: 'stock-Phone', actionAsync: () => {} }] } }] }] } }]"_s);
+    const auto levels = ElementAt<MultiDropdownEditModel>(host, 0);
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->DropdownModels().size(), 2);
+    ASSERT_EQ(levels->Options().size(), 1);
+    EXPECT_EQ(levels->Options().at(0)->Id(), u"pump"_s);
+    const auto table = ElementAt<DataTableElementModel>(host, 1);
+    ASSERT_TRUE(table) << log.Text();
+    const auto cell = std::dynamic_pointer_cast<const ButtonCell>(table->Rows().at(0)->Data.at(0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Actions.size(), 1);
+    EXPECT_EQ(log.Messages(LogLevel::Warn).size(), 3) << log.Text();
+}
+
+TEST_F(ListsPageTest, ACorrectPageSaysNothingOfItsLists) {
+    const LogCapture log(LogLevel::Warn);
+    // Children are optional: a page or a tab without them is empty, and no mistake.
+    OpenWhole(u"(props, options) => ({ type: 'detailsPage', props: { id: 'empty', header: { type: 'simple', title: "
+              "'Empty' } } })"_s);
+    Open(u"[{ type: 'tab', props: { id: 'none', caption: 'None' } }, { type: 'tab', props: { id: 'all', caption: "
+         "'All' }, children: [{ type: 'contactElement', id: 'c', props: { title: 'Customer', actions: { call: { value: "
+         "[{ id: 'office', value: '+49 30 1234' }] } } } }, { type: 'autoCompleteTextEdit', id: 'part', props: { id: "
+         "'part', caption: 'Part', getOptionsAsync: async () => [{ id: 'pump', caption: 'Pump', "
+         "additionalSearchValues: ['P-100'] }] } }, { type: 'textEdit', id: 'serial', props: { id: 'serial', caption: "
+         "'Serial', barcodeScanner: { barcodeFormats: ['QR_CODE'] } } }, { type: 'inlineEditElement', id: 'note', "
+         "props: "
+         "{ title: 'Note', saveAsync: async () => {} }, children: [{ type: 'textEdit', id: 'text', props: { id: "
+         "'text', caption: 'Text' } }] }, { type: 'inlineEditElement', id: 'empty', props: { title: 'Empty' } }] }]"_s);
+    WaitForCards();
+    EXPECT_EQ(log.Messages(LogLevel::Warn), QStringList()) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WrongListsPageTest, testing::ValuesIn(WrongLists),

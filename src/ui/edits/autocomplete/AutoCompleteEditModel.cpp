@@ -6,6 +6,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
@@ -48,34 +49,21 @@ void AutoCompleteEditModel::BaseInit(JsObjectPtr getOptionsAsync, bool supportSh
     if (!getOptionsAsync)
         throw JsApiInvalidUsageException(u"Options can not be null"_s);
     getOptionsFunction_ = std::move(getOptionsAsync);
+    page_ = ScriptLists::ReadPlace::Page();
+    element_ = ScriptLists::ReadPlace::InnermostElement();
     InitOptionsFromJs();
     supportShowDetails_ = supportShowDetails;
     InitDependsOnArray(dependsOn);
 }
 
 void AutoCompleteEditModel::InitDependsOnArray(const Korvid::Value& dependsOn) {
-    // What is not an id is skipped, so that the other ids still reload the options; the author learns of it here,
-    // since a mistyped list reloads nothing and says nothing on screen.
-    const auto warn = [this](const QString& place, const QString& expected, const Korvid::Value& value) {
-        Log::LogWarn("The prop '{}' of the auto-complete edit '{}' must be {}; it is {}, and is skipped.", place,
-                     Caption(), expected, DescribeScriptValue(value));
-    };
-    if (dependsOn.IsNullOrUndefined())
-        return;
-    const JsObjectPtr array = AsJsObject(dependsOn);
-    if (!array || !array->IsArray()) {
-        warn(u"dependsOn"_s, u"an array of the ids of edits"_s, dependsOn);
-        return;
+    // What is not an id is skipped, so that the other ids still reload the options, and a list that is no array keeps
+    // the last one; the log names either, since a mistyped list reloads nothing and says nothing on screen.
+    if (auto ids = ScriptLists::ReadIfList(dependsOn, u"dependsOn"_s, ScriptLists::Entries::Texts)) {
+        dependsOn_.emplace();
+        for (const Korvid::Value& id : *ids)
+            dependsOn_->append(id.AsString());
     }
-    QStringList ids;
-    const ValueList entries = array->ToArray();
-    for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (entries[index].IsString())
-            ids.append(entries[index].AsString());
-        else
-            warn(Format("dependsOn[{}]", index), u"the id of an edit"_s, entries[index]);
-    }
-    dependsOn_ = std::move(ids);
 }
 
 void AutoCompleteEditModel::NotifyAboutChangedValueOfEdit(const QString& editId) {
@@ -114,10 +102,16 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
         if (!result || result->IsFunction())
             throw JsApiInvalidUsageException(u"Options can not be null!"_s);
         const JsObjectPtr snapshot = co_await load.Guard(result->GetAsCachedObjectAsync());
+        if (!snapshot->IsArray())
+            throw InvalidOperationException(u"js value is not an array"_s);
         ObjectList<AutoCompleteEditOption> options;
-        for (const Korvid::Value& element : snapshot->ToArray())
-            if (const JsObjectPtr object = AsJsObject(element); object && !object->IsFunction())
-                options.append(AutoCompleteEditOption::FromScript(*object));
+        {
+            const ScriptLists::ReadPlace place(page_, element_);
+            const QString member = u"getOptionsAsync()"_s;
+            for (const Korvid::Value& entry :
+                 ScriptLists::Read(Korvid::Value(snapshot), member, ScriptLists::Entries::Objects))
+                options.append(AutoCompleteEditOption::FromScript(*AsJsObject(entry)));
+        }
         SetOptions(std::move(options));
         AdditionalOptionHandling();
         // Taken before the variant resolves its initial value, which forgets what is pending.

@@ -120,6 +120,9 @@ private:
     ValidationResult SelectedOptionResult() const;
 
     JsObjectPtr getOptionsFunction_;
+    /// The page and the element that the edit belongs to, to name them where the options that come later are read.
+    QString page_;
+    QString element_;
     std::optional<QStringList> dependsOn_;
     bool supportShowDetails_ = false;
     /// The search text of the last computation; none when the next one must compute anew.

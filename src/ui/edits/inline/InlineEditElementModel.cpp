@@ -5,6 +5,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
@@ -25,6 +26,10 @@ void InlineEditElementModel::Update(const IJsObject& props, const IJsObject& chi
     SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, action));
     SetDescription(description);
 
+    // A missing list comes as an empty object; one with members is an edit written where its array goes.
+    const ValueMap members = children.IsArray() ? ValueMap() : children.ToDictionary();
+    if (!members.IsEmpty())
+        ScriptLists::TellSkipped(u"children"_s, u"an array"_s, Value(members));
     const ValueList items = children.IsArray() ? children.ToArray() : ValueList();
     if (const JsObjectPtr child = items.isEmpty() ? nullptr : AsJsObject(items.first())) {
         const QString type = child->GetOr("type", QString());

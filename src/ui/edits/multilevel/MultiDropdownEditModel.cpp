@@ -5,13 +5,14 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
 
 namespace Korvid {
 
 namespace {
 
-/// The elements of a script array, or nothing for anything else.
+/// The elements of a value that is a script array, or nothing for anything else, which resets the levels.
 std::optional<ValueList> ArrayOf(const Value& value) {
     if (value.IsList())
         return value.AsList();
@@ -31,14 +32,13 @@ void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*c
     JsFunctionPtr valueCommitted, inputChanged;
     props.GetProperties("readOnly", readOnly, "valueCommitted", valueCommitted, "isCaptionEmphasized",
                         isCaptionEmphasized, "inputChanged", inputChanged);
-    const std::optional<ValueList> options = ArrayOf(props.GetProperty("options"));
-    if (!options)
+    const Korvid::Value options = props.GetProperty("options");
+    if (!ScriptLists::IsList(options))
         throw JsApiInvalidUsageException(u"Options of a multi-dropdown must be defined."_s);
     const ChangeBatch batch;
     SelectionOptions firstLevel;
-    for (const Korvid::Value& entry : *options)
-        if (const JsObjectPtr option = AsJsObject(entry))
-            firstLevel.append(SingleSelectionEditOption::FromScript(*option, {}));
+    for (const Korvid::Value& entry : ScriptLists::Read(options, u"options"_s, ScriptLists::Entries::Objects))
+        firstLevel.append(SingleSelectionEditOption::FromScript(*AsJsObject(entry), {}));
     SetOptions(firstLevel);
     // The framework never calls inputChanged itself: the levels' cascade does, before each commit.
     SetInputChangedFunction(nullptr);
@@ -46,13 +46,16 @@ void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*c
     SetValueCommitted(std::move(valueCommitted));
     isCaptionEmphasized_ = isCaptionEmphasized.value_or(false);
 
-    const std::optional<ValueList> definitions = ArrayOf(props.GetProperty("dropDowns"));
-    if (!definitions || definitions->isEmpty())
+    const Korvid::Value levels = props.GetProperty("dropDowns");
+    const ValueList definitions = ScriptLists::IsList(levels)
+                                      ? ScriptLists::Read(levels, u"dropDowns"_s, ScriptLists::Entries::Objects)
+                                      : ValueList();
+    if (definitions.isEmpty())
         throw JsApiInvalidUsageException(u"Dropdowns of a multi-dropdown must be defined."_s);
     if (DropdownModels().isEmpty())
-        CreateLevels(*definitions);
+        CreateLevels(definitions);
     else
-        UpdateLevels(*definitions);
+        UpdateLevels(definitions);
     ApplyReadOnly(readOnly.IsSet);
     ListenToLevels();
     if (firstUpdate_) {
@@ -65,8 +68,6 @@ void MultiDropdownEditModel::CreateLevels(const ValueList& definitions) {
     DropdownLevels levels;
     for (qsizetype index = 0; index < definitions.size(); ++index) {
         const JsObjectPtr definition = AsJsObject(definitions[index]);
-        if (!definition)
-            continue;
         auto level = Make<EmbeddedDropdownEditModel>(this);
         level->InternalUpdate(*definition, isCaptionEmphasized_);
         level->AssignInitialValue(Korvid::Value::Undefined());
@@ -84,8 +85,6 @@ void MultiDropdownEditModel::UpdateLevels(const ValueList& definitions) {
     DropdownLevels levels;
     for (const Korvid::Value& entry : definitions) {
         const JsObjectPtr definition = AsJsObject(entry);
-        if (!definition)
-            continue;
         std::shared_ptr<EmbeddedDropdownEditModel> level = old.isEmpty() ? nullptr : old.takeFirst();
         if (!level) {
             level = Make<EmbeddedDropdownEditModel>(this);

@@ -5,8 +5,10 @@
 #include "foundation/texts/Texts.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ChangeBatch.h"
+#include "framework/support/Format.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
@@ -112,8 +114,7 @@ MenuItemList ContactElementModel::EntriesFor(Kind kind, const QString& entryId, 
     const Value targets = object->GetProperty("value");
     if (targets.IsNullOrUndefined())
         throw JsApiInvalidUsageException(u"value of contact element action cannot be null."_s);
-    const JsObjectPtr list = AsJsObject(targets);
-    for (const Value& each : list ? list->ToArray() : ValueList()) {
+    for (const Value& each : ScriptLists::Read(targets, Format("actions.{}.value", KindOf(kind).Key))) {
         const JsObjectPtr target = AsJsObject(each);
         const Value id = target ? target->GetProperty("id") : Value();
         const Value text = target ? target->GetProperty("value") : Value();

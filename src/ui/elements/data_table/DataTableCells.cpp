@@ -3,7 +3,9 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "framework/support/Format.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/theme/icons/Icon.h"
 
@@ -21,12 +23,8 @@ FormattedTextCell::FormattedTextCell(QString id, DataTableAlignment alignment, c
 ButtonCell::ButtonCell(QString id, DataTableAlignment alignment, const IJsObject& props)
     : DataTableCell(std::move(id), alignment) {
     const JsObjectPtr actions = props.Get<JsObjectPtr>("actions");
-    if (!actions || !actions->IsArray())
-        return;
-    for (const Value& action : actions->ToArray()) {
-        if (const JsObjectPtr object = AsJsObject(action))
-            Actions.push_back(ButtonFactory::CreateButtonModel(object, Icon::More));
-    }
+    for (const Value& action : ScriptLists::Read(Value(actions), u"actions"_s, ScriptLists::Entries::Objects))
+        Actions.push_back(ButtonFactory::CreateButtonModel(AsJsObject(action), Icon::More));
 }
 
 ErrorCell::ErrorCell(QString id)
@@ -46,8 +44,10 @@ std::shared_ptr<DataTableCell> MakeDataTableCell(const Value& value, const QStri
     const JsObjectPtr props = cell->GetOrEmpty("props");
     if (type == u"formattedTextCell")
         return std::make_shared<FormattedTextCell>(std::move(id), column.Alignment, *props);
-    if (type == u"buttonCell")
+    if (type == u"buttonCell") {
+        const ScriptLists::ReadPlace place({}, Format("the buttonCell of the column '{}'", column.Id.left(80)));
         return std::make_shared<ButtonCell>(std::move(id), column.Alignment, *props);
+    }
     if (type == u"errorCell") {
         const QString message = cell->GetProperty("message").ToString();
         Log::LogError("Error in Cell {} with the message: {}", id, message);

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/observables/ChangeBatch.h"
+#include "framework/support/Format.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
@@ -80,9 +81,8 @@ std::shared_ptr<const DataTableRow> DataTableElementModel::MakeRow(const IJsObje
     auto result = std::make_shared<DataTableRow>();
     JsObjectPtr data;
     row.GetProperties("id", result->Id, "data", data);
-    if (!data || !data->IsArray())
-        return result;
-    const ValueList values = data->ToArray();
+    const ScriptLists::ReadPlace place({}, Format("the row '{}'", result->Id.left(80)));
+    const ValueList values = ScriptLists::Read(Value(data), u"data"_s);
     if (values.size() > columns.size()) {
         throw ArgumentOutOfRangeException(u"index"_s,
                                           u"Row '"_s + result->Id + u"' has more values than the table has columns."_s);

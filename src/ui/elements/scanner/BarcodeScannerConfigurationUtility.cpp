@@ -4,8 +4,10 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "framework/support/Format.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 
@@ -35,11 +37,15 @@ BarcodeScannerConfigurationUtility::BarcodeScannerConfigurationUtility(const IJs
     options.GetProperties("barcodeFormats", formats, "barcodeProcessing", processing, "getResults", getResults);
     if (formats) {
         QList<CodeFormat> allowed;
-        for (const Value& name : formats->ToArray()) {
-            if (!name.IsString())
-                continue;
-            if (const std::optional<CodeFormat> format = CodeFormatByName(name.AsString()))
+        const ScriptLists::ReadPlace place({}, u"the barcode scanner"_s);
+        const ValueList names = formats->ToArray();
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            const Value& name = names[index];
+            if (const std::optional<CodeFormat> format =
+                    name.IsString() ? CodeFormatByName(name.AsString()) : std::nullopt)
                 allowed.append(*format);
+            else
+                ScriptLists::TellSkipped(Format("barcodeFormats[{}]", index), u"the name of a barcode format"_s, name);
         }
         barcodeFormats_ = std::move(allowed);
     }

@@ -114,7 +114,8 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
     ObjectList<ITabModel> newTabs;
     // The tabs and the slots that they make below take the page's name for their own log lines; nothing here awaits.
     const ScriptLists::ReadPlace place(Id(), {});
-    const JsObjectPtr children = intrinsicPageStructure->GetOrEmpty("children");
+    // Null where the page has none: an empty stand-in would read as children of the wrong kind.
+    const JsObjectPtr children = intrinsicPageStructure->GetOr("children", JsObjectPtr());
     const ValueList items = ScriptLists::Read(*intrinsicPageStructure, "children");
     const JsObjectPtr first = items.isEmpty() ? nullptr : AsJsObject(items.first());
     if (first && first->GetProperty("type").StringOr() == u"tab") {
@@ -123,7 +124,7 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
             if (!child || child->GetProperty("type").StringOr() != u"tab")
                 throw JsApiInvalidUsageException(u"Cannot mix Tabs and Elements."_s);
             const JsObjectPtr props = child->GetOrEmpty("props");
-            const JsObjectPtr tabChildren = child->GetOrEmpty("children");
+            const JsObjectPtr tabChildren = child->GetOr("children", JsObjectPtr());
             if (auto tab = TakeTab(oldTabs, props->GetProperty("id").StringOr())) {
                 tab->Update(props, tabChildren, pageInitialized, nullptr);
                 newTabs.append(std::move(tab));

@@ -139,10 +139,8 @@ TEST_F(AutoCompleteEditModelTest, AListedEditsCommitReloadsTheOptionsOnce) {
     const auto edit = EditOf<AutoCompleteComboEditModel>(
         u"({ caption: 'Part', getOptionsAsync: getParts, dependsOn: ['customer', 7, 'site'] })"_s);
     // The entry that is no id is skipped, and the author reads which it was.
-    EXPECT_EQ(
-        log.Messages(LogLevel::Warn),
-        QStringList{u"The prop 'dependsOn[1]' of the auto-complete edit 'Part' must be the id of an edit; it is a "
-                    "number, and is skipped."_s});
+    EXPECT_EQ(log.Messages(LogLevel::Warn),
+              QStringList{u"'dependsOn[1]' must be a text; it is a number, and is skipped."_s});
     for (const QString& id : {u"Site"_s, u"other"_s, QString()})
         edit->NotifyAboutChangedValueOfEdit(id);
     EXPECT_EQ(Loads(), 1);
@@ -155,9 +153,8 @@ TEST_F(AutoCompleteEditModelTest, AListedEditsCommitReloadsTheOptionsOnce) {
     Await(edit->WaitForOptionsLoadingAsync());
     EXPECT_EQ(Loads(), 4);
     Update(*edit, u"({ caption: 'Part', getOptionsAsync: getParts, dependsOn: 'customer' })"_s);
-    EXPECT_TRUE(log.Messages(LogLevel::Warn)
-                    .contains(u"The prop 'dependsOn' of the auto-complete edit 'Part' must be an array of the ids of "
-                              "edits; it is a text, and is skipped."_s));
+    EXPECT_TRUE(
+        log.Messages(LogLevel::Warn).contains(u"'dependsOn' must be an array; it is a text, and is skipped."_s));
     edit->NotifyAboutChangedValueOfEdit(u"site"_s);
     Await(edit->WaitForOptionsLoadingAsync());
     EXPECT_EQ(Loads(), 6);

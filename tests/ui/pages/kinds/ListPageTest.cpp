@@ -67,18 +67,17 @@ TEST_F(ListPageTest, APartOfTheFiltersOfTheWrongKindIsSkippedAndNamedInTheLog) {
                  "options: 'open' }, { id: 't', type: 'simpleFilter', options: [{ id: 'open', caption: 'Open' }, "
                  "'done', { id: 'nameless' }] }] } })"_s);
     EXPECT_EQ(Captions(*model), QStringList({"Open"}));
-    const QString head = u"The prop '%1' of the list page 'orders' must be %2; it is %3, and is skipped."_s;
+    const QString head = u"Page 'orders': '%1' of the page must be %2; it is %3, and is skipped."_s;
     EXPECT_EQ(log.Messages(LogLevel::Warn),
               QStringList({head.arg(u"filters[0]"_s, u"an object { type, id, options }"_s, u"a number"_s),
-                           head.arg(u"filters[1].options"_s, u"an array of options { id, caption }"_s, u"a text"_s),
+                           head.arg(u"filters[1].options"_s, u"an array"_s, u"a text"_s),
                            head.arg(u"filters[2].options[1]"_s,
                                     u"an option { id, caption } of two texts that are not empty"_s, u"a text"_s),
                            head.arg(u"filters[2].options[2]"_s,
                                     u"an option { id, caption } of two texts that are not empty"_s, u"an object"_s)}));
     Change(host, u"() => ({ type: 'listPage', props: { id: 'orders', filters: { status: ['open'] } } })"_s);
     EXPECT_TRUE(model->MenuItemModels().isEmpty());
-    EXPECT_TRUE(
-        log.Messages(LogLevel::Warn).contains(head.arg(u"filters"_s, u"an array of filters"_s, u"an object"_s)));
+    EXPECT_TRUE(log.Messages(LogLevel::Warn).contains(head.arg(u"filters"_s, u"an array"_s, u"an object"_s)));
 }
 
 TEST_F(ListPageTest, APickedOptionRunsThePageAgainWithItAndComesBackWithTheNavigationUri) {

@@ -1,6 +1,8 @@
 #include "ui/edits/autocomplete/options/AutoCompleteEditOption.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/support/Format.h"
+#include "scripting/objects/ScriptLists.h"
 
 namespace Korvid {
 
@@ -20,17 +22,16 @@ std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const
                          "additionalSearchValues", additional);
     if (caption.isNull() && value.isNull())
         Log::LogError("Caption and Value can not be both null! Id of the option: {}", id);
+    // No array at all hides the search values' lines, where an empty one shows them empty.
     std::optional<QStringList> searchValues;
-    if (const JsObjectPtr list = AsJsObject(additional); list && list->IsArray()) {
-        searchValues.emplace();
-        for (const Korvid::Value& entry : list->ToArray())
-            if (entry.IsString())
+    if (!additional.IsNullOrUndefined()) {
+        const ScriptLists::ReadPlace place({}, Format("the option '{}'", id.left(80)));
+        if (const auto entries =
+                ScriptLists::ReadIfList(additional, u"additionalSearchValues"_s, ScriptLists::Entries::Texts)) {
+            searchValues.emplace();
+            for (const Korvid::Value& entry : *entries)
                 searchValues->append(entry.AsString());
-    } else if (additional.IsList()) {
-        searchValues.emplace();
-        for (const Korvid::Value& entry : additional.AsList())
-            if (entry.IsString())
-                searchValues->append(entry.AsString());
+        }
     }
     QString shown = !caption.isNull() ? caption : !value.isNull() ? value : !id.isNull() ? id : u"[-]"_s;
     return Make<AutoCompleteEditOption>(std::move(id), std::move(value), std::move(shown), std::move(description),

@@ -6,6 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
 #include "ui/pages/frame/ICustomPageModel.h"
@@ -41,54 +42,43 @@ void ListPageModel::Init(const IJsObject& props) {
     const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
     // A part of the wrong kind is skipped, so that the rest of the menu stays; the log names it, since the menu
     // would only lack the entry without a word.
-    const auto skip = [&](const QString& place, const QString& expected, const Value& value) {
-        Log::LogWarn("The prop '{}' of the list page '{}' must be {}; it is {}, and is skipped.", place,
-                     TextOf(props, "id"), expected, DescribeScriptValue(value));
-    };
-    const Value filtersValue = props.GetProperty("filters");
-    const JsObjectPtr filters = AsJsObject(filtersValue);
-    if (filters && filters->IsArray()) {
-        // Only the option's id counts: an option of any filter is the current one when its id is the value.
-        const ValueList entries = filters->ToArray();
-        for (qsizetype index = 0; index < entries.size(); ++index) {
-            const QString place = Format("filters[{}]", index);
-            const JsObjectPtr filter = AsJsObject(entries[index]);
-            if (!filter || filter->IsArray()) {
-                skip(place, u"an object { type, id, options }"_s, entries[index]);
-                continue;
-            }
-            const QString filterId = TextOf(*filter, "id");
-            if (TextOf(*filter, "type") != u"simpleFilter") {
-                Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::make_exception_ptr(
-                    JsApiInvalidUsageException(u"Currently only filters of type simpleFilter are supported."_s))));
-                continue;
-            }
-            const Value optionsValue = filter->GetProperty("options");
-            const JsObjectPtr options = AsJsObject(optionsValue);
-            if (!options || !options->IsArray()) {
-                skip(place + u".options"_s, u"an array of options { id, caption }"_s, optionsValue);
-                continue;
-            }
-            const ValueList optionEntries = options->ToArray();
-            for (qsizetype optionIndex = 0; optionIndex < optionEntries.size(); ++optionIndex) {
-                const QString optionPlace = Format("{}.options[{}]", place, optionIndex);
-                const JsObjectPtr option = AsJsObject(optionEntries[optionIndex]);
-                const QString caption = option ? TextOf(*option, "caption") : QString();
-                const QString optionId = option ? TextOf(*option, "id") : QString();
-                if (caption.isEmpty() || optionId.isEmpty()) {
-                    skip(optionPlace, u"an option { id, caption } of two texts that are not empty"_s,
-                         optionEntries[optionIndex]);
-                    continue;
-                }
-                optionIds.append(u'\'' + optionId + u'\'');
-                const bool isSelected = current.IsString() && current.AsString() == optionId;
-                if (isSelected)
-                    title = caption;
-                items.append(CreateMenuItem(filterId, optionId, caption, isSelected));
-            }
+    const ScriptLists::ReadPlace page(TextOf(props, "id"), {});
+    // Only the option's id counts: an option of any filter is the current one when its id is the value.
+    const ValueList entries = ScriptLists::Read(props, "filters");
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const QString place = Format("filters[{}]", index);
+        const JsObjectPtr filter = AsJsObject(entries[index]);
+        if (!filter || filter->IsArray()) {
+            ScriptLists::TellSkipped(place, u"an object { type, id, options }"_s, entries[index]);
+            continue;
         }
-    } else if (!filtersValue.IsNullOrUndefined()) {
-        skip(u"filters"_s, u"an array of filters"_s, filtersValue);
+        const QString filterId = TextOf(*filter, "id");
+        if (TextOf(*filter, "type") != u"simpleFilter") {
+            Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::make_exception_ptr(
+                JsApiInvalidUsageException(u"Currently only filters of type simpleFilter are supported."_s))));
+            continue;
+        }
+        const Value optionsValue = filter->GetProperty("options");
+        // A filter without options offers nothing, which is as much a mistake as options of the wrong kind.
+        if (optionsValue.IsNullOrUndefined())
+            ScriptLists::TellSkipped(place + u".options"_s, u"an array"_s, optionsValue);
+        const ValueList optionEntries = ScriptLists::Read(optionsValue, place + u".options"_s);
+        for (qsizetype optionIndex = 0; optionIndex < optionEntries.size(); ++optionIndex) {
+            const QString optionPlace = Format("{}.options[{}]", place, optionIndex);
+            const JsObjectPtr option = AsJsObject(optionEntries[optionIndex]);
+            const QString caption = option ? TextOf(*option, "caption") : QString();
+            const QString optionId = option ? TextOf(*option, "id") : QString();
+            if (caption.isEmpty() || optionId.isEmpty()) {
+                ScriptLists::TellSkipped(optionPlace, u"an option { id, caption } of two texts that are not empty"_s,
+                                         optionEntries[optionIndex]);
+                continue;
+            }
+            optionIds.append(u'\'' + optionId + u'\'');
+            const bool isSelected = current.IsString() && current.AsString() == optionId;
+            if (isSelected)
+                title = caption;
+            items.append(CreateMenuItem(filterId, optionId, caption, isSelected));
+        }
     }
     // A mistyped id would leave every option unchecked and the page's own title, without a word.
     if (!current.IsNullOrUndefined() && !optionIds.contains(u'\'' + current.ToString() + u'\''))

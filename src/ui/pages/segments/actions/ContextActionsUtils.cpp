@@ -1,11 +1,10 @@
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
-#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/IViewServices.h"
-#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/theme/actions/JsActionsUtil.h"
@@ -66,16 +65,9 @@ std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ow
         }
     } else {
         title = props->GetOr("title", QString());
-        const Value actionsValue = props->GetProperty("actions");
-        if (const JsObjectPtr actions = AsJsObject(actionsValue); actions && actions->IsArray()) {
-            for (const Value& action : actions->ToArray())
-                buttons.append(ButtonFactory::CreateButtonModel(AsJsObject(action), MenuIcon, {MenuPositioning::Left}));
-        } else if (!actionsValue.IsNullOrUndefined()) {
-            // A single button where the array goes would leave the bar empty without a word.
-            Log::LogWarn("The context actions' 'actions' of '{}' must be an array of buttons; it is {}, and no button "
-                         "shows.",
-                         ownerId, DescribeScriptValue(actionsValue));
-        }
+        // A single button where the array goes leaves the bar empty, and the log says so.
+        for (const Value& action : ScriptLists::Read(props->GetProperty("actions"), u"actions.actions"_s))
+            buttons.append(ButtonFactory::CreateButtonModel(AsJsObject(action), MenuIcon, {MenuPositioning::Left}));
     }
     JsListUtils::VerifyDuplicateIds(buttons);
     return Make<ContextActionsModel>(ownerId, std::move(title), std::move(buttons));
@@ -92,7 +84,7 @@ std::shared_ptr<IContextActionsModel> CreateOrUpdateContextActionsModel(const QS
     const auto& buttons = current->Actions();
     if (buttons.isEmpty())
         return current;
-    const ValueList actions = AsJsObject(props->GetProperty("actions"))->ToArray();
+    const ValueList actions = ScriptLists::Read(props->GetProperty("actions"), u"actions.actions"_s);
     for (qsizetype index = 0; index < buttons.size(); ++index)
         ButtonFactory::UpdateButtonModel(*buttons[index], AsJsObject(actions[index]), MenuIcon,
                                          {MenuPositioning::Left});

@@ -283,6 +283,13 @@ TEST_F(WizardPageModelTest, GetStepsThatGivesNoArrayShowsWhyOnTheErrorPageAndSav
     }
 }
 
+TEST_F(WizardPageModelTest, AStepWhoseChildrenAreNoObjectShowsWhyOnTheErrorPage) {
+    // A text where the array goes would show an empty step without a word.
+    OpenWizard(u"{ getSteps: () => [formStep('A', 'Checks', 'none')] }"_s);
+    ASSERT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_TRUE(views->ErrorPages[0].contains(u"'children'"_s)) << views->ErrorPages[0];
+}
+
 TEST_F(WizardPageModelTest, AFailedNextTakesBackTheStepsThatItMade) {
     // C's condition fails once B has been made and skipped.
     data.Js.Load(u"var failC = true"_s);

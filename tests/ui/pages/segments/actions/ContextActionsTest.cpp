@@ -74,8 +74,7 @@ TEST_F(ContextActionsTest, TheCurrentFormKeepsTitleAndOrderAndDefaultsTheMenuIco
     EXPECT_TRUE(
         Create("({ title: 'Order', actions: { id: 'call', type: 'action', caption: 'Call' } })")->Actions().isEmpty());
     EXPECT_EQ(log.Messages(LogLevel::Warn),
-              QStringList{u"The context actions' 'actions' of 'tab1' must be an array of buttons; it is an object, and "
-                          "no button shows."_s});
+              QStringList{u"'actions.actions' must be an array; it is an object, and is skipped."_s});
 }
 
 TEST_F(ContextActionsTest, TheOlderFormGivesAtMostTwoButtons) {

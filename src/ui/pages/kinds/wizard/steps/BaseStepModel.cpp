@@ -186,7 +186,7 @@ Task<> BaseStepModel::ShowFailureOfOwnWorkAsync(std::exception_ptr failure) {
 
 void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     const IJsObject& props = PropsOf(structure, id_);
-    HandleTab(props.GetAsCachedObject(), AsJsObject(structure->GetProperty("children")), std::move(pageInitialized));
+    HandleTab(props.GetAsCachedObject(), structure->GetOr("children", JsObjectPtr()), std::move(pageInitialized));
 }
 
 void BaseStepModel::HandleTab(const JsObjectPtr& props, const JsObjectPtr& children, Task<> pageInitialized) {

@@ -3,7 +3,9 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/events/Subscription.h"
+#include "framework/support/Format.h"
 #include "navigation/INavigationManager.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
 #include "ui/pages/kinds/wizard/steps/StepScripts.h"
 #include "ui/pages/segments/tabs/TabModel.h"
@@ -31,7 +33,10 @@ Task<JsObjectPtr> FinalStepModel::GetContentAsync() {
 void FinalStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     const IJsObject& props = PropsOf(structure, Id());
     SetId(props.GetOr<QString>("id", u""_s));
-    texts_.Read(props, true);
+    {
+        const ScriptLists::ReadPlace place({}, Format("the closing step '{}'", Id().left(80)));
+        texts_.Read(props, true);
+    }
     closeCaption_ = props.GetOr<QString>("closeCaption", Texts::General(u"WizardPageFinalButton"_s));
     closeAction_ = AsJsObject(props.GetProperty("closeActionAsync"));
     BaseStepModel::DoUpdate(structure, std::move(pageInitialized));

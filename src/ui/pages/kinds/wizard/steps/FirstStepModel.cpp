@@ -1,5 +1,7 @@
 #include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
 
+#include "framework/support/Format.h"
+#include "scripting/objects/ScriptLists.h"
 #include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
 #include "ui/pages/segments/tabs/TabModel.h"
 
@@ -21,7 +23,10 @@ void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
     const IJsObject& props = PropsOf(structure, Id());
     SetId(props.GetOr<QString>("id", u""_s));
     SetTitle(props.GetOr<QString>("caption", QString()));
-    texts_.Read(props, false);
+    {
+        const ScriptLists::ReadPlace place({}, Format("the welcome step '{}'", Id().left(80)));
+        texts_.Read(props, false);
+    }
     validate_ = AsJsObject(props.GetProperty("validate"));
     action_.Read(props);
     BaseStepModel::DoUpdate(structure, std::move(pageInitialized));

@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/ScriptLists.h"
 
 namespace Korvid {
 
@@ -21,10 +22,12 @@ PlaceholderTexts::PlaceholderTexts(Quillmark::ObservableObject* owner)
 
 void PlaceholderTexts::Read(const IJsObject& props, bool withWhatsNext) {
     Icon.Set(props.GetOr<QString>("icon", QString()));
-    const JsObjectPtr subtitles = AsJsObject(props.GetProperty("subTitle"));
-    const ValueList entries = subtitles && subtitles->IsArray() ? subtitles->ToArray() : ValueList();
+    const ValueList entries = ScriptLists::Read(props, "subTitle");
     if (entries.isEmpty() || TextOrEmpty(entries[0]).isEmpty())
         throw ArgumentException(u"subTitle: First Argument can not be null or empty"_s);
+    // The lines keep their places: a second line of the wrong kind is left empty, not moved up.
+    if (entries.size() > 1 && !entries[1].IsNullOrUndefined() && !entries[1].IsString())
+        ScriptLists::TellSkipped(u"subTitle[1]"_s, u"a text"_s, entries[1]);
     Subtitle1.Set(entries[0].AsString());
     Subtitle2.Set(entries.size() > 1 ? TextOrEmpty(entries[1]) : QString());
     if (withWhatsNext)

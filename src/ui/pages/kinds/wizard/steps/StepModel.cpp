@@ -67,7 +67,7 @@ void StepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     StepAction action;
     action.Read(props);
     // The tab is updated first: content that it refuses leaves the step as it was.
-    HandleTab(definition_, AsJsObject(structure->GetProperty("children")), std::move(pageInitialized));
+    HandleTab(definition_, structure->GetOr("children", JsObjectPtr()), std::move(pageInitialized));
     SetTitle(caption);
     nextHint_.Set(nextHint);
     validate_ = std::move(validate);
