@@ -1,6 +1,7 @@
 #include "ui/edits/text/EditorTextWindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickTextDocument>
@@ -338,9 +339,8 @@ void EditorTextWindow::Cut() {
     const qsizetype cursor = selection.Cursor - start_;
     if (selection.Anchor != selection.Cursor || cursor < CutAfter || LineOf(*document, cursor).Index != 0)
         return;
-    // From a word after a space, where the line's text before it shapes and breaks as it would without it.
     qsizetype from = cursor - CutBefore;
-    while (from > 0 && !(shown_[from - 1] == u' ' && shown_[from] != u' '))
+    while (from > 0 && !Cuts(from))
         --from;
     const QTextBlock first = document->firstBlock();
     if (from <= 0 || first.length() <= from || first.layout()->lineCount() == 0)
@@ -366,6 +366,40 @@ void EditorTextWindow::Cut() {
     leadText_ = shown_.left(from);
     indent_ = indent;
     Hold(start_ + from, shown_.mid(from), selection);
+}
+
+bool EditorTextWindow::Cuts(qsizetype at) const {
+    // At the start of a word; or inside one, though not inside a character or a cluster, nor between characters
+    // that the font kerns or joins, so that the text on either side is as wide as together.
+    if (at <= 0 || at >= shown_.size() || shown_[at] == u' ')
+        return false;
+    if (shown_[at - 1] == u' ')
+        return true;
+    if (shown_[at - 1].isSpace() || shown_[at].isSpace() || shown_[at].isLowSurrogate() || shown_[at].isMark())
+        return false;
+    const QFontMetricsF metrics(input_->property("font").value<QFont>());
+    const QString before = shown_.mid(std::max<qsizetype>(0, at - 4), std::min<qsizetype>(4, at));
+    const QString after = shown_.mid(at, 4);
+    return metrics.horizontalAdvance(before + after) ==
+           metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
+}
+
+bool EditorTextWindow::CutWordWraps(QTextDocument& document) const {
+    // The word that the lead cuts stays on the editor's first line: where it no longer fits there, the whole text
+    // would move all of it to the next line, which the editor cannot while the lead holds its start.
+    if (leadText_.isEmpty() || text_[start_ - 1] == u' ')
+        return false;
+    const QTextBlock first = document.firstBlock();
+    document.documentLayout()->blockBoundingRect(first);
+    const QTextLayout* layout = first.layout();
+    if (layout->lineCount() == 0)
+        return true;
+    qsizetype wordEnd = start_;
+    while (wordEnd < text_.size() && !text_[wordEnd].isSpace())
+        ++wordEnd;
+    const QTextLine line = layout->lineAt(0);
+    const qsizetype lineEnd = start_ + line.textStart() + line.textLength();
+    return lineEnd < wordEnd || (lineEnd == wordEnd && layout->lineCount() > 1);
 }
 
 void EditorTextWindow::Uncut() {
@@ -471,7 +505,8 @@ bool EditorTextWindow::MustMove(Selection selection) const {
     if (whole) {
         if (rightToLeft_ || text_.size() < Least)
             return false;
-    } else if (low < start_ || FirstWordBinds(LineStart(), low) || HasRightToLeft(shown_) || !TailHolds(*document)) {
+    } else if (low < start_ || FirstWordBinds(LineStart(), low) || HasRightToLeft(shown_) || !TailHolds(*document) ||
+               CutWordWraps(*document)) {
         return true;
     }
     if (LineOf(*document, low - start_).Index >= LinesBefore)

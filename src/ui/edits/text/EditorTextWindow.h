@@ -17,8 +17,8 @@ namespace Korvid {
 /// ends where a line of the whole text begins; a change leaves the lines after it as they were while the editor's
 /// last line still begins where it did, since a line breaks where its own text no longer fits. Head and tail show
 /// their text in pieces of whole lines, each a `piece`, so that a move lays out only the pieces at its ends. Once a
-/// character is typed far into the editor's first line, the editor holds that line only from a word before the cursor,
-/// indented to where the word stands, and a `lead` made of a `piece` shows the line's text before it. A text of
+/// character is typed far into the editor's first line, the editor holds that line only from some characters before the
+/// cursor, indented to where they stand, and a `lead` made of a `piece` shows the line's text before them. A text of
 /// fewer than `Least` characters, or one with text that runs from right to left, is held whole. Belongs to the UI
 /// thread.
 class EditorTextWindow : public TextWindow {
@@ -46,7 +46,7 @@ public:
     /// The most characters of a piece of the head, unless a single line has more.
     static constexpr qsizetype PieceLength = 1000;
     /// How far into the editor's first line a typed character lets the lead take the line's text before the cursor,
-    /// and how many characters before the cursor the editor still holds then, from the start of a word.
+    /// and how many characters before the cursor the editor still holds then at least.
     static constexpr qsizetype CutAfter = 48;
     static constexpr qsizetype CutBefore = 16;
 
@@ -108,6 +108,10 @@ private:
     /// Lets the lead take the text of the editor's first line before a word some characters before the cursor, where
     /// the cursor stands far enough into that line; the editor's first line then begins as far in.
     void Cut();
+    /// Whether the lead may end at `at` of the editor's text: the text on either side looks as it does together.
+    bool Cuts(qsizetype at) const;
+    /// Whether the word that the lead ends inside no longer fits on the editor's first line.
+    bool CutWordWraps(QTextDocument& document) const;
     /// Gives the editor back the text that the lead shows.
     void Uncut();
     /// Where the editor's first line begins in the whole text, which the lead shows up to the editor's text.

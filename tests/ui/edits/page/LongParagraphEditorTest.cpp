@@ -345,6 +345,25 @@ TEST_F(LongParagraphEditorTest, TypedFarIntoALineTheLeadShowsTheLineBeforeAWordO
         RunQueuedWork();
         ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after key " << key;
     }
+    // A word that the lead ends inside, typed on until it no longer fits on the line: the whole text moves all of it
+    // to the next.
+    Key(Qt::Key_Home);
+    for (int key = 0; key < 50; ++key)
+        Key(Qt::Key_Right);
+    for (int key = 0; key < 20; ++key)
+        window.Type(u"m"_s);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Right);
+    for (int key = 0; key < 60; ++key) {
+        window.Type(u"m"_s);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after m " << key;
+    }
+    for (int key = 0; key < 80; ++key)
+        Key(Qt::Key_Backspace);
+    for (int key = 0; key < 20; ++key)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(Whole(), expected);
     window.Type(u"seal "_s);
     expected.insert(lineStart + 70, u"seal "_s);
     ExpectAPartOf(expected);
