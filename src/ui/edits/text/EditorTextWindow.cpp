@@ -385,9 +385,10 @@ bool EditorTextWindow::Cuts(qsizetype at) const {
 }
 
 bool EditorTextWindow::CutWordWraps(QTextDocument& document) const {
-    // The word that the lead cuts stays on the editor's first line: where it no longer fits there, the whole text
-    // would move all of it to the next line, which the editor cannot while the lead holds its start.
-    if (leadText_.isEmpty() || text_[start_ - 1] == u' ')
+    // The editor's first word, whole or the rest of one that the lead cuts, stays on the editor's first line: where
+    // it no longer fits there, the whole text would move all of it to the next line, which the editor cannot while
+    // the lead holds the line's start.
+    if (leadText_.isEmpty())
         return false;
     const QTextBlock first = document.firstBlock();
     document.documentLayout()->blockBoundingRect(first);

@@ -110,7 +110,8 @@ private:
     void Cut();
     /// Whether the lead may end at `at` of the editor's text: the text on either side looks as it does together.
     bool Cuts(qsizetype at) const;
-    /// Whether the word that the lead ends inside no longer fits on the editor's first line.
+    /// Whether the editor's first word, or the rest of the one that the lead ends inside, no longer fits on its first
+    /// line.
     bool CutWordWraps(QTextDocument& document) const;
     /// Gives the editor back the text that the lead shows.
     void Uncut();
