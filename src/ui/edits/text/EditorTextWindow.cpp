@@ -1,10 +1,12 @@
 #include "ui/edits/text/EditorTextWindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickTextDocument>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -15,6 +17,8 @@ namespace Korvid {
 void EditorTextWindow::SetStack(Stack& stack, QQuickItem* item) {
     if (item == stack.Item)
         return;
+    Uncut();
+    delete lead_.data();
     Clear(head_);
     Clear(tail_);
     stack.Item = item;
@@ -26,6 +30,8 @@ void EditorTextWindow::SetStack(Stack& stack, QQuickItem* item) {
 void EditorTextWindow::SetPiece(QQmlComponent* piece) {
     if (piece == piece_)
         return;
+    Uncut();
+    delete lead_.data();
     Clear(head_);
     Clear(tail_);
     piece_ = piece;
@@ -117,22 +123,32 @@ qsizetype EditorTextWindow::EndFor(qsizetype high, const std::vector<qsizetype>&
     return text_.size();
 }
 
-bool EditorTextWindow::TailHolds(QTextDocument& document) const {
-    if (tail_.Text.isEmpty())
-        return true;
+std::optional<EditorTextWindow::LastLine> EditorTextWindow::LastLineOf(QTextDocument& document) const {
     const QTextBlock last = document.lastBlock();
     document.documentLayout()->blockBoundingRect(last);
     const QTextLayout* layout = last.layout();
     if (layout->lineCount() == 0)
-        return false;
+        return std::nullopt;
     const QTextLine line = layout->lineAt(layout->lineCount() - 1);
-    const qsizetype lineStart = last.position() + line.textStart();
-    if (shown_.size() - lineStart == lastLine_ &&
-        (lastText_.isEmpty() || QStringView(shown_).sliced(lineStart) == lastText_))
+    const qsizetype start = last.position() + line.textStart();
+    // Where the editor's last line is its first, the lead shows the rest of it: the tail's check sees the same line
+    // whether or not the lead shows a part of it.
+    if (start == 0 && !leadText_.isEmpty())
+        return LastLine{leadText_ + shown_, indent_ + line.naturalTextWidth()};
+    return LastLine{shown_.sliced(start), line.naturalTextWidth()};
+}
+
+bool EditorTextWindow::TailHolds(QTextDocument& document) const {
+    if (tail_.Text.isEmpty())
+        return true;
+    const std::optional<LastLine> line = LastLineOf(document);
+    if (!line)
+        return false;
+    if (line->Text.size() == lastLine_ && (lastText_.isEmpty() || line->Text == lastText_))
         return true;
     // A change within the last line, or one that moved words onto it, leaves the tail's first word off it while the
     // line ends as it did and is no narrower.
-    return !lastEnd_.isEmpty() && shown_.endsWith(lastEnd_) && line.naturalTextWidth() >= lastLineWidth_;
+    return !lastEnd_.isEmpty() && shown_.endsWith(lastEnd_) && line->Width >= lastLineWidth_;
 }
 
 void EditorTextWindow::NoteLastLine() {
@@ -141,15 +157,12 @@ void EditorTextWindow::NoteLastLine() {
     QTextDocument* document = DocumentOf(input_);
     if (!document || tail_.Text.isEmpty())
         return;
-    const QTextBlock last = document->lastBlock();
-    document->documentLayout()->blockBoundingRect(last);
-    const QTextLayout* layout = last.layout();
-    if (layout->lineCount() == 0)
+    std::optional<LastLine> line = LastLineOf(*document);
+    if (!line)
         return;
-    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
-    lastLine_ = shown_.size() - (last.position() + line.textStart());
-    lastText_ = shown_.sliced(shown_.size() - lastLine_);
-    lastLineWidth_ = line.naturalTextWidth();
+    lastLine_ = line->Text.size();
+    lastText_ = std::move(line->Text);
+    lastLineWidth_ = line->Width;
     qsizetype end = shown_.size();
     while (end > 0 && shown_[end - 1].isSpace())
         --end;
@@ -298,13 +311,113 @@ void EditorTextWindow::Settle() {
     QTextDocument* document = DocumentOf(input_);
     if (!document)
         return;
+    if (typing_)
+        Cut();
     KeepShapes(*document);
     // The next change is measured against the last line as it is now, which still leaves the tail's lines as they are.
     if (!tail_.Text.isEmpty() && TailHolds(*document))
         NoteLastLine();
 }
 
+void EditorTextWindow::Held() {
+    QTextDocument* document = DocumentOf(input_);
+    if (!document)
+        return;
+    QTextCursor cursor(document->firstBlock());
+    QTextBlockFormat format = cursor.blockFormat();
+    if (format.textIndent() == indent_)
+        return;
+    format.setTextIndent(indent_);
+    cursor.setBlockFormat(format);
+}
+
+void EditorTextWindow::Cut() {
+    QTextDocument* document = DocumentOf(input_);
+    if (!leadText_.isEmpty() || !document || !HasHead() || (start_ == 0 && tail_.Text.isEmpty()) || IsComposing())
+        return;
+    const Selection selection = InputSelection();
+    const qsizetype cursor = selection.Cursor - start_;
+    if (selection.Anchor != selection.Cursor || cursor < CutAfter || LineOf(*document, cursor).Index != 0)
+        return;
+    qsizetype from = cursor - CutBefore;
+    while (from > 0 && !Cuts(from))
+        --from;
+    const QTextBlock first = document->firstBlock();
+    if (from <= 0 || first.length() <= from || first.layout()->lineCount() == 0)
+        return;
+    const qreal indent = first.layout()->lineAt(0).cursorToX(int(from));
+    if (!lead_) {
+        QObject* made = piece_->create(piece_->creationContext());
+        lead_ = qobject_cast<QQuickItem*>(made);
+        if (!lead_) {
+            delete made;
+            return;
+        }
+        lead_->setObjectName(u"textLead"_s);
+        lead_->setParent(head_.Item);
+        lead_->setParentItem(head_.Item);
+        // On the editor's first line, just below the head's pieces.
+        connect(head_.Item, &QQuickItem::heightChanged, lead_,
+                [lead = lead_.data(), head = head_.Item.data()] { lead->setY(head->height()); });
+    }
+    lead_->setY(head_.Item->height());
+    lead_->setProperty("text", shown_.left(from));
+    lead_->setVisible(true);
+    leadText_ = shown_.left(from);
+    indent_ = indent;
+    Hold(start_ + from, shown_.mid(from), selection);
+}
+
+bool EditorTextWindow::Cuts(qsizetype at) const {
+    // At the start of a word; or inside one, though not inside a character or a cluster, nor between characters
+    // that the font kerns or joins, so that the text on either side is as wide as together.
+    if (at <= 0 || at >= shown_.size() || shown_[at] == u' ')
+        return false;
+    if (shown_[at - 1] == u' ')
+        return true;
+    if (shown_[at - 1].isSpace() || shown_[at].isSpace() || shown_[at].isLowSurrogate() || shown_[at].isMark())
+        return false;
+    const QFontMetricsF metrics(input_->property("font").value<QFont>());
+    const QString before = shown_.mid(std::max<qsizetype>(0, at - 4), std::min<qsizetype>(4, at));
+    const QString after = shown_.mid(at, 4);
+    return metrics.horizontalAdvance(before + after) ==
+           metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
+}
+
+bool EditorTextWindow::CutWordWraps(QTextDocument& document) const {
+    // The editor's first word, whole or the rest of one that the lead cuts, stays on the editor's first line: where
+    // it no longer fits there, the whole text would move all of it to the next line, which the editor cannot while
+    // the lead holds the line's start.
+    if (leadText_.isEmpty())
+        return false;
+    const QTextBlock first = document.firstBlock();
+    document.documentLayout()->blockBoundingRect(first);
+    const QTextLayout* layout = first.layout();
+    if (layout->lineCount() == 0)
+        return true;
+    qsizetype wordEnd = start_;
+    while (wordEnd < text_.size() && !text_[wordEnd].isSpace())
+        ++wordEnd;
+    const QTextLine line = layout->lineAt(0);
+    const qsizetype lineEnd = start_ + line.textStart() + line.textLength();
+    return lineEnd < wordEnd || (lineEnd == wordEnd && layout->lineCount() > 1);
+}
+
+void EditorTextWindow::Uncut() {
+    if (leadText_.isEmpty())
+        return;
+    const Selection selection = InputSelection();
+    const QString lead = std::exchange(leadText_, {});
+    indent_ = 0;
+    if (lead_) {
+        lead_->setVisible(false);
+        lead_->setProperty("text", QString());
+    }
+    Hold(start_ - lead.size(), lead + shown_, selection);
+}
+
 void EditorTextWindow::Show(Selection selection, bool) {
+    Uncut();
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
     rightToLeft_ = HasRightToLeft(text_);
@@ -393,7 +506,8 @@ bool EditorTextWindow::MustMove(Selection selection) const {
     if (whole) {
         if (rightToLeft_ || text_.size() < Least)
             return false;
-    } else if (low < start_ || FirstWordBinds(start_, low) || HasRightToLeft(shown_) || !TailHolds(*document)) {
+    } else if (low < start_ || FirstWordBinds(LineStart(), low) || HasRightToLeft(shown_) || !TailHolds(*document) ||
+               CutWordWraps(*document)) {
         return true;
     }
     if (LineOf(*document, low - start_).Index >= LinesBefore)
@@ -413,12 +527,22 @@ bool EditorTextWindow::MustMove(Selection selection) const {
 bool EditorTextWindow::FilterInputEvent(QEvent& event) {
     if (!input_ || !HasHead() || (start_ == 0 && tail_.Text.isEmpty()))
         return false;
+    constexpr Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event.type() == QEvent::KeyPress) {
-        // From the editor's first line, a line up goes into the head: the part first takes in the line before. From
-        // its last, a line down goes into the tail: the part first takes in the lines after.
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (IsComposing())
             return false;
+        // The editor handles typed characters and a backspace within its text itself; before anything else it holds
+        // the lead's text again, so that a move, a line break or a backspace past its start reaches the line beyond.
+        const bool backspace = key.key() == Qt::Key_Backspace && !(key.modifiers() & commands) &&
+                               (InputSelection().Cursor > start_ || InputSelection().Anchor > start_);
+        typing_ = backspace || (!(key.modifiers() & commands) && !key.text().isEmpty() &&
+                                std::ranges::all_of(key.text(), [](QChar character) { return character.isPrint(); }));
+        if (typing_)
+            return false;
+        Uncut();
+        // From the editor's first line, a line up goes into the head: the part first takes in the line before. From
+        // its last, a line down goes into the tail: the part first takes in the lines after.
         const bool up = key.matches(QKeySequence::MoveToPreviousLine) || key.matches(QKeySequence::SelectPreviousLine);
         const bool down = key.matches(QKeySequence::MoveToNextLine) || key.matches(QKeySequence::SelectNextLine);
         QTextDocument* document = DocumentOf(input_);
@@ -437,8 +561,15 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
         }
         return false;
     }
+    if (event.type() == QEvent::InputMethod && !IsComposing()) {
+        typing_ = false;
+        Uncut();
+        return false;
+    }
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return false;
+    typing_ = false;
+    Uncut();
     // A press on the head's or the tail's text: the part first takes in the line pressed on, and the editor then
     // takes the press at the same place, which now shows the same character.
     const auto& mouse = static_cast<const QMouseEvent&>(event);
@@ -475,6 +606,12 @@ QRectF EditorTextWindow::SceneRectangleOf(const Stack& stack, qsizetype position
 }
 
 QRectF EditorTextWindow::SceneRectangleOf(qsizetype position) const {
+    if (lead_ && !leadText_.isEmpty() && position >= LineStart() && position < start_) {
+        QRectF rectangle;
+        QMetaObject::invokeMethod(lead_, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                                  Q_ARG(int, int(position - LineStart())));
+        return lead_->mapRectToScene(rectangle);
+    }
     if (position < start_ && !head_.Pieces.empty())
         return SceneRectangleOf(head_, position);
     if (position > End() && !tail_.Pieces.empty())
@@ -494,6 +631,16 @@ qsizetype EditorTextWindow::PositionAt(const Stack& stack, QPointF point) {
 }
 
 qsizetype EditorTextWindow::PositionAt(QPointF point) const {
+    // Before the editor's first character on its first line: the lead's text.
+    if (lead_ && !leadText_.isEmpty() && input_) {
+        const QPointF inLead = lead_->mapFromScene(point);
+        if (inLead.y() >= 0 && inLead.y() < lead_->height() && inLead.x() < indent_) {
+            int position = -1;
+            QMetaObject::invokeMethod(lead_, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(qreal, inLead.x()),
+                                      Q_ARG(qreal, inLead.y()));
+            return position < 0 ? -1 : LineStart() + position;
+        }
+    }
     if (head_.Item && !head_.Pieces.empty() && head_.Item->mapFromScene(point).y() < head_.Item->height())
         return PositionAt(head_, point);
     if (tail_.Item && !tail_.Pieces.empty() && tail_.Item->mapFromScene(point).y() >= 0) {

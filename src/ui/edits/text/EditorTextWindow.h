@@ -4,6 +4,8 @@
 
 #include <QQmlComponent>
 
+#include <optional>
+
 class QTextDocument;
 
 namespace Korvid {
@@ -14,7 +16,9 @@ namespace Korvid {
 /// first line leaves every line before it as it was, so the head changes only when the part moves. The editor's part
 /// ends where a line of the whole text begins; a change leaves the lines after it as they were while the editor's
 /// last line still begins where it did, since a line breaks where its own text no longer fits. Head and tail show
-/// their text in pieces of whole lines, each a `piece`, so that a move lays out only the pieces at its ends. A text of
+/// their text in pieces of whole lines, each a `piece`, so that a move lays out only the pieces at its ends. Once a
+/// character is typed far into the editor's first line, the editor holds that line only from some characters before the
+/// cursor, indented to where they stand, and a `lead` made of a `piece` shows the line's text before them. A text of
 /// fewer than `Least` characters, or one with text that runs from right to left, is held whole. Belongs to the UI
 /// thread.
 class EditorTextWindow : public TextWindow {
@@ -41,6 +45,10 @@ public:
     static constexpr int MostLinesTaken = 8;
     /// The most characters of a piece of the head, unless a single line has more.
     static constexpr qsizetype PieceLength = 1000;
+    /// How far into the editor's first line a typed character lets the lead take the line's text before the cursor,
+    /// and how many characters before the cursor the editor still holds then at least.
+    static constexpr qsizetype CutAfter = 48;
+    static constexpr qsizetype CutBefore = 16;
 
     using TextWindow::TextWindow;
 
@@ -63,6 +71,7 @@ protected:
     void Show(Selection selection, bool keepPlace = false) override;
     bool MustMove(Selection selection) const override;
     void Settle() override;
+    void Held() override;
     /// The document's text: a TextEdit tells of the cursor's move with a change before its `text` has the change.
     QString InputText() const override;
     void Remeasure() override {
@@ -88,7 +97,26 @@ private:
         QString Text;
     };
 
+    /// The editor's last line, with the lead's text where that is its first: what it holds and how wide it is.
+    struct LastLine {
+        QString Text;
+        qreal Width = 0;
+    };
+
     static Line LineOf(QTextDocument& document, qsizetype position);
+    std::optional<LastLine> LastLineOf(QTextDocument& document) const;
+    /// Lets the lead take the text of the editor's first line before a word some characters before the cursor, where
+    /// the cursor stands far enough into that line; the editor's first line then begins as far in.
+    void Cut();
+    /// Whether the lead may end at `at` of the editor's text: the text on either side looks as it does together.
+    bool Cuts(qsizetype at) const;
+    /// Whether the editor's first word, or the rest of the one that the lead ends inside, no longer fits on its first
+    /// line.
+    bool CutWordWraps(QTextDocument& document) const;
+    /// Gives the editor back the text that the lead shows.
+    void Uncut();
+    /// Where the editor's first line begins in the whole text, which the lead shows up to the editor's text.
+    qsizetype LineStart() const { return start_ - leadText_.size(); }
     static int LineCount(QTextDocument& document);
     /// Lets each block of the document keep its shaped glyphs once laid out: a block's layout drops them by default,
     /// and a key would then shape the editor's lines again to place the cursor and again to draw them.
@@ -155,6 +183,12 @@ private:
     QString lastText_;
     qreal lastLineWidth_ = 0;
     QString lastEnd_;
+    /// The line's text before the editor's while the lead shows it, and how far the editor's first line is indented.
+    QPointer<QQuickItem> lead_;
+    QString leadText_;
+    qreal indent_ = 0;
+    /// Whether the input's latest event was a typed character or a backspace.
+    bool typing_ = false;
     /// Whether the text has right-to-left characters, as found when the part last moved.
     bool rightToLeft_ = false;
     /// Whether the lines that the head and the editor hold were laid out at another width.

@@ -203,6 +203,7 @@ void TextWindow::Hold(qsizetype start, const QString& part, Selection selection)
         // As the input has it: an editor gives a no-break space back as a space, of the same length.
         if (QString held = InputText(); held.size() == shown_.size())
             shown_ = std::move(held);
+        Held();
         QMetaObject::invokeMethod(input_, "select", Q_ARG(int, int(last_.Anchor - start_)),
                                   Q_ARG(int, int(last_.Cursor - start_)));
     }

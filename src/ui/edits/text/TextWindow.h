@@ -92,6 +92,8 @@ protected:
 
     /// Sets the input's text and selection to `part`, which begins at `start` of the whole text.
     void Hold(qsizetype start, const QString& part, Selection selection);
+    /// The input has been given a part: what the kind sets on the input's text beside it, which a new text drops.
+    virtual void Held() {}
     /// Moves the part that the input holds where the selection needs it, once the input's own handling has ended.
     void QueueFollow();
     /// The input's selection in the whole text.

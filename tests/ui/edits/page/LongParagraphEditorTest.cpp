@@ -66,12 +66,22 @@ protected:
             QList<QQuickItem*> pieces = stack->childItems();
             std::ranges::sort(pieces, {}, &QQuickItem::y);
             qsizetype offset = stack == Head() ? 0 : Part()->Start() + Shown().size();
+            // The lead, where it shows the start of the editor's first line, ends the head.
+            bool leading = false;
             for (const QQuickItem* piece : pieces) {
+                const qsizetype length = piece->property("text").toString().size();
+                if (length == 0)
+                    continue;
                 AddLineStarts(piece, offset, starts);
-                offset += piece->property("text").toString().size();
+                offset += length;
+                leading = piece->objectName() == u"textLead"_s;
             }
-            if (stack == Head())
+            if (stack == Head()) {
+                const size_t first = starts.size();
                 AddLineStarts(Input(), Part()->Start(), starts);
+                if (leading && starts.size() > first)
+                    starts.erase(starts.begin() + qsizetype(first));
+            }
         }
         return starts;
     }
@@ -305,6 +315,112 @@ TEST_F(LongParagraphEditorTest, KeysInsideALineLeaveEveryLineWhereTheWholeTextHa
     RunQueuedWork();
     ASSERT_EQ(Whole(), QString(paragraph).replace(from, 40, QString(40, u'i')));
     EXPECT_EQ(ShownLineStarts(), WholeLineStarts());
+}
+
+TEST_F(LongParagraphEditorTest, TypedFarIntoALineTheLeadShowsTheLineBeforeAWordOfTheCursorAndLooksTheSame) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    Key(Qt::Key_Home);
+    const int lineStart = Cursor();
+    for (int key = 0; key < 70; ++key)
+        Key(Qt::Key_Right);
+    const QQuickItem* lead = Head()->findChild<QQuickItem*>(u"textLead"_s);
+    EXPECT_TRUE(!lead || !lead->isVisible()) << "a move alone leaves the editor the whole line";
+
+    // Words that push the line's last word onto the next line, and take it back.
+    QString expected = paragraph;
+    const QString typed = u"xx mmmmmmmmmmmmmmmmm "_s;
+    for (qsizetype key = 0; key < 2 * typed.size(); ++key) {
+        if (key < typed.size()) {
+            window.Type(typed.mid(key, 1));
+            expected.insert(lineStart + 70 + key, typed[key]);
+        } else {
+            Key(Qt::Key_Backspace);
+            expected.remove(Cursor(), 1);
+        }
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after key " << key;
+    }
+    // A word that the lead ends inside, typed on until it no longer fits on the line: the whole text moves all of it
+    // to the next.
+    Key(Qt::Key_Home);
+    for (int key = 0; key < 50; ++key)
+        Key(Qt::Key_Right);
+    for (int key = 0; key < 20; ++key)
+        window.Type(u"m"_s);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Right);
+    for (int key = 0; key < 60; ++key) {
+        window.Type(u"m"_s);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after m " << key;
+    }
+    for (int key = 0; key < 80; ++key)
+        Key(Qt::Key_Backspace);
+    for (int key = 0; key < 20; ++key)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(Whole(), expected);
+    window.Type(u"seal "_s);
+    expected.insert(lineStart + 70, u"seal "_s);
+    ExpectAPartOf(expected);
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    SaveInBothThemes(u"long_text_edit_long_paragraph_typed_inside"_s);
+    lead = Head()->findChild<QQuickItem*>(u"textLead"_s);
+    ASSERT_TRUE(lead && lead->isVisible());
+    EXPECT_GT(Part()->Start(), lineStart);
+    EXPECT_EQ(lead->property("text").toString(), expected.mid(lineStart, Part()->Start() - lineStart));
+
+    // Assistive technology finds a character of the lead where it shows.
+    const int inLead = lineStart + 10;
+    const QRectF leadCharacter = Part()->SceneRectangleOf(inLead);
+    EXPECT_FALSE(leadCharacter.isEmpty());
+    EXPECT_EQ(Part()->PositionAt(leadCharacter.center() + QPointF(1, 0)), inLead);
+
+    // The same as the editor holding the whole text, with a selection that runs from the lead into the tail.
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    const QImage cut = window.Grab(Input());
+    Part()->SetHead(nullptr);
+    RunQueuedWork();
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    ASSERT_EQ(Part()->Start(), 0);
+    EXPECT_EQ(Part()->SceneRectangleOf(inLead), leadCharacter);
+    const QImage whole = window.Grab(Input());
+    ASSERT_EQ(cut.size(), whole.size());
+    EXPECT_EQ(MostDifference(cut, whole), 0);
+    Part()->SetHead(Head());
+    RunQueuedWork();
+
+    // A backspace past the lead's end and a line start reach the whole line.
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    Key(Qt::Key_Home);
+    for (int key = 0; key < 70; ++key)
+        Key(Qt::Key_Right);
+    window.Type(u"ab"_s);
+    expected.insert(lineStart + 70, u"ab"_s);
+    lead = Head()->findChild<QQuickItem*>(u"textLead"_s);
+    ASSERT_TRUE(lead && lead->isVisible());
+    const int cutAt = Part()->Start();
+    const int back = Cursor() - cutAt + 3;
+    for (int key = 0; key < back; ++key)
+        Key(Qt::Key_Backspace);
+    expected.remove(Cursor(), back);
+    EXPECT_EQ(Whole(), expected);
+    EXPECT_EQ(Cursor(), cutAt - 3);
+    window.Type(u"cd"_s);
+    expected.insert(Cursor() - 2, u"cd"_s);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(Cursor(), lineStart);
+    EXPECT_EQ(Whole(), expected);
 }
 
 TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
