@@ -12,6 +12,7 @@
 #include "platform/images/ImageService.h"
 #include "platform/media/devices/SoundPlayer.h"
 #include "script_api/UiThreadViewServices.h"
+#include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
 #include "support/media/NullAudioSink.h"
 #include "support/scripting/TestEngine.h"
@@ -131,9 +132,9 @@ TEST_F(BarcodeModuleTest, ARefusedHugeTextIsQuotedByItsStartAndLengthInTheRefusa
         u"barcode.generateBarcodeAsync('123', 'QR_CODE', {size: {width: 'w'.repeat(1e8), height: 9}})"_s;
     EXPECT_EQ(js.ErrorOf(u"await "_s + call), expected);
 
-    // Nothing awaits this one, so the engine logs the refusal.
-    js.Run(call + u"; await null"_s);
-    js.Run(u"await null"_s);
+    // Nothing awaits this one, so the engine logs the refusal once its promise jobs have run.
+    js.Load(call);
+    WaitUntil([&] { return !log.Messages(LogLevel::Warn).isEmpty(); });
     const QStringList lines = log.Messages(LogLevel::Warn);
     ASSERT_EQ(lines.size(), 1) << log.Text().left(2'000).toStdString();
     EXPECT_TRUE(lines[0].contains(expected)) << lines[0].left(2'000).toStdString();
