@@ -10,6 +10,7 @@
 #include "script_api/files/AttachmentElementsUtility.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/ScriptAttachment.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 
@@ -96,7 +97,9 @@ Task<> CustomizingAttachments::ShareContentAsync(QString id, QString title) {
 void CustomizingAttachments::RegisterAttachmentDownloadHandler(QString id, double priority, QString parentObjectPath,
                                                                JsObjectPtr handler) {
     if (!handler || !handler->IsFunction())
-        throw JsApiInvalidUsageException(u"An attachment download handler must be a function."_s);
+        throw ScriptOptionException(u"argument 4"_s, u"a function"_s,
+                                    handler ? DescribeScriptValue(Value(handler)) : u"null or undefined"_s,
+                                    u"registerAttachmentDownloadHandler"_s);
     downloadHandlers_.Register({.Id = std::move(id),
                                 .Priority = priority,
                                 .ParentObjectPath = std::move(parentObjectPath),

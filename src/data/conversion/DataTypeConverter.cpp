@@ -3,6 +3,7 @@
 #include "database/model/BaseObjectDefinition.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 
@@ -10,7 +11,7 @@ namespace DataTypeConverter {
 namespace {
 
 FormatException NotA(const char* expected, const Value& value) {
-    return FormatException(Format("'{}' is not {}.", value.ToString(), expected));
+    return FormatException(Format("'{}' is not {}.", Excerpt(value), expected));
 }
 
 template <class Integer>

@@ -21,6 +21,21 @@ function createCachedFunction(action) {
     };
 }
 
+// The client counts a write's arguments after the save's id, and knows the two ways of attaching by their own names,
+// so the kinds that it takes are checked here, where a refusal names the argument and the function as scripts call
+// them. Null and undefined go on to the client, which says what each of them lacks.
+const record = name => [name, "a record", value => typeof value === "object"];
+const text = name => [name, "a text", value => typeof value === "string"];
+const writeParameters = {
+    removeAsync: [record("record"), text("relation"), record("value")],
+    addAsync: [record("record"), text("relation"), record("value")],
+    setAsync: [record("record"), text("lookup"), record("value")],
+    updateAsync: [record("record"), ["values", "an object of fields", value => typeof value === "object"]],
+    deleteAsync: [record("record")],
+    createRootAsync: [text("type"), record("value")],
+    addAttachmentAsync: [record("record"), record("value"), text("binaryData")],
+};
+
 exports.wrapNativeInterface = native => {
     /** Each step gives a new query, so one that is kept can be continued in several ways. */
     function filterQuery(type, filterJson, additions) {
@@ -50,6 +65,11 @@ exports.wrapNativeInterface = native => {
                 const message = `Error: ${name} called after runAsync is finished`;
                 console.log(message);
                 throw new Error(message);
+            }
+            const index = writeParameters[name].findIndex(([, , fits], i) => args[i] != null && !fits(args[i]));
+            if (index >= 0) {
+                const [argument, expected] = writeParameters[name][index];
+                return Promise.reject(argumentError(name, argument, expected, args[index]));
             }
             return operation(...args);
         };

@@ -2,6 +2,7 @@
 
 #include "data/queries/QueryCache.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -71,8 +72,8 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectByFilterAsync(QString bu
         OnQueryPerformed(businessName, std::nullopt);
         co_return InOrderOf(uids, loaded);
     } catch (...) {
-        RethrowAsFailedQuery(
-            Format("Failed to query business objects of type '{}' by filter: {}.", businessName, dynamicFilter));
+        RethrowAsFailedQuery(Format("Failed to query business objects of type '{}' by filter: {}.", businessName,
+                                    Excerpt(dynamicFilter)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "scripting/engine/ICustomizingEngine.h"
 
@@ -74,7 +75,7 @@ Task<LoadedBusinessObjects> BusinessObjectReader::ReadAsync(QString businessName
         co_return objects;
     } catch (...) {
         RethrowAsFailedQuery(rootUids ? Format("Failed to query business object of type '{}' with root uids [{}]",
-                                               businessName, rootUids->join(u','))
+                                               businessName, Excerpt(rootUids->join(u',')))
                                       : Format("Failed to query business objects of type '{}'", businessName));
     }
 }

@@ -1,11 +1,13 @@
 #include "foundation/uris/UriUtils.h"
 
+#include "foundation/values/ValueExcerpt.h"
+
 namespace Korvid::UriUtils {
 
 namespace {
 
 [[noreturn]] void ThrowInvalid(const QString& text) {
-    throw FormatException(text + u" is not a valid uri!"_s);
+    throw FormatException(Excerpt(text) + u" is not a valid uri!"_s);
 }
 
 void RequireAbsolute(const QUrl& base) {

@@ -46,5 +46,8 @@ enum class JsonFormat { Compact, Indented };
 /// and are null elsewhere.
 QByteArray ToJson(const Value& value, JsonFormat format = JsonFormat::Compact);
 QString ToJsonString(const Value& value, JsonFormat format = JsonFormat::Compact);
+/// The start of the compact text: at most `maxLength` characters, and one more when the text goes on. Only that much
+/// is written, whatever the size of the value.
+QString ToJsonStart(const Value& value, qsizetype maxLength);
 
 } // namespace Korvid

@@ -14,11 +14,14 @@ bool HasJsonForm(const Value& value) {
 /// Writes one value as JSON text. Boost's serializer is of no use here: it knows no decimals and writes 1.5 as "1.5E0".
 class JsonWriter {
 public:
-    explicit JsonWriter(JsonFormat format) : indented_(format == JsonFormat::Indented) {}
+    explicit JsonWriter(JsonFormat format, qsizetype limit = -1)
+        : indented_(format == JsonFormat::Indented), limit_(limit) {}
 
     QString Take() { return std::move(text_); }
 
     void Write(const Value& value) {
+        if (IsFull())
+            return;
         switch (value.Kind()) {
         case ValueKind::Bool:
             return Append(value.AsBool() ? u"true" : u"false");
@@ -54,6 +57,9 @@ private:
     }
 
     void WriteText(QStringView text) {
+        // Only what fits is looked at, so that a text of millions of characters costs no more than a short one.
+        if (limit_ >= 0)
+            text = text.first(std::min(text.size(), std::max<qsizetype>(limit_ - text_.size(), 0)));
         text_ += u'"';
         qsizetype written = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -82,6 +88,8 @@ private:
     void WriteList(const ValueList& list) {
         Open(u'[');
         for (const Value& item : list) {
+            if (IsFull())
+                return;
             BeginItem();
             Write(item);
         }
@@ -91,6 +99,8 @@ private:
     void WriteMap(const ValueMap& map) {
         Open(u'{');
         for (const auto& [key, value] : map) {
+            if (IsFull())
+                return;
             if (!HasJsonForm(value))
                 continue;
             BeginItem();
@@ -128,7 +138,11 @@ private:
 
     void Append(QStringView text) { text_ += text; }
 
+    bool IsFull() const { return limit_ >= 0 && text_.size() > limit_; }
+
     const bool indented_;
+    /// The length past which nothing more is written; none when negative.
+    const qsizetype limit_;
     QString text_;
     int depth_ = 0;
     /// Whether the innermost open list or map has no item yet.
@@ -141,6 +155,15 @@ QString ToJsonString(const Value& value, JsonFormat format) {
     JsonWriter writer(format);
     writer.Write(value);
     return writer.Take();
+}
+
+QString ToJsonStart(const Value& value, qsizetype maxLength) {
+    JsonWriter writer(JsonFormat::Compact, maxLength);
+    writer.Write(value);
+    QString text = writer.Take();
+    if (text.size() > maxLength + 1)
+        text.truncate(maxLength + 1);
+    return text;
 }
 
 QByteArray ToJson(const Value& value, JsonFormat format) {

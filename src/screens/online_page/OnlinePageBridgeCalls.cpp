@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "platform/images/CodeFormatNames.h"
 #include "screens/online_page/OnlinePageViewModel.h"
@@ -25,7 +26,7 @@ CodeFormat ReadFormat(const Value& entry) {
         if (found != formats.end())
             return *found;
     }
-    throw FormatException(u"%1 is no barcode format."_s.arg(entry.ToString()));
+    throw FormatException(u"%1 is no barcode format."_s.arg(Excerpt(entry)));
 }
 
 QString TextOrNone(const Value& value) {

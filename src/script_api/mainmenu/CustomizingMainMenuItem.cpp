@@ -2,6 +2,7 @@
 
 #include "foundation/culture/ICultureService.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/Untracked.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -85,7 +86,7 @@ Task<> CustomizingMainMenuItem::ShowDialogAsync() {
 
 Task<> CustomizingMainMenuItem::RunCallbackAsync() {
     if (!values_.HasCallback)
-        throw JsApiInvalidUsageException(u"The menu item '"_s + values_.Id +
+        throw JsApiInvalidUsageException(u"The menu item '"_s + Excerpt(values_.Id) +
                                          u"' has neither 'onPressedUri' nor 'onPressedAsync'."_s);
     const auto owner = context_.Owner.lock();
     if (!owner)

@@ -18,6 +18,23 @@ exports.wrapNativeInterface = (native, global) => {
         }
     }
 
+    // Else a member of another kind would fail in the client's words, or only when the user presses the entry.
+    const members = [
+        ["id", "a text", value => typeof value === "string"],
+        ["icon", "an icon's name", value => typeof value === "string"],
+        ["isSidebarCapable", "true or false", value => typeof value === "boolean"],
+        ["onPressedUri", "a page's address as a text", value => typeof value === "string"],
+        ["onPressedAsync", "a function", value => typeof value === "function"],
+    ];
+    const refusedMember = item => {
+        for (const [name, expected, fits] of members) {
+            const value = item[name];
+            if (value != null && !fits(value))
+                return argumentError("registerMainMenuItem", `item.${name}`, expected, value);
+        }
+        return null;
+    };
+
     return {
         MainMenuItemBase,
         registerMainMenuItem: item => {
@@ -29,6 +46,10 @@ exports.wrapNativeInterface = (native, global) => {
             // Else the menu would fail each time it shows the caption, far from the registration.
             if (typeof key !== "string")
                 return Promise.reject(argumentError("registerMainMenuItem", "item.caption", "a text", key));
+            // Checked before the id is taken, so that a refused entry blocks no later one of its id.
+            const refused = refusedMember(item);
+            if (refused)
+                return Promise.reject(refused);
             if (!isDerived) {
                 Object.defineProperty(item, "caption", { get: () => translate(key), configurable: true });
             }

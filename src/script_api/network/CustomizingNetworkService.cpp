@@ -4,9 +4,11 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
 #include "script_api/network/IWebServiceProvider.h"
 #include "script_api/network/WebServiceClient.h"
+#include "scripting/errors/ScriptCallFailures.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 
@@ -29,7 +31,7 @@ WebServiceRequestOptions ReadOptions(const JsSnapshot& options) {
         }
     } catch (...) {
         // The error that replaces the cause does not carry it, so the cause is written here.
-        Log::LogErrorException(std::current_exception());
+        LogScriptCallFailure(std::current_exception(), u"callWebServiceAsync"_s);
         throw JsApiInvalidUsageException(u"The Header is invalid!"_s);
     }
     return read;
@@ -44,7 +46,7 @@ QUrl ParseAddress(const QString& text) {
         return absolute;
     const QUrl relative(text, QUrl::TolerantMode);
     if (!relative.isValid() || !relative.isRelative())
-        throw FormatException(text + u" is not a valid uri!"_s);
+        throw FormatException(Excerpt(text) + u" is not a valid uri!"_s);
     return relative;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
 #include "platform/http/IHttpClientProvider.h"
 #include "platform/http/UriMasking.h"
@@ -40,7 +41,7 @@ WebServiceClient::WebServiceClient(std::shared_ptr<IAuthenticationManager> authe
     if (url.isRelative()) {
         if (!baseUrl || baseUrl->isEmpty())
             throw InvalidOperationException(
-                Format("'{}' is relative, but there is no backend address for it.", url.toString()));
+                Format("'{}' is relative, but there is no backend address for it.", Excerpt(url.toString())));
         url_ = Resolve(*baseUrl, url);
         // A reference that leaves the backend must not take the user's token along.
         withSecurity_ = HaveOneOrigin(url_, *baseUrl);

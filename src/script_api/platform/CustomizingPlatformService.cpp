@@ -7,9 +7,11 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/files/IFileManager.h"
+#include "scripting/errors/ScriptCallFailures.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 
@@ -83,7 +85,7 @@ Task<> CustomizingPlatformService::CallPhoneNumberAsync(QString number, JsSnapsh
             if (character >= u'0' && character <= u'9')
                 digits.append(character);
         if (digits.isEmpty())
-            throw FormatException(Format("'{}' has no digits to dial.", number));
+            throw JsApiInvalidUsageException(Format("'{}' has no digits to dial.", Excerpt(number)));
         const QString prefix = number.startsWith(u'+') ? u"+"_s : QString();
         QString suppression;
         if (options &&
@@ -91,7 +93,7 @@ Task<> CustomizingPlatformService::CallPhoneNumberAsync(QString number, JsSnapsh
             suppression = QString::fromUtf16(SuppressCallerId);
         co_await platform_->CallPhoneAsync(suppression + prefix + digits);
     } catch (...) {
-        Log::LogErrorException(std::current_exception());
+        LogScriptCallFailure(std::current_exception(), u"callPhoneNumberAsync"_s);
     }
 }
 
@@ -104,7 +106,7 @@ Task<> CustomizingPlatformService::SendEmailAsync(QString subject, QString body,
     } catch (...) {
         throw JsApiInvalidUsageException(
             u"One of the addresses is not in a valid format: "_s +
-                (toAddress.value_or(QStringList()) + ccAddress.value_or(QStringList())).join(u", "_s),
+                Excerpt((toAddress.value_or(QStringList()) + ccAddress.value_or(QStringList())).join(u", "_s)),
             std::current_exception());
     }
     co_await platform_->SendEmailAsync(std::move(draft));
@@ -112,7 +114,7 @@ Task<> CustomizingPlatformService::SendEmailAsync(QString subject, QString body,
 
 Task<> CustomizingPlatformService::NavigateToAddressAsync(QString address) {
     if (address.isEmpty())
-        Log::LogError("NavigateToAddressAsync is invalid: null or empty");
+        Log::LogWarn("NavigateToAddressAsync is invalid: null or empty");
     try {
         QUrl location(u"geo:0,0"_s);
         location.setQuery(u"q="_s + address, QUrl::DecodedMode);

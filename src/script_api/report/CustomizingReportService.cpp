@@ -4,6 +4,7 @@
 #include "foundation/guid/IGuidService.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "platform/files/FileDictionaries.h"
 #include "platform/files/FileStream.h"
 #include "platform/files/IFileManager.h"
@@ -37,7 +38,7 @@ std::vector<ScriptModule> CustomizingReportService::ProvidedInterfaces() {
 Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString content, QString fileExtension) {
     if (fileExtension.contains(u'/') || fileExtension.contains(u'\\'))
         throw JsApiInvalidUsageException(
-            Format("The file extension '{}' must not contain a directory separator.", fileExtension));
+            Format("The file extension '{}' must not contain a directory separator.", Excerpt(fileExtension)));
     if (fileExtension.contains(QChar(0)))
         throw JsApiInvalidUsageException(u"The file extension must not contain a NUL character."_s);
     const QString name = Service::GuidService->NewGuidAsString() + u'.' + fileExtension;
@@ -60,7 +61,7 @@ Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString con
 }
 
 Task<QString> CustomizingReportService::ReadTemplateSourceAsync(QString path) {
-    Log::LogInfo("Reading template source from path: '{}'", path);
+    Log::LogInfo("Reading template source from path: '{}'", Excerpt(path));
     const QUrl address(path, QUrl::StrictMode);
     if (address.scheme() != u"http" && address.scheme() != u"https")
         co_return co_await files_->ReadAllTextFromFileAsync(guard_.Check(path));

@@ -7,6 +7,7 @@
 #include "foundation/records/DialogOption.h"
 #include "foundation/uris/UriUtils.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/online/IOnlinePageProvider.h"
@@ -18,6 +19,7 @@
 #include "script_api/views/ISearchStarter.h"
 #include "script_api/views/ISnackbarButtonFactory.h"
 #include "script_api/views/IUiFactory.h"
+#include "scripting/errors/ScriptCallFailures.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/ShownValueLimits.h"
@@ -58,7 +60,7 @@ void CheckProps(const ValueMap& props) {
     if (!invalid.isEmpty())
         throw JsApiInvalidUsageException(u"props parameter must be an object with properties that only have the types "
                                          "string, number or boolean. The following properties have invalid types: "_s +
-                                         invalid.join(u", "_s) + u' ');
+                                         Excerpt(invalid.join(u", "_s)) + u' ');
 }
 
 /// A target that is no `{ tabId }` with a text would open the page on its first tab without a word.
@@ -73,6 +75,15 @@ void CheckTarget(const std::optional<ValueMap>& options, const QString& function
         throw ScriptOptionException::Refusing(u"target.tabId"_s, u"the id of a tab"_s, tabId, function);
     if (tabId.AsString().isEmpty())
         throw ScriptOptionException(u"target.tabId"_s, u"the id of a tab"_s, u"an empty text"_s, function);
+}
+
+/// The address of an online page that a script gave; one that is none is the script's mistake.
+QUrl OnlinePageAddress(const QString& uri) {
+    try {
+        return UriUtils::GetRelativeOrAbsoluteHttpUri(uri);
+    } catch (const FormatException& refused) {
+        throw JsApiInvalidUsageException(refused.Message());
+    }
 }
 
 /// An object of the JSON text, or an empty map for none and for anything else.
@@ -249,7 +260,7 @@ Task<> CustomizingViewAndMenuServices::ShowPageAsync(QString pageName, std::opti
         failure = std::current_exception();
     }
     if (failure) {
-        Log::LogFatalException(failure, u"ShowPageAsync"_s);
+        LogScriptCallFailure(failure, u"showPageAsync"_s, LogLevel::Fatal);
         std::rethrow_exception(failure);
     }
 }
@@ -292,14 +303,14 @@ Task<> CustomizingViewAndMenuServices::ScanBarcodeAndShowResultAsync(JsSnapshot 
 }
 
 QString CustomizingViewAndMenuServices::CreatePageUri(QString pageName, std::optional<QString> propsJson,
-                                                      std::optional<QString> optionsJson) {
+                                                      std::optional<QString> optionsJson, QString function) {
     NavigationUriBuilder builder(NavigationPageType::Page);
     NavigationUriCustomizingPage::SetPageName(builder, pageName);
     NavigationUriCustomizingPage::SetProps(builder, ParseObject(propsJson));
     std::optional<ValueMap> options;
     if (optionsJson)
         options = ParseObject(optionsJson);
-    CheckTarget(options, u"getNavigationUri"_s);
+    CheckTarget(options, function);
     NavigationUriCustomizingPage::SetOptions(builder, options);
     const NavigationUri target = builder.Create();
     if (NavigationUriCustomizingPage::GetIncludesSharedContextWorkaround(target))
@@ -316,7 +327,7 @@ Task<> CustomizingViewAndMenuServices::ReturnToPageByUriAsync(QUrl uri) {
     } catch (const FormatException&) {
     }
     if (!target || target->Action() != NavigationPageType::Page)
-        throw JsApiInvalidUsageException(u"Invalid navigationUri '"_s + text);
+        throw JsApiInvalidUsageException(u"Invalid navigationUri '"_s + Excerpt(text));
     FindPage(NavigationUriCustomizingPage::GetPageName(*target));
     co_await dependencies_.Views->RunOnUiThreadAsync(
         [navigation = dependencies_.Navigation, target = std::move(*target)] {
@@ -365,9 +376,9 @@ Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action
     const auto liveViews = views.lock();
     const auto liveNavigation = navigation.lock();
     if (liveViews && liveNavigation)
-        co_await ShowFailureOnErrorPageAsync(liveViews, liveNavigation, failure, u"ShowSnackbar"_s);
+        co_await ShowFailureOnErrorPageAsync(liveViews, liveNavigation, failure, u"showSnackbar"_s);
     else
-        Log::LogFatalException(failure, u"ShowSnackbar"_s);
+        LogScriptCallFailure(failure, u"showSnackbar"_s, LogLevel::Fatal);
 }
 
 Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowSelectionDialogAsync(
@@ -415,14 +426,14 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
         // The first page that a menu entry's callback opens becomes the entry's root.
         const bool asRoot = TakeMenuRoot();
         co_await dependencies_.Views->RunOnUiThreadAsync(
-            [pages = dependencies_.OnlinePages, address = UriUtils::GetRelativeOrAbsoluteHttpUri(uri),
-             title = title.value_or(QString()), asRoot] { return pages->ShowOnlinePageAsync(address, title, asRoot); });
+            [pages = dependencies_.OnlinePages, address = OnlinePageAddress(uri), title = title.value_or(QString()),
+             asRoot] { return pages->ShowOnlinePageAsync(address, title, asRoot); });
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure)
         co_await ShowFailureOnErrorPageAsync(dependencies_.Views, dependencies_.Navigation, failure,
-                                             u"ShowOnlinePageAsync"_s);
+                                             u"showOnlinePageAsync"_s);
 }
 
 Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QString uri) {
@@ -434,7 +445,7 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QStrin
         while (start < uri.size() && uri[start] == u'/')
             ++start;
         co_await dependencies_.Views->RunOnUiThreadAsync(
-            [pages = dependencies_.OnlinePages, address = UriUtils::GetRelativeOrAbsoluteHttpUri(uri.mid(start))] {
+            [pages = dependencies_.OnlinePages, address = OnlinePageAddress(uri.mid(start))] {
                 return pages->ShowOnlinePageInSystemBrowserAsync(address);
             });
     } catch (...) {
@@ -442,13 +453,13 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QStrin
     }
     if (failure)
         co_await ShowFailureOnErrorPageAsync(dependencies_.Views, dependencies_.Navigation, failure,
-                                             u"ShowOnlinePageInSystemBrowserAsync"_s);
+                                             u"showOnlinePageInSystemBrowserAsync"_s);
 }
 
 Task<> CustomizingViewAndMenuServices::ShowFailureOnErrorPageAsync(std::shared_ptr<IViewServices> views,
                                                                    std::shared_ptr<INavigationManager> navigation,
-                                                                   std::exception_ptr error, QString memberName) {
-    Log::LogFatalException(error, memberName);
+                                                                   std::exception_ptr error, QString function) {
+    LogScriptCallFailure(error, function, LogLevel::Fatal);
     NavigationUriBuilder builder(NavigationPageType::ErrorPage);
     NavigationUriCustomizingError::SetException(builder, error);
     co_await views->RunOnUiThreadAsync([navigation = std::move(navigation), target = builder.Create()] {

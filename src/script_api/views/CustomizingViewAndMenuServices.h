@@ -77,7 +77,9 @@ public:
     void RegisterPage(QString pageName, JsObjectPtr generator, JsFunctionPtr preprocessing,
                       std::optional<JsObjectPtr> options);
     Task<> ShowPageAsync(QString pageName, std::optional<JsObjectPtr> props, std::optional<JsObjectPtr> options);
-    QString CreatePageUri(QString pageName, std::optional<QString> propsJson, std::optional<QString> optionsJson);
+    /// `function` is the one that the script called, which a refusal names.
+    QString CreatePageUri(QString pageName, std::optional<QString> propsJson, std::optional<QString> optionsJson,
+                          QString function);
     Task<> ReturnToPageByUriAsync(QUrl uri);
 
     // Dialogs and messages
@@ -113,7 +115,7 @@ private:
     Task<> NavigateAsync(NavigationUri target);
     static Task<> ShowFailureOnErrorPageAsync(std::shared_ptr<IViewServices> views,
                                               std::shared_ptr<INavigationManager> navigation, std::exception_ptr error,
-                                              QString memberName);
+                                              QString function);
     /// Shows a failure of the script's action on the error page and ends normally. The button holds the services
     /// weakly, since they hold the snackbar.
     static Task<> RunSnackbarActionAsync(JsObjectPtr action, std::weak_ptr<IViewServices> views,

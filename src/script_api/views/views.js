@@ -36,13 +36,33 @@ exports.wrapNativeInterface = (native, global) => {
             throw argumentError(functionName, "options", "an object", options);
     };
 
-    const getNavigationUri = (page, props, options) => {
+    // `functionName` is the one that the script called, which every refusal names.
+    const pageUri = (functionName, page, props, options) => {
         if (typeof page !== "function")
-            throw argumentError("getNavigationUri", "page", "a page's function", page);
-        checkPageArguments("getNavigationUri", props, options);
-        const propsJson = toJson("getNavigationUri", "props", props);
-        const optionsJson = toJson("getNavigationUri", "options", options);
-        return new global.URL(native.createPageUri(page.name, propsJson, optionsJson));
+            throw argumentError(functionName, "page", "a page's function", page);
+        checkPageArguments(functionName, props, options);
+        const propsJson = toJson(functionName, "props", props);
+        const optionsJson = toJson(functionName, "options", options);
+        return new global.URL(native.createPageUri(page.name, propsJson, optionsJson, functionName));
+    };
+
+    // Options of another kind register the page without a transient session, so its saves commit at once: the
+    // author hears of it, and the page still opens.
+    const checkRegistrationOptions = options => {
+        const unheld = (argumentName, expected, value) =>
+            console.warn(`${argumentError("registerPage", argumentName, expected, value).message} ` +
+                         "The page runs without a transient session.");
+        if (options == null)
+            return;
+        if (!isObject(options))
+            return unheld("options", "an object { transientSession }", options);
+        const session = options.transientSession;
+        if (session == null)
+            return;
+        if (!isObject(session))
+            return unheld("options.transientSession", "an object { id }", session);
+        if (typeof session.id !== "string")
+            unheld("options.transientSession.id", "a text", session.id);
     };
 
     // A snackbar of null would show an empty bar, and one with an action of the wrong kind a button without a caption.
@@ -82,6 +102,7 @@ exports.wrapNativeInterface = (native, global) => {
                 throw new Error("Custom Pages need to be implemented with named functions");
             if (preprocessing != null && typeof preprocessing !== "function")
                 throw argumentError("registerPage", "preprocessing", "a function", preprocessing);
+            checkRegistrationOptions(options);
             // A page registered again, as by a hot reload, keeps its native registration and gets the new generator.
             if (Object.hasOwn(pageRegistry, name)) {
                 pageRegistry[name] = page;
@@ -106,10 +127,10 @@ exports.wrapNativeInterface = (native, global) => {
             }
             return native.showPageAsync(page.name, props, options);
         },
-        getNavigationUri,
+        getNavigationUri: (page, props, options) => pageUri("getNavigationUri", page, props, options),
         returnToPageAsync: (param1, options) => {
             if (typeof param1 === "function")
-                return native.returnToPageByUriAsync(getNavigationUri(param1, {}, options));
+                return native.returnToPageByUriAsync(pageUri("returnToPageAsync", param1, {}, options));
             if (param1 instanceof global.URL)
                 return native.returnToPageByUriAsync(param1);
             throw new Error(`Unsupported type of param1! (typeof: ${typeof param1} )`);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 
@@ -43,7 +44,7 @@ private:
         if (option.startsWith(u"argument "))
             subject = u'A' + option.sliced(1);
         const QString of = owner.isEmpty() ? QString() : u" of '"_s + owner + u'\'';
-        return subject + of + u" must be "_s + expected + u"; it is "_s + actual + u'.';
+        return subject + of + u" must be "_s + expected + u"; it is "_s + Excerpt(actual) + u'.';
     }
 
     QString option_;

@@ -179,6 +179,21 @@ protected:
     Value Asked() { return data.Js.Eval(u"asked.splice(0)"_s); }
 };
 
+TEST_F(DownloadHandlers, AHandlerThatIsNoFunctionIsRefusedNamingTheFunctionAndRegistersNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{ offline: true }", "an object"},
+        {"[]", "an array"},
+        {"null", "null or undefined"},
+    };
+    for (const auto& [handler, kind] : cases) {
+        EXPECT_EQ(data.Js.ErrorOf(
+                      Format("attachments.registerAttachmentDownloadHandler('h', 1, 'Order.Order', {})", handler)),
+                  Format("Argument 4 of 'registerAttachmentDownloadHandler' must be a function; it is {}.", kind))
+            << handler;
+    }
+    EXPECT_EQ(Query(), AttachmentDownloadHandlerResult::Offline);
+}
+
 TEST_F(DownloadHandlers, OneOfflineWinsElseOneOnDemandDecides) {
     using enum AttachmentDownloadHandlerResult;
     EXPECT_EQ(Query(), Offline);

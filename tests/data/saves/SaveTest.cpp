@@ -84,6 +84,24 @@ TEST_F(SaveTest, ASaveStartedByTheFunctionOfTheOpenSaveIsRefusedAndTheWayStaysFr
     EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
 }
 
+TEST_F(SaveTest, AWriteOfTheWrongKindIsRefusedNamingTheArgumentAndTheFunctionAsTheScriptGaveThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"api.deleteAsync('o1')", "The argument 'record' of deleteAsync must be a record; it is a text."},
+        {"api.setAsync({}, 5, null)", "The argument 'lookup' of setAsync must be a text; it is a number."},
+        {"api.removeAsync({}, 'Parts', 'p1')", "The argument 'value' of removeAsync must be a record; it is a text."},
+        {"api.updateAsync({}, 'Subject')",
+         "The argument 'values' of updateAsync must be an object of fields; it is a text."},
+        {"api.createRootAsync(5, {})", "The argument 'type' of createRootAsync must be a text; it is a number."},
+        {"api.addAttachmentAsync('o1', {})",
+         "The argument 'record' of addAttachmentAsync must be a record; it is a text."},
+        {"api.addAttachmentAsync({}, {}, 7)",
+         "The argument 'binaryData' of addAttachmentAsync must be a text; it is a number."},
+    };
+    for (const auto& [call, error] : cases)
+        EXPECT_EQ(data.ErrorOfSave(u"await "_s + QString::fromLatin1(call)), QString::fromLatin1(error)) << call;
+    EXPECT_EQ(data.Database.Count("$ModificationBlock"), 0);
+}
+
 TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {
     for (const char* thrown : {"new Error('no')", "null", "{ message: 5 }"}) {
         EXPECT_EQ(data.Js.Run(Format("const thrown = {}; try {{ await data.saveAsync(async api => {{ {}"

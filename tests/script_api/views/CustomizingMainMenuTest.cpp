@@ -123,7 +123,29 @@ TEST_F(CustomizingMainMenuTest, RefusesAnEntryOfTheWrongKindWhereItIsRegistered)
                   "The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.")
             << item;
     }
+    const std::pair<const char*, const char*> members[] = {
+        {"id: 5", "The argument 'item.id' of registerMainMenuItem must be a text; it is a number."},
+        {"icon: 5", "The argument 'item.icon' of registerMainMenuItem must be an icon's name; it is a number."},
+        {"isSidebarCapable: 'yes'",
+         "The argument 'item.isSidebarCapable' of registerMainMenuItem must be true or false; it is a text."},
+        {"onPressedUri: {}",
+         "The argument 'item.onPressedUri' of registerMainMenuItem must be a page's address as a text; it is an "
+         "object."},
+        {"onPressedAsync: {}",
+         "The argument 'item.onPressedAsync' of registerMainMenuItem must be a function; it is an object."},
+        {"onPressedAsync: 'go'",
+         "The argument 'item.onPressedAsync' of registerMainMenuItem must be a function; it is a text."},
+    };
+    for (const auto& [member, error] : members) {
+        EXPECT_EQ(js.ErrorOf(u"await mainMenu.registerMainMenuItem({ id: 'a', caption: 'A', "_s +
+                             QString::fromLatin1(member) + u" })"_s),
+                  QString::fromLatin1(error))
+            << member;
+    }
     EXPECT_TRUE(service->MenuItems().isEmpty());
+    // The refused entries leave their id free.
+    js.Run("await mainMenu.registerMainMenuItem({ id: 'a', caption: 'A', onPressedAsync: async () => {} })");
+    EXPECT_EQ(service->MenuItems().size(), 1);
 }
 
 TEST_F(CustomizingMainMenuTest, StartsAtPositionZeroAgainAfterAReset) {

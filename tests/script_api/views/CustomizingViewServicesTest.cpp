@@ -4,6 +4,7 @@
 #include "packages/localization/CustomizingLocalizationService.h"
 #include "script_api/views/ScriptViewsFixture.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,53 @@ TEST_F(CustomizingViewServicesTest, APreprocessingThatIsNoFunctionIsRefusedAndRe
            "await views.showPageAsync(Visits)");
     ASSERT_EQ(pages->Generated.size(), 1);
     EXPECT_EQ(pages->Generated[0]["title"], "Visits");
+}
+
+TEST_F(CustomizingViewServicesTest, RegistrationOptionsOfTheWrongKindAreNamedAndThePageOpensWithoutASession) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"'visit'", "The argument 'options' of registerPage must be an object { transientSession }; it is a text."},
+        {"[{ id: 'visit' }]",
+         "The argument 'options' of registerPage must be an object { transientSession }; it is an array."},
+        {"{ transientSession: 'visit' }",
+         "The argument 'options.transientSession' of registerPage must be an object { id }; it is a text."},
+        {"{ transientSession: {} }",
+         "The argument 'options.transientSession.id' of registerPage must be a text; it is undefined."},
+        {"{ transientSession: { id: 5 } }",
+         "The argument 'options.transientSession.id' of registerPage must be a text; it is a number."},
+    };
+    LogCapture log;
+    js.Load("function Visits() { return { title: 'Visits' }; }");
+    for (const auto& [options, warning] : cases) {
+        log.Clear();
+        js.Run(u"views.registerPage(Visits, undefined, "_s + QString::fromLatin1(options) +
+               u"); await views.showPageAsync(Visits)"_s);
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, QString::fromLatin1(warning) +
+                                                     u" The page runs without a transient session."_s))
+            << options << log.Text().toStdString();
+    }
+    EXPECT_EQ(Stack().size(), qsizetype(std::size(cases)));
+
+    log.Clear();
+    js.Load("function Notes() { return { title: 'Notes' }; }");
+    js.Run("views.registerPage(Notes, undefined, { transientSession: { id: 'visit' } }); "
+           "views.registerPage(Visits, null, null); await views.showPageAsync(Notes)");
+    EXPECT_EQ(log.Text(LogLevel::Warn), "");
+}
+
+TEST_F(CustomizingViewServicesTest, ARefusedCallIsLoggedAtWarnNamingTheFunctionNeverAsTheClientsFault) {
+    LogCapture log;
+    const std::pair<const char*, const char*> cases[] = {
+        {"await views.showPageAsync(function Unknown() {})", "'showPageAsync' refused a script's call"},
+        {"await views.showPageAsync(Orders, { list: [1] })", "'showPageAsync' refused a script's call"},
+        {"await views.showPageAsync(Orders, {}, { target: { tabId: 2 } })", "'showPageAsync' refused a script's call"},
+        {"await views.showOnlinePageAsync('file:///etc/passwd')", "'showOnlinePageAsync' refused a script's call"},
+    };
+    for (const auto& [call, logged] : cases) {
+        log.Clear();
+        js.ErrorOf(QString::fromLatin1(call));
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, QString::fromLatin1(logged))) << call << log.Text().toStdString();
+        EXPECT_EQ(log.Text(LogLevel::Error), "") << call;
+    }
 }
 
 TEST_F(CustomizingViewServicesTest, RefusesPropsThatAreNoPlainValuesAndPagesThatAreNotRegistered) {
@@ -220,6 +268,13 @@ TEST_F(CustomizingViewServicesTest, AMistakeInACallIsRefusedNamingTheFunctionAnd
          "The argument 'options' of showPageAsync must be an object; it is a text."},
         {"views.getNavigationUri(Orders, 'open')",
          "The argument 'props' of getNavigationUri must be an object; it is a text."},
+        // Through the same helpers as getNavigationUri, but named as the script called them.
+        {"await views.returnToPageAsync(Orders, { target: 'files' })",
+         "The option 'target' of 'returnToPageAsync' must be an object { tabId }; it is a text."},
+        {"await views.returnToPageAsync(Orders, 'files')",
+         "The argument 'options' of returnToPageAsync must be an object; it is a text."},
+        {"await views.returnToPageAsync(Orders, { n: 10n })",
+         "The argument 'options' of returnToPageAsync must be a value that JSON can hold; it is an object."},
         {"await views.showSelectionDialogAsync('Pick', null)",
          "The argument 'texts' of showSelectionDialogAsync must be an array of texts; it is null."},
         {"await views.showSelectionDialogAsync('Pick', ['a', null])",

@@ -4,6 +4,7 @@
 #include "foundation/services/ComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/support/Format.h"
@@ -11,6 +12,8 @@
 #include "platform/images/ImageService.h"
 #include "platform/media/devices/SoundPlayer.h"
 #include "script_api/UiThreadViewServices.h"
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "support/media/NullAudioSink.h"
 #include "support/scripting/TestEngine.h"
 #include "support/services/ScopedService.h"
@@ -119,6 +122,23 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
         EXPECT_EQ(js.ErrorOf(Format("await barcode.generateBarcodeAsync({})", c.Call)), QString::fromUtf8(c.Error))
             << c.Call;
     }
+}
+
+TEST_F(BarcodeModuleTest, ARefusedHugeTextIsQuotedByItsStartAndLengthInTheRefusalAndInTheLog) {
+    const LogCapture log(LogLevel::Warn);
+    const QString expected = u"generateBarcodeAsync needs barcodeOptions.size.width as a number, not "_s +
+                             QString(ExcerptLength, u'w') + u"… (100000000 characters)."_s;
+    const QString call =
+        u"barcode.generateBarcodeAsync('123', 'QR_CODE', {size: {width: 'w'.repeat(1e8), height: 9}})"_s;
+    EXPECT_EQ(js.ErrorOf(u"await "_s + call), expected);
+
+    // Nothing awaits this one, so the engine logs the refusal once its promise jobs have run.
+    js.Load(call);
+    WaitUntil([&] { return !log.Messages(LogLevel::Warn).isEmpty(); });
+    const QStringList lines = log.Messages(LogLevel::Warn);
+    ASSERT_EQ(lines.size(), 1) << log.Text().left(2'000).toStdString();
+    EXPECT_TRUE(lines[0].contains(expected)) << lines[0].left(2'000).toStdString();
+    EXPECT_LT(lines[0].size(), 2'000);
 }
 
 TEST_F(BarcodeModuleTest, ScansOnTheUiThreadWithTheNamedFormatsAndGivesTheCodeOrUndefined) {

@@ -1,6 +1,7 @@
 #include "ui/controls/table_control/TableControlModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
 
@@ -29,7 +30,7 @@ int WidthOf(const IJsObject& column) {
     // Halves go to the even neighbour.
     const double rounded = std::nearbyint(number);
     if (!std::isfinite(rounded) || rounded < INT32_MIN || rounded > INT32_MAX)
-        throw JsApiInvalidUsageException("A column's width is no number that fits: " + width.ToString());
+        throw JsApiInvalidUsageException("A column's width is no number that fits: " + Excerpt(width));
     return int(rounded);
 }
 

@@ -4,11 +4,13 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 #include "navigation/IViewServices.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "platform/images/CodeFormatNames.h"
 #include "platform/images/IImageService.h"
+#include "scripting/errors/ScriptCallFailures.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "ui/elements/scanner/BarcodeScannerConfigurationUtility.h"
@@ -24,7 +26,7 @@ CodeFormat ParseFormat(const QString& text) {
     const int number = text.toInt(&isNumber);
     if (isNumber && AllCodeFormats().contains(CodeFormat(number)))
         return CodeFormat(number);
-    throw JsApiInvalidUsageException(u"Unknown barcode format : "_s + text);
+    throw JsApiInvalidUsageException(u"Unknown barcode format : "_s + Excerpt(text));
 }
 
 double NumberOf(const IJsObject& size, const char* key) {
@@ -37,7 +39,7 @@ double NumberOf(const IJsObject& size, const char* key) {
             "generateBarcodeAsync needs barcodeOptions.size.{} as a finite number, not null, NaN or Infinity.", key));
     if (!value.IsNumber())
         throw JsApiInvalidUsageException(
-            Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number, not {}.", key, value.ToString()));
+            Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number, not {}.", key, Excerpt(value)));
     return value.AsDouble();
 }
 
@@ -103,7 +105,7 @@ Task<QString> CustomizingBarcode::GenerateBarcodeAsync(QString barcodeData, QStr
     try {
         std::rethrow_exception(failure);
     } catch (const ArgumentException&) {
-        Log::LogErrorException(failure, u"Invalid Arguments were used for the barcode generator."_s);
+        LogScriptCallFailure(failure, u"generateBarcodeAsync"_s);
         throw JsApiInvalidUsageException(u"Failed to generate barcode"_s, failure);
     } catch (...) {
         Log::LogFatalException(failure, u"Unhandled Exception was thrown in the ImageService - "

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
@@ -293,7 +294,7 @@ Task<> SingleSelectionEditModel::UpdateValueAsync(Korvid::Value value) {
 
 void SingleSelectionEditModel::HandleUpdateValueForDropdownFallback(const Korvid::Value& value) {
     if (!value.IsNullOrUndefined() && !value.IsString()) {
-        Log::LogWarn("A dropdown edit takes only texts and null; the value {} is ignored.", value.ToString());
+        Log::LogWarn("A dropdown edit takes only texts and null; the value {} is ignored.", Excerpt(value));
         return;
     }
     const SelectionOptionPtr option = FindAndHandleOption(value, true, MissingOptionHandling::AdditionalOption, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/NewestWins.h"
 #include "scripting/objects/IJsObject.h"
@@ -267,7 +268,7 @@ protected:
     virtual T GetInitialValue(const Korvid::Value& value) const {
         std::optional<T> typed = Boxing::Unbox(value);
         if (!typed)
-            throw InvalidCastException(u"The value %1 does not suit this edit"_s.arg(value.ToString()));
+            throw InvalidCastException(u"The value %1 does not suit this edit"_s.arg(Excerpt(value)));
         return std::move(*typed);
     }
     virtual QString NameOfJsValueProperty() const { return u"value"_s; }

@@ -4,6 +4,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/theme/focus/FocusKeeper.h"
 
@@ -29,7 +30,8 @@ ValidationResultOption ParseResultOption(const std::optional<QString>& text) {
         return ValidationResultOption::NotYetValid;
     if (keyword == u"invalid"_s || keyword == u"2"_s)
         return ValidationResultOption::Invalid;
-    throw JsApiInvalidUsageException(u"The validation function returned the unknown result '%1'"_s.arg(keyword));
+    throw JsApiInvalidUsageException(
+        u"The validation function returned the unknown result '%1'"_s.arg(Excerpt(keyword)));
 }
 
 ValidationResult ReadAnswer(const Value& answer) {

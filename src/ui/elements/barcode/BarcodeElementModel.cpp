@@ -5,6 +5,7 @@
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "platform/images/CodeFormatNames.h"
 #include "platform/images/IImageService.h"
@@ -22,7 +23,7 @@ void BarcodeElementModel::Update(const IJsObject& props, const IJsObject&) {
     SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, {}, action));
     const auto format = CodeFormatByName(barcodeType);
     if (!format)
-        throw JsApiInvalidUsageException(u"Unknown Barcode format:"_s + barcodeType);
+        throw JsApiInvalidUsageException(u"Unknown Barcode format:"_s + Excerpt(barcodeType));
     format_ = *format;
     data_ = barcodeData;
 }

@@ -1,6 +1,7 @@
 #include "ui/elements/data_table/DataTableColumn.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "scripting/objects/IJsObject.h"
 
 #include <cfenv>
@@ -16,7 +17,7 @@ DataTableAlignment AlignmentOf(const QString& text) {
         return DataTableAlignment::Center;
     if (text == u"right")
         return DataTableAlignment::Right;
-    throw JsApiInvalidUsageException(u"Not supported column alignment: "_s + text);
+    throw JsApiInvalidUsageException(u"Not supported column alignment: "_s + Excerpt(text));
 }
 
 DataTableColumnSizeMode SizeModeOf(const QString& text) {
@@ -28,7 +29,7 @@ DataTableColumnSizeMode SizeModeOf(const QString& text) {
         return DataTableColumnSizeMode::Stretch;
     if (text == u"fixed")
         return DataTableColumnSizeMode::Fixed;
-    throw JsApiInvalidUsageException(u"Not supported column size mode: "_s + text);
+    throw JsApiInvalidUsageException(u"Not supported column size mode: "_s + Excerpt(text));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ ApplicationStyle DataTableColorOf(const QString& colorStyle) {
     case ColorStyle::General:
         return ApplicationStyle::Neutral_Intensity900;
     default:
-        throw ArgumentOutOfRangeException(u"style"_s, u"A table has no colour for the style "_s + colorStyle);
+        throw ArgumentOutOfRangeException(u"style"_s, u"A table has no colour for the style "_s + Excerpt(colorStyle));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/elements/divider/DividerElementModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
@@ -39,7 +40,7 @@ void DividerElementModel::Update(const IJsObject& props, const IJsObject&) {
     props.GetProperties("type", type, "middle", middle, "left", left, "action", action);
     const std::optional<int> kind = ParseType(type);
     if (!kind)
-        throw JsApiInvalidUsageException(u"DividerElement.Type ("_s + type + u") unknown!"_s);
+        throw JsApiInvalidUsageException(u"DividerElement.Type ("_s + Excerpt(type) + u") unknown!"_s);
     const ChangeBatch batch;
     SetType(*kind);
     SetCaption(middle);

@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/CachedJsObject.h"
@@ -23,7 +24,7 @@ Task<JsObjectPtr> AnswerObjectAsync(Value answer) {
 BarcodeProcessingResultOption OptionFrom(const QString& result) {
     const std::optional<BarcodeProcessingResultOption> option = ProcessingResultOptionFromName(result);
     if (!option)
-        throw JsApiInvalidUsageException(u"The barcode result '"_s + result +
+        throw JsApiInvalidUsageException(u"The barcode result '"_s + Excerpt(result) +
                                          u"' is neither \"valid\" nor \"invalid\"."_s);
     return *option;
 }

@@ -6,6 +6,7 @@
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/components/ResolveComponentException.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/INavigationManager.h"
@@ -97,7 +98,7 @@ SearchInputElementCategory SearchInputElementModel::CategoryFrom(const IJsObject
     QString summaryText;
     category.GetProperties("id", id, "caption", caption, "summaryText", summaryText);
     if (caption.isNull() || summaryText.isNull())
-        throw JsApiInvalidUsageException(u"The search category '"_s + id +
+        throw JsApiInvalidUsageException(u"The search category '"_s + Excerpt(id) +
                                          u"' needs both a caption and a summaryText."_s);
     return {.Id = id,
             .Caption = WithoutBracketsAroundCount(caption),

@@ -1,6 +1,7 @@
 #include "ui/services/views/SnackbarPlacement.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/NavigationStackEntry.h"
@@ -36,7 +37,7 @@ Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage,
     if (!container && navigation)
         container = ContainerOf(navigation->GetCurrentNavigationStackEntry());
     if (!container) {
-        Log::LogWarn("No page has room for the snackbar '{}'", message);
+        Log::LogWarn("No page has room for the snackbar '{}'", Excerpt(message));
         co_return;
     }
 

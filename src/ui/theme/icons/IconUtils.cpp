@@ -1,6 +1,7 @@
 #include "ui/theme/icons/IconUtils.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 
@@ -40,7 +41,7 @@ void WarnOfUnknownIcon(QStringView key) {
     const QString name = QString(StockPrefix) + key.toString();
     if (!warned.contains(name)) {
         warned.insert(name);
-        Log::LogWarn("There is no icon '{}'; the placeholder is shown.", name);
+        Log::LogWarn("There is no icon '{}'; the placeholder is shown.", Excerpt(name));
     }
 }
 

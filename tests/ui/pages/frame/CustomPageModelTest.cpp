@@ -187,13 +187,13 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Seen);
-        const LogCapture log(LogLevel::Error);
+        const LogCapture log(LogLevel::Warn);
         const auto page = Open({.Generator = OrderPage, .PageOptions = {{u"filter"_s, each.Filter}}});
         EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), QString::fromUtf8(each.Seen));
         if (each.Logged)
-            EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed. Filter must consist of a json with "
-                                                      u"string properties 'id' and 'value'. "_s +
-                                                          QString::fromUtf8(each.Logged)))
+            EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Filter values malformed. Filter must consist of a json with "
+                                                     u"string properties 'id' and 'value'. "_s +
+                                                         QString::fromUtf8(each.Logged)))
                 << log.Text();
         else
             EXPECT_EQ(log.Text(), "");
@@ -201,11 +201,11 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
 
     // A filter that the script gives its own page is read alike.
     const auto page = Open({.Generator = OrderPage});
-    const LogCapture log(LogLevel::Error);
+    const LogCapture log(LogLevel::Warn);
     data.Js.Eval(u"await opts.update(undefined, { filter: { id: 'owner', value: 3 } })"_s);
     Drain(page);
     EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), "null");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed"_s));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Filter values malformed"_s));
 }
 
 TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheOldOnesStay) {

@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/utilities/DictionaryUtils.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/Observe.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/OwnerThread.h"
@@ -287,7 +288,8 @@ void CustomPageModel::WarnOfAnUnknownTargetTab() const {
     const auto model = Model();
     if (const auto tabId = PageTargets::UnknownTargetTab(Options(), model)) {
         Log::LogWarn("The option 'target.tabId' of the page '{}' must be {}; it is '{}'. The page shows its first tab.",
-                     NavigationUriCustomizingPage::GetPageName(NavigationUri()), ExpectedTabId(*model), *tabId);
+                     NavigationUriCustomizingPage::GetPageName(NavigationUri()), ExpectedTabId(*model),
+                     Excerpt(*tabId));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/pages/frame/validation/JsValidatePageResult.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "scripting/objects/IJsObject.h"
 
@@ -13,7 +14,7 @@ JsValidatePageResult JsValidatePageResult::FromScript(const IJsObject& answer) {
     if (!result)
         throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
     if (*result != u"valid" && *result != u"invalid")
-        throw ArgumentException(u"'%1' is no result of a page validation"_s.arg(*result));
+        throw ArgumentException(u"'%1' is no result of a page validation"_s.arg(Excerpt(*result)));
     JsValidatePageResult verdict{.Result = *result, .Message = message.value_or(QString())};
     if (editMessages) {
         QList<JsValidatePageResultItem> items;

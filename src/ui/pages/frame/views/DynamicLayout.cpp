@@ -1,5 +1,6 @@
 #include "ui/pages/frame/views/DynamicLayout.h"
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Prelude.h"
 
@@ -24,7 +25,7 @@ std::optional<Alignment> LayoutOptionsOrNull(const QString& text) {
         if (name.compare(candidate, Qt::CaseInsensitive) == 0)
             return alignment;
     }
-    throw FormatException(QStringLiteral("\"%1\" is no layout option.").arg(trimmed));
+    throw FormatException(QStringLiteral("\"%1\" is no layout option.").arg(Excerpt(trimmed)));
 }
 
 std::optional<QMarginsF> DynamicLayout::Margin() const {

@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -35,7 +36,7 @@ int ParseMode(const QString& word) {
     const int number = word.trimmed().toInt(&isNumber);
     if (isNumber)
         return number;
-    throw ArgumentException(u"'%1' is no mode of the edit page"_s.arg(word));
+    throw ArgumentException(u"'%1' is no mode of the edit page"_s.arg(Excerpt(word)));
 }
 
 /// Ends the page's one running action however the action ends.

@@ -1,7 +1,7 @@
 #include "ui/pages/kinds/list/JsPageFilter.h"
 
 #include "foundation/logging/Log.h"
-#include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 
@@ -17,9 +17,9 @@ std::shared_ptr<JsPageFilter> JsPageFilter::Parse(const Korvid::Value& stored) {
         if (id.IsString() && value.IsString())
             return std::make_shared<JsPageFilter>(id.AsString(), value.AsString());
     }
-    Log::LogError(
+    Log::LogWarn(
         "Filter values malformed. Filter must consist of a json with string properties 'id' and 'value'. Is: {}",
-        [&] { return stored.IsMap() ? ToJsonString(stored) : stored.ToString(); });
+        [&] { return Excerpt(stored); });
     return nullptr;
 }
 

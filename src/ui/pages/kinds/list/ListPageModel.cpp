@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
@@ -83,7 +84,7 @@ void ListPageModel::Init(const IJsObject& props) {
     // A mistyped id would leave every option unchecked and the page's own title, without a word.
     if (!current.IsNullOrUndefined() && !optionIds.contains(u'\'' + current.ToString() + u'\''))
         Log::LogWarn("The currentFilter of the list page '{}' is {}, which no filter option has; the options are {}",
-                     TextOf(props, "id"), current.IsString() ? u'\'' + current.AsString() + u'\'' : current.ToString(),
+                     TextOf(props, "id"), current.IsString() ? u'\'' + Excerpt(current) + u'\'' : Excerpt(current),
                      optionIds.isEmpty() ? u"none"_s : optionIds.join(u", "_s));
     SetTitle(title);
     JsListUtils::VerifyDuplicateIds(items);

@@ -1,6 +1,7 @@
 #include "ui/pages/kinds/wizard/steps/ActionResult.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "scripting/objects/IJsObject.h"
 
 namespace Korvid {
@@ -13,7 +14,7 @@ ActionValidityResult Parse(const QString& result) {
     if (result.compare(u"invalid"_s, Qt::CaseInsensitive) == 0)
         return ActionValidityResult::Invalid;
     throw JsApiInvalidUsageException(u"The result of a wizard step's action must be 'valid' or 'invalid', not '"_s +
-                                     result + u"'."_s);
+                                     Excerpt(result) + u"'."_s);
 }
 
 } // namespace

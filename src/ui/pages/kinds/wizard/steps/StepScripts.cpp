@@ -1,6 +1,7 @@
 #include "ui/pages/kinds/wizard/steps/StepScripts.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 
@@ -14,7 +15,7 @@ const IJsObject& Require(const JsObjectPtr& function, const QString& stepId, con
 
 [[noreturn]] void Mismatch(const QString& stepId, const QString& key, const char* expected, const Value& result) {
     throw JsApiInvalidUsageException(u"'%1' of the wizard step '%2' must give %3, not %4."_s.arg(
-        key, stepId, QString::fromLatin1(expected), result.ToString()));
+        key, stepId, QString::fromLatin1(expected), Excerpt(result)));
 }
 
 Task<JsObjectPtr> ObjectAsync(Value result, QString stepId, QString key) {
