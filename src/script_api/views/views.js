@@ -46,8 +46,8 @@ exports.wrapNativeInterface = (native, global) => {
         return new global.URL(native.createPageUri(page.name, propsJson, optionsJson, functionName));
     };
 
-    // Options of another kind register the page without a transient session, so its saves commit at once: the
-    // author hears of it, and the page still opens.
+    // A session of another kind registers the page without one, so its saves commit at once: the author hears of it,
+    // and the page still opens.
     const checkRegistrationOptions = options => {
         const unheld = (argumentName, expected, value) =>
             console.warn(`${argumentError("registerPage", argumentName, expected, value).message} ` +
@@ -55,7 +55,7 @@ exports.wrapNativeInterface = (native, global) => {
         if (options == null)
             return;
         if (!isObject(options))
-            return unheld("options", "an object { transientSession }", options);
+            throw argumentError("registerPage", "options", "an object { transientSession }", options);
         const session = options.transientSession;
         if (session == null)
             return;

@@ -59,11 +59,15 @@ TEST_F(CustomizingViewServicesTest, APreprocessingThatIsNoFunctionIsRefusedAndRe
     EXPECT_EQ(pages->Generated[0]["title"], "Visits");
 }
 
-TEST_F(CustomizingViewServicesTest, RegistrationOptionsOfTheWrongKindAreNamedAndThePageOpensWithoutASession) {
+TEST_F(CustomizingViewServicesTest,
+       OptionsOfTheWrongKindAreRefusedAndASessionOfTheWrongKindIsNamedAndThePageOpensWithoutOne) {
+    js.Load("function Visits() { return { title: 'Visits' }; }");
+    for (const char* options : {"'visit'", "[{ id: 'visit' }]"}) {
+        EXPECT_TRUE(js.ErrorOf(u"views.registerPage(Visits, undefined, "_s + QString::fromLatin1(options) + u')')
+                        .startsWith("The argument 'options' of registerPage must be an object { transientSession }"))
+            << options;
+    }
     const std::pair<const char*, const char*> cases[] = {
-        {"'visit'", "The argument 'options' of registerPage must be an object { transientSession }; it is a text."},
-        {"[{ id: 'visit' }]",
-         "The argument 'options' of registerPage must be an object { transientSession }; it is an array."},
         {"{ transientSession: 'visit' }",
          "The argument 'options.transientSession' of registerPage must be an object { id }; it is a text."},
         {"{ transientSession: {} }",
@@ -72,16 +76,15 @@ TEST_F(CustomizingViewServicesTest, RegistrationOptionsOfTheWrongKindAreNamedAnd
          "The argument 'options.transientSession.id' of registerPage must be a text; it is a number."},
     };
     LogCapture log;
-    js.Load("function Visits() { return { title: 'Visits' }; }");
     for (const auto& [options, warning] : cases) {
         log.Clear();
         js.Run(u"views.registerPage(Visits, undefined, "_s + QString::fromLatin1(options) +
                u"); await views.showPageAsync(Visits)"_s);
-        EXPECT_TRUE(log.Contains(LogLevel::Warn, QString::fromLatin1(warning) +
-                                                     u" The page runs without a transient session."_s))
+        EXPECT_TRUE(log.Contains(LogLevel::Warn,
+                                 QString::fromLatin1(warning) + u" The page runs without a transient session."_s))
             << options << log.Text().toStdString();
     }
-    EXPECT_EQ(Stack().size(), qsizetype(std::size(cases)));
+    EXPECT_EQ(Stack(), QStringList({"Visits"}));
 
     log.Clear();
     js.Load("function Notes() { return { title: 'Notes' }; }");
