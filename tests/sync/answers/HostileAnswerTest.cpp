@@ -274,8 +274,19 @@ std::vector<HostileCase> HostileCases() {
     return cases;
 }
 
-/// Real time that a round may take before it counts as hanging.
-constexpr auto RoundPatience = 15s;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOSTILE_UNDER_SANITIZERS
+#endif
+#endif
+
+/// Real time that a round may take before it counts as hanging. Unoptimized and under the sanitizers, the hub takes
+/// some seconds to send its biggest answers' first byte, longer than the silence allowed beside the shorter patience.
+#ifdef HOSTILE_UNDER_SANITIZERS
+constexpr std::chrono::milliseconds RoundPatience = 60s;
+#else
+constexpr std::chrono::milliseconds RoundPatience = 15s;
+#endif
 
 class HostileAnswerTest : public SyncFixture {
 protected:
