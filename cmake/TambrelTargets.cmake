@@ -95,11 +95,16 @@ function(tambrel_tests folder)
     if(arg_RESOURCE_LOCK)
         set(lock RESOURCE_LOCK ${arg_RESOURCE_LOCK})
     endif()
+    # Unoptimized and under the sanitizers, a test that drives a window key by key runs some fifteen times slower.
+    set(timeout 180)
+    if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+        set(timeout 420)
+    endif()
     # No test reaches the desktop's session bus, whose services keep what a test registers there, such as the user's
     # service manager a client's background timer: a test that needs a bus starts its own.
     gtest_discover_tests(${folder}_tests
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${folder} TIMEOUT 180 ${lock}
+        PROPERTIES LABELS ${folder} TIMEOUT ${timeout} ${lock}
                    ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus")
 endfunction()
 
