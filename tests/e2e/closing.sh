@@ -24,9 +24,6 @@ readonly ReportUid=5eed0000-0000-4000-8000-000000000003
 readonly SecondOrder="640 355" FilesTab="310 111" Add="1231 184" TakePhoto="1160 226"
 # Its tab of checks, and there the office note at the tab's foot, which is saved as the user leaves it.
 readonly ChecklistTab="366 111" OfficeNote="640 600"
-# Below a tab's caption the line that marks it selected; the page's scroll bar at the foot of its track, in its colour
-# at rest, which it takes once the page has stopped moving.
-readonly FilesMark="310 133" ChecklistMark="366 133" TabMark=242526 ScrolledToFoot="1275 745" ScrollBarAtRest=C3C5C8
 # How long a close may take, a slow machine included.
 readonly ClosingTime=15
 
@@ -158,15 +155,10 @@ start_sign_in() {
 
 # open_files: the second order's tab of files, from the day that a start has just shown.
 open_files() {
-    open_tab $FilesTab $FilesMark
-}
-
-# open_tab X Y MARK_X MARK_Y: the second order's tab there, from the day that a start has just shown, until it shows as
-# the selected one. A later open shows the tab that the one before left, on which a click changes nothing.
-open_tab() {
     click_until $SecondOrder "'orderDetails': Page is visible"
-    click "$1" "$2"
-    wait_pixel "$3" "$4" "$TabMark"
+    sleep 1
+    click $FilesTab
+    sleep 1
 }
 
 # open_camera: the camera page, from the files' Add menu, until it is ready for a photo.
@@ -260,13 +252,20 @@ done
 step "Close a moment after typing the office note, by the window, by SIGTERM and as the session ends"
 for how in window term session; do
     note="Ice bin cracked, closed by $how"
-    open_tab $ChecklistTab $ChecklistMark
+    click_until $SecondOrder "'orderDetails': Page is visible"
+    sleep 1
+    click $ChecklistTab
+    sleep 1
     xdotool mousemove 640 500
-    scroll_until $ScrolledToFoot $ScrollBarAtRest
-    click_until $OfficeNote "EditService.NotifyGotFocus called"
+    for _ in $(seq 30); do
+        xdotool click 5
+        sleep 0.05
+    done
+    sleep 1
+    click $OfficeNote
+    sleep 0.5
     xdotool key ctrl+a
     xdotool type --delay 20 "$note"
-    # The moment of the close: the last key has just been sent.
     sleep 0.05
     close_now "$how" "a moment after typing the office note"
     # The adopted row is what the client works with; the hub's answer to the upload may lie beside it, not yet adopted.

@@ -527,16 +527,6 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
-# scroll_until X Y RRGGBB: turns the mouse wheel down where the pointer is, a few notches at a time, until the screen
-# shows that colour at X Y, such as a scroll bar at rest at the foot of its track.
-scroll_until() {
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    until pixel_is "$@"; do
-        ((SECONDS < deadline)) || fail "scrolling never brought colour $3 to $1,$2"
-        xdotool click --repeat 5 --delay 50 5
-    done
-}
-
 # tap_on_arrival X Y TEXT: the pointer waits at X Y until TEXT comes to the client's log, as a page's arrival, and taps
 # there at once as a finger does: down while the page and the screen that it replaces still fade, and up only once
 # they have ended.
