@@ -7,6 +7,7 @@
 #include "foundation/lifecycle/ILongRunningTasks.h"
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -239,7 +240,8 @@ Task<> CustomizationPackageManager::UpdateAsync(QUrl address) {
     if (response.StatusCode != 200) {
         const QString body = co_await response.Content->ReadTextAsync();
         Log::LogError("[TryDownloadCustomizingAsync] {} {} {} - isUpdateRunning: {}",
-                      HttpStatusName(response.StatusCode), response.ReasonPhrase, body, record.IsUpdateRunning);
+                      HttpStatusName(response.StatusCode), response.ReasonPhrase, Excerpt(body),
+                      record.IsUpdateRunning);
         co_return co_await ContinueOfflineAsync(response.StatusCode);
     }
     const QString entityTag = response.Headers.Get(u"ETag"_s).value_or(QString());

@@ -1,6 +1,7 @@
 #include "packages/PackageInstallation.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -61,7 +62,7 @@ Task<PackageInstallation::Result> PackageInstallation::InstallAsync(HttpResponse
     if (archive->HasMetadata() && !archive->MinimumClientVersion()) {
         Log::LogError("Invalid Version Number for minimum client version received from hub server: '{}'. Will set it "
                       "null instead. No check against the client version is possible.",
-                      archive->MinimumClientVersionText());
+                      Excerpt(archive->MinimumClientVersionText()));
     }
     Log::LogInfo("MinimumClientVersion required (Info from backend): {}, if null no check will happen.",
                  archive->MinimumClientVersion() ? archive->MinimumClientVersion()->toString() : u"null"_s);

@@ -1,5 +1,7 @@
 #include "attachments/backends/TransferOutcome.h"
 
+#include "foundation/values/ValueExcerpt.h"
+
 namespace Korvid {
 
 QString ToString(TransferResult result) {
@@ -14,7 +16,7 @@ QString TransferOutcome::Cause() const {
     if (HttpStatus)
         cause += u", HTTP "_s + QString::number(*HttpStatus);
     if (!Detail.isEmpty())
-        cause += u": "_s + Detail;
+        cause += u": "_s + Excerpt(Detail);
     return cause;
 }
 

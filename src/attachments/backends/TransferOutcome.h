@@ -30,7 +30,7 @@ struct TransferOutcome {
         : Kind(kind), HttpStatus(httpStatus), Detail(std::move(detail)) {}
 
     bool operator==(TransferResult kind) const { return Kind == kind; }
-    /// "Error, HTTP 500: <detail>", for the one log line of a failure.
+    /// "Error, HTTP 500: <detail>", for the one log line of a failure; an error page as detail comes out bounded.
     QString Cause() const;
 };
 

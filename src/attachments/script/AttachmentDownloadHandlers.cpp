@@ -5,6 +5,7 @@
 #include "database/model/BusinessDefinition.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 #include "scripting/objects/IJsObject.h"
@@ -122,8 +123,9 @@ AttachmentDownloadHandlers::AskAsync(Registration registration, const BaseObject
         const Value answer = co_await registration.Handler->CallSynchronousThisAsync({attachment->Object});
         if (!answer.IsNullOrUndefined() && !answer.IsString())
             throw JsApiInvalidUsageException(u"An attachment download handler must answer with a text."_s);
-        Log::LogDebug("Attachment handler returned '{}' (Id: {}, BO-Path: {}, Priority: {})", answer.StringOr(),
-                      registration.Id, registration.ParentObjectPath, registration.Priority);
+        Log::LogDebug("Attachment handler returned '{}' (Id: {}, BO-Path: {}, Priority: {})",
+                      Excerpt(answer.StringOr()), registration.Id, registration.ParentObjectPath,
+                      registration.Priority);
         if (answer.StringOr() == u"offline")
             co_return AttachmentDownloadHandlerResult::Offline;
         if (answer.StringOr() == u"onDemand")

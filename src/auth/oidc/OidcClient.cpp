@@ -9,6 +9,7 @@
 #include "foundation/uris/UriUtils.h"
 #include "foundation/utilities/JwtUtils.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "platform/http/UriMasking.h"
 
 namespace Korvid {
@@ -66,7 +67,7 @@ QUrl RequireEndpoint(const ValueMap& document, const QString& name) {
 OidcValidationException Refusal(const HttpResponse& response, const QByteArray& body, const QString& what) {
     const std::optional<Value> answer = TryParseJson(body);
     if (answer && answer->IsMap() && (*answer)["error"].IsString())
-        return {OidcError::Protocol, (*answer)["error"].AsString()};
+        return {OidcError::Protocol, Excerpt((*answer)["error"].AsString())};
     return {OidcError::InvalidResponse, Format("{} answered {} {}.", what, response.StatusCode, response.ReasonPhrase)};
 }
 
@@ -238,7 +239,7 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
         if (answer.Contains(u"iss") && answer["iss"].StringOr() != provider->Issuer)
             Refuse(OidcError::InvalidIssuer, u"The sign-in was answered by another issuer."_s);
         if (answer["error"].IsString())
-            Refuse(OidcError::Protocol, answer["error"].AsString());
+            Refuse(OidcError::Protocol, Excerpt(answer["error"].AsString()));
         const QString code = answer["code"].StringOr();
         if (code.isEmpty())
             Refuse(OidcError::InvalidResponse, u"The sign-in gave no authorization code."_s);

@@ -8,6 +8,7 @@
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -30,8 +31,8 @@ ValueMap CheckedFields(const BaseObjectDefinition& place, const ValueMap& values
 QString Describe(const ValueMap& record) {
     QStringList entries;
     for (const auto& [name, value] : record)
-        entries.append(Format("'{}':'{}'", name, value.ToString()));
-    return entries.join(u", ");
+        entries.append(Format("'{}':'{}'", Excerpt(name), Excerpt(value)));
+    return Excerpt(entries.join(u", "));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "database/model/BaseObjectDefinition.h"
 #include "database/schema/DatabaseConstants.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -39,7 +40,7 @@ const RelationField& LinkOf(const Value& reference, const BaseObjectDefinition& 
         if (!lookup.IsNullOrUndefined()) {
             Log::LogError(
                 "cannot set lookup and relation together. Received the following props: Lookup={}, Relation={}",
-                lookup.ToString(), relation.ToString());
+                Excerpt(lookup), Excerpt(relation));
         }
         throw InvalidFilterException(u"Lookup/Relation"_s, reference);
     }

@@ -2,6 +2,7 @@
 
 #include "database/filters/FilterExceptions.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -22,7 +23,7 @@ Value ConvertAttribute(const QString& text, const char* targetName, Convert conv
     try {
         return convert();
     } catch (const Exception&) {
-        Log::LogError("Cannot convert one of the following values into {}: {}", targetName, text);
+        Log::LogError("Cannot convert one of the following values into {}: {}", targetName, Excerpt(text));
         throw;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "database/sqlite/SqliteRow.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -16,7 +17,7 @@ ModificationBlockStatus ParseStatus(const QString& text) {
             return status;
     }
     if (!text.isNull())
-        Log::LogError("Received unknown Status from ModificationBlockRecord \"{}\".", text);
+        Log::LogError("Received unknown Status from ModificationBlockRecord \"{}\".", Excerpt(text));
     return Unknown;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "hub/client/ApiException.h"
 
 namespace Korvid {
@@ -13,7 +14,7 @@ std::optional<ErrorResponseBody> ReadErrorBody(const QString& text) {
     try {
         return ErrorResponseBody::FromValue(ParseJson(text));
     } catch (const JsonException& error) {
-        Log::LogWarn("Could not parse error content. Raw: {}. Parsing error: {}", text, error.Message());
+        Log::LogWarn("Could not parse error content. Raw: {}. Parsing error: {}", Excerpt(text), error.Message());
         return ErrorResponseBody{.RawContent = text};
     }
 }

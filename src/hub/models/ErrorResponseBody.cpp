@@ -1,5 +1,6 @@
 #include "hub/models/ErrorResponseBody.h"
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 #include "hub/models/WireValue.h"
 
@@ -15,8 +16,9 @@ ErrorResponseBody ErrorResponseBody::FromValue(const Value& json) {
 
 QString ErrorResponseBody::ToString() const {
     if (!RawContent.isNull())
-        return RawContent;
-    return Format("UUID: '{}', Time: '{}', Code: '{}', Message: '{}'", UUID, Time.ToIsoString(), Code, Message);
+        return Excerpt(RawContent);
+    return Format("UUID: '{}', Time: '{}', Code: '{}', Message: '{}'", Excerpt(UUID), Time.ToIsoString(), Code,
+                  Excerpt(Message));
 }
 
 } // namespace Korvid

@@ -8,6 +8,7 @@ namespace Korvid {
 struct ErrorResponseBody {
     /// Throws JsonException.
     static ErrorResponseBody FromValue(const Value& json);
+    /// What a log line or a message quotes of the answer: an error page of megabytes comes out bounded.
     QString ToString() const;
 
     /// The id of the failure on the hub server.

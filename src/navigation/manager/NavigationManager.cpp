@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "foundation/utilities/DictionaryUtils.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IOverlay.h"
@@ -69,7 +70,7 @@ NavigationManager::~NavigationManager() = default;
 Task<> NavigationManager::NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId,
                                               bool isSidebarCapable) {
     thread_.Check();
-    Log::LogInfo("NavigationManager: NavigateToRootAsync entered with {}", uri.ToString());
+    Log::LogInfo("NavigationManager: NavigateToRootAsync entered with {}", Excerpt(uri.ToString()));
     const QString module = moduleId.value_or(QString());
     std::optional<QList<NavigationUri>> pages = preserveViewService_->RestoreModuleAndPages(module);
     const PageCount all = [](const NavigationStack& stack) { return int(stack.size()); };
@@ -94,12 +95,13 @@ Task<> NavigationManager::RestorePagesAsync(QList<NavigationUri> pages) {
 }
 
 Task<> NavigationManager::NavigateToAsync(NavigationUri uri) {
-    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)", uri.ToString());
+    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)", Excerpt(uri.ToString()));
     return PerformNavigationAsync(std::move(uri), Show::Deeper, {}, {});
 }
 
 Task<> NavigationManager::NavigateToAsync(NavigationUri parent, NavigationUri uri) {
-    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: {})", uri.ToString(), parent.ToString());
+    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: {})", Excerpt(uri.ToString()),
+                 Excerpt(parent.ToString()));
     // Counted under the lock: a navigation that ran meanwhile may have changed the pages above the parent.
     const PageCount abovePage = [parent](const NavigationStack& stack) {
         const auto found = std::find_if(stack.crbegin(), stack.crend(),
@@ -231,8 +233,8 @@ void NavigationManager::UpdateNavigationUri(NavigationUri uri, NavigationUri new
     thread_.Check();
     for (auto entry = navigationStack_.rbegin(); entry != navigationStack_.rend(); ++entry) {
         if ((*entry)->NavigationUri() == uri) {
-            Log::LogInfo("NavigationManager: Update Navigation Uri:\nwas: {}\nis:  {}", uri.ToString(),
-                         newUri.ToString());
+            Log::LogInfo("NavigationManager: Update Navigation Uri:\nwas: {}\nis:  {}", Excerpt(uri.ToString()),
+                         Excerpt(newUri.ToString()));
             (*entry)->SetNavigationUri(newUri);
             NavigationEntryChanged.Raise({ChangeType::Update, uri, newUri});
             return;
@@ -240,9 +242,9 @@ void NavigationManager::UpdateNavigationUri(NavigationUri uri, NavigationUri new
     }
     QStringList stack;
     for (auto entry = navigationStack_.crbegin(); entry != navigationStack_.crend(); ++entry)
-        stack.append((*entry)->NavigationUri().ToString());
+        stack.append(Excerpt((*entry)->NavigationUri().ToString()));
     Log::LogWarn("Attempted to update navigationUri but it is not present. \nUri: {}\nNew Uri: {}\nStack:\n* {}",
-                 uri.ToString(), newUri.ToString(), stack.join(u"\n* "));
+                 Excerpt(uri.ToString()), Excerpt(newUri.ToString()), stack.join(u"\n* "));
 }
 
 bool NavigationManager::CanGoBack() const {

@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/time/IDateTimeService.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ObservableObject.h"
 #include "navigation/views/INavigationView.h"
 #include "platform/files/IFileManager.h"
@@ -62,7 +63,7 @@ Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationU
     }
     if (pageId.isEmpty()) {
         // This service's log texts stay word for word, slips included: they are what a search of the logs looks for.
-        Log::LogInfo("No page ID provide for Navigation Uri:{} ViewState will not be stored", uri.ToString());
+        Log::LogInfo("No page ID provide for Navigation Uri:{} ViewState will not be stored", Excerpt(uri.ToString()));
         co_return;
     }
     Entries().insert(pageId, {Now(), uri.ActionSpecificState(), std::nullopt});
@@ -77,7 +78,8 @@ void PreserveViewStateService::StoreModuleAndPage(const QString& moduleId, const
         return;
     }
     if (moduleId.isEmpty()) {
-        Log::LogInfo("No moduleId provided for Navigation Uri:{} ViewState will not be stored", uri.ToString());
+        Log::LogInfo("No moduleId provided for Navigation Uri:{} ViewState will not be stored",
+                     Excerpt(uri.ToString()));
         return;
     }
     Entries().insert(moduleId, {Now(), std::nullopt, WithoutAttachment(uri)});

@@ -1,5 +1,6 @@
 #include "navigation/views/NavigationStackEntry.h"
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ObservableObject.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/IPageView.h"
@@ -42,7 +43,7 @@ std::shared_ptr<IPageView> NavigationStackEntry::Page() const {
 }
 
 QString NavigationStackEntry::ToString() const {
-    return u"NavigationParameter: "_s + uri_.ToString();
+    return u"NavigationParameter: "_s + Excerpt(uri_.ToString());
 }
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #include "platform/http/UriMasking.h"
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Prelude.h"
 
 #include <QRegularExpression>
@@ -12,7 +13,7 @@ QString MaskSecrets(const QUrl& uri) {
     static const QRegularExpression secret(
         uR"(((?:[?&#;]|%(?:25)*(?:3F|26|23))(?:sid|code|otp|\w*(?:token|secret|password))(?:=|%(?:25)*3D))[^&#]*)"_s,
         QRegularExpression::CaseInsensitiveOption);
-    return uri.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded).replace(secret, u"\\1***"_s);
+    return Excerpt(uri.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded).replace(secret, u"\\1***"_s));
 }
 
 } // namespace Korvid

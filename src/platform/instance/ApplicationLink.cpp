@@ -1,5 +1,7 @@
 #include "platform/instance/ApplicationLink.h"
 
+#include "foundation/values/ValueExcerpt.h"
+
 #include <QUrl>
 
 namespace Korvid::ApplicationLink {
@@ -33,7 +35,7 @@ LaunchArguments Split(const QStringList& arguments) {
 }
 
 QString ForLog(const QString& link) {
-    return IsSignInRedirect(link) ? u"a sign-in redirect"_s : link;
+    return IsSignInRedirect(link) ? u"a sign-in redirect"_s : Excerpt(link);
 }
 
 } // namespace Korvid::ApplicationLink

@@ -27,7 +27,8 @@ LaunchArguments Split(const QStringList& arguments);
 
 bool IsLink(const QString& argument);
 bool IsSignInRedirect(const QString& link);
-/// What the log may show of a link: a sign-in redirect carries a secret, so only its kind is shown.
+/// What the log may show of a link: a sign-in redirect carries a secret, so only its kind is shown; another is
+/// bounded as `Excerpt` bounds a text.
 QString ForLog(const QString& link);
 
 } // namespace ApplicationLink

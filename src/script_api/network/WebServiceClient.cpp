@@ -69,7 +69,8 @@ Task<WebServiceResponse> WebServiceClient::SendRequestAsync(CancellationToken to
     if (withSecurity_)
         co_await HandleSecurityAsync(false);
     const WebServiceResponse first = co_await SendOnceAsync(token);
-    Log::LogDebug("HTTP response:\nStatus code: {}\nResponse body: {}", first.Status, first.Body.value_or(QString()));
+    Log::LogDebug("HTTP response:\nStatus code: {}\nResponse body: {}", first.Status,
+                  Excerpt(first.Body.value_or(QString())));
     if (first.Status != 401 || !withSecurity_)
         co_return first;
     co_await HandleSecurityAsync(true);
@@ -97,7 +98,7 @@ Task<> WebServiceClient::HandleSecurityAsync(bool forceRefresh) {
 Task<WebServiceResponse> WebServiceClient::SendOnceAsync(CancellationToken token) {
     token.ThrowIfCancellationRequested();
     Log::LogDebug("Sending HTTP request.\nRequest: {} {}\nbody: {}", QString::fromUtf8(request_.Method),
-                  MaskSecrets(url_), body_);
+                  MaskSecrets(url_), Excerpt(body_));
     HttpResponse response;
     try {
         response = co_await http_->SendAsync(request_, HttpCompletionOption::ResponseHeadersRead, token);

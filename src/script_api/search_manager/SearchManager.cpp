@@ -1,6 +1,7 @@
 #include "script_api/search_manager/SearchManager.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "script_api/search_manager/ISearchService.h"
 #include "script_api/search_manager/ISearchTelemetry.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 QString Describe(const SearchTerm& term) {
     const auto& restriction = term.Options.RestrictToBusinessObjects;
-    return Format("Search for '{}' on BOs: {}", term.Term, restriction ? restriction->join(u", ") : u"All"_s);
+    return Format("Search for '{}' on BOs: {}", Excerpt(term.Term),
+                  restriction ? Excerpt(restriction->join(u", ")) : u"All"_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scripting/engine/ConsoleModule.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -13,8 +14,9 @@ QString TextOf(const Value& message) {
     return message.ToString();
 }
 
+/// The details are a script's value, which may be of any size: they are quoted bounded, whatever the message's rule.
 void WriteScriptMessage(LogLevel level, const QString& message, const Value& details) {
-    Log::Write(level, [&] { return details.IsNullOrUndefined() ? message : message + u": "_s + details.ToString(); });
+    Log::Write(level, [&] { return details.IsNullOrUndefined() ? message : message + u": "_s + Excerpt(details); });
 }
 
 auto WriterAt(LogLevel level) {

@@ -1,6 +1,7 @@
 #include "scripting/runtime/ScriptRuntime.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Executor.h"
 #include "scripting/errors/JavaScriptException.h"
@@ -126,7 +127,7 @@ void ScriptRuntime::ReportUnhandledRejections() {
     for (const Rejection& rejection : std::exchange(unhandled_, {})) {
         const auto [properties, stack, message, where] = Describe(rejection.Reason);
         Log::LogWarn("A script's promise was rejected and nothing handled it: {}\n{}{}",
-                     message.isNull() ? properties : message, where, stack);
+                     Excerpt(message.isNull() ? properties : message), where, stack);
         JSValueUnprotect(Context(), rejection.Promise);
         JSValueUnprotect(Context(), rejection.Reason);
     }

@@ -3,6 +3,7 @@
 #include "database/facades/IDatabaseManagerSync.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "sync/adoption/BlockVerdicts.h"
 #include "sync/runs/SuspendGate.h"
@@ -16,7 +17,7 @@ namespace {
 QString Describe(const std::vector<ModificationBlockFailure>& failures) {
     QStringList lines;
     for (const auto& [blockId, message, errorCode, retryAt] : failures)
-        lines.append(Format("{}: '{}' ({}), retry at: {}", blockId, message, errorCode, retryAt));
+        lines.append(Format("{}: '{}' ({}), retry at: {}", blockId, Excerpt(message), errorCode, retryAt));
     return lines.join(u'\n');
 }
 

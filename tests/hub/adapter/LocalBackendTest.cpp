@@ -1,6 +1,7 @@
 #include "hub/adapter/AdapterFixture.h"
 #include "platform/files/FileStream.h"
 #include "support/devhub/TestBackend.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -71,6 +72,45 @@ TEST_F(LocalBackendTest, ReportsEverySpoiledAnswer) {
     EXPECT_THROWS(fetchWith(Fault::HubError(400, 1006)), ApiException, "Code: '1006'");
     EXPECT_EQ(fetchWith(Fault::Unfinished()).Finished, false);
     EXPECT_EQ(fetchWith(Fault::Slow(997)), FetchOrders());
+}
+
+TEST_F(LocalBackendTest, AFailureAnswerOfMegabytesIsQuotedBoundedInTheLogAndTheErrorButKeptWhole) {
+    // A line or a message that quoted such an answer whole would be megabytes long.
+    constexpr qsizetype Bound = 2'000;
+    const QByteArray page = "<html><body>" + QByteArray(3'000'000, 'x') + "</body></html>";
+    struct Case {
+        Fault Answer;
+        QString Said;
+        QString Warned;
+    };
+    const Case cases[] = {
+        {Fault::Status(502, page, "text/html"), u"Error calling QueryHubData: <html><body>xxx"_s,
+         u"Could not parse error content. Raw: <html><body>xxx"_s},
+        {Fault::HubError(400, 1006, QString(3'000'000, u'm')), u"Code: '1006', Message: 'mmm"_s, {}},
+    };
+    LogCapture log;
+    for (const auto& [answer, said, warned] : cases) {
+        log.Clear();
+        backend.Faults().Next({DevHub::Paths::HubData}, answer);
+        std::optional<ApiException> refusal;
+        try {
+            FetchOrders();
+        } catch (const ApiException& error) {
+            refusal = error;
+        }
+        ASSERT_TRUE(refusal) << said.toStdString();
+        EXPECT_TRUE(refusal->Message().contains(said)) << refusal->Message().first(200).toStdString();
+        EXPECT_TRUE(refusal->Message().contains(u"characters)"_s)) << said.toStdString();
+        EXPECT_LT(refusal->Message().size(), Bound);
+        for (const QString& line : log.Messages())
+            EXPECT_LT(line.size(), Bound) << line.first(200).toStdString();
+        if (!warned.isEmpty()) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warn, warned)) << log.Text().first(2'000).toStdString();
+            EXPECT_TRUE(log.Contains(LogLevel::Warn, u"characters). Parsing error: "_s));
+            // What callers read of the answer itself is all of it.
+            EXPECT_EQ(refusal->ErrorContent().value().RawContent.size(), page.size());
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
 #include "platform/http/HttpFixture.h"
 #include "platform/http/IHttpAuthentication.h"
@@ -212,6 +213,10 @@ TEST_F(RedirectTest, SecretsInAddressesStayOutOfTheLog) {
     EXPECT_TRUE(log.Contains("Request GET: " + server.Url("/door?sid=***&retURL=home").toString()));
     EXPECT_FALSE(log.Contains("SECRET")) << log.Text().toStdString();
     EXPECT_EQ(MaskSecrets(QUrl("https://me:pw@host/?zipcode=1&code=2")), "https://host/?zipcode=1&code=***");
+    // Masked first, so the bound never leaves half a secret in sight.
+    const QString masked = u"https://host/?token=***&q="_s + QString(1'000'000, u'q');
+    EXPECT_EQ(MaskSecrets(QUrl(u"https://host/?token=SECRET&q="_s + QString(1'000'000, u'q'))),
+              masked.first(ExcerptLength) + u"… (1000026 characters)"_s);
 }
 
 } // namespace

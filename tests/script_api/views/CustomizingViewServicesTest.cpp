@@ -109,6 +109,38 @@ TEST_F(CustomizingViewServicesTest, ARefusedCallIsLoggedAtWarnNamingTheFunctionN
     }
 }
 
+TEST_F(CustomizingViewServicesTest, NoLogLineQuotesAScriptsHugeValueWholeAndEachStillSaysWhatItSaid) {
+    // A line that quoted one of these values whole would be a million characters long.
+    constexpr qsizetype Bound = 2'000;
+    struct Case {
+        const char* Script;
+        const char* Said;
+        const char* Cut;
+    };
+    const Case cases[] = {
+        {"await views.showPageAsync(Orders, { note: 'n'.repeat(1e6) });",
+         "NavigationManager: NavigateToAsync entered with\nhttps://", " characters) (parent: <not given>)"},
+        {"console.log('order', { note: 'c'.repeat(1e6) });", R"(order: {"note":"ccc)", "… (1000011 characters)"},
+        {"console.warn('order', ['w'.repeat(1e6)]);", R"(order: ["www)", "… (1000004 characters)"},
+        {"(async () => { throw 't'.repeat(1e6); })();", "A script's promise was rejected and nothing handled it: ttt",
+         "(1000000 characters)"},
+        {"Promise.reject(new Error('e'.repeat(1e6)));", "A script's promise was rejected and nothing handled it: eee",
+         "(1000000 characters)"},
+    };
+    LogCapture log;
+    for (const auto& [script, said, cut] : cases) {
+        log.Clear();
+        js.Load(u"(async () => { "_s + QString::fromLatin1(script) + u" })();"_s);
+        WaitUntil([&] { return log.Contains(QString::fromUtf8(said)); });
+        for (const QString& line : log.Messages()) {
+            EXPECT_LT(line.size(), Bound) << script << ": " << line.first(200).toStdString();
+            if (line.contains(QString::fromUtf8(said)))
+                EXPECT_TRUE(line.contains(QString::fromUtf8(cut))) << script << ": " << line.toStdString();
+        }
+    }
+    EXPECT_EQ(Stack(), QStringList({"Orders"}));
+}
+
 TEST_F(CustomizingViewServicesTest, RefusesPropsThatAreNoPlainValuesAndPagesThatAreNotRegistered) {
     const struct {
         const char* Call;

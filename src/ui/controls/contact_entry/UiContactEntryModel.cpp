@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
@@ -74,8 +75,8 @@ void UiContactEntryModel::SetAvatarFrom(const QString& text) {
     } catch (...) {
         error = std::current_exception();
     }
-    const QString message = "ContactEntry.Avatar received non spec conform data for Avatar from Customizing: '" + text +
-                            "'. Avatar will be red with '?' as fallback.";
+    const QString message = "ContactEntry.Avatar received non spec conform data for Avatar from Customizing: '" +
+                            Excerpt(text) + "'. Avatar will be red with '?' as fallback.";
     if (error)
         Log::LogErrorException(error, message);
     else

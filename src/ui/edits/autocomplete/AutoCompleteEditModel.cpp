@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
@@ -355,14 +356,14 @@ Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
     Log::LogTrace("'{}': Try restore current selection. Is a selection present? {}.", Caption(), selected != nullptr);
     OptionPtr found;
     if (selected) {
-        Log::LogTrace("'{}': Current selected option: {}.", Caption(), [&] { return selected->ToString(); });
+        Log::LogTrace("'{}': Current selected option: {}.", Caption(), [&] { return Excerpt(selected->ToString()); });
         found = FindOption(selected->Value(), false, false);
         Log::LogTrace("'{}': Was the current selection found in the new options list? {}.", Caption(),
                       found != nullptr);
     } else if (!Text().isEmpty()) {
         found = FindFullMatchOptionByCaption(Text(), Options());
         Log::LogTrace("'{}': Could we find an option which matches to the current input text ('{}')? {}.", Caption(),
-                      Text(), found != nullptr);
+                      Excerpt(Text()), found != nullptr);
     }
     if (found) {
         Log::LogTrace("'{}': Use the found/matched option as new selection.", Caption());

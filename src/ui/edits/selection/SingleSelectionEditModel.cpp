@@ -193,7 +193,7 @@ SelectionOptionPtr SingleSelectionEditModel::FindAndHandleOption(const Korvid::V
     const SelectionOptions options = Options();
     if (const auto found = std::ranges::find_if(options, [&](const auto& option) { return option->Carries(value); });
         found != options.end()) {
-        Log::LogTrace("Option with value={} was found.", [&] { return TextOfValue(value); });
+        Log::LogTrace("Option with value={} was found.", [&] { return Excerpt(TextOfValue(value)); });
         return *found;
     }
     if (Style() == SingleSelectionStyle::Chips && IsEmptySelectionAllowed() && value.IsNullOrUndefined())
@@ -201,7 +201,7 @@ SelectionOptionPtr SingleSelectionEditModel::FindAndHandleOption(const Korvid::V
     if (const SelectionOptionPtr additional = AdditionalOption();
         additional && additional == Selection() && additional->Carries(value))
         return additional;
-    Log::LogTrace("Option with value={} was not found.", [&] { return TextOfValue(value); });
+    Log::LogTrace("Option with value={} was not found.", [&] { return Excerpt(TextOfValue(value)); });
     if (!handleIfNotFound)
         return nullptr;
     Log::LogTrace("New option gets created and assigned.");

@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ScriptLists.h"
@@ -50,9 +51,9 @@ std::shared_ptr<DataTableCell> MakeDataTableCell(const Value& value, const QStri
     }
     if (type == u"errorCell") {
         const QString message = cell->GetProperty("message").ToString();
-        Log::LogError("Error in Cell {} with the message: {}", id, message);
+        Log::LogError("Error in Cell {} with the message: {}", id, Excerpt(message));
     } else {
-        Log::LogError("Unsupported cell type: {}, CellId: {}", type, id);
+        Log::LogError("Unsupported cell type: {}, CellId: {}", Excerpt(type), id);
     }
     return std::make_shared<ErrorCell>(std::move(id));
 }

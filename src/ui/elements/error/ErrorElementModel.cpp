@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
 
@@ -30,7 +31,7 @@ void ErrorElementModel::Update(const IJsObject& props, const IJsObject&) {
         callstack = u""_s;
     // A missing text differs from every text, so a new element always logs what it shows.
     if (!hasTexts_ || message != ErrorMessage() || callstack != Callstack())
-        Log::LogError("{}\n{}\n{}", message, callstack, QString(75, u'-'));
+        Log::LogError("{}\n{}\n{}", Excerpt(message), Excerpt(callstack), QString(75, u'-'));
     const ChangeBatch batch;
     SetErrorMessage(std::move(message));
     SetCallstack(std::move(callstack));

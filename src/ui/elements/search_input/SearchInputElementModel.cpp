@@ -111,7 +111,7 @@ Task<> SearchInputElementModel::StartSearchAsync() {
 
 Task<> SearchInputElementModel::NavigateToSearchPageAsync(std::shared_ptr<SearchInputElementModel> self,
                                                           std::optional<QString> term) {
-    Log::LogDebug("Opening the search page for:\r\n{}", [&self] { return self->ToString(); });
+    Log::LogDebug("Opening the search page for:\r\n{}", [&self] { return Excerpt(self->ToString()); });
     NavigationUriBuilder builder(NavigationPageType::SearchPage);
     const NavigationUri uri = NavigationUriSearchPage::SetModelAndSearchTerm(builder, self, std::move(term)).Create();
     co_await Service::Navigation->NavigateToAsync(uri);

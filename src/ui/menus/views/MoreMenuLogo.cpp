@@ -1,6 +1,7 @@
 #include "ui/menus/views/MoreMenuLogo.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "ui/theme/colors/ColorTable.h"
 
@@ -32,7 +33,7 @@ QColor AreaBackground(const QString& configured) {
         return color;
     Log::LogError("MenuLogoAreaBackground was not a true Hex Color Code : {}, reverting to Default background color. "
                   "Please make sure that the color code was correct",
-                  configured);
+                  Excerpt(configured));
     return Qt::transparent;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "navigation/INavigationManager.h"
 #include "ui/shell/links/IApplicationLinkReadiness.h"
 #include "ui/shell/links/UriSchemeProtocolUtility.h"
@@ -25,7 +26,7 @@ void UriSchemeProtocolTambrel::Start(const QString& uri) {
     try {
         NavigationUri target(uri);
         if (target.Action() == NavigationPageType::OnlinePage) {
-            Log::LogWarn("An application link may not open a web page: {}", target.ToString());
+            Log::LogWarn("An application link may not open a web page: {}", Excerpt(target.ToString()));
             return;
         }
         pending_ += std::move(target);

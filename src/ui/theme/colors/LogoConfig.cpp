@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/values/Value.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
 #include "ui/theme/icons/Icon.h"
@@ -54,7 +55,7 @@ QString GetLogoPath(const QString& name, const QString& folder) {
         return path;
     Log::LogInfo("There is no logo with name {} defined under {}, Please check name or path. Resetting to Default "
                  "Tambrel Emblem.",
-                 name, folder);
+                 Excerpt(name), folder);
     return Icon::TambrelEmblem;
 }
 
@@ -76,7 +77,7 @@ Thickness GetMargins(const std::optional<QString>& text) {
     case 4:
         return {numbers[0], numbers[1], numbers[2], numbers[3]};
     default:
-        Log::LogError("The margins config '{}' have wrong format, please refer to documentation.", *text);
+        Log::LogError("The margins config '{}' have wrong format, please refer to documentation.", Excerpt(*text));
         return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/theme/text/HighlightBehaviorUtility.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 
 #include <QRegularExpression>
@@ -26,7 +27,7 @@ QList<Span> Highlight(const QString& text, const QString& pattern) {
             std::make_exception_ptr(FormatException(expression.errorString())),
             Format("Regex for Search highlighting failed with an error. Regex was: {} Current Field to "
                    "match was: {} Result will be shown without highlighting.",
-                   pattern, text));
+                   Excerpt(pattern), Excerpt(text)));
         return {};
     }
     QList<Span> spans;

@@ -4,6 +4,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/TypeName.h"
 #include "ui/pages/frame/ICustomPageModel.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
@@ -41,8 +42,9 @@ std::shared_ptr<IBasePageModel> UiPageFactory::GetModel(const QString& pageType,
         model->SetCustomPageModel(host);
         return model;
     }
-    const QString message = u"View type '"_s + pageType + u"' is currently not supported by the customizing engine."_s;
-    const auto error = std::make_exception_ptr(PageTypeException(message, navigationUri.ToString()));
+    const QString message =
+        u"View type '"_s + Excerpt(pageType) + u"' is currently not supported by the customizing engine."_s;
+    const auto error = std::make_exception_ptr(PageTypeException(message, Excerpt(navigationUri.ToString())));
     Log::LogErrorException(error, message);
     return CreateErrorPageModel(Texts::General(u"ErrorPageTitlePage"_s), message, {}, error);
 }

@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/Observe.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
@@ -119,7 +120,7 @@ void PageElementsValidationHandler::Validate(ValidationElementValidatorHolder& h
     for (const TrackedEdit& tracked : edits_) {
         Log::LogTrace("Is edit with id '{}' valid?: {}", tracked.Id, [&] { return tracked.Edit->IsValid(); });
         Log::LogTrace("Current value of edit with id '{}': {}", tracked.Id,
-                      [&] { return tracked.Edit->CurrentValue().ToString(); });
+                      [&] { return Excerpt(tracked.Edit->CurrentValue()); });
         if (!tracked.Edit->IsValid()) {
             holder.IsValid = false;
             tracked.Edit->NotifyAboutValidation();

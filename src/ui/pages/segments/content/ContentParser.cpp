@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/JsObjectExtensions.h"
@@ -157,7 +158,7 @@ private:
         QString id = CustomElementModel::IdOf(*element);
         if (id.isNull()) {
             Log::LogInfo("Element of type '{}' does not defines an ID. ID is mandatory.",
-                         element->GetProperty("type").StringOr());
+                         Excerpt(element->GetProperty("type").StringOr()));
             id = u""_s;
         }
         const JsObjectPtr ownLayout = AsJsObject(element->GetProperty("layout"));
