@@ -6,9 +6,9 @@
 namespace Korvid {
 namespace {
 
-/// The first `ExcerptLength` characters, without half of a pair of surrogates at the end.
-QString Start(QStringView text) {
-    QStringView start = text.first(std::min(text.size(), ExcerptLength));
+/// The first `length` characters, without half of a pair of surrogates at the end.
+QString Start(QStringView text, qsizetype length) {
+    QStringView start = text.first(std::min(text.size(), length));
     if (!start.isEmpty() && start.back().isHighSurrogate())
         start.chop(1);
     return start.toString();
@@ -22,10 +22,10 @@ QString Count(const Value& value) {
 
 } // namespace
 
-QString Excerpt(const QString& text) {
-    if (text.size() <= ExcerptLength)
+QString Excerpt(const QString& text, qsizetype length) {
+    if (text.size() <= length)
         return text;
-    return Start(text) + Format("… ({} characters)", text.size());
+    return Start(text, length) + Format("… ({} characters)", text.size());
 }
 
 QString Excerpt(const Value& value) {
@@ -42,7 +42,7 @@ QString Excerpt(const Value& value) {
     }
     if (json.size() <= ExcerptLength)
         return json;
-    return Start(json) + u"… ("_s + Count(value) + u')';
+    return Start(json, ExcerptLength) + u"… ("_s + Count(value) + u')';
 }
 
 } // namespace Korvid

@@ -127,7 +127,7 @@ void ScriptRuntime::ReportUnhandledRejections() {
     for (const Rejection& rejection : std::exchange(unhandled_, {})) {
         const auto [properties, stack, message, where] = Describe(rejection.Reason);
         Log::LogWarn("A script's promise was rejected and nothing handled it: {}\n{}{}",
-                     Excerpt(message.isNull() ? properties : message), where, stack);
+                     Excerpt(message.isNull() ? properties : message, MessageExcerptLength), where, stack);
         JSValueUnprotect(Context(), rejection.Promise);
         JSValueUnprotect(Context(), rejection.Reason);
     }

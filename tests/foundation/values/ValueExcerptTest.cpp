@@ -39,6 +39,12 @@ TEST(ValueExcerpt, QuotesShortValuesWholeAndTheStartOfLongOnesWithTheirSize) {
         EXPECT_LE(excerpt.size(), ExcerptLength + 40) << each.Name;
     }
 
+    // A message or a stack is quoted at a length of its own, which a refusal that quotes a value still fits.
+    const QString message = u"needs a number, not "_s + Excerpt(QString(1'000, u'w'));
+    EXPECT_EQ(Excerpt(message, MessageExcerptLength), message);
+    EXPECT_EQ(Excerpt(QString(5'000, u'm'), MessageExcerptLength),
+              QString(MessageExcerptLength, u'm') + u"… (5000 characters)"_s);
+
     Value deep = ValueList{};
     for (int i = 0; i < 10'000; ++i)
         deep = ValueList{deep};

@@ -1,3 +1,4 @@
+#include "foundation/values/ValueExcerpt.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "navigation/scanner/ICustomizingBarcode.h"
@@ -110,8 +111,9 @@ TEST_F(CustomizingViewServicesTest, ARefusedCallIsLoggedAtWarnNamingTheFunctionN
 }
 
 TEST_F(CustomizingViewServicesTest, NoLogLineQuotesAScriptsHugeValueWholeAndEachStillSaysWhatItSaid) {
-    // A line that quoted one of these values whole would be a million characters long.
-    constexpr qsizetype Bound = 2'000;
+    // A line that quoted one of these values whole would be a million characters long; a message is quoted longer
+    // than a value.
+    constexpr qsizetype Bound = MessageExcerptLength + 1'000;
     struct Case {
         const char* Script;
         const char* Said;

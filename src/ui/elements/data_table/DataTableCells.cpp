@@ -51,7 +51,7 @@ std::shared_ptr<DataTableCell> MakeDataTableCell(const Value& value, const QStri
     }
     if (type == u"errorCell") {
         const QString message = cell->GetProperty("message").ToString();
-        Log::LogError("Error in Cell {} with the message: {}", id, Excerpt(message));
+        Log::LogError("Error in Cell {} with the message: {}", id, Excerpt(message, MessageExcerptLength));
     } else {
         Log::LogError("Unsupported cell type: {}, CellId: {}", Excerpt(type), id);
     }

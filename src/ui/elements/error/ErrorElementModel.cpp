@@ -31,7 +31,8 @@ void ErrorElementModel::Update(const IJsObject& props, const IJsObject&) {
         callstack = u""_s;
     // A missing text differs from every text, so a new element always logs what it shows.
     if (!hasTexts_ || message != ErrorMessage() || callstack != Callstack())
-        Log::LogError("{}\n{}\n{}", Excerpt(message), Excerpt(callstack), QString(75, u'-'));
+        Log::LogError("{}\n{}\n{}", Excerpt(message, MessageExcerptLength), Excerpt(callstack, MessageExcerptLength),
+                      QString(75, u'-'));
     const ChangeBatch batch;
     SetErrorMessage(std::move(message));
     SetCallstack(std::move(callstack));
