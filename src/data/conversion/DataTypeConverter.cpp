@@ -164,7 +164,7 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
         Log::LogErrorException(
             std::current_exception(),
             Format("Exception converting value to target type. value: '{}', type: '{}', record: '{}.{}','{}'",
-                   value.ToString(), fieldType, type, fieldName, uid));
+                   Excerpt(value), fieldType, type, fieldName, uid));
         throw;
     }
 }

@@ -15,8 +15,18 @@ function createCachedFunction(action) {
             Object.defineProperty(record, cacheKey, { value: new Map() });
         const results = record[cacheKey];
         const key = JSON.stringify(rest);
-        if (!results.get(key))
-            results.set(key, action(record, ...rest));
+        if (!results.get(key)) {
+            const result = action(record, ...rest);
+            results.set(key, result);
+            // A promise is shared while it runs, but one that fails is forgotten, as a throw is: records keep their
+            // identity across pages, and a failure kept here would outlast the query that met it.
+            if (typeof result?.then === "function") {
+                result.then(undefined, () => {
+                    if (results.get(key) === result)
+                        results.delete(key);
+                });
+            }
+        }
         return results.get(key);
     };
 }

@@ -52,7 +52,7 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAndUidsAsync(QStr
     if (rootUids->isEmpty())
         co_return {};
     Log::LogInfo("Query business objects by type '{}' and root-uids [{}].", businessObjectType,
-                 [&] { return rootUids->join(u','); });
+                 [&] { return Excerpt(rootUids->join(u',')); });
     const LoadedBusinessObjects loaded = co_await LoadByUidsAsync(businessObjectType, *rootUids);
     OnQueryPerformed(businessObjectType, UidsOf(loaded));
     co_return InOrderOf(*rootUids, loaded);

@@ -2,6 +2,7 @@
 
 #include "data/queries/SystemProperties.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 
 namespace Korvid {
@@ -30,7 +31,7 @@ Value MergeColumn(std::span<const DatabaseRecord> rows, const QString& name) {
         } else if (*value != merged) {
             Log::LogWarn("Inconsistent record detected. Record (Type: '{}'; UID: '{}'; Field: '{}'; "
                          "Values: '{}' != '{}'",
-                         row.TableName, row.Uid, name, value->ToString(), merged.ToString());
+                         row.TableName, row.Uid, name, Excerpt(*value), Excerpt(merged));
         }
     }
     return merged;

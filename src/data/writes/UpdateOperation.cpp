@@ -8,6 +8,7 @@
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -30,7 +31,7 @@ ValueMap CheckedFields(const BaseObjectDefinition& place, const ValueMap& values
 QString Describe(const ValueMap& record) {
     QStringList entries;
     for (const auto& [name, value] : record)
-        entries.append(Format("'{}':'{}'", name, value.ToString()));
+        entries.append(Format("'{}':'{}'", name, Excerpt(value)));
     return entries.join(u", ");
 }
 

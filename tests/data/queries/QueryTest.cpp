@@ -222,5 +222,17 @@ TEST_F(QueryTest, ACachedFunctionRunsOncePerRecordAndArguments) {
               "The argument 'record' of a cached function must be an object; it is null.");
 }
 
+TEST_F(QueryTest, ACachedFunctionWhosePromiseFailsRunsAgainAndOneStillRunningIsShared) {
+    // Records keep their identity across pages, so a failure that stayed would outlast the query that met it.
+    EXPECT_EQ(
+        data.Js.Run("let calls = 0; const record = {};"
+                    "const f = data.createCachedFunction(async () => { if (++calls === 1) throw new Error('busy');"
+                    "return calls; });"
+                    "const first = await f(record).catch(error => error.message);"
+                    "const [second, third] = await Promise.all([f(record), f(record)]);"
+                    "return [first, second, third, await f(record), calls].join()"),
+        "busy,2,2,2,2");
+}
+
 } // namespace
 } // namespace Korvid
