@@ -16,16 +16,19 @@ function createCachedFunction(action) {
         const results = record[cacheKey];
         const key = JSON.stringify(rest);
         if (!results.get(key)) {
-            const result = action(record, ...rest);
-            results.set(key, result);
+            let result = action(record, ...rest);
             // A promise is shared while it runs, but one that fails is forgotten, as a throw is: records keep their
-            // identity across pages, and a failure kept here would outlast the query that met it.
-            if (typeof result?.then === "function") {
-                result.then(undefined, () => {
-                    if (results.get(key) === result)
+            // identity across pages, and a failure kept here would outlast the query that met it. The failure still
+            // reaches whoever awaits it, and one that nobody handles is still reported as such.
+            if (result instanceof Promise) {
+                const shared = result.catch(error => {
+                    if (results.get(key) === shared)
                         results.delete(key);
+                    throw error;
                 });
+                result = shared;
             }
+            results.set(key, result);
         }
         return results.get(key);
     };

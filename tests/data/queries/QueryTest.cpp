@@ -1,3 +1,4 @@
+#include "support/core/Await.h"
 #include "support/data/TestData.h"
 #include "support/logging/LogCapture.h"
 
@@ -232,6 +233,11 @@ TEST_F(QueryTest, ACachedFunctionWhosePromiseFailsRunsAgainAndOneStillRunningIsS
                     "const [second, third] = await Promise.all([f(record), f(record)]);"
                     "return [first, second, third, await f(record), calls].join()"),
         "busy,2,2,2,2");
+
+    // Forgetting the failure does not handle it: one that nobody awaits is still reported.
+    const LogCapture log(LogLevel::Warn);
+    data.Js.Run("const g = data.createCachedFunction(async () => { throw new Error('offline'); }); g({});");
+    WaitUntil([&] { return log.Contains(LogLevel::Warn, "nothing handled it: offline"); });
 }
 
 } // namespace
