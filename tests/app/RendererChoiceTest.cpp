@@ -96,6 +96,8 @@ const RendererCase Machines[] = {
     {"Llvmpipe", {{u"GALLIUM_DRIVER"_s, u"llvmpipe"_s}}, RenderNode, Gpu, true},
     {"HardwareGallium", {{u"GALLIUM_DRIVER"_s, u"radeonsi"_s}}, RenderNode, Gpu, false},
     {"UserNamedBackend", {{u"QT_QUICK_BACKEND"_s, u"rhi"_s}}, {}, {}, false},
+    // An empty variable names nothing: Qt would take OpenGL, drawn by the processor here.
+    {"UserNamedNothing", {{u"QT_QUICK_BACKEND"_s, {}}, {u"QSG_RHI_BACKEND"_s, {}}}, {}, {}, true},
     {"UserNamedInterfaceOnADisplayOnly",
      {{u"QSG_RHI_BACKEND"_s, u"opengl"_s}},
      {u"dri/card0"_s},

@@ -27,7 +27,8 @@ RendererChoice::RendererChoice(QProcessEnvironment environment, QString devices,
     : environment_(std::move(environment)), devices_(std::move(devices)), renderingNodes_(std::move(renderingNodes)) {}
 
 bool RendererChoice::IsGivenByUser() const {
-    return environment_.contains(u"QT_QUICK_BACKEND"_s) || environment_.contains(u"QSG_RHI_BACKEND"_s);
+    // Qt reads an empty variable as none: it then picks its default, which is OpenGL.
+    return !environment_.value(u"QT_QUICK_BACKEND"_s).isEmpty() || !environment_.value(u"QSG_RHI_BACKEND"_s).isEmpty();
 }
 
 bool RendererChoice::IsOpenGlInSoftware() const {

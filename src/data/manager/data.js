@@ -15,8 +15,21 @@ function createCachedFunction(action) {
             Object.defineProperty(record, cacheKey, { value: new Map() });
         const results = record[cacheKey];
         const key = JSON.stringify(rest);
-        if (!results.get(key))
-            results.set(key, action(record, ...rest));
+        if (!results.get(key)) {
+            let result = action(record, ...rest);
+            // A promise is shared while it runs, but one that fails is forgotten, as a throw is: records keep their
+            // identity across pages, and a failure kept here would outlast the query that met it. The failure still
+            // reaches whoever awaits it, and one that nobody handles is still reported as such.
+            if (result instanceof Promise) {
+                const shared = result.catch(error => {
+                    if (results.get(key) === shared)
+                        results.delete(key);
+                    throw error;
+                });
+                result = shared;
+            }
+            results.set(key, result);
+        }
         return results.get(key);
     };
 }

@@ -31,6 +31,9 @@ void Check(const std::vector<Case>& cases, decltype(ConvertDatabaseRawValueToVal
         EXPECT_EQ(converted, expected);
         EXPECT_EQ(converted.Kind(), expected.Kind());
     }
+    // A refused value may be a whole file's worth of text.
+    for (const QString& message : log.Messages())
+        EXPECT_LT(message.size(), 1000) << qPrintable(message.left(100));
 }
 
 TEST(DataTypeConverterTest, StoredValuesBecomeTypedWhateverTheCulture) {
@@ -63,6 +66,7 @@ TEST(DataTypeConverterTest, HubValuesBecomeStorableWhateverTheCulture) {
            {"double", "NaN"},
            {"integer", 3.0, 3},
            {"integer", "many"},
+           {"integer", QString(100'000, u'7') + u'x'},
            {"byte", 5, 5},
            {"bool", "TRUE", true},
            {"bool", 1},

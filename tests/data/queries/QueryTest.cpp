@@ -1,3 +1,4 @@
+#include "support/core/Await.h"
 #include "support/data/TestData.h"
 #include "support/logging/LogCapture.h"
 
@@ -220,6 +221,23 @@ TEST_F(QueryTest, ACachedFunctionRunsOncePerRecordAndArguments) {
     }
     EXPECT_EQ(data.Js.ErrorOf("data.createCachedFunction(() => 1)(null)"),
               "The argument 'record' of a cached function must be an object; it is null.");
+}
+
+TEST_F(QueryTest, ACachedFunctionWhosePromiseFailsRunsAgainAndOneStillRunningIsShared) {
+    // Records keep their identity across pages, so a failure that stayed would outlast the query that met it.
+    EXPECT_EQ(
+        data.Js.Run("let calls = 0; const record = {};"
+                    "const f = data.createCachedFunction(async () => { if (++calls === 1) throw new Error('busy');"
+                    "return calls; });"
+                    "const first = await f(record).catch(error => error.message);"
+                    "const [second, third] = await Promise.all([f(record), f(record)]);"
+                    "return [first, second, third, await f(record), calls].join()"),
+        "busy,2,2,2,2");
+
+    // Forgetting the failure does not handle it: one that nobody awaits is still reported.
+    const LogCapture log(LogLevel::Warn);
+    data.Js.Run("const g = data.createCachedFunction(async () => { throw new Error('offline'); }); g({});");
+    WaitUntil([&] { return log.Contains(LogLevel::Warn, "nothing handled it: offline"); });
 }
 
 } // namespace

@@ -21,6 +21,15 @@ TEST(RecordMerge, TheFirstValueOfEachFieldWinsAndAContradictionIsLogged) {
                                             "Field: 'City'; Values: 'Cologne' != 'Bonn'");
 }
 
+TEST(RecordMerge, AContradictionOfLongValuesIsQuotedBounded) {
+    const LogCapture log;
+    const std::vector rows{Row("Alpha", QString(100'000, u'b')), Row("Alpha", QString(100'000, u'c'))};
+    EXPECT_EQ(MergeDatabaseRecordsForOtherHashNumber(rows)["City"], QString(100'000, u'b'));
+    const QString warning = log.Text(LogLevel::Warn);
+    EXPECT_TRUE(warning.contains(u"(100000 characters)' != 'bbb"_s)) << qPrintable(warning.left(400));
+    EXPECT_LT(warning.size(), 1000);
+}
+
 TEST(RecordMerge, OnlyTheRowsOfOneRecordAreMerged) {
     EXPECT_THROW(MergeDatabaseRecordsForOtherHashNumber({}), ArgumentException);
     for (const DatabaseRecord& other : {Row("A", "B", "c2"), Row("A", "B", "c1", "Part")}) {

@@ -126,6 +126,21 @@ TEST_F(UpdateTest, AFailureIsLoggedWithWhatWasFoundOutAboutTheRecord) {
     }
 }
 
+TEST_F(UpdateTest, TheLogQuotesLongValuesAndManyUidsOnlyInPart) {
+    // As a signature's picture, or a list of every order, would be.
+    data.Insert("Order", "o2", {{"Status", "scheduled"}, {"Description", QString(200'000, u'd')}});
+    data.Js.Run("await data.queryBusinessObjectsByTypeAndUidsAsync('Order', Array.from({ length: 5000 }, "
+                "(_, i) => `o${i}`))");
+    data.ErrorOfSave(
+        "await api.updateAsync(await load('Order', 'o2'), { Subject: 's'.repeat(200000), Priority: 2.5 })");
+
+    EXPECT_TRUE(log.Contains(u"UpdateAsync Exception: values: ['Subject':'sss"_s));
+    EXPECT_TRUE(log.Contains(u"(200000 characters)', 'Priority':'2.5']"_s));
+    EXPECT_TRUE(log.Contains(u"and root-uids [o0,o1,o2,"_s));
+    for (const QString& message : log.Messages())
+        EXPECT_LT(message.size(), 2000) << qPrintable(message.left(100));
+}
+
 TEST_F(UpdateTest, AWriteThatFailsHalfwayLeavesNothingEvenWhenTheScriptGoesOn) {
     data.Database.Execute("CREATE TRIGGER refuse BEFORE INSERT ON `$Modification` WHEN NEW.Field = 'Priority' "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
