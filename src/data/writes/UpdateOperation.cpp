@@ -32,7 +32,8 @@ QString Describe(const ValueMap& record) {
     QStringList entries;
     for (const auto& [name, value] : record)
         entries.append(Format("'{}':'{}'", Excerpt(name), Excerpt(value)));
-    return Excerpt(entries.join(u", "));
+    // Each value is bounded, and so are the many fields of a wide record.
+    return Excerpt(entries.join(u", "), MessageExcerptLength);
 }
 
 } // namespace
