@@ -1,3 +1,4 @@
+#include "data/saves/SaveTransactions.h"
 #include "support/data/EditingTest.h"
 #include "support/logging/LogCapture.h"
 
@@ -82,6 +83,58 @@ TEST_F(SaveTest, ASaveStartedByTheFunctionOfTheOpenSaveIsRefusedAndTheWayStaysFr
     EXPECT_EQ(QueriedSubject(), "Leak");
     data.Save(SetPartName("Valve"));
     EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
+TEST_F(SaveTest, ASaveThatNeitherWritesNorEndsIsRolledBackAndNoLongerHoldsTheDatabase) {
+    data.Js.Run("order = await load('Order', 'o1')");
+    for (const char* stuck :
+         {"await new Promise(() => {})",
+          // Started after the first wait, so its own save's lock is not seen to be held by its caller.
+          "await data.saveAsync(async inner => inner.updateAsync(order, { Subject: 'Drip' }))"}) {
+        data.Js.Run(Format("await new Promise(written => {{ saving = data.saveAsync(async api => {{"
+                           "await api.updateAsync(order, {{ Subject: 'Lost' }}); written(); {}; }})"
+                           ".then(() => 'committed', error => error.message); }})",
+                           stuck));
+        // As the synchronization's adoption, which waits for the database's write transaction.
+        const Task<QString> adoption =
+            data.Database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write);
+        timers.Advance(SaveTransactions::IdleLimit - 1s);
+        EXPECT_FALSE(adoption.IsCompleted()) << stuck;
+
+        timers.Advance(1s);
+        Await(data.Database->CommitTransactionAsync(Await(adoption)));
+        EXPECT_TRUE(
+            data.Js.Run("return await saving")
+                .AsString()
+                .endsWith(
+                    "its runAsync neither wrote nor ended for 30 seconds, while every other write waited for it."))
+            << stuck;
+        EXPECT_EQ(StoredSubject(), "Leak") << stuck;
+    }
+    // The save that waited for the stuck one had its turn after it, as any other would.
+    data.Save(SetPartName("Valve"));
+    EXPECT_EQ(data.Modifications(), (QStringList{"update Order o1 Subject", "update Part p1 Name"}));
+    EXPECT_EQ(StoredSubject(), "Drip");
+}
+
+TEST_F(SaveTest, ASaveThatKeepsWritingIsNeverCutOff) {
+    BeginSave("writer = api;" + SetSubject("Drip"));
+    timers.Advance(SaveTransactions::IdleLimit - 1s);
+    data.Js.Run("await writer.updateAsync(await load('Part', 'p1'), { Name: 'Valve' })");
+    timers.Advance(SaveTransactions::IdleLimit - 1s);
+
+    // One write that takes longer than the limit.
+    const TaskCompletionSource<> registered;
+    data.Attachments->Registering = registered.GetTask();
+    data.Js.Run("attaching = writer.addAttachmentAsync(await load('Order', 'o1'), { $type: '_attachment' }, 'a.jpg')");
+    data.Settle();
+    timers.Advance(2 * SaveTransactions::IdleLimit);
+    registered.SetCompleted();
+    data.Js.Run("await attaching");
+
+    EXPECT_EQ(FinishSave(), "committed");
+    EXPECT_EQ(data.Modifications().mid(0, 2), (QStringList{"update Order o1 Subject", "update Part p1 Name"}));
+    EXPECT_EQ(data.Attachments->Withdrawn, QStringList());
 }
 
 TEST_F(SaveTest, AWriteOfTheWrongKindIsRefusedNamingTheArgumentAndTheFunctionAsTheScriptGaveThem) {

@@ -175,7 +175,7 @@ TEST_F(TransientContextTest, ASaveThatNeverEndsPreventsAnOpeningAndACommitButNot
     };
     EXPECT_THROWS(afterPatience(data->CommitTransientContextAsync(session)), Exception, "a save is still open");
     afterPatience(data->RollbackTransientContextAsync(session));
-    EXPECT_TRUE(FinishSave().endsWith("not found!"));
+    EXPECT_EQ(FinishSave(), "Its transient context is rolled back.");
     ExpectSavesArePermanentAgain();
 }
 
