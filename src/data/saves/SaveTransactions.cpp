@@ -5,6 +5,7 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
 
 namespace Korvid {
 
@@ -23,7 +24,22 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
         save->AssignBlockId(co_await database_->CreateModificationBlockAsync());
         auto watch = scriptAlive.RegisterOnCurrentThread([this] { AbortOpenSave(u"The script engine was reset."_s); });
         open_.emplace(save, std::move(lock), std::move(watch));
-        Detach(WatchIdlenessAsync(save->Id(), open_->Watch.Token()));
+        const CancellationToken ended = open_->Watch.Token();
+        Detach(WatchWaitersAsync(save->Id(),
+                                 {[this](CancellationToken token) { return saveLock_.SomeoneWaitsAsync(token); },
+                                  [this](CancellationToken token) { return saveLock_.NobodyWaitsAsync(token); }},
+                                 ended));
+        // Inside an editing session the transaction is the session's, which no rollback of the save would end.
+        if (save->IsOutermost()) {
+            Detach(WatchWaitersAsync(save->Id(),
+                                     {[database = database_](CancellationToken token) {
+                                          return database->SomeoneWaitsForTransactionAsync(std::move(token));
+                                      },
+                                      [database = database_](CancellationToken token) {
+                                          return database->NobodyWaitsForTransactionAsync(std::move(token));
+                                      }},
+                                     ended));
+        }
         co_return save->Id();
     } catch (...) {
         error = std::current_exception();
@@ -113,6 +129,7 @@ void SaveTransactions::AbortOpenSave(const QString& reason) {
     if (!open_)
         return;
     open_->Ended.TrySetException(std::make_exception_ptr(InvalidOperationException(reason)));
+    MarkEnded(*open_);
     Detach(RollbackSaveAsync(open_->Unit->Id(), reason));
 }
 
@@ -135,20 +152,29 @@ void SaveTransactions::CountCall(const QString& id, int change) {
     open_->LastCall = SteadyNow();
 }
 
-Task<> SaveTransactions::WatchIdlenessAsync(QString id, CancellationToken ended) {
+Task<> SaveTransactions::WatchWaitersAsync(QString id, Waiting waiting, CancellationToken ended) {
     for (;;) {
-        if (!open_ || open_->Unit->Id() != id)
-            co_return;
-        const auto idle = SteadyNow() - open_->LastCall;
-        if (open_->RunningCalls == 0 && idle >= IdleLimit) {
-            AbortOpenSave(Format("Save {} was rolled back: its runAsync neither wrote nor ended for {} seconds, while "
-                                 "every other write waited for it.",
-                                 id, IdleLimit.count()));
-            co_return;
+        co_await waiting.SomeoneWaits(ended);
+        // The clock starts when somebody begins to wait, and again after each call of the save.
+        const Timers::TimePoint waitedSince = SteadyNow();
+        const Task<> nobodyWaits = waiting.NobodyWaits(ended);
+        while (!nobodyWaits.IsCompleted()) {
+            if (!open_ || open_->Unit->Id() != id)
+                co_return;
+            const auto idle = SteadyNow() - std::max(waitedSince, open_->LastCall);
+            if (open_->RunningCalls == 0 && idle >= IdleLimit) {
+                AbortOpenSave(Format("Save {} was rolled back: its runAsync neither wrote nor ended for {} seconds, "
+                                     "while every other write waited for it.",
+                                     id, IdleLimit.count()));
+                co_return;
+            }
+            // A running call moves the last call on when it ends.
+            const auto wait = open_->RunningCalls > 0 ? IdleLimit : IdleLimit - idle;
+            const CancellationSource pause = CancellationSource::Linked({ended});
+            co_await WhenAny({Delay(std::chrono::ceil<std::chrono::milliseconds>(wait), pause.Token()), nobodyWaits});
+            pause.Cancel();
+            ended.ThrowIfCancellationRequested();
         }
-        // A running call moves the last call on when it ends.
-        const auto wait = open_->RunningCalls > 0 ? IdleLimit : IdleLimit - idle;
-        co_await Delay(std::chrono::ceil<std::chrono::milliseconds>(wait), ended);
     }
 }
 

@@ -18,15 +18,17 @@ class DataManagerStateMachine;
 ///
 /// Editing sessions open and close only between saves, so a save ends as the transaction or savepoint that it began as.
 ///
-/// An open save holds the database's write transaction, which every other save and the synchronization wait for. So a
-/// save that neither writes nor ends for `IdleLimit` is rolled back on behalf of its script: it is most likely awaiting
-/// something that never comes, or something that itself waits for this save.
+/// An open save holds the save lock and, outside an editing session, the database's write transaction. Its function may
+/// await the user for minutes, which costs nothing while nobody waits. But a save that keeps another save or the
+/// synchronization waiting for `IdleLimit`, and neither writes nor ends meanwhile, is rolled back on behalf of its
+/// script: it is most likely awaiting something that never comes, or that itself waits for it. (A session that waits
+/// gives up sooner.)
 class SaveTransactions : public LifetimeBound {
 public:
     using Write = UniqueFunction<Task<Value>(std::shared_ptr<UnitOfWork>)>;
 
-    /// How long an open save may go without a write or its end. A save's writes take milliseconds; one that is still
-    /// busy writing after this is never cut off.
+    /// How long an open save may keep others waiting without a write or its end. A save's writes take milliseconds;
+    /// one that is still busy writing after this is never cut off.
     static constexpr std::chrono::seconds IdleLimit{30};
 
     SaveTransactions(std::shared_ptr<IDatabaseManagerLocal> database, DataManagerStateMachine& states,
@@ -60,12 +62,19 @@ private:
         Timers::TimePoint LastCall = SteadyNow();
     };
 
+    /// Tells when somebody waits for what an open save holds.
+    struct Waiting {
+        UniqueFunction<Task<>(CancellationToken)> SomeoneWaits;
+        UniqueFunction<Task<>(CancellationToken)> NobodyWaits;
+    };
+
     std::shared_ptr<UnitOfWork> RequireSave(const QString& id) const;
     /// Runs a call of the save's script, during which the save counts as busy.
     template <class T>
     Task<T> BusyAsync(QString id, Task<T> call);
     void CountCall(const QString& id, int change);
-    Task<> WatchIdlenessAsync(QString id, CancellationToken ended);
+    /// Rolls the save back once it has kept somebody waiting for `IdleLimit` without a call of its script.
+    Task<> WatchWaitersAsync(QString id, Waiting waiting, CancellationToken ended);
     /// For a save that has been committed or is being rolled back.
     static void MarkEnded(OpenSave& save);
     Task<Value> RunWriteAsync(QString id, Write write);
