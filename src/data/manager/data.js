@@ -101,7 +101,7 @@ exports.wrapNativeInterface = native => {
                 runningSave = null;
             }
             // A save can end before its function, which may never settle: it is rolled back on the script's behalf
-            // when it idles, or when its editing session is rolled back.
+            // when it idles while others wait for it, or when its editing session is rolled back.
             await Promise.race([running, native.endOfSaveAsync(id)]);
             console.log(`After runAsync, id=${id}`);
             runAsyncFinished = true;
