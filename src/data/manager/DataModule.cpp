@@ -30,6 +30,7 @@ ScriptModule CreateDataModule(DataServices& services, const CancellationToken& g
                 {"StartSaveAsync", [=] { return saves->StartSaveAsync(generation); }},
                 {"CommitSaveAsync", saves, &SaveTransactions::CommitSaveAsync},
                 {"RollbackSave", saves, &SaveTransactions::RollbackSaveAsync},
+                {"EndOfSaveAsync", saves, &SaveTransactions::EndOfSaveAsync},
             },
     };
 }

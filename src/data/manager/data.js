@@ -113,7 +113,9 @@ exports.wrapNativeInterface = native => {
             } finally {
                 runningSave = null;
             }
-            await running;
+            // A save can end before its function, which may never settle: it is rolled back on the script's behalf
+            // when it idles while others wait for it, or when its editing session is rolled back.
+            await Promise.race([running, native.endOfSaveAsync(id)]);
             console.log(`After runAsync, id=${id}`);
             runAsyncFinished = true;
             await native.commitSaveAsync(id);

@@ -5,6 +5,7 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
 
 namespace Korvid {
 
@@ -23,6 +24,22 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
         save->AssignBlockId(co_await database_->CreateModificationBlockAsync());
         auto watch = scriptAlive.RegisterOnCurrentThread([this] { AbortOpenSave(u"The script engine was reset."_s); });
         open_.emplace(save, std::move(lock), std::move(watch));
+        const CancellationToken ended = open_->Watch.Token();
+        Detach(WatchWaitersAsync(save->Id(),
+                                 {[this](CancellationToken token) { return saveLock_.SomeoneWaitsAsync(token); },
+                                  [this](CancellationToken token) { return saveLock_.NobodyWaitsAsync(token); }},
+                                 ended));
+        // Inside an editing session the transaction is the session's, which no rollback of the save would end.
+        if (save->IsOutermost()) {
+            Detach(WatchWaitersAsync(save->Id(),
+                                     {[database = database_](CancellationToken token) {
+                                          return database->SomeoneWaitsForTransactionAsync(std::move(token));
+                                      },
+                                      [database = database_](CancellationToken token) {
+                                          return database->NobodyWaitsForTransactionAsync(std::move(token));
+                                      }},
+                                     ended));
+        }
         co_return save->Id();
     } catch (...) {
         error = std::current_exception();
@@ -36,6 +53,11 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
 
 Task<Value> SaveTransactions::WriteAsync(QString id, Write write) {
     thread_.Check();
+    CountCall(id, +1);
+    return BusyAsync(id, RunWriteAsync(id, std::move(write)));
+}
+
+Task<Value> SaveTransactions::RunWriteAsync(QString id, Write write) {
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     const std::shared_ptr<UnitOfWork> unit = co_await RequireSave(id)->BeginInnerAsync();
     std::exception_ptr error;
@@ -55,6 +77,11 @@ Task<Value> SaveTransactions::WriteAsync(QString id, Write write) {
 
 Task<> SaveTransactions::CommitSaveAsync(QString id) {
     thread_.Check();
+    CountCall(id, +1);
+    return BusyAsync(id, RunCommitAsync(id));
+}
+
+Task<> SaveTransactions::RunCommitAsync(QString id) {
     // Writes that the script did not wait for still belong to this save.
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     std::shared_ptr<UnitOfWork> save;
@@ -67,6 +94,7 @@ Task<> SaveTransactions::CommitSaveAsync(QString id) {
         throw;
     }
     notifier_.TriggerDataChangedEvent(save->OverallAffectedBusinessObjects());
+    MarkEnded(*open_);
     open_.reset();
     if (save->IsOutermost())
         notifier_.TriggerSync();
@@ -80,6 +108,7 @@ Task<> SaveTransactions::RollbackSaveAsync(QString id, QString exceptionMessage)
     if (!open_ || open_->Unit->Id() != id)
         co_return;
     Log::LogError("Rollback transaction {}, reason: {}", id, exceptionMessage);
+    MarkEnded(*open_);
     const OpenSave save = *std::exchange(open_, std::nullopt);
     const Task<> rolledBack = save.Unit->RollbackAsync();
     co_await ErrorOf(rolledBack);
@@ -88,10 +117,65 @@ Task<> SaveTransactions::RollbackSaveAsync(QString id, QString exceptionMessage)
     co_await rolledBack;
 }
 
+Task<> SaveTransactions::EndOfSaveAsync(QString id) {
+    thread_.Check();
+    RequireSave(id);
+    const Task<> ended = open_->Ended.GetTask();
+    co_await ended;
+}
+
 void SaveTransactions::AbortOpenSave(const QString& reason) {
     thread_.Check();
-    if (open_)
-        Detach(RollbackSaveAsync(open_->Unit->Id(), reason));
+    if (!open_)
+        return;
+    open_->Ended.TrySetException(std::make_exception_ptr(InvalidOperationException(reason)));
+    MarkEnded(*open_);
+    Detach(RollbackSaveAsync(open_->Unit->Id(), reason));
+}
+
+void SaveTransactions::MarkEnded(OpenSave& save) {
+    save.Watch.Cancel();
+    save.Ended.TrySetCompleted();
+}
+
+template <class T>
+Task<T> SaveTransactions::BusyAsync(QString id, Task<T> call) {
+    co_await ErrorOf(call);
+    CountCall(id, -1);
+    co_return co_await std::move(call);
+}
+
+void SaveTransactions::CountCall(const QString& id, int change) {
+    if (!open_ || open_->Unit->Id() != id)
+        return;
+    open_->RunningCalls += change;
+    open_->LastCall = SteadyNow();
+}
+
+Task<> SaveTransactions::WatchWaitersAsync(QString id, Waiting waiting, CancellationToken ended) {
+    for (;;) {
+        co_await waiting.SomeoneWaits(ended);
+        // The clock starts when somebody begins to wait, and again after each call of the save.
+        const Timers::TimePoint waitedSince = SteadyNow();
+        const Task<> nobodyWaits = waiting.NobodyWaits(ended);
+        while (!nobodyWaits.IsCompleted()) {
+            if (!open_ || open_->Unit->Id() != id)
+                co_return;
+            const auto idle = SteadyNow() - std::max(waitedSince, open_->LastCall);
+            if (open_->RunningCalls == 0 && idle >= IdleLimit) {
+                AbortOpenSave(Format("Save {} was rolled back: its runAsync neither wrote nor ended for {} seconds, "
+                                     "while every other write waited for it.",
+                                     id, IdleLimit.count()));
+                co_return;
+            }
+            // A running call moves the last call on when it ends.
+            const auto wait = open_->RunningCalls > 0 ? IdleLimit : IdleLimit - idle;
+            const CancellationSource pause = CancellationSource::Linked({ended});
+            co_await WhenAny({Delay(std::chrono::ceil<std::chrono::milliseconds>(wait), pause.Token()), nobodyWaits});
+            pause.Cancel();
+            ended.ThrowIfCancellationRequested();
+        }
+    }
 }
 
 std::shared_ptr<UnitOfWork> SaveTransactions::RequireSave(const QString& id) const {

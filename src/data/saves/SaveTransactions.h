@@ -4,7 +4,9 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/AsyncReaderWriterLock.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "framework/tasks/ThreadAffinity.h"
+#include "framework/tasks/Timers.h"
 
 namespace Korvid {
 
@@ -15,9 +17,19 @@ class DataManagerStateMachine;
 /// thread.
 ///
 /// Editing sessions open and close only between saves, so a save ends as the transaction or savepoint that it began as.
+///
+/// An open save holds the save lock and, outside an editing session, the database's write transaction. Its function may
+/// await the user for minutes, which costs nothing while nobody waits. But a save that keeps another save or the
+/// synchronization waiting for `IdleLimit`, and neither writes nor ends meanwhile, is rolled back on behalf of its
+/// script: it is most likely awaiting something that never comes, or that itself waits for it. (A session that waits
+/// gives up sooner.)
 class SaveTransactions : public LifetimeBound {
 public:
     using Write = UniqueFunction<Task<Value>(std::shared_ptr<UnitOfWork>)>;
+
+    /// How long an open save may keep others waiting without a write or its end. A save's writes take milliseconds;
+    /// one that is still busy writing after this is never cut off.
+    static constexpr std::chrono::seconds IdleLimit{30};
 
     SaveTransactions(std::shared_ptr<IDatabaseManagerLocal> database, DataManagerStateMachine& states,
                      ChangeNotifier& notifier, AsyncReaderWriterLock& dataApiGate);
@@ -30,6 +42,9 @@ public:
     /// After a failure the save stays open until `RollbackSaveAsync`.
     Task<> CommitSaveAsync(QString id);
     Task<> RollbackSaveAsync(QString id, QString exceptionMessage);
+    /// Completes when the save ends, and fails with the reason when it is rolled back on behalf of its script, so that
+    /// the script need not wait for a function that will not end.
+    Task<> EndOfSaveAsync(QString id);
 
     /// Waits until no save is open and holds back later ones.
     Task<AsyncLockGuard> PauseAsync(const CancellationToken& token = {}) { return saveLock_.LockAsync(token); }
@@ -41,9 +56,29 @@ private:
         std::shared_ptr<UnitOfWork> Unit;
         AsyncLockGuard Lock;
         CancellationRegistration ScriptWatch;
+        TaskCompletionSource<> Ended = {};
+        CancellationSource Watch = {};
+        int RunningCalls = 0;
+        Timers::TimePoint LastCall = SteadyNow();
+    };
+
+    /// Tells when somebody waits for what an open save holds.
+    struct Waiting {
+        UniqueFunction<Task<>(CancellationToken)> SomeoneWaits;
+        UniqueFunction<Task<>(CancellationToken)> NobodyWaits;
     };
 
     std::shared_ptr<UnitOfWork> RequireSave(const QString& id) const;
+    /// Runs a call of the save's script, during which the save counts as busy.
+    template <class T>
+    Task<T> BusyAsync(QString id, Task<T> call);
+    void CountCall(const QString& id, int change);
+    /// Rolls the save back once it has kept somebody waiting for `IdleLimit` without a call of its script.
+    Task<> WatchWaitersAsync(QString id, Waiting waiting, CancellationToken ended);
+    /// For a save that has been committed or is being rolled back.
+    static void MarkEnded(OpenSave& save);
+    Task<Value> RunWriteAsync(QString id, Write write);
+    Task<> RunCommitAsync(QString id);
     Task<> FinishBlockAsync(std::shared_ptr<UnitOfWork> save);
 
     std::shared_ptr<IDatabaseManagerLocal> database_;

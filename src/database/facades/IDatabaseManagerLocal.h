@@ -30,6 +30,10 @@ public:
     Task<> RollbackToSavepointAsync(QString id) { return RollbackTransactionAsync(std::move(id)); }
     /// Throws when no open transaction or savepoint has this id.
     virtual std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) = 0;
+    /// Complete once another flow waits for a transaction of its own, or once none does; at once if that is so. So
+    /// that a holder who only idles can give way.
+    virtual Task<> SomeoneWaitsForTransactionAsync(CancellationToken token) = 0;
+    virtual Task<> NobodyWaitsForTransactionAsync(CancellationToken token) = 0;
 
     // Rows: the adopted ones. `RowReader` and `RowWriter` say what each operation does. A definition need only be valid
     // during the call itself.

@@ -130,6 +130,14 @@ std::shared_ptr<ITransactionDetails> DatabaseManager::GetTransactionDetails(cons
     return thread_->Transactions().GetDetails(id);
 }
 
+Task<> DatabaseManager::SomeoneWaitsForTransactionAsync(CancellationToken token) {
+    return thread_->Transactions().SomeoneWaitsAsync(token);
+}
+
+Task<> DatabaseManager::NobodyWaitsForTransactionAsync(CancellationToken token) {
+    return thread_->Transactions().NobodyWaitsAsync(token);
+}
+
 Task<> DatabaseManager::AwaitCompletionOfTransactionAsync() {
     return thread_->RunExclusivelyAsync([](LocalDatabase&) {});
 }

@@ -63,6 +63,8 @@ public:
     Task<> CommitTransactionAsync(QString id) override;
     Task<> RollbackTransactionAsync(QString id) override;
     std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) override;
+    Task<> SomeoneWaitsForTransactionAsync(CancellationToken token) override;
+    Task<> NobodyWaitsForTransactionAsync(CancellationToken token) override;
     Task<> AwaitCompletionOfTransactionAsync() override;
     QString SealDatabase() override;
     bool CheckDatabaseSeal(const QString& seal) override;

@@ -40,6 +40,10 @@ public:
     /// Runs `work` as soon as no `Background` write transaction is open, inside any other.
     Task<> RunBetweenBackgroundWritesAsync(UniqueFunction<void()> work);
 
+    /// Complete once a flow waits for the transaction lock, or once none does. Any thread.
+    Task<> SomeoneWaitsAsync(const CancellationToken& token) { return transactionLock_.SomeoneWaitsAsync(token); }
+    Task<> NobodyWaitsAsync(const CancellationToken& token) { return transactionLock_.NobodyWaitsAsync(token); }
+
     /// Any thread.
     std::shared_ptr<ITransactionDetails> GetDetails(const QString& id) const;
     /// Any thread.

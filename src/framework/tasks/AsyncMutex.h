@@ -13,6 +13,10 @@ public:
     /// An empty guard when the mutex is taken.
     AsyncLockGuard TryLock() { return semaphore_.TryAcquire(); }
 
+    /// See `AsyncSemaphore`.
+    Task<> SomeoneWaitsAsync(const CancellationToken& token = {}) { return semaphore_.SomeoneWaitsAsync(token); }
+    Task<> NobodyWaitsAsync(const CancellationToken& token = {}) { return semaphore_.NobodyWaitsAsync(token); }
+
 private:
     AsyncSemaphore semaphore_{1};
 };

@@ -2,7 +2,9 @@
 
 #include "framework/tasks/TaskCompletionSource.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace Quillmark {
 
@@ -41,10 +43,30 @@ public:
         Admit();
     }
 
+    Task<> WaitersAsync(bool present, const CancellationToken& token) {
+        const TaskCompletionSource<> source;
+        source.CancelOn(token);
+        {
+            const std::scoped_lock lock(mutex_);
+            if (HasWaiters() != present) {
+                // Those that gave up would pile up where nobody ever waits.
+                std::erase_if(watchers_, [](const Watcher& watcher) { return watcher.Source.IsCompleted(); });
+                watchers_.push_back({source, present});
+                return source.GetTask();
+            }
+        }
+        source.TrySetCompleted();
+        return source.GetTask();
+    }
+
 private:
     struct Waiter {
         TaskCompletionSource<AsyncLockGuard> Source;
         int Permits;
+    };
+    struct Watcher {
+        TaskCompletionSource<> Source;
+        bool WaitersPresent;
     };
 
     AsyncLockGuard Take(int permits) {
@@ -52,7 +74,31 @@ private:
         return {shared_from_this(), permits};
     }
 
+    /// A cancelled waiter stays in the queue until it reaches the front.
+    bool HasWaiters() const {
+        return std::ranges::any_of(waiters_, [](const Waiter& waiter) { return !waiter.Source.IsCompleted(); });
+    }
+
     void Admit() {
+        AdmitWaiters();
+        std::vector<Watcher> answered;
+        {
+            const std::scoped_lock lock(mutex_);
+            const bool present = HasWaiters();
+            for (auto watcher = watchers_.begin(); watcher != watchers_.end();) {
+                if (watcher->WaitersPresent == present || watcher->Source.IsCompleted()) {
+                    answered.push_back(std::move(*watcher));
+                    watcher = watchers_.erase(watcher);
+                } else {
+                    ++watcher;
+                }
+            }
+        }
+        for (const Watcher& watcher : answered)
+            watcher.Source.TrySetCompleted();
+    }
+
+    void AdmitWaiters() {
         while (true) {
             std::unique_lock lock(mutex_);
             while (!waiters_.empty() && waiters_.front().Source.IsCompleted())
@@ -71,6 +117,7 @@ private:
     std::mutex mutex_;
     std::atomic<int> available_;
     std::deque<Waiter> waiters_;
+    std::vector<Watcher> watchers_;
 };
 
 AsyncLockGuard& AsyncLockGuard::operator=(AsyncLockGuard&& other) noexcept {
@@ -103,6 +150,14 @@ Task<AsyncLockGuard> AsyncSemaphore::AcquireAsync(const CancellationToken& token
 
 AsyncLockGuard AsyncSemaphore::TryAcquire(int permits) {
     return state_->TryAcquire(permits);
+}
+
+Task<> AsyncSemaphore::SomeoneWaitsAsync(const CancellationToken& token) {
+    return state_->WaitersAsync(true, token);
+}
+
+Task<> AsyncSemaphore::NobodyWaitsAsync(const CancellationToken& token) {
+    return state_->WaitersAsync(false, token);
 }
 
 } // namespace Quillmark

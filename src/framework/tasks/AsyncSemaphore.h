@@ -41,6 +41,11 @@ public:
     /// An empty guard when the caller would have to wait.
     AsyncLockGuard TryAcquire(int permits = 1);
 
+    /// Complete once somebody waits for permits, or once nobody does; at once if that is so already. For a holder that
+    /// may keep them for long, but should not keep others waiting for long.
+    Task<> SomeoneWaitsAsync(const CancellationToken& token = {});
+    Task<> NobodyWaitsAsync(const CancellationToken& token = {});
+
 private:
     std::shared_ptr<Detail::SemaphoreState> state_;
 };

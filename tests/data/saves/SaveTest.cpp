@@ -1,3 +1,6 @@
+#include "data/saves/SaveTransactions.h"
+#include "data/transient/TransientContexts.h"
+#include "support/core/ExpectThrows.h"
 #include "support/data/EditingTest.h"
 #include "support/logging/LogCapture.h"
 
@@ -82,6 +85,98 @@ TEST_F(SaveTest, ASaveStartedByTheFunctionOfTheOpenSaveIsRefusedAndTheWayStaysFr
     EXPECT_EQ(QueriedSubject(), "Leak");
     data.Save(SetPartName("Valve"));
     EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
+const QString RolledBackForIdling =
+    u"its runAsync neither wrote nor ended for 30 seconds, while every other write waited for it."_s;
+
+TEST_F(SaveTest, ASaveThatAwaitsTheUserIsKeptForAsLongAsNobodyWaitsForIt) {
+    // As a dialog that asks to confirm: the function goes on when the user answers.
+    BeginSave(SetSubject("Drip"));
+    timers.Advance(1min);
+
+    // A waiter that gives up stops the clock again.
+    const Task<QString> opening = data->StartTransientContextAsync("wizard");
+    timers.WaitForDelay(SaveTransactions::IdleLimit);
+    timers.Advance(TransientContexts::SavePatience);
+    EXPECT_THROWS(Await(opening), Exception, "cannot be opened while a save is still open");
+
+    timers.Advance(2min);
+    EXPECT_EQ(FinishSave(), "committed");
+    EXPECT_EQ(StoredSubject(), "Drip");
+}
+
+TEST_F(SaveTest, ASaveThatAwaitsTheUserIsRolledBackOnceTheSynchronizationHasWaitedTheLimitForIt) {
+    BeginSave(SetSubject("Lost"));
+    timers.Advance(2min);
+
+    // The clock starts when the synchronization begins to wait.
+    const Task<QString> adoption = StartAdoption();
+    timers.WaitForDelay(SaveTransactions::IdleLimit);
+    timers.Advance(SaveTransactions::IdleLimit - 1s);
+    data.Settle();
+    EXPECT_FALSE(adoption.IsCompleted());
+    timers.Advance(1s);
+    Await(data.Database->CommitTransactionAsync(Await(adoption)));
+
+    // The answer comes too late, and the package learns why.
+    EXPECT_TRUE(FinishSave().endsWith(RolledBackForIdling));
+    EXPECT_EQ(StoredSubject(), "Leak");
+    data.Save(SetPartName("Valve"));
+    EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
+TEST_F(SaveTest, ASaveThatNeverEndsNoLongerHoldsTheOthersOnceTheyHaveWaitedTheLimit) {
+    data.Js.Run("order = await load('Order', 'o1')");
+    const struct {
+        const char* stuck;
+        bool synchronizing;
+    } cases[] = {
+        {"await new Promise(() => {})", true},
+        // Started after the first wait, so its own save's lock is not seen to be held by its caller; it waits alone.
+        {"await data.saveAsync(async inner => inner.updateAsync(order, { Subject: 'Drip' }))", false},
+    };
+    for (const auto& [stuck, synchronizing] : cases) {
+        data.Js.Run(Format("await new Promise(written => {{ saving = data.saveAsync(async api => {{"
+                           "await api.updateAsync(order, {{ Subject: 'Lost' }}); written(); {}; }})"
+                           ".then(() => 'committed', error => error.message); }})",
+                           stuck));
+        std::optional<Task<QString>> adoption;
+        if (synchronizing)
+            adoption = StartAdoption();
+        timers.WaitForDelay(SaveTransactions::IdleLimit);
+        timers.Advance(SaveTransactions::IdleLimit);
+        if (adoption)
+            Await(data.Database->CommitTransactionAsync(Await(*adoption)));
+        EXPECT_TRUE(data.Js.Run("return await saving").AsString().endsWith(RolledBackForIdling)) << stuck;
+    }
+    // The save that waited for the stuck one had its turn after it, as any other would.
+    data.Save(SetPartName("Valve"));
+    EXPECT_EQ(data.Modifications(), (QStringList{"update Order o1 Subject", "update Part p1 Name"}));
+    EXPECT_EQ(StoredSubject(), "Drip");
+}
+
+TEST_F(SaveTest, ASaveThatKeepsWritingIsNeverCutOffThoughTheSynchronizationWaits) {
+    BeginSave("writer = api;" + SetSubject("Drip"));
+    const Task<QString> adoption = StartAdoption();
+    timers.WaitForDelay(SaveTransactions::IdleLimit);
+    timers.Advance(SaveTransactions::IdleLimit - 1s);
+    data.Js.Run("await writer.updateAsync(await load('Part', 'p1'), { Name: 'Valve' })");
+    timers.Advance(SaveTransactions::IdleLimit - 1s);
+
+    // One write that takes longer than the limit.
+    const TaskCompletionSource<> registered;
+    data.Attachments->Registering = registered.GetTask();
+    data.Js.Run("attaching = writer.addAttachmentAsync(await load('Order', 'o1'), { $type: '_attachment' }, 'a.jpg')");
+    data.Settle();
+    timers.Advance(2 * SaveTransactions::IdleLimit);
+    registered.SetCompleted();
+    data.Js.Run("await attaching");
+
+    EXPECT_EQ(FinishSave(), "committed");
+    EXPECT_EQ(data.Modifications().mid(0, 2), (QStringList{"update Order o1 Subject", "update Part p1 Name"}));
+    EXPECT_EQ(data.Attachments->Withdrawn, QStringList());
+    Await(data.Database->CommitTransactionAsync(Await(adoption)));
 }
 
 TEST_F(SaveTest, AWriteOfTheWrongKindIsRefusedNamingTheArgumentAndTheFunctionAsTheScriptGaveThem) {

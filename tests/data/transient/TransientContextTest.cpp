@@ -175,8 +175,22 @@ TEST_F(TransientContextTest, ASaveThatNeverEndsPreventsAnOpeningAndACommitButNot
     };
     EXPECT_THROWS(afterPatience(data->CommitTransientContextAsync(session)), Exception, "a save is still open");
     afterPatience(data->RollbackTransientContextAsync(session));
-    EXPECT_TRUE(FinishSave().endsWith("not found!"));
+    EXPECT_EQ(FinishSave(), "Its transient context is rolled back.");
     ExpectSavesArePermanentAgain();
+}
+
+TEST_F(TransientContextTest, ASaveInASessionIsNotCutOffForTheSynchronizationThatWaitsForTheSession) {
+    // Rolling the save back would not end the session's transaction, which is what the synchronization waits for.
+    const QString session = Start("wizard");
+    BeginSave(SetSubject("Drip"));
+    const Task<QString> adoption = StartAdoption();
+    timers.Advance(2min);
+    EXPECT_EQ(FinishSave(), "committed");
+    EXPECT_FALSE(adoption.IsCompleted());
+
+    Await(data->CommitTransientContextAsync(session));
+    Await(data.Database->CommitTransactionAsync(Await(adoption)));
+    EXPECT_EQ(StoredSubject(), "Drip");
 }
 
 } // namespace

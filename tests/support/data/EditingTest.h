@@ -32,6 +32,17 @@ protected:
     /// "committed", or the error's message.
     QString FinishSave() { return data.Js.Run("proceed(); return await outcome").AsString(); }
 
+    /// As the synchronization's adoption, which waits for the database's write transaction. Returns once it waits and
+    /// the script thread has heard of it.
+    Task<QString> StartAdoption() {
+        Task<QString> adoption =
+            data.Database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write);
+        // Behind it in the database thread's queue.
+        Await(data.Database->DoesDbFileExistAsync());
+        data.Settle();
+        return adoption;
+    }
+
     Value QueriedSubject() { return data.Js.Eval("(await load('Order', 'o1')).Subject"); }
     Value StoredSubject() const { return data.Database.Column("SELECT Subject FROM `Order`").front(); }
 

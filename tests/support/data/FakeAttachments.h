@@ -20,6 +20,8 @@ public:
         if (fileName == u"missing")
             throw InvalidOperationException(Format("Provided file does not exist. File: '{}'", fileName));
         Uploads.append(fileName);
+        if (Registering)
+            co_await *Registering;
         co_return AttachmentUpload{Format("u{}", Uploads.size()), fileName.section(u'.', -1)};
     }
     void WithdrawUpload(const QString& uid) override { Withdrawn.append(uid); }
@@ -29,6 +31,8 @@ public:
     QStringList Uploads;
     QStringList Withdrawn;
     bool IdentifiesLinksByTheirEnds = false;
+    /// What registering a file waits for, as on a slow disk.
+    std::optional<Task<>> Registering;
 
     /// The handlers, by uid.
     AttachmentFiles Files;
