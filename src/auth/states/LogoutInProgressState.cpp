@@ -9,6 +9,7 @@ using namespace AuthenticationManagerStates;
 
 Task<AuthenticationStateFactory> LogoutInProgressState::ExecuteStateEntryActionAsync(CancellationToken) {
     IAuthenticationManagerBaseInternal& owner = Owner();
+    owner.EndSignedInSession();
     // A store that cannot forget the user fails here, before anything of the user's is deleted.
     co_await owner.Store()->RemoveUserAsync();
     owner.ClearCookies();

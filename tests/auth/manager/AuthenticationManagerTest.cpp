@@ -345,6 +345,58 @@ TEST_F(AuthenticationManagerTest, OfflineALogoutAsksFirstAndAWarningClosedWithou
     EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
 }
 
+TEST_F(AuthenticationManagerTest, ALogoutConfirmedWhileTheTokenWasRenewedOrGivenUpStillLogsOut) {
+    // While the dialog is open, a caller's token request moves the sign-in on: renewed online, given up offline.
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "renewed" : "offline");
+        Await(AuthenticationStore(FileSecrets()).RemoveUserAsync());
+        clock->Set(DateTimeService().Now());
+        SignIn();
+        database.Save(Order);
+        if (!online)
+            connectivity->Force(NetworkAccess::None);
+        host->Held.emplace();
+        host->Choice = u"acceptLogout"_s;
+        const Task<> logout = manager->PerformLogoutAsync();
+        WaitUntil([&] { return host->Trace.last().startsWith(u"dialog:"_s); });
+
+        clock->Advance(TimeSpan(std::chrono::minutes(56)));
+        Await(manager->GetAccessTokenAsync());
+        EXPECT_EQ(StateName(), online ? u"LoggedInState"_s : u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+
+        screens->HoldProviders = true;
+        host->Held->SetCompleted();
+        Await(logout);
+        EXPECT_FALSE(StoredUser());
+        EXPECT_FALSE(DatabaseExists());
+        EXPECT_TRUE(events.contains(u"Unauthenticated"_s));
+        EXPECT_EQ(host->Trace.filter(u"dialog:"_s).size(), 1) << "the user was asked once";
+        host->Held.reset();
+        host->Trace.clear();
+        events.clear();
+        connectivity->Force(NetworkAccess::Internet);
+        screens->HoldProviders = false;
+        Stop();
+    }
+}
+
+TEST_F(AuthenticationManagerTest, TwoLogoutsConfirmedTogetherLogOutOnce) {
+    SignIn();
+    database.Save(Order);
+    host->Held.emplace();
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    const Task<> first = manager->PerformLogoutAsync();
+    const Task<> second = manager->PerformLogoutAsync();
+    WaitUntil([&] { return host->Trace.filter(u"dialog:"_s).size() == 2; });
+    host->Held->SetCompleted();
+    Await(first);
+    Await(second);
+    EXPECT_EQ(events.count(u"Unauthenticated"_s), 1);
+    EXPECT_EQ(log.Text(LogLevel::Info).count(u"Switch to state LogoutInProgressState"_s), 1);
+    EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
+}
+
 TEST_F(AuthenticationManagerTest, TheNextSignInWaitsUntilTheLogoutHasDeletedEverything) {
     SignIn();
     const TaskCompletionSource<> packageDeleted;
