@@ -215,6 +215,33 @@ TEST_F(AuthenticationManagerTest, AFailedRefreshDecidesBetweenSigningInAgainAndW
     }
 }
 
+TEST_F(AuthenticationManagerTest, ARefreshTokenReplacedByARefreshThatFailsLaterIsKept) {
+    // The service takes the old refresh token back as it hands out the new one; then the user info does not come.
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in the same run");
+        Await(AuthenticationStore(FileSecrets()).RemoveUserAsync());
+        clock->Set(DateTimeService().Now());
+        SignIn();
+        backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.RotatesRefreshTokens = true; });
+        clock->Advance(TimeSpan(std::chrono::minutes(56)));
+        backend.Faults().Next({DevHub::Paths::UserInfo}, DevHub::Fault::Status(503));
+        EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+        EXPECT_EQ(StateName(), u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+
+        if (restart) {
+            Stop();
+            Start();
+            WaitUntil([&] { return StateName() == u"LoggedInState"_s || StateName() == u"ReloginOnlineState"_s; });
+        } else {
+            EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
+        }
+        EXPECT_EQ(StateName(), u"LoggedInState"_s);
+        EXPECT_TRUE(StoredUser()->Tokens);
+        backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.RotatesRefreshTokens = false; });
+        Stop();
+    }
+}
+
 TEST_F(AuthenticationManagerTest, ARevokedSignInAsksTheSameUserToSignInAgainAndKeepsTheData) {
     SignIn();
     database.Save(Order);

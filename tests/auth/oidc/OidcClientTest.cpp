@@ -158,8 +158,8 @@ TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
     const auto store = std::make_shared<AuthenticationStore>(
         std::make_shared<SecureStorage>(InstallationSettings::FromJson(R"({"secretStore": "file"})"), folder.path()));
 
-    const AuthenticationUser refreshed =
-        Await(AuthenticationManagerUtils::RefreshTokenAsync(client, store, user, clock));
+    const AuthenticationUser refreshed = Await(AuthenticationManagerUtils::RecreateRenewedUserAsync(
+        client, store, Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, user, clock))));
     EXPECT_NE(refreshed.AccessToken(), user.AccessToken());
     EXPECT_EQ(refreshed.Tokens->RefreshToken, login.RefreshToken);
     EXPECT_EQ(refreshed.EnvironmentId, user.EnvironmentId);
@@ -168,7 +168,7 @@ TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
 
     AuthenticationUser withoutTokens = user;
     withoutTokens.Tokens.reset();
-    EXPECT_THROWS(Await(AuthenticationManagerUtils::RefreshTokenAsync(client, store, withoutTokens, clock)),
+    EXPECT_THROWS(Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, withoutTokens, clock)),
                   TokenRefreshException, "refresh token is missing");
 }
 
