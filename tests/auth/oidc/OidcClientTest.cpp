@@ -179,6 +179,18 @@ TEST_F(OidcClientTest, ARevokedSignInCannotBeRefreshed) {
     EXPECT_THROWS(Await(client.RefreshTokenAsync(login.RefreshToken)), TokenRefreshException, "invalid_grant");
 }
 
+TEST_F(OidcClientTest, ARefusalWithoutAnErrorCodeIsStillARefusal) {
+    OidcClientWrapper client = Wrapper(QUrl(backend.Url()));
+    const LoginResultInternal login = Await(client.LoginAsync({}));
+    for (const char* body : {R"({"error": ""})", "{}", ""}) {
+        SCOPED_TRACE(body);
+        backend.Faults().Next({DevHub::Paths::Token}, DevHub::Fault::Status(401, body));
+        EXPECT_THROWS(Await(client.RefreshTokenAsync(login.RefreshToken)), LoginIssueException, "");
+        backend.Faults().Next({DevHub::Paths::Token}, DevHub::Fault::Status(401, body));
+        EXPECT_THROWS(Await(client.LoginAsync({})), LoginIssueException, "");
+    }
+}
+
 TEST_F(OidcClientTest, AServiceThatCannotBeReachedIsUnavailable) {
     QUrl gone;
     {
