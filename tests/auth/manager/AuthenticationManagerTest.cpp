@@ -543,6 +543,26 @@ TEST_F(AuthenticationManagerTest, TheSignInOfAnEarlierReleaseIsMovedIntoTheOneSt
     EXPECT_EQ(Refreshes(), 1);
 }
 
+TEST_F(AuthenticationManagerTest, ALogoutFromUnusableDataOfAnEarlierReleaseLeavesItBehindForGood) {
+    // A refresh token without the user's claims cannot be moved, and stops every start at the error screen.
+    Await(FileSecrets()->SetAsync(u"refresh_token"_s, backend.Auth().IssueRefreshToken(backend.FirstUser().Id)));
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(StateName(), u"FatalErrorState"_s);
+    ASSERT_TRUE(screens->LogoutOffered.last());
+
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_EQ(Await(FileSecrets()->GetAsync(u"refresh_token"_s)), std::nullopt);
+    Stop();
+    screens->Shown.clear();
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
+    EXPECT_EQ(screens->Shown, QStringList{"providers"});
+}
+
 TEST_F(AuthenticationManagerTest, TheLaunchSwitchNamesTheAuthenticationServiceForTheWholeRun) {
     TestBackend other;
     browser->Fields = {{"user", other.FirstUser().Id}};
