@@ -191,6 +191,22 @@ TEST_F(OidcClientTest, ARefusalWithoutAnErrorCodeIsStillARefusal) {
     }
 }
 
+TEST_F(OidcClientTest, ATokenLifetimeThatNoDateCanHoldIsRefused) {
+    OidcClientWrapper client = Wrapper(QUrl(backend.Url()));
+    const LoginResultInternal login = Await(client.LoginAsync({}));
+    for (const char* lifetime : {"1e300", "-1e300", "1e12"}) {
+        SCOPED_TRACE(lifetime);
+        backend.Faults().Next(
+            {DevHub::Paths::Token},
+            DevHub::Fault::Status(200, QByteArray(R"({"access_token": "a", "expires_in": )") + lifetime + '}'));
+        EXPECT_THROWS(Await(client.RefreshTokenAsync(login.RefreshToken)), LoginIssueException, "no date can hold");
+    }
+    // Far away but a date: the period in minutes stops at the largest that it can hold.
+    const RefreshResultInternal distant{.AccessToken = "a", .AccessTokenExpiration = DateTime::MaxValue()};
+    EXPECT_EQ(Tokens::FromRefresh("r", distant, clock->Now()).AccessTokenValidityPeriod,
+              std::numeric_limits<qint32>::max());
+}
+
 TEST_F(OidcClientTest, AServiceThatCannotBeReachedIsUnavailable) {
     QUrl gone;
     {
