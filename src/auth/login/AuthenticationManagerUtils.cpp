@@ -47,17 +47,26 @@ bool IsOnlineLoginUrl(const QUrl& page, IdentityProviderType type) {
     throw ArgumentException(u"Unknown provider type"_s);
 }
 
-Task<AuthenticationUser> RefreshTokenAsync(std::shared_ptr<IOidcClientWrapper> client,
-                                           std::shared_ptr<AuthenticationStore> store, AuthenticationUser user,
-                                           std::shared_ptr<IDateTimeService> clock, CancellationToken token) {
+Task<AuthenticationUser> RenewTokensAsync(std::shared_ptr<IOidcClientWrapper> client,
+                                          std::shared_ptr<AuthenticationStore> store, AuthenticationUser user,
+                                          std::shared_ptr<IDateTimeService> clock, CancellationToken token) {
     if (!user.Tokens || user.Tokens->RefreshToken.isEmpty())
         throw TokenRefreshException(u"refresh token is missing"_s);
-    const RefreshResultInternal refresh = co_await client->RefreshTokenAsync(user.Tokens->RefreshToken, token);
-    const Tokens tokens = Tokens::FromRefresh(user.Tokens->RefreshToken, refresh, clock->Now());
-    const UserInfoResult info = co_await client->GetUserInfoAsync(tokens.AccessToken, token);
+    const QString refreshToken = user.Tokens->RefreshToken;
+    const RefreshResultInternal refresh = co_await client->RefreshTokenAsync(refreshToken, token);
+    user.Tokens = Tokens::FromRefresh(refreshToken, refresh, clock->Now());
+    if (user.Tokens->RefreshToken != refreshToken)
+        co_await store->SaveUserAsync(user);
+    co_return user;
+}
+
+Task<AuthenticationUser> RecreateRenewedUserAsync(std::shared_ptr<IOidcClientWrapper> client,
+                                                  std::shared_ptr<AuthenticationStore> store,
+                                                  AuthenticationUser renewed, CancellationToken token) {
+    const UserInfoResult info = co_await client->GetUserInfoAsync(renewed.Tokens->AccessToken, token);
     if (info.IsError)
         throw LoginIssueException(info.Error, Texts::General("Unknown_Error"));
-    AuthenticationUser refreshed = UserAndEnvironmentUtils::RecreateUser(user, info.UserClaims, tokens);
+    AuthenticationUser refreshed = UserAndEnvironmentUtils::RecreateUser(renewed, info.UserClaims, *renewed.Tokens);
     co_await store->SaveUserAsync(refreshed);
     co_return refreshed;
 }

@@ -34,7 +34,9 @@ QString ConnectivityMessage(const Exception& error) {
 void HandleLoginErrorCases(const LoginErrorFacts& facts) {
     const bool isBadRequest = facts.LastStatus == BadRequest;
     const bool isUnavailable = facts.LastStatus == ServiceUnavailable;
-    if (facts.Error.isEmpty() && !facts.IsUserCancel && !isBadRequest && !isUnavailable)
+    // A refusal whose provider named no error is a refusal all the same.
+    if (facts.Error.isEmpty() && facts.Kind == OidcError::None && !facts.IsUserCancel && !isBadRequest &&
+        !isUnavailable)
         return;
     if (facts.IsUserCancel)
         throw UserCancelException();

@@ -94,6 +94,8 @@ private:
     Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                QList<DialogOption> options) override;
     Task<> LogOpenModificationsAsync() override;
+    CancellationToken SignedInSession() const override { return session_.Token(); }
+    void EndSignedInSession() override { std::exchange(session_, CancellationSource()).Cancel(); }
     void InvokeLoggedInEvent() override;
     Task<> InvokeUnauthenticatedAsync() override;
     Task<> InvokeCleanUpOrderedAsync(CleanUpOrderedEventArgs& args) override;
@@ -119,6 +121,7 @@ private:
     std::shared_ptr<IOidcClientWrapper> oidcClient_;
     const TaskCompletionSource<std::optional<QString>> authenticationUrl_;
     QUrl authServerBaseUrl_;
+    CancellationSource session_;
     bool isApplicationPaused_ = false;
 };
 

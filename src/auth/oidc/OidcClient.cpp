@@ -157,12 +157,17 @@ Task<OidcClient::TokenAnswer> OidcClient::RequestTokenAsync(QList<std::pair<QStr
                        .RefreshToken = (*answer)["refresh_token"].StringOr(),
                        .IdentityToken = (*answer)["id_token"].StringOr(),
                        .Expiration = options_.Clock->Now()};
-    if ((*answer)["expires_in"].IsNumber()) {
-        tokens.Expiration += TimeSpan::FromTicks(qint64((*answer)["expires_in"].AsDouble() * TimeSpan::TicksPerSecond));
-    } else if (const auto payload = JwtUtils::GetPayloadFromToken(tokens.AccessToken);
-               payload && (*payload)["exp"].IsNumber()) {
-        tokens.Expiration =
-            DateTime::FromUnixMilliseconds((*payload)["exp"].Int64Or(0) * 1000).ToOffset(tokens.Expiration.Offset());
+    try {
+        if ((*answer)["expires_in"].IsNumber()) {
+            tokens.Expiration += TimeSpan::FromSeconds((*answer)["expires_in"].AsDouble());
+        } else if (const auto payload = JwtUtils::GetPayloadFromToken(tokens.AccessToken);
+                   payload && (*payload)["exp"].IsNumber()) {
+            tokens.Expiration =
+                (DateTime::FromUnixMilliseconds(0) + TimeSpan::FromSeconds((*payload)["exp"].AsDouble()))
+                    .ToOffset(tokens.Expiration.Offset());
+        }
+    } catch (const Exception&) {
+        Refuse(OidcError::InvalidResponse, u"The token endpoint gave an expiry that no date can hold."_s);
     }
     co_return tokens;
 }

@@ -46,12 +46,16 @@ NetworkState AuthenticationManagerStateBase::CurrentNetworkState() const {
 Task<> AuthenticationManagerStateBase::PerformLogoutInternalAsync(CancellationToken token) {
     Log::LogInfo("Start LogoutDialogAsync");
     IAuthenticationManagerBaseInternal& owner = Owner();
+    const CancellationToken session = owner.SignedInSession();
     if (!co_await LogoutConditions::CheckConditionsForLogoutAsync(owner)) {
         Log::LogInfo("Logout cancelled");
         co_return;
     }
     co_await owner.LogOpenModificationsAsync();
-    co_await SwitchStateAsync(AuthenticationManagerStates::LogoutInProgress(), token);
+    // While the user was asked, a token may have been renewed or given up, which left this state; the answer holds
+    // for the state of the moment, unless another logout came first.
+    co_await owner.SwitchStateUnlessAsync(session, AuthenticationManagerStates::LogoutInProgress(),
+                                          IsDisposed() ? CancellationToken() : token);
 }
 
 void AuthenticationManagerStateBase::BeginSwitch(Factory next) {

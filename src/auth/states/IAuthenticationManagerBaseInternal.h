@@ -63,6 +63,10 @@ public:
     virtual Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                        QList<DialogOption> options) = 0;
     virtual Task<> LogOpenModificationsAsync() = 0;
+    /// Ends when a logout begins. A logout that the user has confirmed holds until then, whichever state the sign-in
+    /// has moved on to while the user was asked.
+    virtual CancellationToken SignedInSession() const = 0;
+    virtual void EndSignedInSession() = 0;
 
     virtual void InvokeLoggedInEvent() = 0;
     /// Ends when every listener has finished, so that the next sign-in finds the last user's data gone.

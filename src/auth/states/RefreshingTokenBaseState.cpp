@@ -50,8 +50,10 @@ Task<RefreshingTokenBaseState::Factory> RefreshingTokenBaseState::RefreshAsync(C
     IAuthenticationManagerBaseInternal& owner = Owner();
     std::exception_ptr failure;
     try {
-        AuthenticationUser renewed = co_await AuthenticationManagerUtils::RefreshTokenAsync(
-            owner.GetOidcClient(), owner.Store(), user_, owner.Clock(), token);
+        user_ = co_await AuthenticationManagerUtils::RenewTokensAsync(owner.GetOidcClient(), owner.Store(), user_,
+                                                                      owner.Clock(), token);
+        AuthenticationUser renewed = co_await AuthenticationManagerUtils::RecreateRenewedUserAsync(
+            owner.GetOidcClient(), owner.Store(), user_, token);
         Log::LogInfo("Token refresh was successful.");
         refreshResult_.TrySetResult(RefreshStatus::LoggedIn);
         co_return GetFollowUpState(std::move(renewed));

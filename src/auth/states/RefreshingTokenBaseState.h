@@ -30,7 +30,8 @@ protected:
 private:
     Task<Factory> RefreshAsync(CancellationToken token);
 
-    const AuthenticationUser user_;
+    /// Holds the renewed tokens once the service has given them, also should a later step fail.
+    AuthenticationUser user_;
     const TaskCompletionSource<RefreshStatus> refreshResult_;
 };
 

@@ -1,6 +1,8 @@
 #include "auth/user/Tokens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Korvid {
 namespace {
@@ -32,12 +34,15 @@ DateTime ReadInstant(const Value& stored) {
 
 Tokens Tokens::Create(QString refreshToken, QString accessToken, DateTime expiration, DateTime now,
                       std::optional<qint32> validityPeriod) {
-    const double minutes = (expiration - now).TotalMinutes();
+    // An expiry thousands of years away has more minutes than the stored period can hold.
+    const double minutes =
+        std::clamp(std::ceil((expiration - now).TotalMinutes()), double(std::numeric_limits<qint32>::min()),
+                   double(std::numeric_limits<qint32>::max()));
     return {.RefreshToken = std::move(refreshToken),
             .AccessToken = std::move(accessToken),
             .AccessTokenCreation = ToMilliseconds(now),
             .AccessTokenExpiration = ToMilliseconds(expiration),
-            .AccessTokenValidityPeriod = validityPeriod.value_or(qint32(std::ceil(minutes)))};
+            .AccessTokenValidityPeriod = validityPeriod.value_or(qint32(minutes))};
 }
 
 Tokens Tokens::FromLogin(const LoginResultInternal& result, DateTime now) {

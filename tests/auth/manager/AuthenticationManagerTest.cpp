@@ -215,6 +215,33 @@ TEST_F(AuthenticationManagerTest, AFailedRefreshDecidesBetweenSigningInAgainAndW
     }
 }
 
+TEST_F(AuthenticationManagerTest, ARefreshTokenReplacedByARefreshThatFailsLaterIsKept) {
+    // The service takes the old refresh token back as it hands out the new one; then the user info does not come.
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in the same run");
+        Await(AuthenticationStore(FileSecrets()).RemoveUserAsync());
+        clock->Set(DateTimeService().Now());
+        SignIn();
+        backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.RotatesRefreshTokens = true; });
+        clock->Advance(TimeSpan(std::chrono::minutes(56)));
+        backend.Faults().Next({DevHub::Paths::UserInfo}, DevHub::Fault::Status(503));
+        EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+        EXPECT_EQ(StateName(), u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+
+        if (restart) {
+            Stop();
+            Start();
+            WaitUntil([&] { return StateName() == u"LoggedInState"_s || StateName() == u"ReloginOnlineState"_s; });
+        } else {
+            EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
+        }
+        EXPECT_EQ(StateName(), u"LoggedInState"_s);
+        EXPECT_TRUE(StoredUser()->Tokens);
+        backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.RotatesRefreshTokens = false; });
+        Stop();
+    }
+}
+
 TEST_F(AuthenticationManagerTest, ARevokedSignInAsksTheSameUserToSignInAgainAndKeepsTheData) {
     SignIn();
     database.Save(Order);
@@ -345,6 +372,58 @@ TEST_F(AuthenticationManagerTest, OfflineALogoutAsksFirstAndAWarningClosedWithou
     EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
 }
 
+TEST_F(AuthenticationManagerTest, ALogoutConfirmedWhileTheTokenWasRenewedOrGivenUpStillLogsOut) {
+    // While the dialog is open, a caller's token request moves the sign-in on: renewed online, given up offline.
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "renewed" : "offline");
+        Await(AuthenticationStore(FileSecrets()).RemoveUserAsync());
+        clock->Set(DateTimeService().Now());
+        SignIn();
+        database.Save(Order);
+        if (!online)
+            connectivity->Force(NetworkAccess::None);
+        host->Held.emplace();
+        host->Choice = u"acceptLogout"_s;
+        const Task<> logout = manager->PerformLogoutAsync();
+        WaitUntil([&] { return host->Trace.last().startsWith(u"dialog:"_s); });
+
+        clock->Advance(TimeSpan(std::chrono::minutes(56)));
+        Await(manager->GetAccessTokenAsync());
+        EXPECT_EQ(StateName(), online ? u"LoggedInState"_s : u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+
+        screens->HoldProviders = true;
+        host->Held->SetCompleted();
+        Await(logout);
+        EXPECT_FALSE(StoredUser());
+        EXPECT_FALSE(DatabaseExists());
+        EXPECT_TRUE(events.contains(u"Unauthenticated"_s));
+        EXPECT_EQ(host->Trace.filter(u"dialog:"_s).size(), 1) << "the user was asked once";
+        host->Held.reset();
+        host->Trace.clear();
+        events.clear();
+        connectivity->Force(NetworkAccess::Internet);
+        screens->HoldProviders = false;
+        Stop();
+    }
+}
+
+TEST_F(AuthenticationManagerTest, TwoLogoutsConfirmedTogetherLogOutOnce) {
+    SignIn();
+    database.Save(Order);
+    host->Held.emplace();
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    const Task<> first = manager->PerformLogoutAsync();
+    const Task<> second = manager->PerformLogoutAsync();
+    WaitUntil([&] { return host->Trace.filter(u"dialog:"_s).size() == 2; });
+    host->Held->SetCompleted();
+    Await(first);
+    Await(second);
+    EXPECT_EQ(events.count(u"Unauthenticated"_s), 1);
+    EXPECT_EQ(log.Text(LogLevel::Info).count(u"Switch to state LogoutInProgressState"_s), 1);
+    EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
+}
+
 TEST_F(AuthenticationManagerTest, TheNextSignInWaitsUntilTheLogoutHasDeletedEverything) {
     SignIn();
     const TaskCompletionSource<> packageDeleted;
@@ -462,6 +541,26 @@ TEST_F(AuthenticationManagerTest, TheSignInOfAnEarlierReleaseIsMovedIntoTheOneSt
         EXPECT_EQ(Await(store->GetAsync(key)), std::nullopt) << key.toStdString();
     EXPECT_EQ(StoredUser()->UserId, userId);
     EXPECT_EQ(Refreshes(), 1);
+}
+
+TEST_F(AuthenticationManagerTest, ALogoutFromUnusableDataOfAnEarlierReleaseLeavesItBehindForGood) {
+    // A refresh token without the user's claims cannot be moved, and stops every start at the error screen.
+    Await(FileSecrets()->SetAsync(u"refresh_token"_s, backend.Auth().IssueRefreshToken(backend.FirstUser().Id)));
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(StateName(), u"FatalErrorState"_s);
+    ASSERT_TRUE(screens->LogoutOffered.last());
+
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_EQ(Await(FileSecrets()->GetAsync(u"refresh_token"_s)), std::nullopt);
+    Stop();
+    screens->Shown.clear();
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
+    EXPECT_EQ(screens->Shown, QStringList{"providers"});
 }
 
 TEST_F(AuthenticationManagerTest, TheLaunchSwitchNamesTheAuthenticationServiceForTheWholeRun) {

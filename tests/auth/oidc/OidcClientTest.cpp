@@ -158,8 +158,8 @@ TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
     const auto store = std::make_shared<AuthenticationStore>(
         std::make_shared<SecureStorage>(InstallationSettings::FromJson(R"({"secretStore": "file"})"), folder.path()));
 
-    const AuthenticationUser refreshed =
-        Await(AuthenticationManagerUtils::RefreshTokenAsync(client, store, user, clock));
+    const AuthenticationUser refreshed = Await(AuthenticationManagerUtils::RecreateRenewedUserAsync(
+        client, store, Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, user, clock))));
     EXPECT_NE(refreshed.AccessToken(), user.AccessToken());
     EXPECT_EQ(refreshed.Tokens->RefreshToken, login.RefreshToken);
     EXPECT_EQ(refreshed.EnvironmentId, user.EnvironmentId);
@@ -168,7 +168,7 @@ TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
 
     AuthenticationUser withoutTokens = user;
     withoutTokens.Tokens.reset();
-    EXPECT_THROWS(Await(AuthenticationManagerUtils::RefreshTokenAsync(client, store, withoutTokens, clock)),
+    EXPECT_THROWS(Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, withoutTokens, clock)),
                   TokenRefreshException, "refresh token is missing");
 }
 
@@ -177,6 +177,34 @@ TEST_F(OidcClientTest, ARevokedSignInCannotBeRefreshed) {
     const LoginResultInternal login = Await(client.LoginAsync({}));
     backend.Auth().RevokeAllTokens();
     EXPECT_THROWS(Await(client.RefreshTokenAsync(login.RefreshToken)), TokenRefreshException, "invalid_grant");
+}
+
+TEST_F(OidcClientTest, ARefusalWithoutAnErrorCodeIsStillARefusal) {
+    OidcClientWrapper client = Wrapper(QUrl(backend.Url()));
+    const LoginResultInternal login = Await(client.LoginAsync({}));
+    for (const char* body : {R"({"error": ""})", "{}", ""}) {
+        SCOPED_TRACE(body);
+        backend.Faults().Next({DevHub::Paths::Token}, DevHub::Fault::Status(401, body));
+        EXPECT_THROWS(Await(client.RefreshTokenAsync(login.RefreshToken)), LoginIssueException, "");
+        backend.Faults().Next({DevHub::Paths::Token}, DevHub::Fault::Status(401, body));
+        EXPECT_THROWS(Await(client.LoginAsync({})), LoginIssueException, "");
+    }
+}
+
+TEST_F(OidcClientTest, ATokenLifetimeThatNoDateCanHoldIsRefused) {
+    OidcClientWrapper client = Wrapper(QUrl(backend.Url()));
+    const LoginResultInternal login = Await(client.LoginAsync({}));
+    for (const char* lifetime : {"1e300", "-1e300", "1e12"}) {
+        SCOPED_TRACE(lifetime);
+        backend.Faults().Next(
+            {DevHub::Paths::Token},
+            DevHub::Fault::Status(200, QByteArray(R"({"access_token": "a", "expires_in": )") + lifetime + '}'));
+        EXPECT_THROWS(Await(client.RefreshTokenAsync(login.RefreshToken)), LoginIssueException, "no date can hold");
+    }
+    // Far away but a date: the period in minutes stops at the largest that it can hold.
+    const RefreshResultInternal distant{.AccessToken = "a", .AccessTokenExpiration = DateTime::MaxValue()};
+    EXPECT_EQ(Tokens::FromRefresh("r", distant, clock->Now()).AccessTokenValidityPeriod,
+              std::numeric_limits<qint32>::max());
 }
 
 TEST_F(OidcClientTest, AServiceThatCannotBeReachedIsUnavailable) {

@@ -49,6 +49,8 @@ Task<> RecordingHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject>) {
 Task<std::optional<DialogOption>> RecordingHost::ShowSelectionDialogAsync(QString title, QString message,
                                                                           QList<DialogOption> options) {
     Trace.append(u"dialog:"_s + title + u'|' + message);
+    if (Held)
+        co_await Held->GetTask();
     for (const DialogOption& option : options) {
         if (Choice && option.Id == *Choice)
             co_return option;

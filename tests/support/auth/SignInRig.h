@@ -52,6 +52,8 @@ struct RecordingHost final : ISignInHost {
     QStringList Trace;
     /// The id to choose; none closes the dialog.
     std::optional<QString> Choice;
+    /// When set, the dialog stays open until this completes, and then answers with `Choice`.
+    std::optional<TaskCompletionSource<>> Held;
 };
 
 /// The package's check, whose outcome the test reports.

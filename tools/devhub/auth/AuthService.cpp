@@ -150,11 +150,16 @@ Response AuthService::RedeemCode(const Parameters& form) {
     return Response::Json(answer);
 }
 
-Response AuthService::RedeemRefreshToken(const Parameters& form) const {
+Response AuthService::RedeemRefreshToken(const Parameters& form) {
     const std::optional<User> user = tokens_.OwnerOf(Refresh, form["refresh_token"]);
     if (!user)
         throw OAuthError{400, "invalid_grant", "The sign-in has expired or was revoked."};
-    return Response::Json(NewAccessToken(*user));
+    QJsonObject answer = NewAccessToken(*user);
+    if (settings_.RotatesRefreshTokens) {
+        tokens_.RevokeAll(Refresh);
+        answer["refresh_token"] = tokens_.Issue(Refresh, *user);
+    }
+    return Response::Json(answer);
 }
 
 QJsonObject AuthService::NewAccessToken(const User& user) const {

@@ -68,7 +68,7 @@ private:
     Response ReturnToClient(const Parameters& authorization, Parameters result) const;
     bool IsClient(const Request& request) const;
     Response RedeemCode(const Parameters& form);
-    Response RedeemRefreshToken(const Parameters& form) const;
+    Response RedeemRefreshToken(const Parameters& form);
     QJsonObject NewAccessToken(const User& user) const;
     std::optional<User> UserOfBrowser(const Request& request) const;
     Response WithSession(Response response, const User& user) const;

@@ -58,6 +58,8 @@ struct AuthSettings {
     QJsonArray Providers = SampleProviders();
     QList<User> Users = SampleUsers();
     std::chrono::seconds AccessTokenLifetime = std::chrono::hours(1);
+    /// Each refresh issues a new refresh token, and those issued before it no longer work.
+    bool RotatesRefreshTokens = false;
     /// Called on the connections' threads.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTimeUtc(); };
 
