@@ -72,11 +72,15 @@ TEST_F(CustomizingRegistryServiceTest, RunsEveryInitializationInOrderPastOnesTha
         registry.registerInitialization(async () => { await null; ran.push(1); });
         registry.registerInitialization(() => { throw new Error('broken add-on'); });
         registry.registerInitialization(async () => { throw new Error('late failure'); });
-        registry.registerInitialization(() => { ran.push(4); });
+        registry.registerInitialization(() => {
+            ran.push(4);
+            registry.registerInitialization(() => { ran.push(5); });
+        });
     )");
     Await(registry->PerformInitializationAsync());
 
-    EXPECT_EQ(js.Eval("ran.join()"), "1,4");
+    // One registered by an initialization runs too, last.
+    EXPECT_EQ(js.Eval("ran.join()"), "1,4,5");
     EXPECT_TRUE(log.Contains(u"An exception occurred during initialization: broken add-on"_s));
     EXPECT_TRUE(log.Contains(u"An exception occurred during initialization: late failure"_s));
 }
