@@ -1,5 +1,6 @@
 #include "script_api/clipboard/CustomizingClipboardService.h"
 
+#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
 #include "scripting/modules/ScriptModule.h"
@@ -22,10 +23,14 @@ std::vector<ScriptModule> CustomizingClipboardService::ProvidedInterfaces() {
              }}};
 }
 
-Task<> CustomizingClipboardService::SaveToClipboardAsync(QString value,
+Task<> CustomizingClipboardService::SaveToClipboardAsync(std::optional<QString> value,
                                                          Undefinable<std::optional<QString>> contentDescription) {
+    // Taken for an empty text, it would empty the user's clipboard and say that something had been copied.
+    if (!value)
+        throw JsApiInvalidUsageException(
+            u"saveToClipboardAsync needs the value to copy as a text, not null or undefined."_s);
     const std::shared_ptr<IViewServices> views = views_;
-    co_await views->RunOnUiThreadAsync([views, value, contentDescription] {
+    co_await views->RunOnUiThreadAsync([views, value = *value, contentDescription] {
         QGuiApplication::clipboard()->setText(value);
         views->ShowSnackbar(CreateMessage(contentDescription), false);
     });

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Korvid {
 
 class IViewServices;
@@ -19,7 +21,7 @@ public:
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
     /// Ends once the text is on the clipboard and the user has been told so.
-    Task<> SaveToClipboardAsync(QString value, Undefinable<std::optional<QString>> contentDescription);
+    Task<> SaveToClipboardAsync(std::optional<QString> value, Undefinable<std::optional<QString>> contentDescription);
     /// Null when the clipboard holds no text.
     Task<std::optional<QString>> GetClipboardContentAsync();
 

@@ -12,7 +12,12 @@ exports.wrapNativeInterface = native => ({
     getDirectoryContentAsync: (path, namePattern) => native.getDirectoryContentAsync(path, namePattern),
     selectAndReadTextFileAsync: options => native.selectAndReadTextFileAsync(options),
     readTextFileAsync: path => native.readTextFileAsync(path),
-    writeTextFileAsync: (path, content) => native.writeTextFileAsync(path, content),
+    writeTextFileAsync: async (path, content) => {
+        // The client would take it for an empty text, and the file's content would be gone.
+        if (content === undefined || content === null)
+            throw argumentError("writeTextFileAsync", "content", "a text", content);
+        return native.writeTextFileAsync(path, content);
+    },
     deleteFileAsync: path => native.deleteFileAsync(path),
     getAsAttachmentAsync: path => native.getAsAttachmentAsync(path),
 });

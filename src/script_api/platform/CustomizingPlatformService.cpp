@@ -179,4 +179,15 @@ void CustomizingPlatformService::SetAppConfig(QString serializedAppConfig) {
     });
 }
 
+Task<> CustomizingPlatformService::ResetAsync() {
+    // The switches live as long as the client: left as they are, they would hold for a package that never set them.
+    if (!Service::ApplicationConfiguration.IsSet())
+        co_return;
+    const std::shared_ptr<IApplicationConfiguration> configuration = Service::ApplicationConfiguration.Get();
+    co_await Executor::Ui()->InvokeAsync([configuration] {
+        configuration->SetActionBarBehavior(QuickActionBarBehavior::Default);
+        configuration->SetVerifyDuplicatedIdsSetting(false);
+    });
+}
+
 } // namespace Korvid

@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
 #include "packages/CustomizationPackageManager.h"
+#include "packages/IJsObjectRegistryImplementer.h"
 #include "script_api/files/ScriptPathGuard.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/FromScript.h"
@@ -17,8 +18,9 @@ class IPlatformServices;
 class IViewServices;
 
 /// The script module `platform/v1`: the telephone, mail, maps and other applications, what the device and the
-/// application are, and the switches that a package sets for the client. Stateless; any thread.
-class CustomizingPlatformService final : public ICustomizationInterfaceProvider {
+/// application are, and the switches that a package sets for the client, which a reset sets back. Stateless; any
+/// thread.
+class CustomizingPlatformService final : public ICustomizationInterfaceProvider, public IJsObjectRegistryImplementer {
 public:
     struct Options {
         QString Version;
@@ -50,6 +52,10 @@ public:
     Task<Value> GetVersionInfoAsync();
     /// The JSON of `{quickActionBarConfig, verifyDuplicatedIds}`; a null text or JSON null sets the defaults.
     void SetAppConfig(QString serializedAppConfig);
+
+    /// Sets the switches back to the client's own, before another package or the same one again starts.
+    Task<> ResetAsync() override;
+    Task<> ResetForHotReloadAsync() override { return {}; }
 
 private:
     const std::shared_ptr<IPlatformServices> platform_;

@@ -1,5 +1,7 @@
 #include "script_api/registry/CustomizingRegistryService.h"
 
+#include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "scripting/modules/ScriptModule.h"
 
 namespace Korvid {
@@ -23,8 +25,23 @@ JsObjectPtr CustomizingRegistryService::Callback() const {
 
 // Without a callback the module was never registered, so there is nothing to run or to forget.
 Task<> CustomizingRegistryService::PerformInitializationAsync() {
-    if (const JsObjectPtr callback = Callback())
-        co_await callback->CallAsyncPropertyAsync(u"performInitialization"_s);
+    const JsObjectPtr callback = Callback();
+    if (!callback)
+        co_return;
+    // The count is read again each time: an initialization may register another one.
+    for (int index = 0;; ++index) {
+        const int count = int((co_await callback->CallSynchronousPropertyAsync(u"initializationCount"_s)).AsDouble());
+        if (index >= count)
+            break;
+        try {
+            co_await WithTimeout(callback->CallAsyncPropertyAsync(u"performInitialization"_s, {index}),
+                                 InitializationLimit);
+        } catch (const TimeoutException&) {
+            Log::LogWarn("The package's initialization {} of {} has not finished within {} s; the start goes on "
+                         "without waiting for it.",
+                         index + 1, count, InitializationLimit.count());
+        }
+    }
 }
 
 Task<> CustomizingRegistryService::ResetAsync() {

@@ -5,6 +5,7 @@
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/IJsObject.h"
 
+#include <chrono>
 #include <mutex>
 
 namespace Korvid {
@@ -21,7 +22,11 @@ public:
     /// The module's object with "clearRegistry" and "performInitialization"; replaces an earlier one.
     void SetCallback(JsObjectPtr callback);
 
-    /// Ends when every initialization has run; those that fail are only logged.
+    /// The longest that the start waits for one of the package's initializations. One that never ends would hold the
+    /// client on its start for good; it goes on after this, unwaited.
+    static constexpr std::chrono::seconds InitializationLimit{30};
+
+    /// Ends when every initialization has run, or has taken InitializationLimit; those that fail are only logged.
     Task<> PerformInitializationAsync() override;
     /// Forgets which add-ons serve which service.
     Task<> ResetAsync() override;

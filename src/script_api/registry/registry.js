@@ -38,14 +38,14 @@ exports.wrapNativeInterface = native => {
         clearRegistry: () => {
             container = {};
         },
-        performInitialization: async () => {
-            for (const initialize of initializationCallbacks) {
-                try {
-                    await initialize();
-                } catch (error) {
-                    console.log("An exception occurred during initialization: " + error?.message + "\n" +
-                        (error?.stack || "<no stack trace>"));
-                }
+        // The client runs them one at a time, so that it can go on past one that never ends.
+        initializationCount: () => initializationCallbacks.length,
+        performInitialization: async index => {
+            try {
+                await initializationCallbacks[index]();
+            } catch (error) {
+                console.log("An exception occurred during initialization: " + error?.message + "\n" +
+                    (error?.stack || "<no stack trace>"));
             }
         },
     });

@@ -35,7 +35,12 @@ std::vector<ScriptModule> CustomizingReportService::ProvidedInterfaces() {
              }}};
 }
 
-Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString content, QString fileExtension) {
+Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(std::optional<QString> content,
+                                                                     QString fileExtension) {
+    // Taken for an empty text, it would make an empty report that the script puts on a record as if it were written.
+    if (!content)
+        throw JsApiInvalidUsageException(
+            u"The report's content is missing: createReportAttachmentAsync needs it as a text, not null or undefined."_s);
     if (fileExtension.contains(u'/') || fileExtension.contains(u'\\'))
         throw JsApiInvalidUsageException(
             Format("The file extension '{}' must not contain a directory separator.", Excerpt(fileExtension)));
@@ -49,7 +54,7 @@ Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString con
     files_->CreateDirectory(temporaryFolder_);
     const QString path = JoinPath(temporaryFolder_, name);
     try {
-        co_await files_->WriteToFileAsync(path, content.toUtf8());
+        co_await files_->WriteToFileAsync(path, content->toUtf8());
         const FileInfo info = co_await files_->GetFileInfoAsync(path);
         const AttachmentBaseInfo saved = co_await attachments_->SaveFileAsync(info, false);
         info.Delete();

@@ -35,6 +35,17 @@ TEST_F(ClipboardModule, PutsTheTextThereAndSaysWhatWasCopied) {
                            u"Content was copied to clipboard"_s, u"Content was copied to clipboard"_s}));
 }
 
+TEST_F(ClipboardModule, RefusesNoTextAndLeavesTheClipboardAsItWas) {
+    // Taken for an empty text, it emptied the user's clipboard and said that it had been copied.
+    QGuiApplication::clipboard()->setText(u"kept"_s);
+    for (const char* value : {"undefined", "null"})
+        EXPECT_EQ(js.ErrorOf(Format("await clipboard.saveToClipboardAsync({}, 'Order number')", value)),
+                  "saveToClipboardAsync needs the value to copy as a text, not null or undefined.")
+            << value;
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(views->Snackbars.isEmpty());
+}
+
 TEST_F(ClipboardModule, GivesNullWithoutText) {
     auto* image = new QMimeData;
     image->setImageData(QImage(2, 2, QImage::Format_RGB32));

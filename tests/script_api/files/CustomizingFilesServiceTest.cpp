@@ -223,6 +223,13 @@ TEST_F(FilesModule, ExplainsWhatItCannotDo) {
     for (const auto& [call, message] : cases)
         EXPECT_EQ(js.ErrorOf(call), message) << call.toStdString();
     EXPECT_FALSE(QFile::exists(Outside() + u"/file/sub"_s));
+
+    // A content that was left out or misspelt emptied the file.
+    EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync(outside + '/file')"_s),
+              "The argument 'content' of writeTextFileAsync must be a text; it is undefined.");
+    EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync(outside + '/file', null)"_s),
+              "The argument 'content' of writeTextFileAsync must be a text; it is null.");
+    EXPECT_EQ(ReadBytes(Outside() + u"/file"_s), QByteArray("x"));
 }
 
 TEST_F(FilesModule, TurnsAFileIntoAnAttachmentAndKeepsTheSource) {

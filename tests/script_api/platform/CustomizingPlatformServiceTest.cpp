@@ -22,12 +22,7 @@ class PlatformModule : public testing::Test {
 protected:
     PlatformModule() {
         desktop->SetHost(host);
-        js.Register(std::make_shared<CustomizingPlatformService>(
-            desktop, std::make_shared<FakeBackendSignIn>(), std::make_shared<UiThreadViewServices>(),
-            std::make_shared<FileManager>(Data()),
-            CustomizingPlatformService::Options{.Version = u"3.2.1.0"_s,
-                                                .VersionName = u"3.2.1"_s,
-                                                .VersionInformation = [this] { return versions; }}));
+        js.Register(service);
         js.SetGlobal(u"data"_s, Data());
         js.SetGlobal(u"outside"_s, temporary.path());
         js.Load(u"var platform = require('platform/v1');"_s);
@@ -48,6 +43,11 @@ protected:
     std::shared_ptr<PlatformServiceProvider> desktop =
         std::make_shared<PlatformServiceProvider>(launcher, temporary.filePath(u"temp"_s));
     QList<VersionInfo> versions;
+    const std::shared_ptr<CustomizingPlatformService> service = std::make_shared<CustomizingPlatformService>(
+        desktop, std::make_shared<FakeBackendSignIn>(), std::make_shared<UiThreadViewServices>(),
+        std::make_shared<FileManager>(Data()),
+        CustomizingPlatformService::Options{
+            .Version = u"3.2.1.0"_s, .VersionName = u"3.2.1"_s, .VersionInformation = [this] { return versions; }});
     TestEngine js;
 };
 
@@ -144,6 +144,12 @@ TEST_F(PlatformModule, HandsTheAppConfigurationToTheClient) {
               "The argument 'appConfig' of setAppConfig must be a value that JSON can hold; it is an object.");
     Await(Executor::Ui()->RunAsync([] {}));
     EXPECT_TRUE(configuration->VerifiesDuplicatedIds);
+
+    // The next package, or the next user's, starts without the switches of this one, which it may never set itself.
+    set(u"{quickActionBarConfig: 'TestMode', verifyDuplicatedIds: true}"_s);
+    Await(service->ResetAsync());
+    EXPECT_EQ(std::pair(configuration->Behavior.value(), configuration->VerifiesDuplicatedIds),
+              std::pair(QuickActionBarBehavior::Default, false));
 }
 
 } // namespace

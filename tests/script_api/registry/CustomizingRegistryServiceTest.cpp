@@ -1,6 +1,7 @@
 #include "script_api/registry/CustomizingRegistryService.h"
 
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 
@@ -71,13 +72,36 @@ TEST_F(CustomizingRegistryServiceTest, RunsEveryInitializationInOrderPastOnesTha
         registry.registerInitialization(async () => { await null; ran.push(1); });
         registry.registerInitialization(() => { throw new Error('broken add-on'); });
         registry.registerInitialization(async () => { throw new Error('late failure'); });
-        registry.registerInitialization(() => { ran.push(4); });
+        registry.registerInitialization(() => {
+            ran.push(4);
+            registry.registerInitialization(() => { ran.push(5); });
+        });
     )");
     Await(registry->PerformInitializationAsync());
 
-    EXPECT_EQ(js.Eval("ran.join()"), "1,4");
+    // One registered by an initialization runs too, last.
+    EXPECT_EQ(js.Eval("ran.join()"), "1,4,5");
     EXPECT_TRUE(log.Contains(u"An exception occurred during initialization: broken add-on"_s));
     EXPECT_TRUE(log.Contains(u"An exception occurred during initialization: late failure"_s));
+}
+
+TEST_F(CustomizingRegistryServiceTest, AnInitializationThatNeverEndsHoldsTheStartOnlyForItsLimit) {
+    ManualTimers timers;
+    LogCapture log;
+    js.Load(R"(
+        var ran = [];
+        registry.registerInitialization(() => new Promise(() => {}));
+        registry.registerInitialization(() => { ran.push(2); });
+    )");
+    const Task<> initializing = registry->PerformInitializationAsync();
+    timers.WaitForDelay(CustomizingRegistryService::InitializationLimit);
+    timers.Advance(CustomizingRegistryService::InitializationLimit - 1ms);
+    EXPECT_FALSE(initializing.IsCompleted());
+
+    timers.Advance(1ms);
+    AwaitCompletion(initializing);
+    EXPECT_EQ(js.Eval("ran.join()"), "2");
+    EXPECT_TRUE(log.Contains(u"The package's initialization 1 of 2 has not finished within 30 s"_s));
 }
 
 } // namespace

@@ -57,6 +57,12 @@ TEST_F(ReportModule, MakesEachReportANewAttachmentAndLeavesNoTemporaryFile) {
     for (const auto& [extension, message] : refused)
         EXPECT_EQ(js.ErrorOf(Format("await report.createReportAttachmentAsync('x', {})", extension)), message)
             << extension;
+    // Without its content the report was an empty file, stored as if it had been written.
+    for (const char* content : {"undefined", "null"})
+        EXPECT_EQ(js.ErrorOf(Format("await report.createReportAttachmentAsync({}, 'html')", content)),
+                  "The report's content is missing: createReportAttachmentAsync needs it as a text, not null or "
+                  "undefined.")
+            << content;
     EXPECT_EQ(attachments->Saved.size(), 2);
     EXPECT_TRUE(QDir(Temporary()).isEmpty());
 }
