@@ -6,6 +6,7 @@
 #include "framework/errors/Exception.h"
 #include "platform/images/CodeFormatNames.h"
 #include "screens/online_page/OnlinePageViewModel.h"
+#include "scripting/objects/ShownValueLimits.h"
 
 namespace Korvid::OnlinePageBridgeCalls {
 namespace {
@@ -29,8 +30,9 @@ CodeFormat ReadFormat(const Value& entry) {
     throw FormatException(u"%1 is no barcode format."_s.arg(Excerpt(entry)));
 }
 
-QString TextOrNone(const Value& value) {
-    return value.IsString() ? value.AsString() : QString();
+/// A page of any origin names the pad's labels, so a runaway text is cut as a script's would be.
+QString LabelOrNone(const Value& value, const QString& what) {
+    return value.IsString() ? ShownValueLimits::CutText(value.AsString(), what) : QString();
 }
 
 std::shared_ptr<OnlinePageViewModel> Require(const std::weak_ptr<OnlinePageViewModel>& model) {
@@ -71,8 +73,9 @@ Task<ValueList> OpenSignaturePadAsync(std::weak_ptr<OnlinePageViewModel> model, 
     std::optional<Signature> signature;
     try {
         const Value labels = ReadData(data);
-        signature =
-            co_await Require(model)->OpenSignaturePadAsync(TextOrNone(labels[u"title"]), TextOrNone(labels[u"name"]));
+        signature = co_await Require(model)->OpenSignaturePadAsync(
+            LabelOrNone(labels[u"title"], u"'title' of a web page's openSignaturePad"_s),
+            LabelOrNone(labels[u"name"], u"'name' of a web page's openSignaturePad"_s));
     } catch (...) {
         // The page waits for its callback: it learns that no signature came, as after a cancelled one.
         Log::LogWarn("A web page's signature pad failed: {}", MessageOf(std::current_exception()));

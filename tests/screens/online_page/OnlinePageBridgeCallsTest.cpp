@@ -2,8 +2,10 @@
 
 #include "foundation/values/Json.h"
 #include "screens/online_page/OnlinePageFakes.h"
+#include "scripting/objects/ShownValueLimits.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,16 @@ TEST_F(OnlinePageBridgeCallsPageTest, ASignatureAnswersWithItsImageAndPassesTitl
 
     Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(page, u"{\"name\":\"J. Doe\"}"_s));
     EXPECT_TRUE(rig.Dialogs->SignatureLabels[0].isNull());
+
+    // The pad lays its labels out on the UI thread, and a page of any origin names them.
+    LogCapture log;
+    const QString runaway = u"Handover "_s.repeated(1'000'000);
+    Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(
+        page, ToJson(Value(ValueMap{{u"title"_s, runaway}, {u"name"_s, runaway}}))));
+    EXPECT_EQ(rig.Dialogs->SignatureLabels[0], runaway.left(ShownValueLimits::MaxTextLength));
+    EXPECT_EQ(rig.Dialogs->SignatureLabels[1], runaway.left(ShownValueLimits::MaxTextLength));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"'name' of a web page's openSignaturePad has 9000000 characters"_s))
+        << log.Text();
 }
 
 TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedIsAnsweredAsCancelled) {
