@@ -47,8 +47,11 @@ std::shared_ptr<OnlinePageViewModel> Require(const std::weak_ptr<OnlinePageViewM
 std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data) {
     const Value options = ReadData(data);
     const Value& formats = options[u"allowedFormats"];
-    if (!formats.IsList() || formats.AsList().isEmpty())
+    if (formats.IsNullOrUndefined() || (formats.IsList() && formats.AsList().isEmpty()))
         return std::nullopt;
+    // A single name is no list: taken as none, it would let every format count, and a code of another kind through.
+    if (!formats.IsList())
+        throw FormatException(u"The allowed formats %1 are no array."_s.arg(Excerpt(formats)));
     QList<CodeFormat> allowed;
     for (const Value& entry : formats.AsList())
         allowed.append(ReadFormat(entry));

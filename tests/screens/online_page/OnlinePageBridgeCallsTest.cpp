@@ -22,8 +22,11 @@ TEST(OnlinePageBridgeCallsTest, ReadsFormatsByNameOrNumberAndNoneAsEveryFormat) 
     for (const QString& none :
          {u""_s, u"null"_s, u"{}"_s, u"{\"allowedFormats\":null}"_s, u"{\"allowedFormats\":[]}"_s})
         EXPECT_EQ(ReadAllowedFormats(none), std::nullopt) << none.toStdString();
-    EXPECT_THROW(ReadAllowedFormats(u"{\"allowedFormats\":[\"qr\"]}"_s), FormatException);
-    EXPECT_THROW(ReadAllowedFormats(u"{\"allowedFormats\":[9999]}"_s), FormatException);
+    // Each would otherwise let a code of any format through.
+    for (const QString& refused :
+         {u"{\"allowedFormats\":[\"qr\"]}"_s, u"{\"allowedFormats\":[9999]}"_s, u"{\"allowedFormats\":\"QR_CODE\"}"_s,
+          u"{\"allowedFormats\":{\"0\":\"QR_CODE\"}}"_s, u"{\"allowedFormats\":11}"_s})
+        EXPECT_THROW(ReadAllowedFormats(refused), FormatException) << refused.toStdString();
     EXPECT_ANY_THROW(ReadAllowedFormats(u"not json"_s));
 }
 
