@@ -6,6 +6,7 @@
 #include "framework/errors/Exception.h"
 #include "platform/images/CodeFormatNames.h"
 #include "screens/online_page/OnlinePageViewModel.h"
+#include "scripting/objects/ShownValueLimits.h"
 
 namespace Korvid::OnlinePageBridgeCalls {
 namespace {
@@ -29,8 +30,9 @@ CodeFormat ReadFormat(const Value& entry) {
     throw FormatException(u"%1 is no barcode format."_s.arg(Excerpt(entry)));
 }
 
-QString TextOrNone(const Value& value) {
-    return value.IsString() ? value.AsString() : QString();
+/// A page of any origin names the pad's labels, so a runaway text is cut as a script's would be.
+QString LabelOrNone(const Value& value, const QString& what) {
+    return value.IsString() ? ShownValueLimits::CutText(value.AsString(), what) : QString();
 }
 
 std::shared_ptr<OnlinePageViewModel> Require(const std::weak_ptr<OnlinePageViewModel>& model) {
@@ -45,8 +47,11 @@ std::shared_ptr<OnlinePageViewModel> Require(const std::weak_ptr<OnlinePageViewM
 std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data) {
     const Value options = ReadData(data);
     const Value& formats = options[u"allowedFormats"];
-    if (!formats.IsList() || formats.AsList().isEmpty())
+    if (formats.IsNullOrUndefined() || (formats.IsList() && formats.AsList().isEmpty()))
         return std::nullopt;
+    // A single name is no list: taken as none, it would let every format count, and a code of another kind through.
+    if (!formats.IsList())
+        throw FormatException(u"The allowed formats %1 are no array."_s.arg(Excerpt(formats)));
     QList<CodeFormat> allowed;
     for (const Value& entry : formats.AsList())
         allowed.append(ReadFormat(entry));
@@ -71,8 +76,9 @@ Task<ValueList> OpenSignaturePadAsync(std::weak_ptr<OnlinePageViewModel> model, 
     std::optional<Signature> signature;
     try {
         const Value labels = ReadData(data);
-        signature =
-            co_await Require(model)->OpenSignaturePadAsync(TextOrNone(labels[u"title"]), TextOrNone(labels[u"name"]));
+        signature = co_await Require(model)->OpenSignaturePadAsync(
+            LabelOrNone(labels[u"title"], u"'title' of a web page's openSignaturePad"_s),
+            LabelOrNone(labels[u"name"], u"'name' of a web page's openSignaturePad"_s));
     } catch (...) {
         // The page waits for its callback: it learns that no signature came, as after a cancelled one.
         Log::LogWarn("A web page's signature pad failed: {}", MessageOf(std::current_exception()));

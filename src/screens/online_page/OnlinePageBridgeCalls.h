@@ -18,7 +18,7 @@ class OnlinePageViewModel;
 namespace OnlinePageBridgeCalls {
 
 /// {"allowedFormats": [...]} with format names or numbers; null, absent or empty allows every format. Throws
-/// FormatException for a format that does not exist.
+/// FormatException for a format that does not exist, and for formats that are no array.
 std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data);
 
 /// Neither call fails: the page waits for its callback, so a call that cannot be served (an unknown format, a dialog

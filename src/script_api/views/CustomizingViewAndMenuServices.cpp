@@ -425,8 +425,10 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
             co_await RejectUnavailableAsync(u"showOnlinePageAsync"_s);
         // The first page that a menu entry's callback opens becomes the entry's root.
         const bool asRoot = TakeMenuRoot();
+        // The header shows it, and the page's address keeps it for a restore.
         co_await dependencies_.Views->RunOnUiThreadAsync(
-            [pages = dependencies_.OnlinePages, address = OnlinePageAddress(uri), title = title.value_or(QString()),
+            [pages = dependencies_.OnlinePages, address = OnlinePageAddress(uri),
+             title = ShownValueLimits::CutText(title.value_or(QString()), u"'title' of showOnlinePageAsync"_s),
              asRoot] { return pages->ShowOnlinePageAsync(address, title, asRoot); });
     } catch (...) {
         failure = std::current_exception();

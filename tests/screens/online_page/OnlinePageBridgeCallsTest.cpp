@@ -2,8 +2,10 @@
 
 #include "foundation/values/Json.h"
 #include "screens/online_page/OnlinePageFakes.h"
+#include "scripting/objects/ShownValueLimits.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,11 @@ TEST(OnlinePageBridgeCallsTest, ReadsFormatsByNameOrNumberAndNoneAsEveryFormat) 
     for (const QString& none :
          {u""_s, u"null"_s, u"{}"_s, u"{\"allowedFormats\":null}"_s, u"{\"allowedFormats\":[]}"_s})
         EXPECT_EQ(ReadAllowedFormats(none), std::nullopt) << none.toStdString();
-    EXPECT_THROW(ReadAllowedFormats(u"{\"allowedFormats\":[\"qr\"]}"_s), FormatException);
-    EXPECT_THROW(ReadAllowedFormats(u"{\"allowedFormats\":[9999]}"_s), FormatException);
+    // Each would otherwise let a code of any format through.
+    for (const QString& refused :
+         {u"{\"allowedFormats\":[\"qr\"]}"_s, u"{\"allowedFormats\":[9999]}"_s, u"{\"allowedFormats\":\"QR_CODE\"}"_s,
+          u"{\"allowedFormats\":{\"0\":\"QR_CODE\"}}"_s, u"{\"allowedFormats\":11}"_s})
+        EXPECT_THROW(ReadAllowedFormats(refused), FormatException) << refused.toStdString();
     EXPECT_ANY_THROW(ReadAllowedFormats(u"not json"_s));
 }
 
@@ -57,6 +62,16 @@ TEST_F(OnlinePageBridgeCallsPageTest, ASignatureAnswersWithItsImageAndPassesTitl
 
     Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(page, u"{\"name\":\"J. Doe\"}"_s));
     EXPECT_TRUE(rig.Dialogs->SignatureLabels[0].isNull());
+
+    // The pad lays its labels out on the UI thread, and a page of any origin names them.
+    LogCapture log;
+    const QString runaway = u"Handover "_s.repeated(1'000'000);
+    Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(
+        page, ToJson(Value(ValueMap{{u"title"_s, runaway}, {u"name"_s, runaway}}))));
+    EXPECT_EQ(rig.Dialogs->SignatureLabels[0], runaway.left(ShownValueLimits::MaxTextLength));
+    EXPECT_EQ(rig.Dialogs->SignatureLabels[1], runaway.left(ShownValueLimits::MaxTextLength));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"'name' of a web page's openSignaturePad has 9000000 characters"_s))
+        << log.Text();
 }
 
 TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedIsAnsweredAsCancelled) {

@@ -4,6 +4,7 @@
 #include "navigation/scanner/ICustomizingBarcode.h"
 #include "packages/localization/CustomizingLocalizationService.h"
 #include "script_api/views/ScriptViewsFixture.h"
+#include "scripting/objects/ShownValueLimits.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
 
@@ -202,6 +203,16 @@ TEST_F(CustomizingViewServicesTest, HandsOnlinePagesToTheProviderAndShowsTheErro
     js.Run("await views.showOnlinePageAsync('orders?open=1', 'Orders')");
     js.Run("await views.showOnlinePageAsync('https://example.com/manual')");
     EXPECT_EQ(onlinePages->Shown, QStringList({"orders?open=1|Orders", "https://example.com/manual|"}));
+    {
+        // The header lays the title out, and the page's address keeps it for a restore.
+        LogCapture log;
+        js.Run("await views.showOnlinePageAsync('orders', 'Orders '.repeat(2000000))");
+        ASSERT_EQ(onlinePages->Shown.size(), 3);
+        EXPECT_EQ(onlinePages->Shown.takeLast().size(), u"orders|"_s.size() + ShownValueLimits::MaxTextLength);
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, u"'title' of showOnlinePageAsync has 14000000 characters; the "
+                                                 "first 100000 are shown."_s))
+            << log.Text();
+    }
 
     js.Run("await views.showOnlinePageAsync('file:///etc/passwd', 'Secrets')");
     EXPECT_EQ(onlinePages->Shown.size(), 2);

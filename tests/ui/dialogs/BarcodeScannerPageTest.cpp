@@ -235,6 +235,25 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
     Await(signing);
 }
 
+TEST_P(BarcodeScannerPageTest, AScanAskedForWhileTheScannerIsOpenGivesNoCodeAndOpensNoSecondScanner) {
+    // As a web page's script does that calls again before the user has answered.
+    auto first = OpenAsync(std::nullopt);
+    const auto page = Page();
+    auto again = provider_->ScanSingleBarcodeAsync(std::nullopt, {}, {});
+    window_.Settle();
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(Await(again), std::nullopt);
+    EXPECT_EQ(Page(), page);
+    window_.Click("close");
+    EXPECT_FALSE(Await(first));
+
+    // Closed, it opens for the next scan.
+    auto next = OpenAsync(std::nullopt);
+    EXPECT_NE(Page(), page);
+    window_.Click("close");
+    EXPECT_FALSE(Await(next));
+}
+
 TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWhatIsLeft) {
     // No caller asks for this mode yet, so the dialog is put together here as the provider would.
     window_.WaitUntilGone("BarcodeScanner");

@@ -14,6 +14,8 @@
 #include "sync/facades/ISynchronizationManager.h"
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"
 
+#include <QScopeGuard>
+
 namespace Korvid {
 namespace {
 
@@ -37,7 +39,15 @@ BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> 
                                                BarcodeProcessingFunction barcodeProcessing,
                                                BarcodeLookupFunction getResults) {
     thread_.Check();
+    // One camera serves one dialog, and a web page may ask again before the user has answered: a second scan meanwhile
+    // is answered as a cancelled one. Tested and set before the first wait.
+    if (isDialogOpen_) {
+        Log::LogInfo("A barcode scan was asked for while the scanner is open, and is answered as cancelled.");
+        co_return std::nullopt;
+    }
+    isDialogOpen_ = true;
     const auto self = shared_from_this();
+    const auto closed = qScopeGuard([this] { isDialogOpen_ = false; });
     if (!co_await CameraAllowedAsync())
         co_return std::nullopt;
     // The container, and with it the page, goes once the dialog is over; the managers stay while it is open.

@@ -10,8 +10,8 @@ class ComponentRepository;
 
 namespace Korvid {
 
-/// Opens the scanner dialog, each time with a page and view-model of its own, and gives the code it ended with.
-/// Belongs to the UI thread.
+/// Opens the scanner dialog, each time with a page and view-model of its own, and gives the code it ended with. One
+/// dialog at a time: a scan asked for while one is open gives no code. Belongs to the UI thread.
 class BarcodeScannerProvider final : public IBarcodeScannerProvider,
                                      public std::enable_shared_from_this<BarcodeScannerProvider> {
 public:
@@ -26,6 +26,7 @@ private:
     ComponentRepository& repository_;
     /// Each dialog's page gets this same source, which lives from one dialog to the next.
     const std::shared_ptr<IScannerFrameSource> frames_;
+    bool isDialogOpen_ = false;
     const ThreadAffinity thread_;
 };
 
