@@ -254,6 +254,21 @@ TEST_P(BarcodeScannerPageTest, AScanAskedForWhileTheScannerIsOpenGivesNoCodeAndO
     EXPECT_FALSE(Await(next));
 }
 
+TEST_P(BarcodeScannerPageTest, APagePushedOverTheScannerEndsTheScanAndTakesTheScannerWithIt) {
+    auto scan = OpenAsync(std::nullopt);
+    window_.Click("scanMode");
+    SignaturePadDialogModule(SignatureInk{}).AddSubcomponents(repository_);
+    auto signing = ComponentContainer(repository_)
+                       .ResolveInstance<ISignaturePadProvider>()
+                       ->GetSignatureAsync({}, u"Dana Whitfield"_s, {}, false);
+    // The scan is over as the other page comes, so no code may reach a scanner that is still there afterwards.
+    EXPECT_FALSE(Await(scan));
+    EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
+    Await(signing);
+    window_.WaitUntilGone("BarcodeScanner");
+    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), nullptr);
+}
+
 TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWhatIsLeft) {
     // No caller asks for this mode yet, so the dialog is put together here as the provider would.
     window_.WaitUntilGone("BarcodeScanner");

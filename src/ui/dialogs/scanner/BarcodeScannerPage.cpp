@@ -80,6 +80,13 @@ Task<> BarcodeScannerPage::ShowDialogAsync() {
         self, {.WaitForClose = true,
                .Animate = true,
                .Settings = {.LockToOrientation = Orientation::Portrait, .ForceAwake = true, .RemoveOnNewPage = true}});
+    // A page pushed over the scanner ends the scan; the scanner goes with it, or it would take codes for no one.
+    if (!closed_) {
+        if (const auto model = Model())
+            co_await model->CloseAsync(true);
+        else
+            co_await CloseDialogAsync();
+    }
 }
 
 Task<> BarcodeScannerPage::CloseDialogAsync() {
