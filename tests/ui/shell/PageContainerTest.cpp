@@ -147,5 +147,23 @@ TEST_F(PageContainerTest, EndsMaximizedBeforeItReplacesPages) {
     EXPECT_EQ(TitlesOf(container_->ChildPages()), (QStringList{u"Root"_s, u"B"_s}));
 }
 
+// Maximized, the side bar leaves a page no width: the page that comes, after Back or over the hidden one, must be seen.
+TEST_F(PageContainerTest, EndsMaximizedBeforeItPushesAPage) {
+    for (const bool backFirst : {true, false}) {
+        SCOPED_TRACE(backFirst ? "after Back" : "over the hidden page");
+        container_ = Make<PageContainer>(*Page(u"Root"_s));
+        container_->SetSize({1500, 800});
+        Await(container_->SetSideBarActiveAsync(true));
+        Push(u"A"_s);
+        Await(container_->SetSideBarMaximizedAsync(true));
+        if (backFirst)
+            Await(container_->PopPageAsync(true));
+        Push(u"B"_s);
+        EXPECT_FALSE(container_->IsSideBarMaximized());
+        EXPECT_EQ(container_->CurrentPage()->Bounds(), QRectF(500, 0, 1000, 800));
+        EXPECT_TRUE(container_->SideBar()->Context()->IsMaximizeButtonActive());
+    }
+}
+
 } // namespace
 } // namespace Korvid

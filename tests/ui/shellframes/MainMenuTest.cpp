@@ -288,6 +288,23 @@ TEST_F(MainMenuTest, RemembersNoEntryWhosePressShowedNoPage) {
     EXPECT_EQ(touch->Runs, 1);
 }
 
+// A script's callback may go on after its page is shown; the entry tapped meanwhile is the one the user is on.
+TEST_F(MainMenuTest, RemembersTheEntryTappedLastWhenAnEarlierOneEndsAfterIt) {
+    const auto orders = scripts->Add(u"orders"_s, 0);
+    scripts->Add(u"parts"_s, 1);
+    const TaskCompletionSource<> saved;
+    orders->AfterPage = [&saved] { return saved.GetTask(); };
+    const auto menu = Create();
+
+    Task<> first = Entry(*menu, u"orders"_s)->ActivateAsync();
+    Await(Entry(*menu, u"parts"_s)->ActivateAsync());
+    saved.SetCompleted();
+    Await(std::move(first));
+    Await(preservedViews->FlushAsync());
+    EXPECT_EQ(preserved.Start()->RestoreMainMenuItem().value()[u"target"], Value(u"parts"_s));
+    EXPECT_TRUE(Entry(*menu, u"parts"_s)->IsActive());
+}
+
 // As one remembered by an earlier version, or whose script has since stopped showing a page.
 TEST_F(MainMenuTest, AStartWhoseRememberedEntryShowsNoPageOpensTheFirstAndRemembersItInstead) {
     const auto orders = scripts->Add(u"orders"_s, 0);

@@ -66,9 +66,13 @@ public:
             co_await Service::Navigation->NavigateToRootAsync(
                 NavigationUriBuilder(NavigationPageType::Page).SetActionSpecificPath({id_}).Create(), id_,
                 isSidebarCapable_);
+        if (AfterPage)
+            co_await AfterPage();
     }
 
     int Runs = 0;
+    /// What the item does once its page is shown, as a script's callback that goes on to save something.
+    std::function<Task<>()> AfterPage;
     /// As a script's entry whose callback saves or sends something and shows no page.
     bool RunsAnAction = false;
     QString IconName = u"Korvid.svg.icons.Bookmark.svg"_s;

@@ -217,9 +217,10 @@ Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, boo
             currentPage_ = std::weak_ptr(page);
     }
     // The next start runs the remembered entry by itself, so it must be one that showed the page the user is on. A
-    // script's entry whose callback saves or sends something and shows no page of its own would do that again.
+    // script's entry whose callback saves or sends something and shows no page of its own would do that again. An
+    // entry tapped meanwhile is the one the user is on, even when this callback ends after it.
     const auto root = RootPage();
-    if (saveState && !entry->IsPopup() && root && root != rootBefore.lock())
+    if (saveState && !entry->IsPopup() && entry == currentEntry_ && root && root != rootBefore.lock())
         co_await preservedViews_->StoreMainMenuItemAsync(entry->Id());
 }
 

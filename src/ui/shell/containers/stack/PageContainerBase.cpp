@@ -101,6 +101,8 @@ Task<> PageContainerBase::PushPageAsync(std::shared_ptr<ShellPage> page, int num
 
 Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
     const PageTransitionStart start = GetPageAnimationStartByDevice();
+    // A maximized side bar leaves the pages no width, and the page that comes must be seen.
+    co_await ResetCurrentMaximizedStateAsync();
     page->SetOpacity(0);
     page->SetTranslationY(start.TranslationY);
     page->SetTranslationX(start.TranslationX);
