@@ -105,7 +105,8 @@ bool EditorTextWindow::FirstWordBinds(qsizetype start, qsizetype low) const {
 
 qsizetype EditorTextWindow::StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const {
     for (auto line = lineStarts.rbegin(); line != lineStarts.rend(); ++line) {
-        if (*line <= low && !FirstWordBinds(*line, low))
+        // Before the selection, so that a key that reaches back from its start finds the text before it there.
+        if ((*line < low || *line == 0) && !FirstWordBinds(*line, low))
             return *line;
     }
     return 0;
@@ -450,7 +451,9 @@ void EditorTextWindow::Show(Selection selection, bool) {
     AddLineStarts(*document, document->characterCount(), start_, starts);
     AddLineStarts(tail_, End(), starts);
     stale_ = false;
-    HoldPart(StartFor(low, starts), EndFor(high, starts), selection, starts);
+    const qsizetype from = Reach() ? std::min(low, Reach()->From) : low;
+    const qsizetype to = Reach() ? std::max(high, Reach()->To) : high;
+    HoldPart(StartFor(from, starts), EndFor(to, starts), selection, starts);
     Settle();
 }
 
@@ -506,8 +509,8 @@ bool EditorTextWindow::MustMove(Selection selection) const {
     if (whole) {
         if (rightToLeft_ || text_.size() < Least)
             return false;
-    } else if (low < start_ || FirstWordBinds(LineStart(), low) || HasRightToLeft(shown_) || !TailHolds(*document) ||
-               CutWordWraps(*document)) {
+    } else if (low < start_ || (low == LineStart() && low > 0) || FirstWordBinds(LineStart(), low) ||
+               HasRightToLeft(shown_) || !TailHolds(*document) || CutWordWraps(*document)) {
         return true;
     }
     if (LineOf(*document, low - start_).Index >= LinesBefore)

@@ -127,7 +127,8 @@ private:
     /// Where each line of `stack` begins, from `offset` on.
     static void AddLineStarts(const Stack& stack, qsizetype offset, std::vector<qsizetype>& starts);
     static QTextDocument* DocumentOf(const QQuickItem* item);
-    /// Where the part may begin for a selection from `low` on, given the lines of the whole text up to it.
+    /// Where the part may begin for a selection from `low` on, given the lines of the whole text up to it: before
+    /// `low` where the text has anything there, as the part ends after the selection.
     qsizetype StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const;
     /// Where the part may end for a selection up to `high`, given the lines of the whole text after it: some lines
     /// on, where a line of a paragraph begins; the text's end where there is none.

@@ -494,6 +494,75 @@ TEST_F(LongParagraphEditorTest, APressOnTheTailReachesTheCharacterUnderItAndTheK
     EXPECT_EQ(Whole(), paragraph);
 }
 
+TEST_F(LongParagraphEditorTest, KeysAtTheEdgesOfItsPartDoWhatTheyDoInAnEditorHoldingTheWholeText) {
+    // Three paragraphs, so that the part begins where the second does and ends inside the third; and in the second a
+    // word of several lines, whose part around either end ends or begins inside it.
+    const QString word = QString(u"abcdefghij"_s).repeated(30);
+    const QString text = LongParagraph(200) + u"\n"_s + LongParagraph(200).replace(u'w', u'v') + u' ' + word + u' ' +
+                         LongParagraph(100).replace(u'w', u't') + u"\n"_s + LongParagraph(200).replace(u'w', u'u');
+    const qsizetype second = text.indexOf(u'\n') + 1;
+    const qsizetype secondEnd = text.indexOf(u'\n', second);
+    const qsizetype wordStart = text.indexOf(word);
+    const qsizetype wordEnd = wordStart + word.size();
+    constexpr Qt::KeyboardModifiers control = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct {
+        const char* Name;
+        TextWindow::Selection Selection;
+        std::vector<KeyStep> Steps;
+    } cases[] = {
+        {"a backspace at a paragraph's start", {second, second}, {{Qt::Key_Backspace}}},
+        {"a word's backspace there", {second, second}, {{Qt::Key_Backspace, control}}},
+        {"a move left from there, and a key typed", {second, second}, {{Qt::Key_Left}, {.Text = u"x"_s}}},
+        {"a word's move left from there, and a key typed",
+         {second, second},
+         {{Qt::Key_Left, control}, {.Text = u"x"_s}}},
+        {"a selection by keys across the paragraph's start, taken back",
+         {second + 2, second + 2},
+         {{Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Backspace}}},
+        {"a selection across the paragraph's start, deleted", {second + 3, second - 3}, {{Qt::Key_Delete}}},
+        {"a paste of lines at the paragraph's start", {second, second}, {{Qt::Key_V, control, u"one\ntwo\n"_s}}},
+        {"a delete before a line break", {secondEnd, secondEnd}, {{Qt::Key_Delete}}},
+        {"a word's delete there", {secondEnd, secondEnd}, {{Qt::Key_Delete, control}}},
+        {"a selection by keys across the line break, deleted",
+         {secondEnd - 2, secondEnd - 2},
+         {{Qt::Key_Right, shift},
+          {Qt::Key_Right, shift},
+          {Qt::Key_Right, shift},
+          {Qt::Key_Right, shift},
+          {Qt::Key_Delete}}},
+        {"a paste of lines before the line break", {secondEnd, secondEnd}, {{Qt::Key_V, control, u"\nthree\nfour"_s}}},
+        {"a word's delete before a word of several lines", {wordStart, wordStart}, {{Qt::Key_Delete, control}}},
+        {"a word's backspace after it", {wordEnd, wordEnd}, {{Qt::Key_Backspace, control}}},
+        {"a word's move right over it, and a key typed",
+         {wordStart, wordStart},
+         {{Qt::Key_Right, control}, {.Text = u"x"_s}}},
+        {"a word's move left over it, and a key typed",
+         {wordEnd, wordEnd},
+         {{Qt::Key_Left, control}, {.Text = u"x"_s}}},
+    };
+    for (const auto& [name, selection, steps] : cases) {
+        SCOPED_TRACE(name);
+        const auto [undone, expected] =
+            EditedWhole("TextEdit { focus: true; textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }", text,
+                        selection, steps);
+        Show(text);
+        window.Click(Input());
+        Part()->Select(selection);
+        RunQueuedWork();
+        ASSERT_TRUE(Part()->Start() > 0 && !TextOf(Tail()).isEmpty());
+        Press(steps);
+        EXPECT_EQ(Edited(), expected);
+        ExpectAPartOf(expected.Text);
+        Key(Qt::Key_Z, control);
+        EXPECT_EQ(Edited(), undone);
+    }
+}
+
 TEST_F(LongParagraphEditorTest, AssistiveTechnologyReadsTheWholeParagraphWithItsCaret) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
