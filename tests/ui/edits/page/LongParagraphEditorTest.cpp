@@ -61,6 +61,7 @@ protected:
     }
     /// Where the lines that the head, the editor and the tail show begin in the whole text.
     std::vector<qsizetype> ShownLineStarts() {
+        const QString whole = Whole();
         std::vector<qsizetype> starts;
         for (QQuickItem* stack : {Head(), Tail()}) {
             QList<QQuickItem*> pieces = stack->childItems();
@@ -74,6 +75,9 @@ protected:
                     continue;
                 AddLineStarts(piece, offset, starts);
                 offset += length;
+                // A piece leaves out the line break that ends it.
+                if (offset < whole.size() && whole[offset] == u'\n')
+                    ++offset;
                 leading = piece->objectName() == u"textLead"_s;
             }
             if (stack == Head()) {
@@ -421,6 +425,35 @@ TEST_F(LongParagraphEditorTest, TypedFarIntoALineTheLeadShowsTheLineBeforeAWordO
     Key(Qt::Key_Home);
     EXPECT_EQ(Cursor(), lineStart);
     EXPECT_EQ(Whole(), expected);
+}
+
+TEST_F(LongParagraphEditorTest, AWordThatTheLeadEndsInsideMovesToTheNextLineWholeOnceItNoLongerFits) {
+    // In the text's last paragraph, where the editor holds every line to the end and no tail tells of a line that
+    // moved: a word begun some way into the line.
+    const QString text = LongParagraph(600) + u"\n"_s + QString(35, u'x') + u' ';
+    Show(text);
+    window.Click(Input());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    const qsizetype wordStart = Cursor();
+    for (int key = 0; key < 20; ++key)
+        window.Type(u"m"_s);
+    // A move drops the lead, and the next key cuts the line again inside the word.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Right);
+    const QQuickItem* lead = nullptr;
+    bool cutInside = false;
+    for (int key = 0; key < 80; ++key) {
+        lead = lead ? lead : Head()->findChild<QQuickItem*>(u"textLead"_s);
+        cutInside = cutInside || (lead && lead->isVisible() && Part()->Start() > wordStart);
+        window.Type(u"m"_s);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after m " << key;
+    }
+    EXPECT_TRUE(cutInside);
+    EXPECT_EQ(Whole(), text + QString(100, u'm'));
+    // The word went on to a line of its own.
+    const std::vector<qsizetype> starts = WholeLineStarts();
+    EXPECT_NE(std::ranges::find(starts, wordStart), starts.end());
 }
 
 TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
