@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QQuickTextDocument>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -100,7 +101,15 @@ bool EditorTextWindow::FirstWordBinds(qsizetype start, qsizetype low) const {
     qsizetype end = start;
     while (end < text_.size() && !text_[end].isSpace())
         ++end;
-    return low <= end;
+    if (low > end)
+        return false;
+    // A character typed into it, where no break may fall from the line's start to past the character, only widens
+    // the piece that did not fit on the line before.
+    if (!widening_)
+        return true;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text_.mid(start, low - start + 1));
+    const qsizetype next = breaks.toNextBoundary();
+    return next >= 0 && next <= low - start && next < breaks.string().size();
 }
 
 qsizetype EditorTextWindow::StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const {
@@ -539,8 +548,11 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
         // the lead's text again, so that a move, a line break or a backspace past its start reaches the line beyond.
         const bool backspace = key.key() == Qt::Key_Backspace && !(key.modifiers() & commands) &&
                                (InputSelection().Cursor > start_ || InputSelection().Anchor > start_);
-        typing_ = backspace || (!(key.modifiers() & commands) && !key.text().isEmpty() &&
-                                std::ranges::all_of(key.text(), [](QChar character) { return character.isPrint(); }));
+        const bool typed = !(key.modifiers() & commands) && !key.text().isEmpty() &&
+                           std::ranges::all_of(key.text(), [](QChar character) { return character.isPrint(); });
+        typing_ = backspace || typed;
+        widening_ = typed && key.text().size() == 1 && InputSelection().Anchor == InputSelection().Cursor &&
+                    !key.text().front().isSpace() && !key.text().front().isMark();
         if (typing_)
             return false;
         Uncut();
@@ -566,12 +578,14 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
     }
     if (event.type() == QEvent::InputMethod && !IsComposing()) {
         typing_ = false;
+        widening_ = false;
         Uncut();
         return false;
     }
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return false;
     typing_ = false;
+    widening_ = false;
     Uncut();
     // A press on the head's or the tail's text: the part first takes in the line pressed on, and the editor then
     // takes the press at the same place, which now shows the same character.

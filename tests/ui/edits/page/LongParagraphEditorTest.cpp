@@ -427,6 +427,66 @@ TEST_F(LongParagraphEditorTest, TypedFarIntoALineTheLeadShowsTheLineBeforeAWordO
     EXPECT_EQ(Whole(), expected);
 }
 
+TEST_F(LongParagraphEditorTest, TypedIntoALinesFirstWordTheEditorHoldsThatLineAloneAndLooksTheSame) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    Key(Qt::Key_Home);
+    // The last word of the line before, typed on until it goes down to begin this line, and on into it.
+    Key(Qt::Key_Left);
+    qsizetype wordStart = Cursor();
+    while (wordStart > 0 && paragraph[wordStart - 1] != u' ')
+        --wordStart;
+    // Narrow letters, fewer than a line holds, so that the word stays whole on its line.
+    constexpr int typed = 70;
+    bool down = false;
+    bool alone = false;
+    QString expected = paragraph;
+    for (int key = 0; key < typed; ++key) {
+        window.Type(u"i"_s);
+        expected.insert(Cursor() - 1, u'i');
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after i " << key;
+        const std::vector<qsizetype> starts = WholeLineStarts();
+        down = down || std::ranges::find(starts, wordStart) != starts.end();
+        alone = alone || (down && Part()->Start() >= wordStart);
+    }
+    ASSERT_TRUE(down);
+    EXPECT_TRUE(alone) << "the editor holds the line before as well";
+    EXPECT_EQ(Whole(), expected);
+    const QQuickItem* lead = Head()->findChild<QQuickItem*>(u"textLead"_s);
+    EXPECT_TRUE(lead && lead->isVisible());
+
+    // Taken back, the word fits on the line before again.
+    for (int key = 0; key < typed; ++key) {
+        Key(Qt::Key_Backspace);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after backspace " << key;
+    }
+    EXPECT_EQ(Whole(), paragraph);
+
+    // Typed down again, the same as the editor holding the whole text.
+    for (int key = 0; key < typed; ++key)
+        window.Type(u"i"_s);
+    RunQueuedWork();
+    ASSERT_GE(Part()->Start(), wordStart);
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    const QImage cut = window.Grab(Input());
+    Part()->SetHead(nullptr);
+    RunQueuedWork();
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    ASSERT_EQ(Part()->Start(), 0);
+    const QImage whole = window.Grab(Input());
+    ASSERT_EQ(cut.size(), whole.size());
+    EXPECT_EQ(MostDifference(cut, whole), 0);
+    EXPECT_EQ(Whole(), expected);
+}
+
 TEST_F(LongParagraphEditorTest, AWordThatTheLeadEndsInsideMovesToTheNextLineWholeOnceItNoLongerFits) {
     // In the text's last paragraph, where the editor holds every line to the end and no tail tells of a line that
     // moved: a word begun some way into the line.
