@@ -327,6 +327,8 @@ void EditorTextWindow::Settle() {
     // The next change is measured against the last line as it is now, which still leaves the tail's lines as they are.
     if (!tail_.Text.isEmpty() && TailHolds(*document))
         NoteLastLine();
+    // What widened the word was this key's change; a later one, such as assistive technology's, may narrow it.
+    widening_ = false;
 }
 
 void EditorTextWindow::Held() {
