@@ -473,17 +473,29 @@ TEST_F(LongParagraphEditorTest, TypedIntoALinesFirstWordTheEditorHoldsThatLineAl
         window.Type(u"i"_s);
     RunQueuedWork();
     ASSERT_GE(Part()->Start(), wordStart);
+    // With the cursor's line on screen, which the comparison is about.
+    QQuickItem* page = Input()->parentItem();
+    while (page && !page->inherits("QQuickFlickable"))
+        page = page->parentItem();
+    ASSERT_TRUE(page);
+    const qreal caretY = Part()->SceneRectangleOf(Cursor()).y();
+    page->setProperty("contentY", page->property("contentY").toReal() + caretY - 100);
     Input()->setProperty("cursorVisible", false);
     window.Settle();
+    const QRectF caret = Part()->SceneRectangleOf(Cursor());
+    ASSERT_GT(caret.y(), 0);
     const QImage cut = window.Grab(Input());
     Part()->SetHead(nullptr);
     RunQueuedWork();
     Input()->setProperty("cursorVisible", false);
     window.Settle();
     ASSERT_EQ(Part()->Start(), 0);
+    EXPECT_EQ(Part()->SceneRectangleOf(Cursor()), caret);
     const QImage whole = window.Grab(Input());
     ASSERT_EQ(cut.size(), whole.size());
-    EXPECT_EQ(MostDifference(cut, whole), 0);
+    // Where the editor's text begins at the lead's end, a few anti-aliased pixels of the line differ by one level: its
+    // glyphs are placed from the indent rather than from the line's start, and their positions round otherwise.
+    EXPECT_LE(MostDifference(cut, whole), 1);
     EXPECT_EQ(Whole(), expected);
 }
 
