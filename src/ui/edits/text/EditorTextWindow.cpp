@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QQuickTextDocument>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -100,12 +101,21 @@ bool EditorTextWindow::FirstWordBinds(qsizetype start, qsizetype low) const {
     qsizetype end = start;
     while (end < text_.size() && !text_[end].isSpace())
         ++end;
-    return low <= end;
+    if (low > end)
+        return false;
+    // A character typed into it, where no break may fall from the line's start to past the character, only widens
+    // the piece that did not fit on the line before.
+    if (!widening_)
+        return true;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text_.mid(start, low - start + 1));
+    const qsizetype next = breaks.toNextBoundary();
+    return next >= 0 && next <= low - start && next < breaks.string().size();
 }
 
 qsizetype EditorTextWindow::StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const {
     for (auto line = lineStarts.rbegin(); line != lineStarts.rend(); ++line) {
-        if (*line <= low && !FirstWordBinds(*line, low))
+        // Before the selection, so that a key that reaches back from its start finds the text before it there.
+        if ((*line < low || *line == 0) && !FirstWordBinds(*line, low))
             return *line;
     }
     return 0;
@@ -317,6 +327,8 @@ void EditorTextWindow::Settle() {
     // The next change is measured against the last line as it is now, which still leaves the tail's lines as they are.
     if (!tail_.Text.isEmpty() && TailHolds(*document))
         NoteLastLine();
+    // What widened the word was this key's change; a later one, such as assistive technology's, may narrow it.
+    widening_ = false;
 }
 
 void EditorTextWindow::Held() {
@@ -450,7 +462,9 @@ void EditorTextWindow::Show(Selection selection, bool) {
     AddLineStarts(*document, document->characterCount(), start_, starts);
     AddLineStarts(tail_, End(), starts);
     stale_ = false;
-    HoldPart(StartFor(low, starts), EndFor(high, starts), selection, starts);
+    const qsizetype from = Reach() ? std::min(low, Reach()->From) : low;
+    const qsizetype to = Reach() ? std::max(high, Reach()->To) : high;
+    HoldPart(StartFor(from, starts), EndFor(to, starts), selection, starts);
     Settle();
 }
 
@@ -506,8 +520,8 @@ bool EditorTextWindow::MustMove(Selection selection) const {
     if (whole) {
         if (rightToLeft_ || text_.size() < Least)
             return false;
-    } else if (low < start_ || FirstWordBinds(LineStart(), low) || HasRightToLeft(shown_) || !TailHolds(*document) ||
-               CutWordWraps(*document)) {
+    } else if (low < start_ || (low == LineStart() && low > 0) || FirstWordBinds(LineStart(), low) ||
+               HasRightToLeft(shown_) || !TailHolds(*document) || CutWordWraps(*document)) {
         return true;
     }
     if (LineOf(*document, low - start_).Index >= LinesBefore)
@@ -536,8 +550,11 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
         // the lead's text again, so that a move, a line break or a backspace past its start reaches the line beyond.
         const bool backspace = key.key() == Qt::Key_Backspace && !(key.modifiers() & commands) &&
                                (InputSelection().Cursor > start_ || InputSelection().Anchor > start_);
-        typing_ = backspace || (!(key.modifiers() & commands) && !key.text().isEmpty() &&
-                                std::ranges::all_of(key.text(), [](QChar character) { return character.isPrint(); }));
+        const bool typed = !(key.modifiers() & commands) && !key.text().isEmpty() &&
+                           std::ranges::all_of(key.text(), [](QChar character) { return character.isPrint(); });
+        typing_ = backspace || typed;
+        widening_ = typed && key.text().size() == 1 && InputSelection().Anchor == InputSelection().Cursor &&
+                    !key.text().front().isSpace() && !key.text().front().isMark();
         if (typing_)
             return false;
         Uncut();
@@ -563,12 +580,14 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
     }
     if (event.type() == QEvent::InputMethod && !IsComposing()) {
         typing_ = false;
+        widening_ = false;
         Uncut();
         return false;
     }
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return false;
     typing_ = false;
+    widening_ = false;
     Uncut();
     // A press on the head's or the tail's text: the part first takes in the line pressed on, and the editor then
     // takes the press at the same place, which now shows the same character.

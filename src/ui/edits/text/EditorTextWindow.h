@@ -127,12 +127,14 @@ private:
     /// Where each line of `stack` begins, from `offset` on.
     static void AddLineStarts(const Stack& stack, qsizetype offset, std::vector<qsizetype>& starts);
     static QTextDocument* DocumentOf(const QQuickItem* item);
-    /// Where the part may begin for a selection from `low` on, given the lines of the whole text up to it.
+    /// Where the part may begin for a selection from `low` on, given the lines of the whole text up to it: before
+    /// `low` where the text has anything there, as the part ends after the selection.
     qsizetype StartFor(qsizetype low, const std::vector<qsizetype>& lineStarts) const;
     /// Where the part may end for a selection up to `high`, given the lines of the whole text after it: some lines
     /// on, where a line of a paragraph begins; the text's end where there is none.
     qsizetype EndFor(qsizetype high, const std::vector<qsizetype>& lineStarts) const;
-    /// Whether the first word of the text from `start` on might join the line before, were it changed.
+    /// Whether the first word of the text from `start` on might join the line before, were it changed, the selection
+    /// standing at `low`: not once a typed character has only widened it.
     bool FirstWordBinds(qsizetype start, qsizetype low) const;
     /// Whether the editor's last line still begins where it began when the part moved, or still ends as it did and is
     /// no narrower, either of which leaves the tail's lines as they are.
@@ -187,8 +189,10 @@ private:
     QPointer<QQuickItem> lead_;
     QString leadText_;
     qreal indent_ = 0;
-    /// Whether the input's latest event was a typed character or a backspace.
+    /// Whether the input's latest event was a typed character or a backspace, and whether it was one character typed
+    /// with nothing selected, which makes the word it is typed into only wider.
     bool typing_ = false;
+    bool widening_ = false;
     /// Whether the text has right-to-left characters, as found when the part last moved.
     bool rightToLeft_ = false;
     /// Whether the lines that the head and the editor hold were laid out at another width.

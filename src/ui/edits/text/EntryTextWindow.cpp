@@ -139,12 +139,16 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
         start = std::max<qsizetype>(0, low - fitBefore_ - Margin);
         end = std::min(text_.size(), high + fitAfter_ + Margin);
     }
+    if (Reach()) {
+        start = std::min(start, Reach()->From);
+        end = std::max(end, Reach()->To);
+    }
     // Never between the halves of a character beyond the basic plane.
     if (start > 0 && text_[start].isLowSurrogate())
         --start;
     if (end < text_.size() && text_[end].isLowSurrogate())
         ++end;
-    if (const qsizetype tail = TailStart(selection, start);
+    if (const qsizetype tail = Reach() ? -1 : TailStart(selection, start);
         tail > start && !HasRightToLeft(QStringView(text_).mid(start)))
         return ShowLead(start, tail, selection);
     HideLead();

@@ -63,9 +63,47 @@ void TextWindow::SetViewModel(EditViewModelBase* viewModel) {
 bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != input_)
         return false;
-    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<const QKeyEvent&>(*event)))
+    if (event->type() != QEvent::KeyPress)
+        return FilterInputEvent(*event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (HandleKey(key) || FilterInputEvent(*event))
         return true;
-    return FilterInputEvent(*event);
+    HoldWords(key);
+    return false;
+}
+
+void TextWindow::HoldWords(const QKeyEvent& key) {
+    constexpr Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!input_ || !(key.modifiers() & commands) || IsComposing())
+        return;
+    static constexpr QKeySequence::StandardKey words[] = {
+        QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextWord,    QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextWord,     QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    };
+    if (std::ranges::none_of(words, [&key](QKeySequence::StandardKey word) { return key.matches(word); }))
+        return;
+    // Back to the start of the word before, and on past the word after and the spaces that follow it, which a move
+    // forward skips too; a space ends a word whatever lies beyond it, so that the input finds the same words in a
+    // part that holds one more character on either side as in the whole text.
+    const Selection selection = InputSelection();
+    qsizetype from = std::min(selection.Anchor, selection.Cursor);
+    qsizetype to = std::max(selection.Anchor, selection.Cursor);
+    while (from > 0 && text_[from - 1].isSpace())
+        --from;
+    while (from > 0 && !text_[from - 1].isSpace())
+        --from;
+    while (to < text_.size() && text_[to].isSpace())
+        ++to;
+    while (to < text_.size() && !text_[to].isSpace())
+        ++to;
+    while (to < text_.size() && text_[to].isSpace())
+        ++to;
+    from = std::max<qsizetype>(0, from - 1);
+    to = std::min(text_.size(), to + 1);
+    if (from >= start_ && to <= start_ + shown_.size())
+        return;
+    const QScopedValueRollback<std::optional<Span>> reach(reach_, Span{from, to});
+    Show(selection, true);
 }
 
 bool TextWindow::HandleKey(const QKeyEvent& key) {

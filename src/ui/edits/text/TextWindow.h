@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -73,6 +74,13 @@ protected:
         bool Selecting;
     };
 
+    /// What a key that moves, selects or deletes by words may reach of the whole text: the words on either side of the
+    /// selection.
+    struct Span {
+        qsizetype From = 0;
+        qsizetype To = 0;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// The input's events, such as the pointer's and the keys that this window leaves, before the input has them.
     virtual bool FilterInputEvent(QEvent&) { return false; }
@@ -80,6 +88,8 @@ protected:
     /// Gives the input the part of the text around `selection` and selects it there; with `keepPlace`, the text stays
     /// where it shows on screen.
     virtual void Show(Selection selection, bool keepPlace = false) = 0;
+    /// Set while `Show` is to hold at least this span beside the selection.
+    const std::optional<Span>& Reach() const { return reach_; }
     /// Whether the part must move for the input's selection of now.
     virtual bool MustMove(Selection selection) const = 0;
     /// The input has handled a change or a move where its part stays.
@@ -129,6 +139,9 @@ private:
     void SelectionMoved();
     void OnViewModelTextChanged();
     bool HandleKey(const QKeyEvent& key);
+    /// Before the input handles a key that moves, selects or deletes by words, gives it the words on either side of
+    /// the selection whole: at an edge of its part, the input would take that edge for the start or the end of a word.
+    void HoldWords(const QKeyEvent& key);
     void Follow();
     void Record(Change change);
     /// Sets the whole text after undo or redo, and shows `selection` in it.
@@ -147,6 +160,7 @@ private:
     /// Where the cursor stands after the latest change; a move elsewhere starts a new change.
     qsizetype joinAt_ = -1;
     bool followQueued_ = false;
+    std::optional<Span> reach_;
     const ThreadAffinity thread_;
 };
 

@@ -424,6 +424,49 @@ TEST_F(LongLineEntryTest, WordMovesAndADragPastTheEdgeGoOnIntoTextThatThePartDid
     EXPECT_EQ(Selected(), line.mid(Cursor(), anchor - Cursor()));
 }
 
+TEST_F(LongLineEntryTest, KeysAtTheEdgesOfItsPartDoWhatTheyDoInAnInputHoldingTheWholeText) {
+    // A word far wider than the entry, whose ends lie beyond the part around a cursor at its other end.
+    const QString word = QString(u"abcdefghij"_s).repeated(30);
+    const QString line = LongLine(200) + word + u' ' + LongLine(200);
+    const qsizetype wordStart = line.indexOf(word);
+    const qsizetype wordEnd = wordStart + word.size();
+    constexpr Qt::KeyboardModifiers control = Qt::ControlModifier;
+    const struct {
+        const char* Name;
+        TextWindow::Selection Selection;
+        std::vector<KeyStep> Steps;
+    } cases[] = {
+        {"a word's backspace", {wordEnd, wordEnd}, {{Qt::Key_Backspace, control}}},
+        {"a word's delete", {wordStart, wordStart}, {{Qt::Key_Delete, control}}},
+        {"a word's move left, and a key typed", {wordEnd, wordEnd}, {{Qt::Key_Left, control}, {.Text = u"x"_s}}},
+        {"a word's move right, and a key typed", {wordStart, wordStart}, {{Qt::Key_Right, control}, {.Text = u"x"_s}}},
+        {"a word selected by keys, taken back",
+         {wordEnd, wordEnd},
+         {{Qt::Key_Left, control | Qt::ShiftModifier}, {Qt::Key_Backspace}}},
+        {"a selection wider than the entry, deleted", {wordEnd + 20, wordStart - 20}, {{Qt::Key_Delete}}},
+        {"a paste of lines", {wordStart, wordStart}, {{Qt::Key_V, control, u"one\ntwo"_s}}},
+    };
+    for (const auto& [name, selection, steps] : cases) {
+        SCOPED_TRACE(name);
+        const auto [undone, expected] = EditedWhole("TextInput { focus: true }", line, selection, steps);
+        Show(line);
+        window.Click(Input());
+        Part()->Select(selection);
+        RunQueuedWork();
+        Press(steps);
+        EXPECT_EQ(Edited(), expected);
+        ExpectAPartOf(expected.Text);
+        // Undo gives the text back with the selection of before the key, or with what the key took away selected,
+        // as the input selects a word before it deletes it.
+        Key(Qt::Key_Z, control);
+        const qsizetype removed = undone.Text.size() - expected.Text.size();
+        const EditedText reselected{undone.Text, undone.Cursor,
+                                    undone.Cursor + (expected.Cursor < undone.Cursor ? -removed : removed)};
+        const EditedText edited = Edited();
+        EXPECT_TRUE(edited == undone || edited == reselected) << edited;
+    }
+}
+
 TEST_F(LongLineEntryTest, UndoAndRedoReachChangesMadeWhereThePartHasMovedAwayFrom) {
     const QString line = LongLine(3000);
     Show(line);

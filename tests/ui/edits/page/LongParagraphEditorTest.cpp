@@ -61,6 +61,7 @@ protected:
     }
     /// Where the lines that the head, the editor and the tail show begin in the whole text.
     std::vector<qsizetype> ShownLineStarts() {
+        const QString whole = Whole();
         std::vector<qsizetype> starts;
         for (QQuickItem* stack : {Head(), Tail()}) {
             QList<QQuickItem*> pieces = stack->childItems();
@@ -74,6 +75,9 @@ protected:
                     continue;
                 AddLineStarts(piece, offset, starts);
                 offset += length;
+                // A piece leaves out the line break that ends it.
+                if (offset < whole.size() && whole[offset] == u'\n')
+                    ++offset;
                 leading = piece->objectName() == u"textLead"_s;
             }
             if (stack == Head()) {
@@ -423,6 +427,107 @@ TEST_F(LongParagraphEditorTest, TypedFarIntoALineTheLeadShowsTheLineBeforeAWordO
     EXPECT_EQ(Whole(), expected);
 }
 
+TEST_F(LongParagraphEditorTest, TypedIntoALinesFirstWordTheEditorHoldsThatLineAloneAndLooksTheSame) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 3; ++line)
+        Key(Qt::Key_Down);
+    Key(Qt::Key_Home);
+    // The last word of the line before, typed on until it goes down to begin this line, and on into it.
+    Key(Qt::Key_Left);
+    qsizetype wordStart = Cursor();
+    while (wordStart > 0 && paragraph[wordStart - 1] != u' ')
+        --wordStart;
+    // Narrow letters, fewer than a line holds, so that the word stays whole on its line.
+    constexpr int typed = 70;
+    bool down = false;
+    bool alone = false;
+    QString expected = paragraph;
+    for (int key = 0; key < typed; ++key) {
+        window.Type(u"i"_s);
+        expected.insert(Cursor() - 1, u'i');
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after i " << key;
+        const std::vector<qsizetype> starts = WholeLineStarts();
+        down = down || std::ranges::find(starts, wordStart) != starts.end();
+        alone = alone || (down && Part()->Start() >= wordStart);
+    }
+    ASSERT_TRUE(down);
+    EXPECT_TRUE(alone) << "the editor holds the line before as well";
+    EXPECT_EQ(Whole(), expected);
+    const QQuickItem* lead = Head()->findChild<QQuickItem*>(u"textLead"_s);
+    EXPECT_TRUE(lead && lead->isVisible());
+
+    // Taken back, the word fits on the line before again.
+    for (int key = 0; key < typed; ++key) {
+        Key(Qt::Key_Backspace);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after backspace " << key;
+    }
+    EXPECT_EQ(Whole(), paragraph);
+
+    // Typed down again, the same as the editor holding the whole text.
+    for (int key = 0; key < typed; ++key)
+        window.Type(u"i"_s);
+    RunQueuedWork();
+    ASSERT_GE(Part()->Start(), wordStart);
+    // With the cursor's line on screen, which the comparison is about.
+    QQuickItem* page = Input()->parentItem();
+    while (page && !page->inherits("QQuickFlickable"))
+        page = page->parentItem();
+    ASSERT_TRUE(page);
+    const qreal caretY = Part()->SceneRectangleOf(Cursor()).y();
+    page->setProperty("contentY", page->property("contentY").toReal() + caretY - 100);
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    const QRectF caret = Part()->SceneRectangleOf(Cursor());
+    ASSERT_GT(caret.y(), 0);
+    const QImage cut = window.Grab(Input());
+    Part()->SetHead(nullptr);
+    RunQueuedWork();
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    ASSERT_EQ(Part()->Start(), 0);
+    EXPECT_EQ(Part()->SceneRectangleOf(Cursor()), caret);
+    const QImage whole = window.Grab(Input());
+    ASSERT_EQ(cut.size(), whole.size());
+    // Where the editor's text begins at the lead's end, a few anti-aliased pixels of the line differ by one level: its
+    // glyphs are placed from the indent rather than from the line's start, and their positions round otherwise.
+    EXPECT_LE(MostDifference(cut, whole), 1);
+    EXPECT_EQ(Whole(), expected);
+}
+
+TEST_F(LongParagraphEditorTest, AWordThatTheLeadEndsInsideMovesToTheNextLineWholeOnceItNoLongerFits) {
+    // In the text's last paragraph, where the editor holds every line to the end and no tail tells of a line that
+    // moved: a word begun some way into the line.
+    const QString text = LongParagraph(600) + u"\n"_s + QString(35, u'x') + u' ';
+    Show(text);
+    window.Click(Input());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    const qsizetype wordStart = Cursor();
+    for (int key = 0; key < 20; ++key)
+        window.Type(u"m"_s);
+    // A move drops the lead, and the next key cuts the line again inside the word.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Right);
+    const QQuickItem* lead = nullptr;
+    bool cutInside = false;
+    for (int key = 0; key < 80; ++key) {
+        lead = lead ? lead : Head()->findChild<QQuickItem*>(u"textLead"_s);
+        cutInside = cutInside || (lead && lead->isVisible() && Part()->Start() > wordStart);
+        window.Type(u"m"_s);
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after m " << key;
+    }
+    EXPECT_TRUE(cutInside);
+    EXPECT_EQ(Whole(), text + QString(100, u'm'));
+    // The word went on to a line of its own.
+    const std::vector<qsizetype> starts = WholeLineStarts();
+    EXPECT_NE(std::ranges::find(starts, wordStart), starts.end());
+}
+
 TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
@@ -492,6 +597,75 @@ TEST_F(LongParagraphEditorTest, APressOnTheTailReachesTheCharacterUnderItAndTheK
     // Undo reaches the word typed on the tail.
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Whole(), paragraph);
+}
+
+TEST_F(LongParagraphEditorTest, KeysAtTheEdgesOfItsPartDoWhatTheyDoInAnEditorHoldingTheWholeText) {
+    // Three paragraphs, so that the part begins where the second does and ends inside the third; and in the second a
+    // word of several lines, whose part around either end ends or begins inside it.
+    const QString word = QString(u"abcdefghij"_s).repeated(30);
+    const QString text = LongParagraph(200) + u"\n"_s + LongParagraph(200).replace(u'w', u'v') + u' ' + word + u' ' +
+                         LongParagraph(100).replace(u'w', u't') + u"\n"_s + LongParagraph(200).replace(u'w', u'u');
+    const qsizetype second = text.indexOf(u'\n') + 1;
+    const qsizetype secondEnd = text.indexOf(u'\n', second);
+    const qsizetype wordStart = text.indexOf(word);
+    const qsizetype wordEnd = wordStart + word.size();
+    constexpr Qt::KeyboardModifiers control = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct {
+        const char* Name;
+        TextWindow::Selection Selection;
+        std::vector<KeyStep> Steps;
+    } cases[] = {
+        {"a backspace at a paragraph's start", {second, second}, {{Qt::Key_Backspace}}},
+        {"a word's backspace there", {second, second}, {{Qt::Key_Backspace, control}}},
+        {"a move left from there, and a key typed", {second, second}, {{Qt::Key_Left}, {.Text = u"x"_s}}},
+        {"a word's move left from there, and a key typed",
+         {second, second},
+         {{Qt::Key_Left, control}, {.Text = u"x"_s}}},
+        {"a selection by keys across the paragraph's start, taken back",
+         {second + 2, second + 2},
+         {{Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Backspace}}},
+        {"a selection across the paragraph's start, deleted", {second + 3, second - 3}, {{Qt::Key_Delete}}},
+        {"a paste of lines at the paragraph's start", {second, second}, {{Qt::Key_V, control, u"one\ntwo\n"_s}}},
+        {"a delete before a line break", {secondEnd, secondEnd}, {{Qt::Key_Delete}}},
+        {"a word's delete there", {secondEnd, secondEnd}, {{Qt::Key_Delete, control}}},
+        {"a selection by keys across the line break, deleted",
+         {secondEnd - 2, secondEnd - 2},
+         {{Qt::Key_Right, shift},
+          {Qt::Key_Right, shift},
+          {Qt::Key_Right, shift},
+          {Qt::Key_Right, shift},
+          {Qt::Key_Delete}}},
+        {"a paste of lines before the line break", {secondEnd, secondEnd}, {{Qt::Key_V, control, u"\nthree\nfour"_s}}},
+        {"a word's delete before a word of several lines", {wordStart, wordStart}, {{Qt::Key_Delete, control}}},
+        {"a word's backspace after it", {wordEnd, wordEnd}, {{Qt::Key_Backspace, control}}},
+        {"a word's move right over it, and a key typed",
+         {wordStart, wordStart},
+         {{Qt::Key_Right, control}, {.Text = u"x"_s}}},
+        {"a word's move left over it, and a key typed",
+         {wordEnd, wordEnd},
+         {{Qt::Key_Left, control}, {.Text = u"x"_s}}},
+    };
+    for (const auto& [name, selection, steps] : cases) {
+        SCOPED_TRACE(name);
+        const auto [undone, expected] =
+            EditedWhole("TextEdit { focus: true; textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap }", text,
+                        selection, steps);
+        Show(text);
+        window.Click(Input());
+        Part()->Select(selection);
+        RunQueuedWork();
+        ASSERT_TRUE(Part()->Start() > 0 && !TextOf(Tail()).isEmpty());
+        Press(steps);
+        EXPECT_EQ(Edited(), expected);
+        ExpectAPartOf(expected.Text);
+        Key(Qt::Key_Z, control);
+        EXPECT_EQ(Edited(), undone);
+    }
 }
 
 TEST_F(LongParagraphEditorTest, AssistiveTechnologyReadsTheWholeParagraphWithItsCaret) {
