@@ -20,7 +20,8 @@ bool EndsText(QStringView text, qsizetype end) {
         return true;
     if (text[end + 1] != u',')
         return false;
-    static const QRegularExpression nextKey(uR"(^\s*[\w$]+\s*=)"_s);
+    // Keys are written as they are: one may hold any character but a separator, a quote or a backslash.
+    static const QRegularExpression nextKey(uR"(^[^=,"'\\]+=)"_s);
     return nextKey.match(text.sliced(end + 2)).hasMatch();
 }
 

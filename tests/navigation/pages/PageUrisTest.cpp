@@ -48,6 +48,11 @@ TEST(ScriptPageUri, KeyTextsMayHoldSeparators) {
     EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(NavigationUri(uri.Uri())), expected);
 }
 
+TEST(ScriptPageUri, AKeyTextEndsBeforeTheNextKeyWhateverThatKeyIsMadeOf) {
+    const ValueMap props{{"order-Id", "a"}, {"kundenNrÜId", "b"}, {"x.yId", "c"}, {"$Id", "d"}, {"lastId", "e"}};
+    EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(NavigationUri(ScriptPage(u"Detail"_s, props).Uri())), props);
+}
+
 TEST(ScriptPageUri, EachKindOfValueComesBackFromTheIdentityTheQueryAndTheState) {
     const QList<Value> values{ValueMap{{"k", "a\",bId=\"b\\\""}, {"n", ValueMap{{"list", ValueList{"]", 1}}}}}, "[1]",
                               "{}"};
