@@ -13,14 +13,15 @@ bool IsKey(const QString& key) {
     return key.endsWith(u"Id");
 }
 
-/// Whether a quote at `end` closes a text: quotes inside a text are not escaped, so only one that the end or the next
-/// "key=" follows does.
+/// Whether a quote at `end` closes a text. The codec escapes the quotes inside a text, but addresses written before it
+/// did held them bare, so only a quote that the end or the next "key=" follows closes one.
 bool EndsText(QStringView text, qsizetype end) {
     if (end + 1 == text.size())
         return true;
     if (text[end + 1] != u',')
         return false;
-    static const QRegularExpression nextKey(uR"(^\s*[\w$]+\s*=)"_s);
+    // Keys are written as they are: one may hold any character but a separator, a quote or a backslash.
+    static const QRegularExpression nextKey(uR"(^[^=,"'\\]+=)"_s);
     return nextKey.match(text.sliced(end + 2)).hasMatch();
 }
 
@@ -31,7 +32,8 @@ qsizetype FindOutsideQuotes(QStringView text, QChar separator, qsizetype start =
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text[i];
         if (!quote.isNull()) {
-            if (depth > 0 && c == u'\\')
+            // An escaped character never closes a text, in JSON as in the codec's own texts.
+            if (c == u'\\')
                 ++i;
             else if (c == quote && (depth > 0 || EndsText(text, i)))
                 quote = QChar();

@@ -21,6 +21,33 @@ QString DoubleText(double value) {
     return QString::number(value, 'g', 17).toUpper();
 }
 
+/// A backslash before each quote and backslash, so that no quote inside a text can end it. A text holding neither is
+/// written as it is, as addresses written before held it.
+QString Quoted(const QString& text) {
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+/// Undoes Quoted for a text between two `quote`s. Another character after a backslash, and a lone quote, which older
+/// addresses held unescaped, stay as they are.
+QString Unquoted(QStringView text, QChar quote) {
+    QString unquoted;
+    unquoted.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size() && (text[i + 1] == quote || text[i + 1] == u'\\'))
+            ++i;
+        unquoted += text[i];
+    }
+    return unquoted;
+}
+
 QString WithoutLeadingQuestionMarks(const QString& query) {
     qsizetype start = 0;
     while (start < query.size() && query[start] == u'?')
@@ -39,7 +66,7 @@ std::optional<QString> EncodeValue(const Value& value) {
     case ValueKind::Map:
         return ToJsonString(value);
     case ValueKind::String:
-        return u'"' + value.AsString() + u'"';
+        return Quoted(value.AsString());
     case ValueKind::Double:
         return DoubleText(value.AsDouble());
     case ValueKind::Undefined:
@@ -78,7 +105,7 @@ Value DecodeValue(const QString& text) {
     static const QRegularExpression quoted(uR"(^("|')(?<value>.*)\1$)"_s,
                                            QRegularExpression::DotMatchesEverythingOption);
     if (const QRegularExpressionMatch match = quoted.match(text); match.hasMatch())
-        return match.captured(u"value");
+        return Unquoted(match.capturedView(u"value"), text[0]);
     throw FormatException(u"value "_s + text +
                           u" is not of a specified type, check the format. Only null, string, numeric, boolean and "
                           u"json types are supported. ("_s +

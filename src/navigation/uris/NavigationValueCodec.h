@@ -7,7 +7,8 @@
 namespace Korvid {
 
 /// The texts of values in the query, fragment and identity of navigation URIs: null, Booleans, numbers, texts in
-/// double quotes and maps as JSON. A number always reads back as a double. Any thread.
+/// double quotes with a backslash before each quote and backslash inside, and maps as JSON. A number always reads back
+/// as a double. Any thread.
 namespace NavigationValueCodec {
 
 /// None for undefined, which leaves the entry out. Throws ArgumentException for a kind that has no text, such as a

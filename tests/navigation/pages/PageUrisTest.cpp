@@ -1,3 +1,4 @@
+#include "foundation/values/Json.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "navigation/pages/NavigationUriOnlinePage.h"
@@ -40,11 +41,54 @@ TEST(ScriptPageUri, KeyTextsMayHoldSeparators) {
                          {"countId", 3}};
     const NavigationUri uri = ScriptPage(u"Detail"_s, props);
     EXPECT_EQ(uri.ActionSpecificPath()[1],
-              "(customerId=\"a,b\",orderId=\"x=y\",taskId=\"(n)\",noteId=\"say \"hi\", then\","
+              "(customerId=\"a,b\",orderId=\"x=y\",taskId=\"(n)\",noteId=\"say \\\"hi\\\", then\","
               "filterId={\"k\":\"v,w\",\"n\":1},countId=3)");
     ValueMap expected = props;
     expected.Set(u"countId"_s, 3.0);
     EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(NavigationUri(uri.Uri())), expected);
+}
+
+TEST(ScriptPageUri, AKeyTextEndsBeforeTheNextKeyWhateverThatKeyIsMadeOf) {
+    const ValueMap props{{"order-Id", "a"}, {"kundenNrÜId", "b"}, {"x.yId", "c"}, {"$Id", "d"}, {"lastId", "e"}};
+    EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(NavigationUri(ScriptPage(u"Detail"_s, props).Uri())), props);
+}
+
+TEST(ScriptPageUri, EachKindOfValueComesBackFromTheIdentityTheQueryAndTheState) {
+    const QList<Value> values{ValueMap{{"k", "a\",bId=\"b\\\""}, {"n", ValueMap{{"list", ValueList{"]", 1}}}}}, "[1]",
+                              "{}"};
+    for (const Value& given : values) {
+        SCOPED_TRACE(ToJsonString(given).toStdString());
+        NavigationUriBuilder builder(NavigationPageType::Page);
+        CustomizingPage::SetPageName(builder, u"Detail"_s);
+        CustomizingPage::SetProps(builder, {{"aId", given}, {"a", given}});
+        const NavigationUri uri(CustomizingPage::SetOptions(builder, ValueMap{{"a", given}}).Create().Uri());
+        EXPECT_EQ(CustomizingPage::GetProps(uri), (ValueMap{{"a", given}, {"aId", given}}));
+        EXPECT_EQ(CustomizingPage::GetOptions(uri), (ValueMap{{"a", given}}));
+    }
+}
+
+TEST(ScriptPageUri, AddressesWithoutQuotesOrBackslashesInTheirTextsAreWrittenAsBefore) {
+    const NavigationUri uri = ScriptPage(u"Detail"_s, {{"orderId", "O-1, (x=y) & 50% #2?"}, {"note", "a,b=c&d"}});
+    EXPECT_EQ(uri.Uri(), "https://navigation.tambrel.invalid/page/Detail/"
+                         "(orderId=%22O-1,+(x=y)+%26+50%25+%232%3f%22)?note=%22a,b=c%26d%22");
+}
+
+TEST(ScriptPageUri, AnAddressGivenFromOutsideReadsAsItIsWritten) {
+    const QString page = u"https://navigation.tambrel.invalid/page/Detail/"_s;
+    const QList<std::pair<QString, ValueMap>> cases{
+        // Escaped quotes stay inside the one text.
+        {u"(orderId=%22a%5C%22,customerId=%5C%22b%22)"_s, {{"orderId", "a\",customerId=\"b"}}},
+        {u"(orderId=%22a%5C%5C%22,customerId=%22b%22)"_s, {{"orderId", "a\\"}, {"customerId", "b"}}},
+        // As addresses were written before quotes were escaped: a bare one ends a text only before the next key.
+        {u"(noteId=%22say+%22hi%22,+then%22,countId=3)"_s, {{"noteId", "say \"hi\", then"}, {"countId", 3.0}}},
+        {u"(pathId=%22C:%5Ctemp%22)"_s, {{"pathId", "C:\\temp"}}},
+        {u"(orderId='it%5C's',customerId=%22b%22)"_s, {{"orderId", "it's"}, {"customerId", "b"}}},
+        {u"?note=%22a%5C%22b%22&mode=%22x%22%22"_s, {{"note", "a\"b"}, {"mode", "x\""}}},
+    };
+    for (const auto& [address, props] : cases) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_EQ(CustomizingPage::GetProps(NavigationUri(page + address)), props);
+    }
 }
 
 TEST(ScriptPageUri, KeepsTheSharedContextInMemory) {

@@ -3,12 +3,15 @@
 #include "framework/observables/Untracked.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "navigation/SignOutSource.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/preserved/PreservedStatesFile.h"
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/FileSystem.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
+#include "support/navigation/AddressValueCases.h"
 #include "support/navigation/FakeNavigationView.h"
 #include "support/time/ManualClock.h"
 
@@ -107,6 +110,34 @@ TEST_F(PreserveViewStateTest, StatesAndTheMenuEntrySurviveARestart) {
         EXPECT_EQ((*restored)[key].Kind(), value.Kind()) << key.toStdString();
     EXPECT_EQ(restarted->RestoreMainMenuItem(), (ValueMap{{"target", "orders"}}));
     EXPECT_EQ(restarted->RestoreViewState(u"page/Other"_s), std::nullopt);
+}
+
+TEST_F(PreserveViewStateTest, AStoredPageAddressGivesBackEachPropAsItWasGiven) {
+    const QList<AddressValueCase> cases = AddressValueCases();
+    {
+        const auto service = Start();
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            NavigationUriBuilder builder(NavigationPageType::Page);
+            NavigationUriCustomizingPage::SetPageName(builder, u"Detail"_s);
+            NavigationUriCustomizingPage::SetProps(builder, {{"orderId", cases[i].Given}, {"note", cases[i].Given}});
+            const QString id = QString::number(i);
+            Await(service->StoreViewStateAsync(u"page/Detail"_s + id, builder.Create(), u"module"_s + id, {}));
+        }
+        Await(service->FlushAsync());
+    }
+
+    const auto restarted = Start();
+    ASSERT_TRUE(restarted->RestoreViewState(u"page/Detail0"_s)) << "the file was not read back";
+    const PreservedStatesFile::Entries entries = PreservedStatesFile::Read(FileText());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        const std::optional<NavigationUri>& uri = entries.value(u"module"_s + QString::number(i)).NavigationUri;
+        ASSERT_TRUE(uri);
+        const ValueMap props = NavigationUriCustomizingPage::GetProps(*uri);
+        EXPECT_EQ(props.Keys(), QStringList({"note", "orderId"}));
+        EXPECT_EQ(props["orderId"], cases[i].Given);
+        EXPECT_EQ(props["note"], cases[i].Given);
+    }
 }
 
 TEST_F(PreserveViewStateTest, ReadsTheFileOffTheUiThreadAndKeepsItsEntriesThroughAStoreMadeMeanwhile) {

@@ -7,6 +7,7 @@
 #include "scripting/objects/ShownValueLimits.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
+#include "support/navigation/AddressValueCases.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,22 @@ TEST_F(CustomizingViewServicesTest, ReturnsToAPageByItsFunctionOrItsAddress) {
     js.Run("await views.returnToPageAsync(Orders)");
     EXPECT_EQ(Stack(), QStringList({"Orders"}));
     EXPECT_EQ(js.Eval("views.getNavigationUri(Detail, { orderId: 'O-3' }, { filter: 'open' }) instanceof URL"), true);
+}
+
+TEST_F(CustomizingViewServicesTest, APageGetsEachPropAndOptionExactlyAsTheScriptGaveIt) {
+    // The texts go into the page's address, the key ones into its identity: none may end early and forge a prop.
+    for (const auto& [name, given] : AddressValueCases()) {
+        SCOPED_TRACE(name);
+        js.SetGlobal(u"given"_s, given);
+        ASSERT_EQ(js.ErrorOf("await views.showPageAsync(Detail, { orderId: given, note: given }, { filter: given })"),
+                  QString());
+        const Value& props = pages->Generated.last()["props"];
+        EXPECT_EQ(props.AsMap().Keys(), QStringList({"note", "orderId"}));
+        EXPECT_EQ(props["orderId"], given);
+        EXPECT_EQ(props["note"], given);
+        const NavigationUri shown = navigation->GetNavigationStackEntries().first()->NavigationUri();
+        EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(shown), (ValueMap{{"filter", given}}));
+    }
 }
 
 TEST_F(CustomizingViewServicesTest, ForgetsThePagesAtAReset) {
