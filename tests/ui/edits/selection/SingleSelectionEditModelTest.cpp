@@ -138,6 +138,22 @@ TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAnd
               u"The selection was reset because it is no longer in the list of valid options"_s);
 }
 
+TEST_F(SingleSelectionEditModelTest, AnOptionWhoseValueIsAnObjectIsKnownByItsContentOnEveryRender) {
+    // Each render reads the script's objects anew, so only their content says which option a value is.
+    js.Load(u"var kinds = [{ code: 'A', rate: [1, 2] }, { code: 'B', rate: [1, 3] }]"_s);
+    const QString props = uR"(({ caption: 'Kind', value: kinds[1], valueCommitted: record,
+        options: kinds.map(kind => ({ caption: kind.code, value: kind })) }))"_s;
+    const auto edit = EditOf(props);
+    EXPECT_EQ(edit->Options().size(), 2);
+    EXPECT_EQ(edit->Selection(), edit->Options()[1]);
+    edit->AssignNewSelectionAndTriggerEvents(edit->Options()[0], ValueChangedSource::User);
+    Update(*edit, props);
+    EXPECT_EQ(edit->Options().size(), 2);
+    EXPECT_EQ(edit->Selection()->Caption(), u"A"_s);
+    EXPECT_TRUE(views->Snackbars.isEmpty());
+    EXPECT_EQ(Committed(), QStringList({uR"({"code":"A","rate":[1.0,2.0]}/user)"_s})) << "the render commits nothing";
+}
+
 TEST_F(SingleSelectionEditModelTest, ACheckboxClearedSelectsTheOptionThatIsNotTrueAndObeysTheReadOnlyFlagLive) {
     const QString props = uR"(({ caption: 'Customer present', readOnly: %1, valueCommitted: record,
         options: [{ caption: 'Yes', value: true }, { caption: ' ', value: null }] }))"_s;
