@@ -19,6 +19,16 @@ QString TextOfValue(const Value& value) {
     return value.IsNullOrUndefined() ? QString() : value.ToString();
 }
 
+/// A checkbox's value, from its definition or from the script: a flag, or null for false. Anything else, such as the
+/// text "true", would stand behind a box that shows no tick.
+Value CheckboxValueOrRefuse(const Value& value) {
+    if (value.IsNull())
+        return Value(false);
+    if (!value.IsUndefined() && !value.IsBool())
+        throw ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, value);
+    return value;
+}
+
 } // namespace
 
 SingleSelectionEditModel::SingleSelectionEditModel(bool isFallbackForDropdown, bool checkboxEnforced)
@@ -53,9 +63,7 @@ void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /
 }
 
 void SingleSelectionEditModel::UpdateCheckboxVariant(const IJsObject& props) {
-    // Anything but a flag, such as the text "true", would show as a box left empty without a word.
-    if (const Korvid::Value value = props.GetProperty("value"); !value.IsNullOrUndefined() && !value.IsBool())
-        throw ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, value);
+    CheckboxValueOrRefuse(props.GetProperty("value"));
     SetStyle(SingleSelectionStyle::Checkbox);
     SetIsEmptySelectionAllowed(false);
     const auto self = Shared(this);
@@ -280,6 +288,8 @@ void SingleSelectionEditModel::OnFocusChanged(bool hasFocus) {
 // Values pushed by the script.
 
 Task<> SingleSelectionEditModel::UpdateValueAsync(Korvid::Value value) {
+    if (checkboxEnforced_)
+        value = CheckboxValueOrRefuse(value);
     ResetAdditionalOption();
     if (isFallbackForDropdown_)
         HandleUpdateValueForDropdownFallback(value);

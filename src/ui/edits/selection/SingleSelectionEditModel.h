@@ -30,7 +30,7 @@ public:
 
     void Update(const IJsObject& props, const IJsObject& children) override;
     /// A value pushed by the page script is selected and committed with `updateData`; a value that no option carries
-    /// gets an additional option.
+    /// gets an additional option. A checkbox takes a flag, or null for false, and refuses anything else.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
     /// Selects the option and commits it; the selected option again changes nothing.

@@ -184,6 +184,14 @@ TEST_F(SingleSelectionEditModelTest, ACheckboxClearedSelectsTheOptionThatIsNotTr
     EXPECT_THROWS(EditOf(u"({ value: 'true' })"_s, false, true), ScriptOptionException,
                   "The option 'value' must be true or false; it is a text.");
     EXPECT_EQ(SelectedId(*EditOf(u"({ value: null })"_s, false, true)), u"false"_s);
+    // So is a value that the script pushes, which the box must show.
+    Await(checkbox->UpdateValueAsync(Value(true)));
+    EXPECT_THROWS(Await(checkbox->UpdateValueAsync(Value(1.0))), ScriptOptionException,
+                  "The option 'value' must be true or false; it is a number.");
+    EXPECT_EQ(SelectedId(*checkbox), u"true"_s);
+    Await(checkbox->UpdateValueAsync(Value::Null()));
+    EXPECT_EQ(SelectedId(*checkbox), u"false"_s);
+    EXPECT_EQ(Committed().mid(Committed().size() - 2), QStringList({u"True/updateData"_s, u"False/updateData"_s}));
 }
 
 TEST_F(SingleSelectionEditModelTest, TappingTheChosenChipClearsItOnlyWhereAnEmptySelectionIsAllowed) {
