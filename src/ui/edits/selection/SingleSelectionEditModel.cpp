@@ -256,6 +256,11 @@ void SingleSelectionEditModel::AssignNewSelectionAndTriggerEvents(SelectionOptio
     CommitValidValue(source);
 }
 
+void SingleSelectionEditModel::ChooseAsUser(SelectionOptionPtr option) {
+    if (!ReadOnly())
+        AssignNewSelectionAndTriggerEvents(std::move(option), ValueChangedSource::User);
+}
+
 void SingleSelectionEditModel::AssignOrResetSelectionAndTriggerEvents(SelectionOptionPtr option,
                                                                       ValueChangedSource source) {
     if (option)

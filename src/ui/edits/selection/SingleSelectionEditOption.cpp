@@ -54,7 +54,7 @@ void SingleSelectionEditOption::OnClicked() {
             owner->ResetSelection();
         return;
     }
-    owner->AssignNewSelectionAndTriggerEvents(Shared(this), ValueChangedSource::User);
+    owner->ChooseAsUser(Shared(this));
 }
 
 } // namespace Korvid

@@ -267,5 +267,23 @@ TEST_F(SingleSelectionEditModelTest, AListThatFailedToOpenOpensAtTheNextRequest)
     EXPECT_EQ(views->Closed, 3);
 }
 
+TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderMadeReadOnlyMeanwhileChangesNothing) {
+    const QString props = uR"(({ caption: 'P', readOnly: %1, value: 'a', valueCommitted: record,
+        options: [{ id: 'a', caption: 'A', value: 'a' }, { id: 'b', caption: 'B', value: 'b' }] }))"_s;
+    const auto edit = EditOf(props.arg(u"false"_s), true);
+    const auto viewModel = Make<SelectionDropdownViewModel>(edit);
+    DropdownEditController controller;
+    controller.SetViewModel(viewModel.get());
+    controller.open();
+    RunQueuedWork();
+    ASSERT_TRUE(controller.IsOpen());
+    Update(*edit, props.arg(u"true"_s));
+    controller.List()->ChooseImpl(edit->Options()[1].get());
+    RunQueuedWork();
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_EQ(SelectedId(*edit), u"a"_s);
+    EXPECT_EQ(edit->Value().ToString(), u"a"_s);
+}
+
 } // namespace
 } // namespace Korvid
