@@ -293,8 +293,13 @@ void SingleSelectionEditModel::OnFocusChanged(bool hasFocus) {
 // Values pushed by the script.
 
 Task<> SingleSelectionEditModel::UpdateValueAsync(Korvid::Value value) {
+    // A value that is refused or ignored changes nothing, not even the option that shows the last push.
     if (checkboxEnforced_)
         value = CheckboxValueOrRefuse(value);
+    if (isFallbackForDropdown_ && !value.IsNullOrUndefined() && !value.IsString()) {
+        Log::LogWarn("A dropdown edit takes only texts and null; the value {} is ignored.", Excerpt(value));
+        co_return;
+    }
     ResetAdditionalOption();
     if (isFallbackForDropdown_)
         HandleUpdateValueForDropdownFallback(value);
@@ -308,10 +313,6 @@ Task<> SingleSelectionEditModel::UpdateValueAsync(Korvid::Value value) {
 }
 
 void SingleSelectionEditModel::HandleUpdateValueForDropdownFallback(const Korvid::Value& value) {
-    if (!value.IsNullOrUndefined() && !value.IsString()) {
-        Log::LogWarn("A dropdown edit takes only texts and null; the value {} is ignored.", Excerpt(value));
-        return;
-    }
     const SelectionOptionPtr option = FindAndHandleOption(value, true, MissingOptionHandling::AdditionalOption, true);
     if (!option || option == Selection())
         return;

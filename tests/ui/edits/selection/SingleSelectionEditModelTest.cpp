@@ -109,9 +109,11 @@ TEST_F(SingleSelectionEditModelTest, AnInitialValueWithoutOptionIsShownAndAPushe
     Await(general->UpdateValueAsync(Value(2.0)));
     EXPECT_EQ(SelectedId(*general), u"p2"_s);
     EXPECT_EQ(general->AdditionalOption(), nullptr);
+    Await(edit->UpdateValueAsync(Value(u"p9"_s)));
     Await(edit->UpdateValueAsync(Value(3.0)));
-    EXPECT_EQ(SelectedId(*edit), u"[-]"_s) << "ignored";
-    EXPECT_EQ(Committed(), QStringList({u"4/updateData"_s, u"2/updateData"_s}));
+    EXPECT_EQ(edit->Selection()->Caption(), u"p9"_s) << "ignored";
+    EXPECT_EQ(edit->AdditionalOption(), edit->Selection()) << "still shown";
+    EXPECT_EQ(Committed(), QStringList({u"4/updateData"_s, u"2/updateData"_s, u"p9/updateData"_s}));
 }
 
 TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAndSaysSo) {
