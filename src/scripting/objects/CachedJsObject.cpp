@@ -38,6 +38,23 @@ const JsSnapshot& CachedJsObject::Empty() {
     return empty;
 }
 
+bool CachedJsObject::Alike(const Value& a, const Value& b) {
+    if (a == b)
+        return true;
+    const auto first = a.IsHandle() ? a.AsHandle<CachedJsObject>() : nullptr;
+    const auto second = b.IsHandle() ? b.AsHandle<CachedJsObject>() : nullptr;
+    if (!first || !second || first->IsArray() != second->IsArray() || first->nonFinite_ != second->nonFinite_)
+        return false;
+    if (first->IsArray())
+        return std::ranges::equal(first->content_.AsList(), second->content_.AsList(), Alike);
+    const ValueMap& members = first->content_.AsMap();
+    const ValueMap& others = second->content_.AsMap();
+    return members.Size() == others.Size() && std::ranges::all_of(members, [&](const ValueMapEntry& member) {
+               const Value* other = others.Find(member.Key);
+               return other && Alike(member.Value, *other);
+           });
+}
+
 CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap nonFinite)
     : IJsObject(originals ? originals->Link() : nullptr, content.IsList() ? JsObjectType::Array : JsObjectType::Object),
       content_(std::move(content)),

@@ -16,6 +16,9 @@ public:
     static JsSnapshot FromMap(const ValueMap& members);
     static JsSnapshot FromList(const ValueList& items);
     static const JsSnapshot& Empty();
+    /// Equal values, or snapshots of equal content. A snapshot has no identity of its own, since every read of the
+    /// script's object copies it anew: the object that a page gives again on each render stays alike.
+    static bool Alike(const Value& a, const Value& b);
 
     /// `content` is a list or a map. The original is element `index` of the script array `originals`. `nonFinite`
     /// holds the NaNs and infinities of the members that JSON makes null.

@@ -83,6 +83,12 @@ void AutoCompleteEditModel::InitOptionsFromJs() {
         initializeOptionsTask_.reset();
 }
 
+void AutoCompleteEditModel::EndLoads() {
+    optionLoads_.End();
+    initializeOptionsTask_.reset();
+    SetIsLoadingOptionsInProgress(false);
+}
+
 Task<> AutoCompleteEditModel::WaitForOptionsLoadingAsync() {
     const auto self = Shared(this);
     // An overtaken load ends cancelled, and the newer one is waited for in its place.

@@ -41,6 +41,9 @@ public:
 
     /// Starts a load of the options from the script's function.
     void InitOptionsFromJs();
+    /// The page that showed the edit closed: a load that still runs ends where it is, and no error page of its own
+    /// shows over the page that the user has gone on to.
+    void EndLoads();
 
     /// The option of the list with this value (null equals null); with `createIfMissing` one made up and appended.
     /// `useInitialOptionContent` makes it up with the id and caption of the option that the initial value had.

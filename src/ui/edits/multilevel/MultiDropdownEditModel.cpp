@@ -129,6 +129,9 @@ void MultiDropdownEditModel::ListenToLevels() {
 // Values from the script.
 
 Task<> MultiDropdownEditModel::UpdateValueAsync(Korvid::Value value) {
+    // A refused value changes nothing, not even the options that show the last push.
+    if (const std::optional<ValueList> given = ArrayOf(value))
+        ValidatedValues(*given);
     for (const auto& level : DropdownModels())
         level->ResetAdditionalOption();
     SetSelectedValues(value, false);

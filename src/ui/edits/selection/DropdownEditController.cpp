@@ -137,7 +137,7 @@ void DropdownEditController::OnChosen(const SelectionOptionPtr& option) {
     const auto viewModel = viewModel_;
     close();
     if (viewModel)
-        viewModel->SelectionModel()->AssignNewSelectionAndTriggerEvents(option, ValueChangedSource::User);
+        viewModel->SelectionModel()->ChooseAsUser(option);
 }
 
 QQuickItem* DropdownEditController::Anchor() const {

@@ -19,6 +19,16 @@ QString TextOfValue(const Value& value) {
     return value.IsNullOrUndefined() ? QString() : value.ToString();
 }
 
+/// A checkbox's value, from its definition or from the script: a flag, or null for false. Anything else, such as the
+/// text "true", would stand behind a box that shows no tick.
+Value CheckboxValueOrRefuse(const Value& value) {
+    if (value.IsNull())
+        return Value(false);
+    if (!value.IsUndefined() && !value.IsBool())
+        throw ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, value);
+    return value;
+}
+
 } // namespace
 
 SingleSelectionEditModel::SingleSelectionEditModel(bool isFallbackForDropdown, bool checkboxEnforced)
@@ -53,9 +63,7 @@ void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /
 }
 
 void SingleSelectionEditModel::UpdateCheckboxVariant(const IJsObject& props) {
-    // Anything but a flag, such as the text "true", would show as a box left empty without a word.
-    if (const Korvid::Value value = props.GetProperty("value"); !value.IsNullOrUndefined() && !value.IsBool())
-        throw ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, value);
+    CheckboxValueOrRefuse(props.GetProperty("value"));
     SetStyle(SingleSelectionStyle::Checkbox);
     SetIsEmptySelectionAllowed(false);
     const auto self = Shared(this);
@@ -248,6 +256,11 @@ void SingleSelectionEditModel::AssignNewSelectionAndTriggerEvents(SelectionOptio
     CommitValidValue(source);
 }
 
+void SingleSelectionEditModel::ChooseAsUser(SelectionOptionPtr option) {
+    if (!ReadOnly())
+        AssignNewSelectionAndTriggerEvents(std::move(option), ValueChangedSource::User);
+}
+
 void SingleSelectionEditModel::AssignOrResetSelectionAndTriggerEvents(SelectionOptionPtr option,
                                                                       ValueChangedSource source) {
     if (option)
@@ -280,6 +293,13 @@ void SingleSelectionEditModel::OnFocusChanged(bool hasFocus) {
 // Values pushed by the script.
 
 Task<> SingleSelectionEditModel::UpdateValueAsync(Korvid::Value value) {
+    // A value that is refused or ignored changes nothing, not even the option that shows the last push.
+    if (checkboxEnforced_)
+        value = CheckboxValueOrRefuse(value);
+    if (isFallbackForDropdown_ && !value.IsNullOrUndefined() && !value.IsString()) {
+        Log::LogWarn("A dropdown edit takes only texts and null; the value {} is ignored.", Excerpt(value));
+        co_return;
+    }
     ResetAdditionalOption();
     if (isFallbackForDropdown_)
         HandleUpdateValueForDropdownFallback(value);
@@ -293,10 +313,6 @@ Task<> SingleSelectionEditModel::UpdateValueAsync(Korvid::Value value) {
 }
 
 void SingleSelectionEditModel::HandleUpdateValueForDropdownFallback(const Korvid::Value& value) {
-    if (!value.IsNullOrUndefined() && !value.IsString()) {
-        Log::LogWarn("A dropdown edit takes only texts and null; the value {} is ignored.", Excerpt(value));
-        return;
-    }
     const SelectionOptionPtr option = FindAndHandleOption(value, true, MissingOptionHandling::AdditionalOption, true);
     if (!option || option == Selection())
         return;

@@ -30,11 +30,14 @@ public:
 
     void Update(const IJsObject& props, const IJsObject& children) override;
     /// A value pushed by the page script is selected and committed with `updateData`; a value that no option carries
-    /// gets an additional option.
+    /// gets an additional option. A checkbox takes a flag, or null for false, and refuses anything else.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
     /// Selects the option and commits it; the selected option again changes nothing.
     void AssignNewSelectionAndTriggerEvents(SelectionOptionPtr option, ValueChangedSource source);
+    /// The user chose the option in a view: as AssignNewSelectionAndTriggerEvents, but ignored while the edit is
+    /// read-only, as a render may have made it while its list was open.
+    void ChooseAsUser(SelectionOptionPtr option);
     /// The checkbox was ticked or cleared: the true option, or the other one (or none) is selected and committed.
     /// Ignored while the edit is read-only.
     void HandleCheckboxChange(bool isChecked);

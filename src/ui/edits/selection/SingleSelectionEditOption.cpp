@@ -1,5 +1,6 @@
 #include "ui/edits/selection/SingleSelectionEditOption.h"
 
+#include "scripting/objects/CachedJsObject.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/selection/SingleSelectionEditModel.h"
 
@@ -36,7 +37,7 @@ void SingleSelectionEditOption::Update(const IJsObject& props) {
 bool SingleSelectionEditOption::Carries(const Value& value) const {
     if (value.IsNullOrUndefined())
         return HasNoValue();
-    return !HasNoValue() && value_ == value;
+    return !HasNoValue() && CachedJsObject::Alike(value_, value);
 }
 
 bool SingleSelectionEditOption::OwnerIsReadOnly() const {
@@ -53,7 +54,7 @@ void SingleSelectionEditOption::OnClicked() {
             owner->ResetSelection();
         return;
     }
-    owner->AssignNewSelectionAndTriggerEvents(Shared(this), ValueChangedSource::User);
+    owner->ChooseAsUser(Shared(this));
 }
 
 } // namespace Korvid

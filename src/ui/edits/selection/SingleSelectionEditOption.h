@@ -41,7 +41,7 @@ public:
     const Value& OptionValue() const { return value_; }
     bool HasNoValue() const { return value_.IsNullOrUndefined(); }
     /// Whether choosing this option gives `value`: none matches an option without value, anything else one of equal
-    /// value.
+    /// value, an object one of equal content.
     bool Carries(const Value& value) const;
 
     /// The options of the next level, empty for none.

@@ -3,6 +3,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "foundation/values/Value.h"
+#include "scripting/objects/CachedJsObject.h"
 
 #include <QTime>
 
@@ -29,12 +30,12 @@ struct EditValue<QString> {
 };
 
 /// A value of any kind, such as a selected option's, where undefined stays apart from null: a selection that goes
-/// from "none chosen" to "chosen to be empty" is a change.
+/// from "none chosen" to "chosen to be empty" is a change. An object that the script gives again is the same value.
 template <>
 struct EditValue<Value> {
     static Value Box(const Value& value) { return value; }
     static std::optional<Value> Unbox(const Value& value) { return value; }
-    static bool Equal(const Value& a, const Value& b) { return a == b; }
+    static bool Equal(const Value& a, const Value& b) { return CachedJsObject::Alike(a, b); }
 };
 
 /// A number, date or other value that may be missing: missing is null.

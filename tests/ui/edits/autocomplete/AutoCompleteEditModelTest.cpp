@@ -5,6 +5,8 @@
 #include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
 
 namespace Korvid {
 namespace {
@@ -132,6 +134,20 @@ TEST_F(AutoCompleteEditModelTest, AnOlderLoadThatResumesAfterANewerOneFailedEnds
     EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
     ASSERT_EQ(views->ErrorPages.size(), 1);
     EXPECT_TRUE(views->ErrorPages[0].contains(u"offline"_s));
+}
+
+TEST_F(AutoCompleteEditModelTest, ALoadThatFailsAfterItsPageClosedShowsNoErrorPageOverTheNextOne) {
+    js.Run(u"hold = true"_s);
+    const auto edit = Make<AutoCompleteComboEditModel>();
+    Update(*edit, Combo);
+    const Task<> load = *edit->InitializeOptionsTask();
+    Make<AutoCompleteComboEditViewModel>(Make<VirtualCustomElementModel>(u"part"_s), edit)->Dispose();
+    WaitUntil([&] { return js.Eval(u"held.length"_s).AsInt32() == 1; });
+    js.Run(u"parts = null; release(0)"_s);
+    WaitUntil([&] { return load.IsCompleted(); });
+    RunQueuedWork();
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+    EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
 }
 
 TEST_F(AutoCompleteEditModelTest, AListedEditsCommitReloadsTheOptionsOnce) {

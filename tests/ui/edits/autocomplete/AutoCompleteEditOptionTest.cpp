@@ -35,6 +35,9 @@ TEST_F(AutoCompleteEditOptionTest, ScriptOptionsFallBackForTheirCaptionAndKeepOn
         EXPECT_TRUE(option->IsNativeOption());
     }
     EXPECT_TRUE(log.Contains(u"Caption and Value can not be both null! Id of the option: a"_s));
+    // The line quotes an id of any length bounded.
+    AutoCompleteEditOption::FromScript(*js.Snapshot(u"({ id: 'x'.repeat(100000) })"_s));
+    EXPECT_LT(log.Text().size(), 2000);
 }
 
 TEST_F(AutoCompleteEditOptionTest, OnlyTheCaptionTrimsAndOnlyTheCaptionMatchesFully) {

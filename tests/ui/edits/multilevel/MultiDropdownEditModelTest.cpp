@@ -127,6 +127,11 @@ TEST_F(MultiDropdownEditModelTest, APushedArrayIsWalkedLevelByLevelAndCommittedO
     Await(edit->UpdateValueAsync(js.Snapshot(u"['elec', 'gearbox']"_s)));
     EXPECT_EQ(ValuesOf(*edit), u"elec,gearbox,-"_s);
     EXPECT_EQ(edit->DropdownModels()[1]->AdditionalOption()->Id(), u"[-]"_s);
+    // A refused push changes nothing, not even the option that shows the last one.
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(js.Snapshot(u"['elec', 3]"_s))), JsApiInvalidUsageException,
+                  "must be an array with string/null/undefined values.");
+    EXPECT_EQ(ValuesOf(*edit), u"elec,gearbox,-"_s);
+    EXPECT_EQ(edit->DropdownModels()[1]->AdditionalOption(), edit->DropdownModels()[1]->Selection());
 }
 
 TEST_F(MultiDropdownEditModelTest, AReRenderHandsItsOptionsToTheFirstLevelAndKeepsEveryChoice) {

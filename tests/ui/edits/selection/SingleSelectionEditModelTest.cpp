@@ -109,9 +109,11 @@ TEST_F(SingleSelectionEditModelTest, AnInitialValueWithoutOptionIsShownAndAPushe
     Await(general->UpdateValueAsync(Value(2.0)));
     EXPECT_EQ(SelectedId(*general), u"p2"_s);
     EXPECT_EQ(general->AdditionalOption(), nullptr);
+    Await(edit->UpdateValueAsync(Value(u"p9"_s)));
     Await(edit->UpdateValueAsync(Value(3.0)));
-    EXPECT_EQ(SelectedId(*edit), u"[-]"_s) << "ignored";
-    EXPECT_EQ(Committed(), QStringList({u"4/updateData"_s, u"2/updateData"_s}));
+    EXPECT_EQ(edit->Selection()->Caption(), u"p9"_s) << "ignored";
+    EXPECT_EQ(edit->AdditionalOption(), edit->Selection()) << "still shown";
+    EXPECT_EQ(Committed(), QStringList({u"4/updateData"_s, u"2/updateData"_s, u"p9/updateData"_s}));
 }
 
 TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAndSaysSo) {
@@ -136,6 +138,22 @@ TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAnd
     Update(*edit, props.arg(QString()).arg(2));
     EXPECT_EQ(views->Snackbars.last(),
               u"The selection was reset because it is no longer in the list of valid options"_s);
+}
+
+TEST_F(SingleSelectionEditModelTest, AnOptionWhoseValueIsAnObjectIsKnownByItsContentOnEveryRender) {
+    // Each render reads the script's objects anew, so only their content says which option a value is.
+    js.Load(u"var kinds = [{ code: 'A', rate: [1, 2] }, { code: 'B', rate: [1, 3] }]"_s);
+    const QString props = uR"(({ caption: 'Kind', value: kinds[1], valueCommitted: record,
+        options: kinds.map(kind => ({ caption: kind.code, value: kind })) }))"_s;
+    const auto edit = EditOf(props);
+    EXPECT_EQ(edit->Options().size(), 2);
+    EXPECT_EQ(edit->Selection(), edit->Options()[1]);
+    edit->AssignNewSelectionAndTriggerEvents(edit->Options()[0], ValueChangedSource::User);
+    Update(*edit, props);
+    EXPECT_EQ(edit->Options().size(), 2);
+    EXPECT_EQ(edit->Selection()->Caption(), u"A"_s);
+    EXPECT_TRUE(views->Snackbars.isEmpty());
+    EXPECT_EQ(Committed(), QStringList({uR"({"code":"A","rate":[1.0,2.0]}/user)"_s})) << "the render commits nothing";
 }
 
 TEST_F(SingleSelectionEditModelTest, ACheckboxClearedSelectsTheOptionThatIsNotTrueAndObeysTheReadOnlyFlagLive) {
@@ -168,6 +186,14 @@ TEST_F(SingleSelectionEditModelTest, ACheckboxClearedSelectsTheOptionThatIsNotTr
     EXPECT_THROWS(EditOf(u"({ value: 'true' })"_s, false, true), ScriptOptionException,
                   "The option 'value' must be true or false; it is a text.");
     EXPECT_EQ(SelectedId(*EditOf(u"({ value: null })"_s, false, true)), u"false"_s);
+    // So is a value that the script pushes, which the box must show.
+    Await(checkbox->UpdateValueAsync(Value(true)));
+    EXPECT_THROWS(Await(checkbox->UpdateValueAsync(Value(1.0))), ScriptOptionException,
+                  "The option 'value' must be true or false; it is a number.");
+    EXPECT_EQ(SelectedId(*checkbox), u"true"_s);
+    Await(checkbox->UpdateValueAsync(Value::Null()));
+    EXPECT_EQ(SelectedId(*checkbox), u"false"_s);
+    EXPECT_EQ(Committed().mid(Committed().size() - 2), QStringList({u"True/updateData"_s, u"False/updateData"_s}));
 }
 
 TEST_F(SingleSelectionEditModelTest, TappingTheChosenChipClearsItOnlyWhereAnEmptySelectionIsAllowed) {
@@ -241,6 +267,24 @@ TEST_F(SingleSelectionEditModelTest, AListThatFailedToOpenOpensAtTheNextRequest)
     }
     EXPECT_EQ(views->Shown, 4);
     EXPECT_EQ(views->Closed, 3);
+}
+
+TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderMadeReadOnlyMeanwhileChangesNothing) {
+    const QString props = uR"(({ caption: 'P', readOnly: %1, value: 'a', valueCommitted: record,
+        options: [{ id: 'a', caption: 'A', value: 'a' }, { id: 'b', caption: 'B', value: 'b' }] }))"_s;
+    const auto edit = EditOf(props.arg(u"false"_s), true);
+    const auto viewModel = Make<SelectionDropdownViewModel>(edit);
+    DropdownEditController controller;
+    controller.SetViewModel(viewModel.get());
+    controller.open();
+    RunQueuedWork();
+    ASSERT_TRUE(controller.IsOpen());
+    Update(*edit, props.arg(u"true"_s));
+    controller.List()->ChooseImpl(edit->Options()[1].get());
+    RunQueuedWork();
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_EQ(SelectedId(*edit), u"a"_s);
+    EXPECT_EQ(edit->Value().ToString(), u"a"_s);
 }
 
 } // namespace

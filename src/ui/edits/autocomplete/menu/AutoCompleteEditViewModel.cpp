@@ -193,6 +193,7 @@ bool AutoCompleteEditViewModel::IsPointContainedInAnchor(QPointF windowPoint) co
 void AutoCompleteEditViewModel::OnDispose() {
     AutoCompleteEditBaseViewModel::OnDispose();
     CloseDropdown(std::nullopt);
+    AutoCompleteEditModel()->EndLoads();
 }
 
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #include "ui/edits/autocomplete/options/AutoCompleteEditOption.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 #include "scripting/objects/ScriptLists.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const
     option.GetProperties("id", id, "caption", caption, "value", value, "description", description,
                          "additionalSearchValues", additional);
     if (caption.isNull() && value.isNull())
-        Log::LogError("Caption and Value can not be both null! Id of the option: {}", id);
+        Log::LogError("Caption and Value can not be both null! Id of the option: {}", Excerpt(id));
     // No array at all hides the search values' lines, where an empty one shows them empty.
     std::optional<QStringList> searchValues;
     if (!additional.IsNullOrUndefined()) {
