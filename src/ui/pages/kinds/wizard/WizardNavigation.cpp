@@ -272,6 +272,10 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
     WizardNavigationState saved = state_;
     saved.IsSaved = true;
     Show(std::move(saved));
+    // The back key leaves a page whatever its input block holds. Once the user has left the wizard there is nothing
+    // to show, and going back would close the page that the user went to.
+    if (isClosed_)
+        co_return true;
     std::exception_ptr failure;
     try {
         if (!page_.IsGeneralMode()) {
@@ -301,7 +305,7 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
         // one. Until the navigation has taken it, the step on screen follows its content again.
         if (const auto step = page_.CurrentStep())
             step->NotifyGetVisible();
-        if (page_.IsGeneralMode())
+        if (page_.IsGeneralMode() && !isClosed_)
             if (const std::exception_ptr closing =
                     co_await ErrorOf(Task<>(Service::Navigation->GoBackAsync(true, true))))
                 Log::LogErrorException(closing, u"The saved wizard could not close"_s);
@@ -377,6 +381,8 @@ std::shared_ptr<IIntermediateStepModel> WizardNavigation::GetPreviousStep() {
 
 Task<> WizardNavigation::NotifyStepsHiddenAsync(bool isClose) {
     const auto self = Shared(&page_);
+    if (isClose)
+        isClosed_ = true;
     if (firstStep_)
         co_await firstStep_->NotifyGetHiddenAsync(isClose);
     if (finalStep_)

@@ -77,6 +77,8 @@ private:
     QList<std::shared_ptr<IIntermediateStepModel>> intermediateSteps_;
     ValueList wizardSteps_;
     Subscription inputBlocker_;
+    /// The page has been closed for good: a move that ends later leaves the navigation alone.
+    bool isClosed_ = false;
 };
 
 } // namespace Korvid

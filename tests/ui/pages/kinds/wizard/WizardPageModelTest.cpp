@@ -260,6 +260,32 @@ TEST_F(WizardPageModelTest, AClosingStepThatFailsAfterTheSaveShowsWhyAndClosesTh
     EXPECT_EQ(data.Js.Eval(u"contents.join()"_s), Value(u"C"_s));
 }
 
+// The back key leaves a page whatever its input block holds; the wizard's end must not then go back from the page
+// that the user went to.
+TEST_F(WizardPageModelTest, AWizardLeftWhileItsSaveRunsSavesAndClosesNoOtherPage) {
+    for (const bool general : {false, true}) {
+        const auto page = OpenWizard(uR"({ saveAsync: async (context, data, why) => {
+            calls.push('save ' + why); await new Promise(resolve => held.push(resolve)); } })"_s,
+                                     general);
+        if (general)
+            Press(page->NextButtonModel());
+        Press(page->NextButtonModel());
+        ASSERT_EQ(StepId(page), u"C"_s);
+        Calls();
+        const int backs = stack->BackNavigations;
+        Task<> finish = page->NextButtonModel()->RunActionAsync(nullptr);
+        WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() > 0; });
+        Await(page->NotifyGetHiddenAsync(true));
+        data.Js.Eval(u"release()"_s);
+        Await(std::move(finish));
+        EXPECT_EQ(Calls().filter(u"save"_s), QStringList({u"save next"_s})) << general;
+        EXPECT_EQ(stack->BackNavigations, backs) << general;
+        EXPECT_NE(page->CurrentWizardStepType(), WizardStepType::FinalStep) << general;
+        EXPECT_TRUE(views->ErrorPages.isEmpty()) << general;
+        EXPECT_EQ(stack->InputBlocks, 0);
+    }
+}
+
 TEST_F(WizardPageModelTest, GetStepsThatGivesNoArrayShowsWhyOnTheErrorPageAndSavesNothing) {
     for (const auto& [steps, given] :
          {std::pair{u"Promise.reject(null)"_s, u"not an object"_s},
