@@ -18,6 +18,8 @@
 #include "ui/pages/kinds/wizard/steps/StepFactory.h"
 #include "ui/pages/segments/tabs/TabModel.h"
 
+#include <utility>
+
 namespace Korvid {
 
 namespace {
@@ -279,7 +281,12 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
     std::exception_ptr failure;
     try {
         if (!page_.IsGeneralMode()) {
-            co_await Service::Navigation->GoBackAsync(true, true);
+            // The first update runs while the navigation makes the page, before the page is on its stack: going back
+            // then waits for that navigation, which waits for this update. The wizard closes once it is on screen.
+            if (isShown_)
+                co_await Service::Navigation->GoBackAsync(true, true);
+            else
+                closesWhenShown_ = true;
             co_return true;
         }
         const TaskCompletionSource<> placed;
@@ -377,7 +384,13 @@ std::shared_ptr<IIntermediateStepModel> WizardNavigation::GetPreviousStep() {
     return nullptr;
 }
 
-// Hiding
+// Showing and hiding
+
+void WizardNavigation::NotifyPageShown() {
+    isShown_ = true;
+    if (std::exchange(closesWhenShown_, false) && !isClosed_)
+        Detach(Task<>(Service::Navigation->GoBackAsync(true, true)));
+}
 
 Task<> WizardNavigation::NotifyStepsHiddenAsync(bool isClose) {
     const auto self = Shared(&page_);

@@ -260,6 +260,24 @@ TEST_F(WizardPageModelTest, AClosingStepThatFailsAfterTheSaveShowsWhyAndClosesTh
     EXPECT_EQ(data.Js.Eval(u"contents.join()"_s), Value(u"C"_s));
 }
 
+// The first update runs while the navigation makes the page, before it is on the stack: going back then waits for the
+// navigation that waits for the update.
+TEST_F(WizardPageModelTest, AWizardWithNoStepToShowSavesAndClosesOnceItIsOnScreen) {
+    for (const QString& steps : {u"[]"_s, u"[formStep('B', 'Parts', [], { condition: () => true })]"_s}) {
+        Calls();
+        const int backs = stack->BackNavigations;
+        host = OpenPage(u"() => wizard({ getSteps: () => "_s + steps + u" })"_s);
+        Settle(host);
+        EXPECT_EQ(Calls().filter(u"save"_s).size(), 1) << steps;
+        EXPECT_EQ(stack->BackNavigations, backs) << steps;
+        host->NotifyGetVisible();
+        WaitUntil([&] { return stack->BackNavigations == backs + 1; });
+        host->NotifyGetVisible();
+        EXPECT_EQ(stack->BackNavigations, backs + 1) << "it closes once";
+        EXPECT_TRUE(views->ErrorPages.isEmpty());
+    }
+}
+
 // The back key leaves a page whatever its input block holds; the wizard's end must not then go back from the page
 // that the user went to.
 TEST_F(WizardPageModelTest, AWizardLeftWhileItsSaveRunsSavesAndClosesNoOtherPage) {

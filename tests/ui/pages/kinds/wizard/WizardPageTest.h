@@ -76,6 +76,7 @@ protected:
     std::shared_ptr<WizardPageModel> OpenWizard(const QString& props = u"{}"_s, bool general = false) {
         host = OpenPage(u"() => wizard("_s + props + (general ? u", true)"_s : u")"_s));
         Settle(host);
+        host->NotifyGetVisible(); // as the navigation does once the page is on its stack
         return ModelOf<WizardPageModel>(host);
     }
 
