@@ -338,11 +338,8 @@ Task<> WizardNavigation::BackAsync() {
                 const bool isValid = co_await page_.validation_.ValidateAsync(
                     [&message](const JsValidatePageResult& verdict) { message = verdict.Message; });
                 if (!isValid) {
-                    const QString reason =
-                        message.isEmpty()
-                            ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
-                            : message;
-                    WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s + reason);
+                    WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s +
+                                                      WizardStepValidation::ReasonOf(message));
                     co_return;
                 }
             } else {

@@ -407,6 +407,29 @@ TEST_F(WizardPageModelTest, AnInvalidStepStaysAndItsCorrectionIsJudgedWithoutNex
     EXPECT_EQ(StepId(page), u"A"_s) << "no step is left by it";
 }
 
+// A step that stays says why: a script that gives no reason gets the general one, never an empty snackbar.
+TEST_F(WizardPageModelTest, AStepThatStaysShowsTheScriptsReasonOrTheGeneralOne) {
+    const struct {
+        QString Script;
+        QString Snackbar;
+    } cases[] = {
+        {u"actionVerdict = () => ({ result: 'invalid' })"_s, u"Please correct marked fields"_s},
+        {u"actionVerdict = () => ({ result: 'invalid', message: ' ' })"_s, u"Please correct marked fields"_s},
+        {u"actionVerdict = () => ({ result: 'invalid', message: 'Call the office' })"_s, u"Call the office"_s},
+        {u"verdict = () => ({ result: 'invalid', message: '' })"_s, u"Please correct marked fields"_s},
+        {u"verdict = () => ({ result: 'invalid', message: 'Too short' })"_s, u"Too short"_s},
+    };
+    for (const auto& [script, snackbar] : cases) {
+        data.Js.Load(u"verdict = () => ({ result: 'valid' }); actionVerdict = () => ({ result: 'valid' });"_s);
+        const auto page = OpenWizard();
+        data.Js.Eval(script);
+        views->Snackbars.clear();
+        Press(page->NextButtonModel());
+        EXPECT_EQ(StepId(page), u"A"_s) << script;
+        EXPECT_EQ(views->Snackbars, QStringList({snackbar})) << script;
+    }
+}
+
 TEST_F(WizardPageModelTest, NextWhileACorrectionIsJudgedKeepsTheStepsData) {
     const auto page = OpenWizard();
     data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'Not yet' })"_s);
