@@ -39,8 +39,12 @@ public:
     explicit InputBlock(WizardNavigation& navigation) : navigation_(navigation), move_(navigation.page_.validation_) {
         navigation_.inputBlocker_ = {};
         navigation_.inputBlocker_ = Service::Navigation->BlockInput();
+        navigation_.page_.SetIsMoving(true);
     }
-    ~InputBlock() { navigation_.ReleaseInputBlock(); }
+    ~InputBlock() {
+        navigation_.page_.SetIsMoving(false);
+        navigation_.ReleaseInputBlock();
+    }
 
 private:
     WizardNavigation& navigation_;
