@@ -302,7 +302,7 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
             // The first update runs while the navigation makes the page, before the page is on its stack: going back
             // then waits for that navigation, which waits for this update. The wizard closes once it is on screen.
             if (isShown_)
-                co_await Service::Navigation->GoBackAsync(true, true);
+                co_await Service::Navigation->GoBackFromAsync(page_.NavigationUri(), true, true);
             else
                 closesWhenShown_ = true;
             co_return true;
@@ -332,7 +332,7 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
             step->NotifyGetVisible();
         if (page_.IsGeneralMode() && !isClosed_)
             if (const std::exception_ptr closing =
-                    co_await ErrorOf(Task<>(Service::Navigation->GoBackAsync(true, true))))
+                    co_await ErrorOf(Task<>(Service::Navigation->GoBackFromAsync(page_.NavigationUri(), true, true))))
                 Log::LogErrorException(closing, u"The saved wizard could not close"_s);
         co_await page_.HandleCustomizingExceptionAsync(failure);
     }
@@ -404,7 +404,7 @@ std::shared_ptr<IIntermediateStepModel> WizardNavigation::GetPreviousStep() {
 void WizardNavigation::NotifyPageShown() {
     isShown_ = true;
     if (std::exchange(closesWhenShown_, false) && !isClosed_)
-        Detach(Task<>(Service::Navigation->GoBackAsync(true, true)));
+        Detach(Task<>(Service::Navigation->GoBackFromAsync(page_.NavigationUri(), true, true)));
 }
 
 Task<> WizardNavigation::NotifyStepsHiddenAsync(bool isClose) {

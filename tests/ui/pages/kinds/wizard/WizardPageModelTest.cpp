@@ -3,6 +3,7 @@
 #include "support/core/ManualTimers.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
+#include "ui/pages/kinds/PagesOnStack.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/pages/kinds/wizard/WizardPageViewModel.h"
 #include "ui/pages/segments/content/ContentParser.h"
@@ -301,6 +302,41 @@ TEST_F(WizardPageModelTest, AWizardLeftWhileItsSaveRunsSavesAndClosesNoOtherPage
         EXPECT_NE(page->CurrentWizardStepType(), WizardStepType::FinalStep) << general;
         EXPECT_TRUE(views->ErrorPages.isEmpty()) << general;
         EXPECT_EQ(stack->InputBlocks, 0);
+    }
+}
+
+/// The real stack of pages under a wizard.
+class WizardOnStackTest : public WizardPageTest {
+protected:
+    WizardOnStackTest() {
+        Service::Navigation.Reset();
+        Service::Navigation.Set(pages.navigation);
+    }
+
+    PagesOnStack pages;
+};
+
+// A link leaves the wizard without closing it; once its save has ended, the wizard closes none of the user's pages.
+// Where the user stayed, it closes itself.
+TEST_F(WizardOnStackTest, AWizardThatSavedClosesItselfAndNoPageThatTheUserWentTo) {
+    for (const bool leave : {true, false}) {
+        pages.Open({PagesOnStack::Named(u"orders"_s), OwnUri()});
+        const auto page =
+            OpenWizard(uR"({ saveAsync: async () => { await new Promise(resolve => held.push(resolve)); } })"_s);
+        Press(page->NextButtonModel());
+        ASSERT_EQ(StepId(page), u"C"_s);
+        Task<> finish = page->NextButtonModel()->RunActionAsync(nullptr);
+        WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() > 0; });
+        if (leave)
+            Await(pages.navigation->NavigateToAsync(PagesOnStack::Named(u"link"_s)));
+        const auto left = pages.navigation->GetNavigationStackEntries();
+        data.Js.Eval(u"release()"_s);
+        Await(std::move(finish));
+        if (leave)
+            EXPECT_EQ(pages.navigation->GetNavigationStackEntries(), left);
+        else
+            EXPECT_EQ(pages.navigation->GetNavigationStackEntries(), left.mid(1));
+        EXPECT_TRUE(menuViews->ErrorPages.isEmpty()) << leave;
     }
 }
 
