@@ -12,7 +12,8 @@ class IMainViewContentProvider;
 class INavigationMainComponent;
 class IOverlay;
 
-enum class GoBackResult { Success = 0, CanNotGoBack = 1, NavigationRejected = 2 };
+/// `OtherPageOnTop` answers a back from a page that is no longer the current one.
+enum class GoBackResult { Success = 0, CanNotGoBack = 1, NavigationRejected = 2, OtherPageOnTop = 3 };
 
 /// The stack of pages, through which every component navigates. One navigation runs at a time; one that has to wait
 /// too long for another is rejected. Belongs to the UI thread.
@@ -34,7 +35,11 @@ public:
     /// for a target that is no script page.
     virtual Task<> ReturnToAsync(NavigationUri target) = 0;
     virtual Task<GoBackResult> GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) = 0;
-    /// Replaces the current page by a fresh one of `source`.
+    /// Goes back as `GoBackAsync` does, but only while the current page has the identity of `page`; else leaves the
+    /// stack alone. A page that goes back after a wait uses it: the user may have left it meanwhile, and a plain back
+    /// would then close the page that the user went to.
+    virtual Task<GoBackResult> GoBackFromAsync(NavigationUri page, bool doCloseMinimizableView, bool doNotifyShown) = 0;
+    /// Replaces the current page by a fresh one of `source`; does nothing when another page is current by then.
     virtual Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) = 0;
     /// What the back key does: closes a popup, asks the current page, or goes back.
     virtual Task<GoBackResult> HandleHardwareBackAsync() = 0;

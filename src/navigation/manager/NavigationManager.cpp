@@ -143,6 +143,25 @@ Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, b
     const AsyncLockGuard guard = co_await LockAsync();
     if (!guard)
         co_return GoBackResult::NavigationRejected;
+    co_return co_await GoBackOneStepUnderLockAsync(doCloseMinimizableView, doNotifyShown);
+}
+
+Task<GoBackResult> NavigationManager::GoBackFromAsync(NavigationUri page, bool doCloseMinimizableView,
+                                                      bool doNotifyShown) {
+    thread_.Check();
+    const AsyncLockGuard guard = co_await LockAsync();
+    if (!guard)
+        co_return GoBackResult::NavigationRejected;
+    // Asked under the lock: a navigation that the user started during the caller's wait has ended by now.
+    if (navigationStack_.isEmpty() ||
+        !NavigationUtils::HasSameIdentity(navigationStack_.last()->NavigationUri(), page)) {
+        Log::LogInfo("NavigationManager: No back from {}: another page is on top", page.ToString());
+        co_return GoBackResult::OtherPageOnTop;
+    }
+    co_return co_await GoBackOneStepUnderLockAsync(doCloseMinimizableView, doNotifyShown);
+}
+
+Task<GoBackResult> NavigationManager::GoBackOneStepUnderLockAsync(bool doCloseMinimizableView, bool doNotifyShown) {
     if (!CanGoBack())
         co_return GoBackResult::CanNotGoBack;
     Log::LogInfo("NavigationManager: GoBackAsync entered with\ndoCloseMinimizableView: {}", doCloseMinimizableView);
@@ -152,7 +171,9 @@ Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, b
 }
 
 Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) {
-    co_await GoBackAsync(doCloseMinimizableView, false);
+    // A rejected back still goes forth; only a page that is no longer current stays where the user is.
+    if (co_await GoBackFromAsync(source, doCloseMinimizableView, false) == GoBackResult::OtherPageOnTop)
+        co_return;
     co_await NavigateToAsync(std::move(source));
 }
 

@@ -43,6 +43,7 @@ public:
     Task<> NavigateToAsync(NavigationUri parent, NavigationUri uri) override;
     Task<> ReturnToAsync(NavigationUri target) override;
     Task<GoBackResult> GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) override;
+    Task<GoBackResult> GoBackFromAsync(NavigationUri page, bool doCloseMinimizableView, bool doNotifyShown) override;
     Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) override;
     Task<GoBackResult> HandleHardwareBackAsync() override;
 
@@ -93,6 +94,7 @@ private:
     /// other page, which keeps its target.
     bool AdoptShownFailure(NavigationStackEntry& entry, const NavigationUri& uri);
     /// Under the lock: removes the top page. False when none could be removed.
+    Task<GoBackResult> GoBackOneStepUnderLockAsync(bool doCloseMinimizableView, bool doNotifyShown);
     Task<bool> GoBackUnderLockAsync(bool doCloseMinimizableView, NotifyShown notifyShown);
     Task<bool> RemoveTopPageAsync(std::shared_ptr<INavigationMainComponent> shell, bool doCloseMinimizableView,
                                   NotifyShown notifyShown);

@@ -277,6 +277,48 @@ TEST_F(NavigationManagerTest, AStalledProviderMakesTheNextRequestBeRejectedAfter
     EXPECT_FALSE(provider->Views.contains(u"Next"_s));
 }
 
+// A page that goes back after a wait names itself: by the time the back runs, the user may have left it.
+TEST_F(NavigationManagerTest, ABackFromAPageLeavesTheStackAloneOnceAnotherPageIsOnTop) {
+    const NavigationUri edit = Page(u"Edit"_s, {{"orderId", "O-1"}, {"mode", "view"}});
+    Open({u"Orders"_s});
+    Await(navigation->NavigateToAsync(edit));
+    // Another mode of the same page is still that page.
+    EXPECT_EQ(Await(navigation->GoBackFromAsync(Page(u"Edit"_s, {{"orderId", "O-1"}, {"mode", "edit"}}), false, true)),
+              GoBackResult::Success);
+    EXPECT_EQ(Stack(), QStringList{"Orders"});
+
+    Await(navigation->NavigateToAsync(edit));
+    Await(navigation->NavigateToAsync(Page(u"Link"_s)));
+    shell->Calls.clear();
+    const LogCapture log;
+    for (const NavigationUri& gone : {edit, Page(u"Edit"_s, {{"orderId", "O-2"}}), Page(u"Orders"_s)})
+        EXPECT_EQ(Await(navigation->GoBackFromAsync(gone, false, true)), GoBackResult::OtherPageOnTop)
+            << gone.ToString();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"another page is on top"_s)) << log.Text();
+    EXPECT_EQ(Stack(), (QStringList{"Link", "Edit", "Orders"}));
+    EXPECT_TRUE(shell->Calls.isEmpty());
+    EXPECT_EQ(Started, Finished);
+}
+
+// The user's navigation that runs while the page's back waits for the lock is on top when the back asks.
+TEST_F(NavigationManagerTest, ABackFromAPageThatWaitedSeesTheNavigationBeforeIt) {
+    Open({u"Orders"_s, u"Edit"_s});
+    const TaskCompletionSource<> release = provider->Hold(u"Link"_s);
+    const Task<> link = navigation->NavigateToAsync(Page(u"Link"_s));
+    const Task<GoBackResult> back = navigation->GoBackFromAsync(Page(u"Edit"_s), false, true);
+    const Task<> renew = navigation->GoBackAndForthAsync(Page(u"Edit"_s), false);
+    release.SetCompleted();
+    Await(link);
+    EXPECT_EQ(Await(back), GoBackResult::OtherPageOnTop);
+    Await(renew);
+    EXPECT_EQ(Stack(), (QStringList{"Link", "Edit", "Orders"}));
+    EXPECT_EQ(provider->Requests.size(), 3); // no fresh Edit
+
+    Await(navigation->GoBackAndForthAsync(Page(u"Link"_s), false));
+    EXPECT_EQ(Stack(), (QStringList{"Link", "Edit", "Orders"}));
+    EXPECT_EQ(provider->Requests.size(), 4);
+}
+
 TEST_F(NavigationManagerTest, ANavigationThatWaitedCountsThePagesAboveItsParentWhenItRuns) {
     Open({u"Orders"_s, u"Detail"_s, u"Edit"_s});
     const TaskCompletionSource<> release = provider->Hold(u"Slow"_s);

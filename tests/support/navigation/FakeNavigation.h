@@ -44,6 +44,11 @@ public:
         co_return GoBackResult::Success;
     }
 
+    /// Knows no pages beneath the targets that it was given, so it goes back from any page.
+    Task<GoBackResult> GoBackFromAsync(NavigationUri, bool doCloseMinimizableView, bool doNotifyShown) override {
+        return GoBackAsync(doCloseMinimizableView, doNotifyShown);
+    }
+
     Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) override {
         co_await GoBackAsync(doCloseMinimizableView, false);
         co_await NavigateToAsync(std::move(source));

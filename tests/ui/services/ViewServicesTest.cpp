@@ -15,6 +15,7 @@
 #include "support/ui/TestWindow.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/dialogs/selection/PopUpDialogProvider.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/services/FakeDialogs.h"
 
 #include <QQuickItem>
@@ -206,6 +207,16 @@ TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheError
     dialogs_->Answer(options[0]);
     EXPECT_EQ(Await(chosen), options[0]);
     EXPECT_EQ(ErrorPages().size(), 1);
+}
+
+// A footer's menu without items, or a button's menu of the wrong shape: the tap would otherwise end in the log alone.
+TEST_F(ViewServicesTest, AScriptsMenuThatCannotBeReadShowsTheErrorPage) {
+    const auto views = std::make_shared<ViewServices>(camera_, std::make_shared<PopupMenuProvider>(), dialogs_, nullptr,
+                                                      ViewServices::Options());
+    views->SetUiInitialized(true);
+    Await(views->DisplayPopupMenuFromJsObjectAsync(nullptr, nullptr, {}));
+    ASSERT_EQ(ErrorPages().size(), 1);
+    EXPECT_TRUE(ErrorPages()[0].contains(u"MenuItems must be either an array"_s)) << ErrorPages()[0];
 }
 
 // A script's texts are entries without ids, which are no duplicates of one another.

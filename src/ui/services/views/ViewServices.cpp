@@ -207,13 +207,27 @@ IPopupMenuProvider& ViewServices::PopupMenus() const {
     return *popupMenus_;
 }
 
+// A script's menu is read only when it is tapped, by a button whose command would leave the failure to the log: the
+// error page tells the user, and the package's author, why nothing opens.
+Task<> ViewServices::ShowScriptMenuAsync(Task<> showing) {
+    std::exception_ptr refused;
+    try {
+        co_await std::move(showing);
+    } catch (const JsApiInvalidUsageException&) {
+        refused = std::current_exception();
+    }
+    if (refused)
+        co_await ShowErrorOnErrorPageAsync(refused, {});
+}
+
 // The anchor is read before the wait, as the item may be gone by then.
 Task<> ViewServices::DisplayPopupMenuFromJsObjectAsync(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
                                                        QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    co_await PopupMenus().ShowMenuItemsFromJsObjectAsync(std::move(menu), at, std::move(preferredPositionings));
+    co_await ShowScriptMenuAsync(
+        PopupMenus().ShowMenuItemsFromJsObjectAsync(std::move(menu), at, std::move(preferredPositionings)));
 }
 
 Task<> ViewServices::DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
@@ -221,7 +235,8 @@ Task<> ViewServices::DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsO
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    co_await PopupMenus().ShowMenuItemsFromJsArrayAsync(std::move(menuItems), at, std::move(preferredPositionings));
+    co_await ShowScriptMenuAsync(
+        PopupMenus().ShowMenuItemsFromJsArrayAsync(std::move(menuItems), at, std::move(preferredPositionings)));
 }
 
 Task<> ViewServices::DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,

@@ -82,6 +82,8 @@ private:
     static Task<> QueueToUiThreadAsync(Work work);
     Task<> ShowSnackbarAsync(QString message, bool smallSize, std::shared_ptr<TextButtonModel> action);
     static void VerifyDuplicateIds(const QList<DialogOption>& options);
+    /// Shows on the error page a script's menu that the popup menu refuses.
+    Task<> ShowScriptMenuAsync(Task<> showing);
 
     IPopupMenuProvider& PopupMenus() const;
 

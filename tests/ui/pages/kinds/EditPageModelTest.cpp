@@ -6,6 +6,7 @@
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/kinds/EditPageTest.h"
+#include "ui/pages/kinds/PagesOnStack.h"
 #include "ui/pages/kinds/edit/EditPageViewModel.h"
 
 namespace Korvid {
@@ -325,6 +326,92 @@ TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {
     EXPECT_EQ(menuViews->ErrorPages,
               QStringList{u"|Id 'subject' is used more than once. The ids on a page must be unique."_s});
     EXPECT_TRUE(Saves().isEmpty());
+}
+
+/// The real stack of pages under an edit page.
+class EditPageOnStackTest : public EditPageTest {
+protected:
+    EditPageOnStackTest() {
+        Service::Navigation.Reset();
+        Service::Navigation.Set(pages.navigation);
+    }
+
+    PagesOnStack pages;
+};
+
+// The back key and a link leave a page whatever its script still does. A page that goes back once the script's
+// work has ended must then close none of the pages that the user went to.
+TEST_F(EditPageOnStackTest, ACallerThatGoesBackAfterTheScriptLeavesThePagesThatTheUserWentTo) {
+    const auto press = [](auto button) {
+        return [button](EditPageModel& page) { return PressAsync((page.*button)()); };
+    };
+    const struct {
+        const char* Caller;
+        QString Page;
+        bool FromSearchPage;
+        std::function<Task<>(EditPageModel&)> Run;
+    } callers[] = {
+        {"save and back", "order({ mode: 'edit' })", false, press(&EditPageModel::PrimaryButtonModel)},
+        {"add and back past the search page", "order({ mode: 'add' })", true,
+         press(&EditPageModel::PrimaryButtonModel)},
+        {"Add & Back", "order({ mode: 'add' })", true, press(&EditPageModel::SecondaryButtonModel)},
+        {"Add & New", "order({ mode: 'addMultiple' })", false, press(&EditPageModel::SecondaryButtonModel)},
+        {"delete", "order({ mode: 'edit', deleteAsync: async () => { await new Promise(r => held.push(r)); } })", false,
+         [](EditPageModel& page) { return page.TrashButtonModel()->ActionAsync()(nullptr); }},
+        {"the script's close", "(opts = options, order({ mode: 'edit' }))", false,
+         [this](EditPageModel&) {
+             data.Js.Eval(
+                 u"void (async () => { await new Promise(r => held.push(r)); await opts.close(); closes++; })()"_s);
+             return Task<>();
+         }},
+    };
+    const std::pair<const char*, std::function<Task<>()>> leaves[] = {
+        {"back key", [this] { return Task<>(pages.navigation->HandleHardwareBackAsync()); }},
+        {"link", [this] { return pages.navigation->NavigateToAsync(PagesOnStack::Named(u"link"_s)); }},
+    };
+    data.Js.Load(u"var opts;"_s);
+    data.Js.Eval(u"slow = true"_s);
+    for (const auto& caller : callers) {
+        for (const auto& [leave, run] : leaves) {
+            QList<NavigationUri> beneath{PagesOnStack::Named(u"orders"_s), PagesOnStack::Named(u"detail"_s)};
+            if (caller.FromSearchPage)
+                beneath.append(SearchPageUri());
+            pages.Open(beneath + QList{OwnUri()});
+            host = OpenPage(u"(props, options) => "_s + caller.Page);
+            const auto page = ModelOf<EditPageModel>(host);
+            ASSERT_EQ(page->IsOpenedFromSearchPage(), caller.FromSearchPage) << caller.Caller;
+            const int closes = Count(u"closes"_s);
+            Task<> running = caller.Run(*page);
+            WaitUntil([&] { return Count(u"held.length"_s) == 1; });
+            Await(run());
+            // The entries themselves: a page renewed in place would show the same targets.
+            const auto left = pages.navigation->GetNavigationStackEntries();
+            data.Js.Eval(u"release()"_s);
+            Await(std::move(running));
+            if (caller.Page.startsWith(u"(opts"_s))
+                WaitUntil([&] { return Count(u"closes"_s) > closes; });
+            EXPECT_EQ(pages.navigation->GetNavigationStackEntries(), left) << caller.Caller << " after the " << leave;
+            EXPECT_TRUE(menuViews->ErrorPages.isEmpty()) << caller.Caller << " after the " << leave;
+        }
+    }
+}
+
+// Without a wait the same callers go back from the page on top, past the search page where one opened it.
+TEST_F(EditPageOnStackTest, ACallerThatWasNotLeftGoesBackFromItsPage) {
+    const NavigationUri orders = PagesOnStack::Named(u"orders"_s);
+    pages.Open({orders, SearchPageUri(), OwnUri()});
+    Await(PressAsync(OpenOrder(u"{ mode: 'add' }"_s)->PrimaryButtonModel()));
+    EXPECT_EQ(pages.Targets(), QStringList{orders.ToString()});
+
+    pages.Open({orders, OwnUri()});
+    Await(PressAsync(OpenOrder(u"{ mode: 'addMultiple' }"_s)->SecondaryButtonModel()));
+    EXPECT_EQ(pages.Targets(), (QStringList{OwnUri().ToString(), orders.ToString()})) << "a fresh page";
+
+    data.Js.Load(u"var opts;"_s);
+    pages.Open({orders, OwnUri()});
+    host = OpenPage(u"(props, options) => (opts = options, order({ mode: 'edit' }))"_s);
+    data.Js.Eval(u"await opts.close()"_s);
+    EXPECT_EQ(pages.Targets(), QStringList{orders.ToString()});
 }
 
 } // namespace

@@ -392,7 +392,7 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
     if (!commit.IsBool() && !commit.IsNullOrUndefined())
         throw ScriptOptionException::Refusing(u"commitTransientData"_s, u"true or false"_s, commit, u"close"_s);
     co_await closeGuard_.CloseAsync(commit.IsBool() && commit.AsBool());
-    co_await Service::Navigation->GoBackAsync(true, true);
+    co_await Service::Navigation->GoBackFromAsync(NavigationUri(), true, true);
 }
 
 Task<Value> CustomPageModel::GetDataAsync() {

@@ -156,13 +156,18 @@ void EditPageModel::MakeEditsReadOnly() {
 }
 
 bool EditPageModel::GetPreviousPageIsSearchPage() const {
+    const std::optional<Korvid::NavigationUri> previous = PreviousPageUri();
+    return previous && previous->Action() == NavigationPageType::SearchPage;
+}
+
+std::optional<Korvid::NavigationUri> EditPageModel::PreviousPageUri() const {
     // The stack lists the top first. The page's own entry, if it is there already, shares its identity; the page
     // beneath it is the first whose identity differs.
     for (const auto& entry : Service::Navigation->GetNavigationStackEntries()) {
         if (!NavigationUtils::HasSameIdentity(entry->NavigationUri(), NavigationUri()))
-            return entry->NavigationUri().Action() == NavigationPageType::SearchPage;
+            return entry->NavigationUri();
     }
-    return false;
+    return std::nullopt;
 }
 
 // Actions
@@ -187,15 +192,13 @@ Task<> EditPageModel::PrimaryActionAsync() {
     // The script's function navigates if it wants to; its failure ends on the error page.
     if (closeActionAsync_)
         co_return co_await JsActionsUtil::CallActionAsync(closeActionAsync_);
-    co_await Service::Navigation->GoBackAsync(false, true);
-    if (isOpenedFromSearchPage_)
-        co_await Service::Navigation->GoBackAsync(false, true);
+    co_await LeaveAsync();
 }
 
 Task<> EditPageModel::AddAndBackActionAsync() {
     const Subscription block = Service::Navigation->BlockInput();
     if (co_await validation_.SaveOrKeepValidatingAsync())
-        co_await Service::Navigation->GoBackAsync(false, true);
+        co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
 }
 
 Task<> EditPageModel::AddAndNewActionAsync() {
@@ -204,9 +207,14 @@ Task<> EditPageModel::AddAndNewActionAsync() {
     const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
     if (!current)
         throw InvalidOperationException(u"The edit page cannot open itself anew: there is no current page"_s);
+    // The current page's own target, which may hold a later mode; from another page there is nothing to renew.
+    if (!NavigationUtils::HasSameIdentity(*current, NavigationUri())) {
+        Log::LogInfo("The edit page was left while it saved; it opens no fresh page.");
+        co_return;
+    }
     co_await Service::Navigation->GoBackAndForthAsync(*current, false);
     if (isOpenedFromSearchPage_)
-        co_await Service::Navigation->GoBackAsync(false, true);
+        co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
 }
 
 Task<> EditPageModel::DeleteActionAsync() {
@@ -220,7 +228,15 @@ Task<> EditPageModel::DeleteAndLeaveAsync() {
     InvokeNotifyGetHidden();
     const JsObjectPtr remove = deleteAsync_;
     co_await remove->CallAsyncThisAsync();
-    co_await Service::Navigation->GoBackAsync(false, true);
+    co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
+}
+
+Task<> EditPageModel::LeaveAsync() {
+    // Read before going back: once this page has gone, its search page is the current one.
+    const std::optional<Korvid::NavigationUri> searchPage = isOpenedFromSearchPage_ ? PreviousPageUri() : std::nullopt;
+    if (co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true) == GoBackResult::Success &&
+        searchPage)
+        co_await Service::Navigation->GoBackFromAsync(*searchPage, false, true);
 }
 
 // Data

@@ -63,6 +63,7 @@ private:
     void CreateMode(int mode);
     void MakeEditsReadOnly();
     bool GetPreviousPageIsSearchPage() const;
+    std::optional<Korvid::NavigationUri> PreviousPageUri() const;
 
     using Action = Task<> (EditPageModel::*)();
     /// The button's command: runs `action` unless another runs, and does nothing once the page is gone.
@@ -73,6 +74,8 @@ private:
     Task<> AddAndNewActionAsync();
     Task<> DeleteActionAsync();
     Task<> DeleteAndLeaveAsync();
+    /// Goes back from this page, and from the search page that opened it, unless the user has left it meanwhile.
+    Task<> LeaveAsync();
 
     /// Every slot of every tab, in order, observably.
     ObjectList<ICustomElementModel> Slots() const;

@@ -18,6 +18,8 @@
 #include "ui/pages/kinds/wizard/steps/StepFactory.h"
 #include "ui/pages/segments/tabs/TabModel.h"
 
+#include <utility>
+
 namespace Korvid {
 
 namespace {
@@ -31,10 +33,21 @@ bool HandleActionResult(const ActionResult& result) {
 
 } // namespace
 
+/// Marks the page as moving while a button's action runs.
+class WizardNavigation::Moving {
+public:
+    explicit Moving(WizardPageModel& page) : page_(page) { page_.SetIsMoving(true); }
+    ~Moving() { page_.SetIsMoving(false); }
+
+private:
+    WizardPageModel& page_;
+};
+
 /// Keeps the user's input away from the pages while a move runs, and gives it back however the move ends.
 class WizardNavigation::InputBlock {
 public:
-    explicit InputBlock(WizardNavigation& navigation) : navigation_(navigation), move_(navigation.page_.validation_) {
+    explicit InputBlock(WizardNavigation& navigation)
+        : navigation_(navigation), move_(navigation.page_.validation_), moving_(navigation.page_) {
         navigation_.inputBlocker_ = {};
         navigation_.inputBlocker_ = Service::Navigation->BlockInput();
     }
@@ -43,6 +56,7 @@ public:
 private:
     WizardNavigation& navigation_;
     const WizardStepValidation::MoveScope move_;
+    const Moving moving_;
 };
 
 WizardNavigation::WizardNavigation(WizardPageModel& page) : page_(page) {}
@@ -70,11 +84,17 @@ Task<> WizardNavigation::NextAsync() {
     case WizardNextCommand::LeaveStep:
         return LeaveStepAsync();
     case WizardNextCommand::Close:
-        return finalStep_->ActionAsync();
+        return CloseAsync(finalStep_);
     case WizardNextCommand::None:
         break;
     }
     return Task<>();
+}
+
+Task<> WizardNavigation::CloseAsync(std::shared_ptr<IFinalStepModel> final) {
+    const auto self = Shared(&page_);
+    const Moving moving(page_);
+    co_await final->ActionAsync();
 }
 
 void WizardNavigation::ShowStepState(const IIntermediateStepModel& step) {
@@ -272,10 +292,19 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
     WizardNavigationState saved = state_;
     saved.IsSaved = true;
     Show(std::move(saved));
+    // The back key leaves a page whatever its input block holds. Once the user has left the wizard there is nothing
+    // to show, and going back would close the page that the user went to.
+    if (isClosed_)
+        co_return true;
     std::exception_ptr failure;
     try {
         if (!page_.IsGeneralMode()) {
-            co_await Service::Navigation->GoBackAsync(true, true);
+            // The first update runs while the navigation makes the page, before the page is on its stack: going back
+            // then waits for that navigation, which waits for this update. The wizard closes once it is on screen.
+            if (isShown_)
+                co_await Service::Navigation->GoBackFromAsync(page_.NavigationUri(), true, true);
+            else
+                closesWhenShown_ = true;
             co_return true;
         }
         const TaskCompletionSource<> placed;
@@ -301,9 +330,9 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
         // one. Until the navigation has taken it, the step on screen follows its content again.
         if (const auto step = page_.CurrentStep())
             step->NotifyGetVisible();
-        if (page_.IsGeneralMode())
+        if (page_.IsGeneralMode() && !isClosed_)
             if (const std::exception_ptr closing =
-                    co_await ErrorOf(Task<>(Service::Navigation->GoBackAsync(true, true))))
+                    co_await ErrorOf(Task<>(Service::Navigation->GoBackFromAsync(page_.NavigationUri(), true, true))))
                 Log::LogErrorException(closing, u"The saved wizard could not close"_s);
         co_await page_.HandleCustomizingExceptionAsync(failure);
     }
@@ -327,11 +356,8 @@ Task<> WizardNavigation::BackAsync() {
                 const bool isValid = co_await page_.validation_.ValidateAsync(
                     [&message](const JsValidatePageResult& verdict) { message = verdict.Message; });
                 if (!isValid) {
-                    const QString reason =
-                        message.isEmpty()
-                            ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
-                            : message;
-                    WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s + reason);
+                    WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s +
+                                                      WizardStepValidation::ReasonOf(message));
                     co_return;
                 }
             } else {
@@ -373,10 +399,18 @@ std::shared_ptr<IIntermediateStepModel> WizardNavigation::GetPreviousStep() {
     return nullptr;
 }
 
-// Hiding
+// Showing and hiding
+
+void WizardNavigation::NotifyPageShown() {
+    isShown_ = true;
+    if (std::exchange(closesWhenShown_, false) && !isClosed_)
+        Detach(Task<>(Service::Navigation->GoBackFromAsync(page_.NavigationUri(), true, true)));
+}
 
 Task<> WizardNavigation::NotifyStepsHiddenAsync(bool isClose) {
     const auto self = Shared(&page_);
+    if (isClose)
+        isClosed_ = true;
     if (firstStep_)
         co_await firstStep_->NotifyGetHiddenAsync(isClose);
     if (finalStep_)

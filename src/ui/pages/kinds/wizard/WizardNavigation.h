@@ -43,12 +43,18 @@ public:
 
     /// The steps of the script's list made so far, skipped ones included; the one on screen is the last.
     const QList<std::shared_ptr<IIntermediateStepModel>>& IntermediateSteps() const { return intermediateSteps_; }
+    /// The page is on screen, so on the navigation's stack: a wizard that ended before closes now.
+    void NotifyPageShown();
     /// Tells every step made that the page is hidden: the welcome, the closing step, then the others from the last.
     Task<> NotifyStepsHiddenAsync(bool isClose);
     void ReleaseInputBlock() { inputBlocker_ = {}; }
 
 private:
     class InputBlock;
+    class Moving;
+
+    /// The closing step's action; it shows its own failure.
+    Task<> CloseAsync(std::shared_ptr<IFinalStepModel> final);
 
     Task<> LeaveWelcomeAsync();
     Task<> LeaveStepAsync();
@@ -77,6 +83,11 @@ private:
     QList<std::shared_ptr<IIntermediateStepModel>> intermediateSteps_;
     ValueList wizardSteps_;
     Subscription inputBlocker_;
+    /// The page has been closed for good: a move that ends later leaves the navigation alone.
+    bool isClosed_ = false;
+    bool isShown_ = false;
+    /// The wizard ended before the page was on screen.
+    bool closesWhenShown_ = false;
 };
 
 } // namespace Korvid

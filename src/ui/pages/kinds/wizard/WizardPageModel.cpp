@@ -194,6 +194,7 @@ Task<> WizardPageModel::HandleCustomizingExceptionAsync(std::exception_ptr excep
 void WizardPageModel::NotifyGetVisible() {
     if (const auto step = CurrentStep())
         step->NotifyGetVisible();
+    navigation_.NotifyPageShown();
 }
 
 Task<> WizardPageModel::NotifyGetHiddenAsync(bool isClose) {

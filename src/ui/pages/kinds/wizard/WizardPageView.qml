@@ -29,5 +29,7 @@ Rectangle {
         collapsedHeaderBackgroundColor: root.headerColor
         expandedHeaderElevation: root.isFinalStep ? 0 : 16
         collapsedHeaderElevation: root.isFinalStep ? 0 : 16
+        // A second tap on Next while the step is left would otherwise move on from a step never seen.
+        holdsBlockedClicks: !root.viewModel.IsMoving
     }
 }

@@ -12,14 +12,19 @@
 
 namespace Korvid {
 
+QString WizardStepValidation::ReasonOf(const QString& message) {
+    // An empty snackbar would leave the user on the step without a word of why.
+    return message.trimmed().isEmpty()
+               ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
+               : message;
+}
+
 void WizardStepValidation::ShowMessage(const QString& message) {
-    Service::ViewServices->ShowSnackbar(message, false);
+    Service::ViewServices->ShowSnackbar(ReasonOf(message), false);
 }
 
 void WizardStepValidation::ShowVerdict(const JsValidatePageResult& verdict) {
-    ShowMessage(verdict.Message.isNull()
-                    ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
-                    : verdict.Message);
+    ShowMessage(verdict.Message);
 }
 
 Task<bool>

@@ -3,6 +3,7 @@
 #include "support/core/ManualTimers.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
+#include "ui/pages/kinds/PagesOnStack.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/pages/kinds/wizard/WizardPageViewModel.h"
 #include "ui/pages/segments/content/ContentParser.h"
@@ -260,6 +261,85 @@ TEST_F(WizardPageModelTest, AClosingStepThatFailsAfterTheSaveShowsWhyAndClosesTh
     EXPECT_EQ(data.Js.Eval(u"contents.join()"_s), Value(u"C"_s));
 }
 
+// The first update runs while the navigation makes the page, before it is on the stack: going back then waits for the
+// navigation that waits for the update.
+TEST_F(WizardPageModelTest, AWizardWithNoStepToShowSavesAndClosesOnceItIsOnScreen) {
+    for (const QString& steps : {u"[]"_s, u"[formStep('B', 'Parts', [], { condition: () => true })]"_s}) {
+        Calls();
+        const int backs = stack->BackNavigations;
+        host = OpenPage(u"() => wizard({ getSteps: () => "_s + steps + u" })"_s);
+        Settle(host);
+        EXPECT_EQ(Calls().filter(u"save"_s).size(), 1) << steps;
+        EXPECT_EQ(stack->BackNavigations, backs) << steps;
+        host->NotifyGetVisible();
+        WaitUntil([&] { return stack->BackNavigations == backs + 1; });
+        host->NotifyGetVisible();
+        EXPECT_EQ(stack->BackNavigations, backs + 1) << "it closes once";
+        EXPECT_TRUE(views->ErrorPages.isEmpty());
+    }
+}
+
+// The back key leaves a page whatever its input block holds; the wizard's end must not then go back from the page
+// that the user went to.
+TEST_F(WizardPageModelTest, AWizardLeftWhileItsSaveRunsSavesAndClosesNoOtherPage) {
+    for (const bool general : {false, true}) {
+        const auto page = OpenWizard(uR"({ saveAsync: async (context, data, why) => {
+            calls.push('save ' + why); await new Promise(resolve => held.push(resolve)); } })"_s,
+                                     general);
+        if (general)
+            Press(page->NextButtonModel());
+        Press(page->NextButtonModel());
+        ASSERT_EQ(StepId(page), u"C"_s);
+        Calls();
+        const int backs = stack->BackNavigations;
+        Task<> finish = page->NextButtonModel()->RunActionAsync(nullptr);
+        WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() > 0; });
+        Await(page->NotifyGetHiddenAsync(true));
+        data.Js.Eval(u"release()"_s);
+        Await(std::move(finish));
+        EXPECT_EQ(Calls().filter(u"save"_s), QStringList({u"save next"_s})) << general;
+        EXPECT_EQ(stack->BackNavigations, backs) << general;
+        EXPECT_NE(page->CurrentWizardStepType(), WizardStepType::FinalStep) << general;
+        EXPECT_TRUE(views->ErrorPages.isEmpty()) << general;
+        EXPECT_EQ(stack->InputBlocks, 0);
+    }
+}
+
+/// The real stack of pages under a wizard.
+class WizardOnStackTest : public WizardPageTest {
+protected:
+    WizardOnStackTest() {
+        Service::Navigation.Reset();
+        Service::Navigation.Set(pages.navigation);
+    }
+
+    PagesOnStack pages;
+};
+
+// A link leaves the wizard without closing it; once its save has ended, the wizard closes none of the user's pages.
+// Where the user stayed, it closes itself.
+TEST_F(WizardOnStackTest, AWizardThatSavedClosesItselfAndNoPageThatTheUserWentTo) {
+    for (const bool leave : {true, false}) {
+        pages.Open({PagesOnStack::Named(u"orders"_s), OwnUri()});
+        const auto page =
+            OpenWizard(uR"({ saveAsync: async () => { await new Promise(resolve => held.push(resolve)); } })"_s);
+        Press(page->NextButtonModel());
+        ASSERT_EQ(StepId(page), u"C"_s);
+        Task<> finish = page->NextButtonModel()->RunActionAsync(nullptr);
+        WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() > 0; });
+        if (leave)
+            Await(pages.navigation->NavigateToAsync(PagesOnStack::Named(u"link"_s)));
+        const auto left = pages.navigation->GetNavigationStackEntries();
+        data.Js.Eval(u"release()"_s);
+        Await(std::move(finish));
+        if (leave)
+            EXPECT_EQ(pages.navigation->GetNavigationStackEntries(), left);
+        else
+            EXPECT_EQ(pages.navigation->GetNavigationStackEntries(), left.mid(1));
+        EXPECT_TRUE(menuViews->ErrorPages.isEmpty()) << leave;
+    }
+}
+
 TEST_F(WizardPageModelTest, GetStepsThatGivesNoArrayShowsWhyOnTheErrorPageAndSavesNothing) {
     for (const auto& [steps, given] :
          {std::pair{u"Promise.reject(null)"_s, u"not an object"_s},
@@ -361,6 +441,29 @@ TEST_F(WizardPageModelTest, AnInvalidStepStaysAndItsCorrectionIsJudgedWithoutNex
     WaitUntil([&] { return page->StepData().Ids() == QStringList({u"A"_s}); });
     EXPECT_FALSE(note->PageValidationResult().has_value()) << "a valid verdict takes the message away";
     EXPECT_EQ(StepId(page), u"A"_s) << "no step is left by it";
+}
+
+// A step that stays says why: a script that gives no reason gets the general one, never an empty snackbar.
+TEST_F(WizardPageModelTest, AStepThatStaysShowsTheScriptsReasonOrTheGeneralOne) {
+    const struct {
+        QString Script;
+        QString Snackbar;
+    } cases[] = {
+        {u"actionVerdict = () => ({ result: 'invalid' })"_s, u"Please correct marked fields"_s},
+        {u"actionVerdict = () => ({ result: 'invalid', message: ' ' })"_s, u"Please correct marked fields"_s},
+        {u"actionVerdict = () => ({ result: 'invalid', message: 'Call the office' })"_s, u"Call the office"_s},
+        {u"verdict = () => ({ result: 'invalid', message: '' })"_s, u"Please correct marked fields"_s},
+        {u"verdict = () => ({ result: 'invalid', message: 'Too short' })"_s, u"Too short"_s},
+    };
+    for (const auto& [script, snackbar] : cases) {
+        data.Js.Load(u"verdict = () => ({ result: 'valid' }); actionVerdict = () => ({ result: 'valid' });"_s);
+        const auto page = OpenWizard();
+        data.Js.Eval(script);
+        views->Snackbars.clear();
+        Press(page->NextButtonModel());
+        EXPECT_EQ(StepId(page), u"A"_s) << script;
+        EXPECT_EQ(views->Snackbars, QStringList({snackbar})) << script;
+    }
 }
 
 TEST_F(WizardPageModelTest, NextWhileACorrectionIsJudgedKeepsTheStepsData) {
