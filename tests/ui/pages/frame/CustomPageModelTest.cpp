@@ -542,6 +542,34 @@ TEST_F(CustomPageModelTest, TheKindsOwnGuardDecidesWhereNothingIsToBeWarnedOf) {
     }
 }
 
+TEST_F(CustomPageModelTest, TheScriptsCloseLeavesThePageOnceAndSaysWhenItCannot) {
+    const NavigationUri below = PageUri({{u"uid"_s, u"o2"_s}});
+    navigation->Navigations = {below, PageUri({{u"uid"_s, u"o1"_s}})};
+    const auto page = Open({.Generator = OrderPage});
+    // Twice, as a double tap on a button of the page calls it: the page below stays.
+    data.Js.Eval(u"await Promise.all([opts.close(), opts.close()])"_s);
+    EXPECT_EQ(navigation->BackNavigations, 1);
+    EXPECT_EQ(navigation->Navigations, QList<NavigationUri>{below});
+
+    // After the user has left the page, a close that a script still runs goes back no further.
+    const auto left = Open({.Generator = OrderPage});
+    Await(left->NotifyGetHiddenAsync(true));
+    data.Js.Eval(u"await opts.close()"_s);
+    EXPECT_EQ(navigation->BackNavigations, 1);
+
+    // A page that cannot go back rejects, and a later close may try again.
+    const auto root = Open({.Generator = OrderPage});
+    for (const auto& [answer, says] :
+         {std::pair{GoBackResult::CanNotGoBack, "there is no page to go back to"},
+          std::pair{GoBackResult::NavigationRejected, "another navigation is under way"}}) {
+        navigation->BackAnswer = answer;
+        EXPECT_THAT(data.Js.ErrorOf(u"await opts.close()"_s).toStdString(), testing::HasSubstr(says));
+    }
+    navigation->BackAnswer = GoBackResult::Success;
+    data.Js.Eval(u"await opts.close()"_s);
+    EXPECT_EQ(navigation->BackNavigations, 4);
+}
+
 class TransientPageTest : public CustomPageModelTest {
 protected:
     static constexpr auto Session = "({ transientSession: { id: 'visit' } })";
@@ -599,6 +627,18 @@ TEST_F(TransientPageTest, CloseWithCommitKeepsTheChangesAndLeavesWithoutWarning)
     EXPECT_TRUE(views->Dialogs.isEmpty());
     EXPECT_EQ(SubjectOf(u"o1"_s), "Changed");
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+}
+
+TEST_F(TransientPageTest, ACommitAfterTheUserLeftWithoutItRejects) {
+    const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+    Await(page->NotifyGetHiddenAsync(true));
+    EXPECT_THAT(data.Js.ErrorOf(u"await opts.close({ commitTransientData: true })"_s).toStdString(),
+                testing::HasSubstr("close cannot commit its editing session any more"));
+    data.Js.Eval(u"await opts.close({ commitTransientData: false })"_s);
+    EXPECT_EQ(navigation->BackNavigations, 0);
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
 }
 
 TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSaveCommits) {

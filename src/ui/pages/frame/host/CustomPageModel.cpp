@@ -6,6 +6,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/utilities/DictionaryUtils.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/OwnerThread.h"
@@ -314,6 +315,7 @@ Task<> CustomPageModel::NotifyGetHiddenAsync(bool isClose) {
         Detach(events->NotifyGetHiddenAsync(isClose));
     if (!isClose)
         co_return;
+    isLeaving_ = true;
     co_await closeGuard_.DiscardAsync();
     updateEventsHelper_.reset();
 }
@@ -391,8 +393,30 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
     // Anything but true discards, so a flag of another type (the text "true") would lose what the user entered.
     if (!commit.IsBool() && !commit.IsNullOrUndefined())
         throw ScriptOptionException::Refusing(u"commitTransientData"_s, u"true or false"_s, commit, u"close"_s);
-    co_await closeGuard_.CloseAsync(commit.IsBool() && commit.AsBool());
-    co_await Service::Navigation->GoBackAsync(true, true);
+    const bool keep = commit.IsBool() && commit.AsBool();
+    // A second close, or one after the user has left, goes back no further: that would close the page below.
+    if (isLeaving_) {
+        // Resolving would tell the script that what the user entered is kept.
+        if (keep && RunsInTransientSession() && !closeGuard_.HasCommitted())
+            throw InvalidOperationException(
+                u"The page is closed or left already, and close cannot commit its editing session any more."_s);
+        co_return;
+    }
+    isLeaving_ = true;
+    GoBackResult left = GoBackResult::NavigationRejected;
+    try {
+        co_await closeGuard_.CloseAsync(keep);
+        left = co_await Service::Navigation->GoBackAsync(true, true);
+    } catch (...) {
+        isLeaving_ = false;
+        throw;
+    }
+    if (left != GoBackResult::Success) {
+        isLeaving_ = false;
+        throw InvalidOperationException(left == GoBackResult::CanNotGoBack
+                                            ? u"The page cannot be closed: there is no page to go back to."_s
+                                            : u"The page cannot be closed now: another navigation is under way."_s);
+    }
 }
 
 Task<Value> CustomPageModel::GetDataAsync() {

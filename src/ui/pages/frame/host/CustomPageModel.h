@@ -104,6 +104,8 @@ private:
     TaskCompletionSource<> initialPageUpdateDone_;
     Subscriptions modelSubscriptions_;
     Subscriptions subscriptions_;
+    /// From the script's close or the page's leaving for good on: going back once more would take the page below.
+    bool isLeaving_ = false;
 };
 
 } // namespace Korvid

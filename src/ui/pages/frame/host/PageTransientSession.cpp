@@ -29,6 +29,7 @@ Task<> PageTransientSession::FinishAsync(std::shared_ptr<IDataManager> data, boo
     else
         co_await data->RollbackTransientContextAsync(*contextId_);
     isFinished_ = true;
+    isCommitted_ = commit;
 }
 
 Task<BusinessObjectMap> PageTransientSession::AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const {

@@ -24,6 +24,7 @@ public:
     const QString& IdFromCustomizing() const { return idFromCustomizing_; }
     /// Opened and not yet committed nor discarded.
     bool IsOpen() const { return contextId_.has_value() && !isFinished_; }
+    bool IsCommitted() const { return isCommitted_; }
 
     Task<> StartAsync(std::shared_ptr<IDataManager> data);
     /// Commits or discards the session's changes; a failure leaves the session open.
@@ -35,6 +36,7 @@ private:
     QString idFromCustomizing_;
     std::optional<QString> contextId_;
     bool isFinished_ = false;
+    bool isCommitted_ = false;
 };
 
 } // namespace Korvid
