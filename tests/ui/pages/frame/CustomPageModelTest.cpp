@@ -641,6 +641,26 @@ TEST_F(TransientPageTest, ACommitAfterTheUserLeftWithoutItRejects) {
     EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
 }
 
+TEST_F(TransientPageTest, AScriptThatNeverSaysWhatLeavingLosesGetsTheDefaultWarningAfterTheLimit) {
+    ManualTimers timers;
+    data.Js.Load(u"var asked = 0;"_s);
+    const auto page = Open({.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
+                                         u"onCloseWithPendingData: () => (asked++, new Promise(() => {})) } }))"_s,
+                            .Options = QString::fromLatin1(Session)});
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+    const LogCapture log;
+    Task<bool> leaving = page->ActionBeforeClose()();
+    WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 1; });
+    timers.Advance(BasePageModel::PendingDataMessageLimit);
+    EXPECT_FALSE(Await(std::move(leaving)));
+    EXPECT_EQ(views->Dialogs,
+              QStringList{"Possible Data Loss|All added or modified data will be discarded if you leave the current "
+                          "page without saving"});
+    EXPECT_THAT(log.Text(LogLevel::Error).toStdString(),
+                testing::HasSubstr("onCloseWithPendingData of the page 'visit' has not answered after 5 seconds"));
+}
+
 TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSaveCommits) {
     EXPECT_THROWS(Open({.Generator = OrderPage,
                         .Preprocessing = u"(async () => { throw new Error('No visit today.'); })"_s,
