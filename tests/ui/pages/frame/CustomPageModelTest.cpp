@@ -210,17 +210,29 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
 
 TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheOldOnesStay) {
     const auto page = Open({.Generator = OrderPage});
-    for (const char* update : {"opts.update({ uid: 'o2', all: Array.from({ length: 1e6 }, (_, i) => i) })",
-                               "opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })"}) {
+    constexpr auto TooLarge = "The page's {} hold more than 10000 values, more than its address carries. Hand the page "
+                              "ids and let it load the rest.";
+    const struct {
+        const char* Update;
+        QString Says;
+    } cases[] = {
         // Encoding it into the address held the UI thread for over half a minute.
-        EXPECT_EQ(data.Js.Eval(u"await (async () => { try { await "_s + QString::fromUtf8(update) +
+        {"opts.update({ uid: 'o2', all: Array.from({ length: 1e6 }, (_, i) => i) })", Format(TooLarge, "props")},
+        {"opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })",
+         Format(TooLarge, "options")},
+        // Refused options keep the props from changing too: nothing would have shown them.
+        {"opts.update({ uid: 'o2' }, { all: Array.from({ length: 1e6 }, (_, i) => i) })", Format(TooLarge, "options")},
+        {"opts.update({ uid: 'o2' }, { elementId: 5 })", u"The option 'elementId' must be a text or null."_s},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Update);
+        EXPECT_EQ(data.Js.Eval(u"await (async () => { try { await "_s + QString::fromUtf8(each.Update) +
                                u"; return 'updated'; } catch (e) { return e.message; } })()"_s),
-                  Value(Format("The page's {} hold more than 10000 values, more than its address carries. Hand the "
-                               "page ids and let it load the rest.",
-                               QString::fromUtf8(update).contains(u"undefined") ? "options" : "props")));
+                  Value(each.Says));
+        Drain(page);
+        EXPECT_EQ(page->Props()[u"uid"_s], Value(u"o1"_s));
+        EXPECT_EQ(NavigationUriCustomizingPage::GetProps(page->NavigationUri())[u"uid"_s], Value(u"o1"_s));
     }
-    Drain(page);
-    EXPECT_EQ(page->Props()[u"uid"_s], Value(u"o1"_s));
 }
 
 TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {

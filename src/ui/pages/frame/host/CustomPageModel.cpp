@@ -378,10 +378,13 @@ Task<bool> CustomPageModel::CanLeaveAsync() {
 Task<> CustomPageModel::UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptions) {
     // One request after both changes: a run starts at once, and would otherwise run with the props and the options
     // of before, and then once more.
-    if (props && !props->IsFunction())
-        SetPropsValue(PageOptions::ConvertJsDictionary(props->ToDictionary()), false);
-    if (updateOptions && !updateOptions->IsFunction())
-        SetOptions(PageOptions::ConvertJsDictionary(updateOptions->ToDictionary()), false);
+    const auto given = [](const JsSnapshot& object) -> std::optional<ValueMap> {
+        if (!object || object->IsFunction())
+            return std::nullopt;
+        return PageOptions::ConvertJsDictionary(object->ToDictionary());
+    };
+    // Both or neither: a refusal of the options would otherwise leave new props that no run shows.
+    address_.Replace(given(props), given(updateOptions));
     UpdatePage(u"update"_s);
     PageTargets::HandleTargetNavigation(Options(), Model());
     co_return;
