@@ -653,6 +653,60 @@ TEST_F(TransientPageTest, ACommitAfterTheUserLeftWithoutItRejects) {
     EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
 }
 
+/// The real data, whose commits wait until the test lets them go.
+class HeldCommits final : public IDataManager {
+public:
+    explicit HeldCommits(std::shared_ptr<IDataManager> data) : data_(std::move(data)) {}
+
+    Task<LoadedBusinessObjects> QueryBusinessObjectsByTypeAndUidsAsync(QString type, QStringList uids,
+                                                                       CancellationToken token) override {
+        return data_->QueryBusinessObjectsByTypeAndUidsAsync(std::move(type), std::move(uids), std::move(token));
+    }
+    Task<LoadedBusinessObjects> QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition& definition,
+                                                                            std::optional<QStringList> uids,
+                                                                            CancellationToken token) override {
+        return data_->QueryBusinessObjectByDefinitionAndUidsAsync(definition, std::move(uids), std::move(token));
+    }
+    Task<QString> StartTransientContextAsync(QString id) override { return data_->StartTransientContextAsync(id); }
+    Task<> CommitTransientContextAsync(QString id) override {
+        ++Commits;
+        co_await Release.GetTask();
+        co_await data_->CommitTransientContextAsync(std::move(id));
+    }
+    Task<> RollbackTransientContextAsync(QString id) override { return data_->RollbackTransientContextAsync(id); }
+    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSessionAsync(QString id) override {
+        return data_->GetAffectedBusinessObjectsForTransientSessionAsync(id);
+    }
+    Task<std::optional<QStringList>> GetTransientSessionsArrayAsync() override {
+        return data_->GetTransientSessionsArrayAsync();
+    }
+    void OnDataChanging(const DataChangedEventArgs& change) override { data_->OnDataChanging(change); }
+
+    int Commits = 0;
+    TaskCompletionSource<> Release;
+
+private:
+    const std::shared_ptr<IDataManager> data_;
+};
+
+// The user leaves through Back while the script's close commits: the commit stands, and nothing more goes back.
+TEST_F(TransientPageTest, LeavingWhileTheScriptsCloseCommitsKeepsTheCommitAndGoesBackNoFurther) {
+    const auto held = std::make_shared<HeldCommits>(data.Manager());
+    const Registration registration{.Generator = OrderPage, .Options = QString::fromLatin1(Session)};
+    const auto page =
+        Await(CustomPageModel::CreateAsync(Describe(registration), {.Data = held}, PageUri(registration.Props)));
+    Rename(u"o1"_s, u"Changed"_s);
+    data.Js.Eval(u"void (globalThis.closing = opts.close({ commitTransientData: true }))"_s);
+    WaitUntil([&] { return held->Commits == 1; });
+    Task<> hidden = page->NotifyGetHiddenAsync(true);
+    held->Release.SetCompleted();
+    Await(std::move(hidden));
+    data.Js.Eval(u"await closing"_s);
+    EXPECT_EQ(navigation->BackNavigations, 0);
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Changed");
+    EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
+}
+
 TEST_F(TransientPageTest, AScriptThatNeverSaysWhatLeavingLosesGetsTheDefaultWarningAfterTheLimit) {
     ManualTimers timers;
     data.Js.Load(u"var asked = 0;"_s);

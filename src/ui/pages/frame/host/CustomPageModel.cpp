@@ -315,7 +315,7 @@ Task<> CustomPageModel::NotifyGetHiddenAsync(bool isClose) {
         Detach(events->NotifyGetHiddenAsync(isClose));
     if (!isClose)
         co_return;
-    isLeaving_ = true;
+    isLeft_ = true;
     co_await closeGuard_.DiscardAsync();
     updateEventsHelper_.reset();
 }
@@ -398,24 +398,26 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
         throw ScriptOptionException::Refusing(u"commitTransientData"_s, u"true or false"_s, commit, u"close"_s);
     const bool keep = commit.IsBool() && commit.AsBool();
     // A second close, or one after the user has left, goes back no further: that would close the page below.
-    if (isLeaving_) {
+    if (isClosing_ || isLeft_) {
         // Resolving would tell the script that what the user entered is kept.
         if (keep && RunsInTransientSession() && !closeGuard_.HasCommitted())
             throw InvalidOperationException(
                 u"The page is closed or left already, and close cannot commit its editing session any more."_s);
         co_return;
     }
-    isLeaving_ = true;
-    GoBackResult left = GoBackResult::NavigationRejected;
+    isClosing_ = true;
+    GoBackResult left = GoBackResult::Success;
     try {
         co_await closeGuard_.CloseAsync(keep);
-        left = co_await Service::Navigation->GoBackAsync(true, true);
+        // The user may have left through Back while the session finished.
+        if (!isLeft_)
+            left = co_await Service::Navigation->GoBackAsync(true, true);
     } catch (...) {
-        isLeaving_ = false;
+        isClosing_ = false;
         throw;
     }
     if (left != GoBackResult::Success) {
-        isLeaving_ = false;
+        isClosing_ = false;
         throw InvalidOperationException(left == GoBackResult::CanNotGoBack
                                             ? u"The page cannot be closed: there is no page to go back to."_s
                                             : u"The page cannot be closed now: another navigation is under way."_s);

@@ -1,6 +1,7 @@
 #include "ui/pages/frame/host/PageTransientSession.h"
 
 #include "data/facades/IDataManager.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
 
 namespace Korvid {
@@ -22,8 +23,16 @@ Task<> PageTransientSession::StartAsync(std::shared_ptr<IDataManager> data) {
 }
 
 Task<> PageTransientSession::FinishAsync(std::shared_ptr<IDataManager> data, bool commit) {
+    // A discard on leaving would otherwise run into the script's commit midway.
+    while (!finishing_.IsCompleted())
+        co_await ErrorOf(finishing_);
     if (!IsOpen())
         co_return;
+    finishing_ = EndAsync(std::move(data), commit);
+    co_await Task<>(finishing_);
+}
+
+Task<> PageTransientSession::EndAsync(std::shared_ptr<IDataManager> data, bool commit) {
     if (commit)
         co_await data->CommitTransientContextAsync(*contextId_);
     else
