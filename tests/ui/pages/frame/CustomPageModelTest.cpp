@@ -689,7 +689,8 @@ private:
     const std::shared_ptr<IDataManager> data_;
 };
 
-// The user leaves through Back while the script's close commits: the commit stands, and nothing more goes back.
+// The user leaves through Back while the script's close commits: the commit stands, Back does not warn of losing it,
+// and nothing more goes back.
 TEST_F(TransientPageTest, LeavingWhileTheScriptsCloseCommitsKeepsTheCommitAndGoesBackNoFurther) {
     const auto held = std::make_shared<HeldCommits>(data.Manager());
     const Registration registration{.Generator = OrderPage, .Options = QString::fromLatin1(Session)};
@@ -698,8 +699,12 @@ TEST_F(TransientPageTest, LeavingWhileTheScriptsCloseCommitsKeepsTheCommitAndGoe
     Rename(u"o1"_s, u"Changed"_s);
     data.Js.Eval(u"void (globalThis.closing = opts.close({ commitTransientData: true }))"_s);
     WaitUntil([&] { return held->Commits == 1; });
+    // Back waits for the commit, and then has nothing to warn of.
+    Task<bool> mayLeave = page->ActionBeforeClose()();
     Task<> hidden = page->NotifyGetHiddenAsync(true);
     held->Release.SetCompleted();
+    EXPECT_TRUE(Await(std::move(mayLeave)));
+    EXPECT_TRUE(views->Dialogs.isEmpty()) << views->Dialogs.join(u", ").toStdString();
     Await(std::move(hidden));
     data.Js.Eval(u"await closing"_s);
     EXPECT_EQ(navigation->BackNavigations, 0);

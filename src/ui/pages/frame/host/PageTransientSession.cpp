@@ -42,6 +42,9 @@ Task<> PageTransientSession::EndAsync(std::shared_ptr<IDataManager> data, bool c
 }
 
 Task<BusinessObjectMap> PageTransientSession::AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const {
+    // While a commit goes on, its changes are not what leaving would lose.
+    while (!finishing_.IsCompleted())
+        co_await ErrorOf(finishing_);
     if (!IsOpen())
         co_return BusinessObjectMap();
     co_return co_await data->GetAffectedBusinessObjectsForTransientSessionAsync(*contextId_);

@@ -30,7 +30,8 @@ public:
     /// Commits or discards the session's changes; a failure leaves the session open. A finish that comes while
     /// another goes on waits for it, and does its own only when that one failed.
     Task<> FinishAsync(std::shared_ptr<IDataManager> data, bool commit);
-    /// What leaving would discard: business-object type to ids; empty unless the session is open.
+    /// What leaving would discard: business-object type to ids; empty unless the session is open. Waits for a finish
+    /// that goes on.
     Task<BusinessObjectMap> AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const;
 
 private:
