@@ -39,6 +39,8 @@ public:
 
     Task<GoBackResult> GoBackAsync(bool, bool) override {
         ++BackNavigations;
+        if (BackAnswer != GoBackResult::Success)
+            co_return BackAnswer;
         if (!Navigations.isEmpty())
             Navigations.removeLast();
         co_return GoBackResult::Success;
@@ -83,6 +85,8 @@ public:
 
     int InputBlocks = 0;
     int BackNavigations = 0;
+    /// What going back answers; anything but success leaves the stack as it is.
+    GoBackResult BackAnswer = GoBackResult::Success;
     /// The targets navigated to, the root first.
     QList<NavigationUri> Navigations;
     QList<NavigationUri> Returns;

@@ -3,7 +3,9 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/errors/Exception.h"
 #include "framework/observables/ChangeBatch.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "scripting/objects/ScriptLists.h"
@@ -78,13 +80,20 @@ Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObje
     const auto self = Shared(this);
     std::optional<QString> message;
     try {
-        const Value result = co_await ExecuteOnCloseWithPendingDataInternalAsync(onCloseWithPendingData,
-                                                                                 std::move(affectedBusinessObjects));
+        // A promise that never settles would keep the user on the page, every back press waiting for it.
+        const Value result = co_await WithTimeout(
+            ExecuteOnCloseWithPendingDataInternalAsync(onCloseWithPendingData, std::move(affectedBusinessObjects)),
+            PendingDataMessageLimit);
         if (const JsObjectPtr object = AsJsObject(result); object && !object->IsFunction()) {
             const Value text = co_await object->GetPropertyAsync(u"message"_s);
             if (text.IsString())
                 message = text.AsString();
         }
+    } catch (const TimeoutException&) {
+        Log::LogError(
+            "onCloseWithPendingData of the page '{}' has not answered after {} seconds, continue with default "
+            "warning message",
+            Id(), PendingDataMessageLimit.count());
     } catch (...) {
         Log::LogErrorException(std::current_exception(),
                                u"Exception caught in onCloseWithPendingData, continue with default warning message"_s);

@@ -79,6 +79,10 @@ protected:
     /// The affected business objects as the script sees them.
     static Value AffectedBusinessObjectsValue(const BusinessObjectMap& affectedBusinessObjects);
 
+public:
+    /// The longest that the script's `onCloseWithPendingData` may take: the user waits on the back button meanwhile.
+    static constexpr std::chrono::seconds PendingDataMessageLimit{5};
+
 private:
     Task<std::optional<QString>> AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
                                                                BusinessObjectMap affectedBusinessObjects);

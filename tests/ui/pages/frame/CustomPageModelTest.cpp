@@ -210,17 +210,29 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
 
 TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheOldOnesStay) {
     const auto page = Open({.Generator = OrderPage});
-    for (const char* update : {"opts.update({ uid: 'o2', all: Array.from({ length: 1e6 }, (_, i) => i) })",
-                               "opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })"}) {
+    constexpr auto TooLarge = "The page's {} hold more than 10000 values, more than its address carries. Hand the page "
+                              "ids and let it load the rest.";
+    const struct {
+        const char* Update;
+        QString Says;
+    } cases[] = {
         // Encoding it into the address held the UI thread for over half a minute.
-        EXPECT_EQ(data.Js.Eval(u"await (async () => { try { await "_s + QString::fromUtf8(update) +
+        {"opts.update({ uid: 'o2', all: Array.from({ length: 1e6 }, (_, i) => i) })", Format(TooLarge, "props")},
+        {"opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })",
+         Format(TooLarge, "options")},
+        // Refused options keep the props from changing too: nothing would have shown them.
+        {"opts.update({ uid: 'o2' }, { all: Array.from({ length: 1e6 }, (_, i) => i) })", Format(TooLarge, "options")},
+        {"opts.update({ uid: 'o2' }, { elementId: 5 })", u"The option 'elementId' must be a text or null."_s},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Update);
+        EXPECT_EQ(data.Js.Eval(u"await (async () => { try { await "_s + QString::fromUtf8(each.Update) +
                                u"; return 'updated'; } catch (e) { return e.message; } })()"_s),
-                  Value(Format("The page's {} hold more than 10000 values, more than its address carries. Hand the "
-                               "page ids and let it load the rest.",
-                               QString::fromUtf8(update).contains(u"undefined") ? "options" : "props")));
+                  Value(each.Says));
+        Drain(page);
+        EXPECT_EQ(page->Props()[u"uid"_s], Value(u"o1"_s));
+        EXPECT_EQ(NavigationUriCustomizingPage::GetProps(page->NavigationUri())[u"uid"_s], Value(u"o1"_s));
     }
-    Drain(page);
-    EXPECT_EQ(page->Props()[u"uid"_s], Value(u"o1"_s));
 }
 
 TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {
@@ -542,6 +554,34 @@ TEST_F(CustomPageModelTest, TheKindsOwnGuardDecidesWhereNothingIsToBeWarnedOf) {
     }
 }
 
+TEST_F(CustomPageModelTest, TheScriptsCloseLeavesThePageOnceAndSaysWhenItCannot) {
+    const NavigationUri below = PageUri({{u"uid"_s, u"o2"_s}});
+    navigation->Navigations = {below, PageUri({{u"uid"_s, u"o1"_s}})};
+    const auto page = Open({.Generator = OrderPage});
+    // Twice, as a double tap on a button of the page calls it: the page below stays.
+    data.Js.Eval(u"await Promise.all([opts.close(), opts.close()])"_s);
+    EXPECT_EQ(navigation->BackNavigations, 1);
+    EXPECT_EQ(navigation->Navigations, QList<NavigationUri>{below});
+
+    // After the user has left the page, a close that a script still runs goes back no further.
+    const auto left = Open({.Generator = OrderPage});
+    Await(left->NotifyGetHiddenAsync(true));
+    data.Js.Eval(u"await opts.close()"_s);
+    EXPECT_EQ(navigation->BackNavigations, 1);
+
+    // A page that cannot go back rejects, and a later close may try again.
+    const auto root = Open({.Generator = OrderPage});
+    for (const auto& [answer, says] :
+         {std::pair{GoBackResult::CanNotGoBack, "there is no page to go back to"},
+          std::pair{GoBackResult::NavigationRejected, "another navigation is under way"}}) {
+        navigation->BackAnswer = answer;
+        EXPECT_THAT(data.Js.ErrorOf(u"await opts.close()"_s).toStdString(), testing::HasSubstr(says));
+    }
+    navigation->BackAnswer = GoBackResult::Success;
+    data.Js.Eval(u"await opts.close()"_s);
+    EXPECT_EQ(navigation->BackNavigations, 4);
+}
+
 class TransientPageTest : public CustomPageModelTest {
 protected:
     static constexpr auto Session = "({ transientSession: { id: 'visit' } })";
@@ -599,6 +639,97 @@ TEST_F(TransientPageTest, CloseWithCommitKeepsTheChangesAndLeavesWithoutWarning)
     EXPECT_TRUE(views->Dialogs.isEmpty());
     EXPECT_EQ(SubjectOf(u"o1"_s), "Changed");
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+}
+
+TEST_F(TransientPageTest, ACommitAfterTheUserLeftWithoutItRejects) {
+    const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+    Await(page->NotifyGetHiddenAsync(true));
+    EXPECT_THAT(data.Js.ErrorOf(u"await opts.close({ commitTransientData: true })"_s).toStdString(),
+                testing::HasSubstr("close cannot commit its editing session any more"));
+    data.Js.Eval(u"await opts.close({ commitTransientData: false })"_s);
+    EXPECT_EQ(navigation->BackNavigations, 0);
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
+}
+
+/// The real data, whose commits wait until the test lets them go.
+class HeldCommits final : public IDataManager {
+public:
+    explicit HeldCommits(std::shared_ptr<IDataManager> data) : data_(std::move(data)) {}
+
+    Task<LoadedBusinessObjects> QueryBusinessObjectsByTypeAndUidsAsync(QString type, QStringList uids,
+                                                                       CancellationToken token) override {
+        return data_->QueryBusinessObjectsByTypeAndUidsAsync(std::move(type), std::move(uids), std::move(token));
+    }
+    Task<LoadedBusinessObjects> QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition& definition,
+                                                                            std::optional<QStringList> uids,
+                                                                            CancellationToken token) override {
+        return data_->QueryBusinessObjectByDefinitionAndUidsAsync(definition, std::move(uids), std::move(token));
+    }
+    Task<QString> StartTransientContextAsync(QString id) override { return data_->StartTransientContextAsync(id); }
+    Task<> CommitTransientContextAsync(QString id) override {
+        ++Commits;
+        co_await Release.GetTask();
+        co_await data_->CommitTransientContextAsync(std::move(id));
+    }
+    Task<> RollbackTransientContextAsync(QString id) override { return data_->RollbackTransientContextAsync(id); }
+    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSessionAsync(QString id) override {
+        return data_->GetAffectedBusinessObjectsForTransientSessionAsync(id);
+    }
+    Task<std::optional<QStringList>> GetTransientSessionsArrayAsync() override {
+        return data_->GetTransientSessionsArrayAsync();
+    }
+    void OnDataChanging(const DataChangedEventArgs& change) override { data_->OnDataChanging(change); }
+
+    int Commits = 0;
+    TaskCompletionSource<> Release;
+
+private:
+    const std::shared_ptr<IDataManager> data_;
+};
+
+// The user leaves through Back while the script's close commits: the commit stands, Back does not warn of losing it,
+// and nothing more goes back.
+TEST_F(TransientPageTest, LeavingWhileTheScriptsCloseCommitsKeepsTheCommitAndGoesBackNoFurther) {
+    const auto held = std::make_shared<HeldCommits>(data.Manager());
+    const Registration registration{.Generator = OrderPage, .Options = QString::fromLatin1(Session)};
+    const auto page =
+        Await(CustomPageModel::CreateAsync(Describe(registration), {.Data = held}, PageUri(registration.Props)));
+    Rename(u"o1"_s, u"Changed"_s);
+    data.Js.Eval(u"void (globalThis.closing = opts.close({ commitTransientData: true }))"_s);
+    WaitUntil([&] { return held->Commits == 1; });
+    // Back waits for the commit, and then has nothing to warn of.
+    Task<bool> mayLeave = page->ActionBeforeClose()();
+    Task<> hidden = page->NotifyGetHiddenAsync(true);
+    held->Release.SetCompleted();
+    EXPECT_TRUE(Await(std::move(mayLeave)));
+    EXPECT_TRUE(views->Dialogs.isEmpty()) << views->Dialogs.join(u", ").toStdString();
+    Await(std::move(hidden));
+    data.Js.Eval(u"await closing"_s);
+    EXPECT_EQ(navigation->BackNavigations, 0);
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Changed");
+    EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
+}
+
+TEST_F(TransientPageTest, AScriptThatNeverSaysWhatLeavingLosesGetsTheDefaultWarningAfterTheLimit) {
+    ManualTimers timers;
+    data.Js.Load(u"var asked = 0;"_s);
+    const auto page = Open({.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
+                                         u"onCloseWithPendingData: () => (asked++, new Promise(() => {})) } }))"_s,
+                            .Options = QString::fromLatin1(Session)});
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+    const LogCapture log;
+    Task<bool> leaving = page->ActionBeforeClose()();
+    WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 1; });
+    timers.Advance(BasePageModel::PendingDataMessageLimit);
+    EXPECT_FALSE(Await(std::move(leaving)));
+    EXPECT_EQ(views->Dialogs,
+              QStringList{"Possible Data Loss|All added or modified data will be discarded if you leave the current "
+                          "page without saving"});
+    EXPECT_THAT(log.Text(LogLevel::Error).toStdString(),
+                testing::HasSubstr("onCloseWithPendingData of the page 'visit' has not answered after 5 seconds"));
 }
 
 TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSaveCommits) {

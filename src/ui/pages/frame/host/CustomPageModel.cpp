@@ -6,6 +6,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/utilities/DictionaryUtils.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/OwnerThread.h"
@@ -314,6 +315,7 @@ Task<> CustomPageModel::NotifyGetHiddenAsync(bool isClose) {
         Detach(events->NotifyGetHiddenAsync(isClose));
     if (!isClose)
         co_return;
+    isLeft_ = true;
     co_await closeGuard_.DiscardAsync();
     updateEventsHelper_.reset();
 }
@@ -376,10 +378,13 @@ Task<bool> CustomPageModel::CanLeaveAsync() {
 Task<> CustomPageModel::UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptions) {
     // One request after both changes: a run starts at once, and would otherwise run with the props and the options
     // of before, and then once more.
-    if (props && !props->IsFunction())
-        SetPropsValue(PageOptions::ConvertJsDictionary(props->ToDictionary()), false);
-    if (updateOptions && !updateOptions->IsFunction())
-        SetOptions(PageOptions::ConvertJsDictionary(updateOptions->ToDictionary()), false);
+    const auto given = [](const JsSnapshot& object) -> std::optional<ValueMap> {
+        if (!object || object->IsFunction())
+            return std::nullopt;
+        return PageOptions::ConvertJsDictionary(object->ToDictionary());
+    };
+    // Both or neither: a refusal of the options would otherwise leave new props that no run shows.
+    address_.Replace(given(props), given(updateOptions));
     UpdatePage(u"update"_s);
     PageTargets::HandleTargetNavigation(Options(), Model());
     co_return;
@@ -391,8 +396,33 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
     // Anything but true discards, so a flag of another type (the text "true") would lose what the user entered.
     if (!commit.IsBool() && !commit.IsNullOrUndefined())
         throw ScriptOptionException::Refusing(u"commitTransientData"_s, u"true or false"_s, commit, u"close"_s);
-    co_await closeGuard_.CloseAsync(commit.IsBool() && commit.AsBool());
-    co_await Service::Navigation->GoBackFromAsync(NavigationUri(), true, true);
+    const bool keep = commit.IsBool() && commit.AsBool();
+    // A second close, or one after the user has left, goes back no further: that would close the page below.
+    if (isClosing_ || isLeft_) {
+        // Resolving would tell the script that what the user entered is kept.
+        if (keep && RunsInTransientSession() && !closeGuard_.HasCommitted())
+            throw InvalidOperationException(
+                u"The page is closed or left already, and close cannot commit its editing session any more."_s);
+        co_return;
+    }
+    isClosing_ = true;
+    GoBackResult left = GoBackResult::Success;
+    try {
+        co_await closeGuard_.CloseAsync(keep);
+        // The user may have left through Back while the session finished, or gone on to another page, which this
+        // back must not close.
+        if (!isLeft_)
+            left = co_await Service::Navigation->GoBackFromAsync(NavigationUri(), true, true);
+    } catch (...) {
+        isClosing_ = false;
+        throw;
+    }
+    if (left != GoBackResult::Success && left != GoBackResult::OtherPageOnTop) {
+        isClosing_ = false;
+        throw InvalidOperationException(left == GoBackResult::CanNotGoBack
+                                            ? u"The page cannot be closed: there is no page to go back to."_s
+                                            : u"The page cannot be closed now: another navigation is under way."_s);
+    }
 }
 
 Task<Value> CustomPageModel::GetDataAsync() {

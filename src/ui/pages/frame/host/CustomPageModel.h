@@ -104,6 +104,10 @@ private:
     TaskCompletionSource<> initialPageUpdateDone_;
     Subscriptions modelSubscriptions_;
     Subscriptions subscriptions_;
+    /// From the script's close on, and from the page's leaving for good: going back once more would take the page
+    /// below.
+    bool isClosing_ = false;
+    bool isLeft_ = false;
 };
 
 } // namespace Korvid

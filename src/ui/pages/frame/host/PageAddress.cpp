@@ -80,6 +80,20 @@ void PageAddress::SetProps(ValueMap props) {
     ChangeUri(newUri);
 }
 
+void PageAddress::Replace(std::optional<ValueMap> props, std::optional<ValueMap> options) {
+    thread_.Check();
+    if (props)
+        RequireFitsAddress(*props, "props");
+    if (options) {
+        RequireFitsAddress(*options, "options");
+        PageOptions::GetTargetElementId(*options);
+    }
+    if (props)
+        SetProps(std::move(*props));
+    if (options)
+        SetOptions(std::move(*options), false);
+}
+
 ValueMap PageAddress::OptionsWithTargetTab(const QString& tabId) const {
     thread_.Check();
     ValueMap options = Options();

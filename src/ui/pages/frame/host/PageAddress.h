@@ -31,6 +31,8 @@ public:
     void SetOptions(ValueMap options, bool merge);
     /// The URI's props become `props`.
     void SetProps(ValueMap props);
+    /// Replaces the props and the options that are given, or neither: both are checked before either changes.
+    void Replace(std::optional<ValueMap> props, std::optional<ValueMap> options);
     /// The options with the tab of `tabId` as their target. What the page kept of its options when it was last left
     /// wins over what the URI holds.
     ValueMap OptionsWithTargetTab(const QString& tabId) const;

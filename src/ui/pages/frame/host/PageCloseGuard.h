@@ -29,6 +29,12 @@ public:
         return session_.has_value();
     }
 
+    /// Its session has kept its changes.
+    bool HasCommitted() const {
+        thread_.Check();
+        return session_ && session_->IsCommitted();
+    }
+
     Task<bool> CanLeaveAsync(std::shared_ptr<IBasePageModel> model, std::shared_ptr<IViewServices> views);
     /// The script closes the page: the open session keeps its changes when asked to, and loses them otherwise.
     Task<> CloseAsync(bool commit);

@@ -1,6 +1,7 @@
 #include "ui/pages/frame/host/PageTransientSession.h"
 
 #include "data/facades/IDataManager.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
 
 namespace Korvid {
@@ -22,16 +23,28 @@ Task<> PageTransientSession::StartAsync(std::shared_ptr<IDataManager> data) {
 }
 
 Task<> PageTransientSession::FinishAsync(std::shared_ptr<IDataManager> data, bool commit) {
+    // A discard on leaving would otherwise run into the script's commit midway.
+    while (!finishing_.IsCompleted())
+        co_await ErrorOf(finishing_);
     if (!IsOpen())
         co_return;
+    finishing_ = EndAsync(std::move(data), commit);
+    co_await Task<>(finishing_);
+}
+
+Task<> PageTransientSession::EndAsync(std::shared_ptr<IDataManager> data, bool commit) {
     if (commit)
         co_await data->CommitTransientContextAsync(*contextId_);
     else
         co_await data->RollbackTransientContextAsync(*contextId_);
     isFinished_ = true;
+    isCommitted_ = commit;
 }
 
 Task<BusinessObjectMap> PageTransientSession::AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const {
+    // While a commit goes on, its changes are not what leaving would lose.
+    while (!finishing_.IsCompleted())
+        co_await ErrorOf(finishing_);
     if (!IsOpen())
         co_return BusinessObjectMap();
     co_return co_await data->GetAffectedBusinessObjectsForTransientSessionAsync(*contextId_);

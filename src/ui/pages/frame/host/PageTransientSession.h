@@ -24,17 +24,24 @@ public:
     const QString& IdFromCustomizing() const { return idFromCustomizing_; }
     /// Opened and not yet committed nor discarded.
     bool IsOpen() const { return contextId_.has_value() && !isFinished_; }
+    bool IsCommitted() const { return isCommitted_; }
 
     Task<> StartAsync(std::shared_ptr<IDataManager> data);
-    /// Commits or discards the session's changes; a failure leaves the session open.
+    /// Commits or discards the session's changes; a failure leaves the session open. A finish that comes while
+    /// another goes on waits for it, and does its own only when that one failed.
     Task<> FinishAsync(std::shared_ptr<IDataManager> data, bool commit);
-    /// What leaving would discard: business-object type to ids; empty unless the session is open.
+    /// What leaving would discard: business-object type to ids; empty unless the session is open. Waits for a finish
+    /// that goes on.
     Task<BusinessObjectMap> AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const;
 
 private:
     QString idFromCustomizing_;
     std::optional<QString> contextId_;
     bool isFinished_ = false;
+    bool isCommitted_ = false;
+    Task<> finishing_;
+
+    Task<> EndAsync(std::shared_ptr<IDataManager> data, bool commit);
 };
 
 } // namespace Korvid
