@@ -221,7 +221,8 @@ TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheO
         {"opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })",
          Format(TooLarge, "options")},
         // Refused options keep the props from changing too: nothing would have shown them.
-        {"opts.update({ uid: 'o2' }, { all: Array.from({ length: 1e6 }, (_, i) => i) })", Format(TooLarge, "options")},
+        {"opts.update({ uid: 'o2' }, { all: Array.from({ length: 10001 }, (_, i) => i) })",
+         Format(TooLarge, "options")},
         {"opts.update({ uid: 'o2' }, { elementId: 5 })", u"The option 'elementId' must be a text or null."_s},
     };
     for (const auto& each : cases) {
