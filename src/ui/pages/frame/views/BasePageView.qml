@@ -19,9 +19,6 @@ PageLayoutInfoProvider {
     // A page kind that draws its header itself, as the list page, names its own view-model and variant here.
     property var headerViewModel: viewModel.HeaderModel
     property string headerVariant
-    // Whether a click while the page is busy reaches it afterwards; a page kind whose busy work replaces what was
-    // clicked turns it off for that time.
-    property bool holdsBlockedClicks: true
 
     objectName: viewModel.Id
     headerBounds: page.headerBounds
@@ -95,7 +92,7 @@ PageLayoutInfoProvider {
             InputBlockerArea {
                 anchors.fill: parent
                 scope: root
-                holdsClicks: root.holdsBlockedClicks && !root.viewModel.IsShowingBlockingInputMessage
+                holdsClicks: !root.viewModel.IsShowingBlockingInputMessage
             }
 
             Rectangle {

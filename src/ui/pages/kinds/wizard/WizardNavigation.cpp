@@ -33,21 +33,10 @@ bool HandleActionResult(const ActionResult& result) {
 
 } // namespace
 
-/// Marks the page as moving while a button's action runs.
-class WizardNavigation::Moving {
-public:
-    explicit Moving(WizardPageModel& page) : page_(page) { page_.SetIsMoving(true); }
-    ~Moving() { page_.SetIsMoving(false); }
-
-private:
-    WizardPageModel& page_;
-};
-
 /// Keeps the user's input away from the pages while a move runs, and gives it back however the move ends.
 class WizardNavigation::InputBlock {
 public:
-    explicit InputBlock(WizardNavigation& navigation)
-        : navigation_(navigation), move_(navigation.page_.validation_), moving_(navigation.page_) {
+    explicit InputBlock(WizardNavigation& navigation) : navigation_(navigation), move_(navigation.page_.validation_) {
         navigation_.inputBlocker_ = {};
         navigation_.inputBlocker_ = Service::Navigation->BlockInput();
     }
@@ -56,7 +45,6 @@ public:
 private:
     WizardNavigation& navigation_;
     const WizardStepValidation::MoveScope move_;
-    const Moving moving_;
 };
 
 WizardNavigation::WizardNavigation(WizardPageModel& page) : page_(page) {}
@@ -84,17 +72,11 @@ Task<> WizardNavigation::NextAsync() {
     case WizardNextCommand::LeaveStep:
         return LeaveStepAsync();
     case WizardNextCommand::Close:
-        return CloseAsync(finalStep_);
+        return finalStep_->ActionAsync();
     case WizardNextCommand::None:
         break;
     }
     return Task<>();
-}
-
-Task<> WizardNavigation::CloseAsync(std::shared_ptr<IFinalStepModel> final) {
-    const auto self = Shared(&page_);
-    const Moving moving(page_);
-    co_await final->ActionAsync();
 }
 
 void WizardNavigation::ShowStepState(const IIntermediateStepModel& step) {

@@ -51,10 +51,6 @@ public:
 
 private:
     class InputBlock;
-    class Moving;
-
-    /// The closing step's action; it shows its own failure.
-    Task<> CloseAsync(std::shared_ptr<IFinalStepModel> final);
 
     Task<> LeaveWelcomeAsync();
     Task<> LeaveStepAsync();

@@ -40,8 +40,6 @@ class WizardPageModel : public BasePageModel, public IEditablePageModel, public 
     /// Whether the wizard has a welcome and a closing step. Next on the welcome fetches the steps; without a welcome
     /// the first form is made at once, and the end of the steps closes the page.
     STORED_VALUE(bool, IsGeneralMode, false)
-    /// A Next or Back runs: what a click meanwhile was aimed at goes with the step, so the page's view swallows it.
-    STORED_VALUE(bool, IsMoving, false)
 
 public:
     enum class WizardColorStyle { Neutral = 0, Positive = 1 };

@@ -29,7 +29,5 @@ Rectangle {
         collapsedHeaderBackgroundColor: root.headerColor
         expandedHeaderElevation: root.isFinalStep ? 0 : 16
         collapsedHeaderElevation: root.isFinalStep ? 0 : 16
-        // A second tap on Next while the step is left would otherwise move on from a step never seen.
-        holdsBlockedClicks: !root.viewModel.IsMoving
     }
 }

@@ -19,8 +19,6 @@ class WizardPageViewModel : public BasePageViewModel, public ICancelableView {
                      WizardPageFooterViewModel::StepTypeName(model_->CurrentWizardStepType()))
     /// False for a wizard in the neutral colour style, whose header is white.
     DERIVED_PROPERTY(bool, IsDefaultStyle, model_->WColorStyle() == WizardPageModel::WizardColorStyle::Positive)
-    /// A Next or Back runs; a click on the page meanwhile is not handed on to the step that comes.
-    DERIVED_PROPERTY(bool, IsMoving, model_->IsMoving())
     DERIVED_OBJECT(WizardPageFooterViewModel, Footer, footer_)
 
 public:

@@ -15,14 +15,12 @@ namespace Korvid {
 /// hours); `general` adds the welcome and closing steps. The script records in `calls` each call of a step's
 /// `validate` and action and of the page's `saveAsync` with the data it got; `verdict(id, data)` answers each
 /// `validate`, `actionVerdict(id)` each action; `saveFails` rejects the save, `finalFails` the closing content, and
-/// `contents` lists the steps whose content was asked for. The closing step's action records itself in `closes` and
-/// then waits for `closing()`.
+/// `contents` lists the steps whose content was asked for.
 class WizardPageTest : public EditPageTest {
 protected:
     explicit WizardPageTest(const TestWindowOptions& options = {}) : EditPageTest(options) {
         data.Js.Load(uR"(
             var calls = [], skipB = true, saveFails = false, finalFails = false, closes = [], contents = [];
-            var closing = () => undefined;
             var verdict = (id, data) => ({ result: 'valid' });
             var actionVerdict = id => ({ result: 'valid' });
             // What a step's values were, as "A{note:Leak}".
@@ -67,7 +65,7 @@ protected:
                         if (finalFails)
                             throw new Error('No summary');
                         return { props: { id: 'done', icon: 'assistant', subTitle: ['All done'], nextText: 'Sync',
-                            closeActionAsync: async () => { closes.push('close'); await closing(); } }, children: [] };
+                            closeActionAsync: async () => closes.push('close') }, children: [] };
                     };
                 }
                 return page;

@@ -72,36 +72,6 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     Save(u"neutral-invalid"_s);
 }
 
-TEST_P(WizardPageWindowTest, ASecondTapOnNextWhileTheStepIsLeftMovesNoFurther) {
-    OpenWizard(u"{}"_s, true);
-    Show();
-    WaitUntil([&] { return window.IsShown(u"nextButton"_s); });
-    window.Click(u"nextButton"_s);
-    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
-    data.Js.Eval(u"actionVerdict = id => new Promise(resolve => held.push(() => resolve({ result: 'valid' })))"_s);
-    window.Click(u"nextButton"_s);
-    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
-    window.Click(u"nextButton"_s);
-    data.Js.Eval(u"release()"_s);
-    WaitUntil([&] { return window.IsShown(u"textEdit:hours"_s); });
-    window.Settle();
-    EXPECT_EQ(window.TextOf(u"nextButtonCaption"_s), "Finish");
-    EXPECT_EQ(data.Js.Eval(u"calls.filter(call => call.startsWith('save') || call.startsWith('C ')).join()"_s),
-              Value(u""_s));
-
-    // The closing step's button stays where it is while its action runs.
-    data.Js.Eval(u"actionVerdict = id => ({ result: 'valid' })"_s);
-    window.Click(u"nextButton"_s);
-    WaitUntil([&] { return window.TextOf(u"nextButtonCaption"_s) == u"Close"_s; });
-    data.Js.Eval(u"closing = () => new Promise(resolve => held.push(resolve))"_s);
-    window.Click(u"nextButton"_s);
-    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
-    window.Click(u"nextButton"_s);
-    data.Js.Eval(u"release()"_s);
-    window.Settle();
-    EXPECT_EQ(data.Js.Eval(u"closes.length"_s).AsInt32(), 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
