@@ -237,13 +237,14 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     const QString next = Upload(u"b.pdf"_s);
 
     Manager->WithdrawUpload(withdrawn);
-    WaitUntil([&] { return !Handler(withdrawn); });
+    // Its file stays as it was saved, to be added again.
+    WaitUntil([&] { return Handler(withdrawn)->Status() == Status::WithoutData; });
     EXPECT_EQ(Backend->UploadStops, 1);
     EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{next});
     release.TrySetCompleted();
     WaitUntil([&] { return Handler(next)->Status() == Status::Finished; });
     EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{withdrawn, next}));
-    EXPECT_FALSE(Handler(withdrawn)) << "its success did not bring it back";
+    EXPECT_EQ(Handler(withdrawn)->Status(), Status::WithoutData) << "its success did not bring it back";
     WaitUntil([&] { return StoredStatuses() == QStringList{next + u":Finished"_s}; });
 }
 
@@ -275,7 +276,7 @@ TEST_F(Uploads, WithdrawingAFileThatBrokeOffLeavesTheUploadBehindItGoingWhatever
 
         const int stops = Backend->UploadStops;
         Manager->WithdrawUpload(broken);
-        WaitUntil([&] { return !Handler(broken); });
+        WaitUntil([&] { return Handler(broken)->Status() == Status::WithoutData; });
         EXPECT_EQ(Backend->UploadStops, stops) << "the upload that runs is another file's";
         release.TrySetCompleted();
         WaitUntil([&] { return Handler(next)->Status() == Status::Finished; });
