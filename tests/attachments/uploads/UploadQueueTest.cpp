@@ -20,7 +20,10 @@ using Status = AttachmentHandler::StatusTypes;
 class Uploads : public AttachmentsFixture {
 protected:
     Uploads() {
-        Options.CreateUploads = AttachmentUploads::Create;
+        Options.CreateUploads = [this](auto context, auto persistence, auto initialization) {
+            Context = context;
+            return AttachmentUploads::Create(std::move(context), std::move(persistence), std::move(initialization));
+        };
         Start();
     }
 
@@ -51,6 +54,8 @@ protected:
             [outcome](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> { co_return outcome; };
     }
 
+    /// What the manager's parts share, for a test that holds the map's turn.
+    std::shared_ptr<AttachmentContext> Context;
     QTemporaryDir picked_;
     ScopedService guids_{Service::GuidService, std::make_shared<GuidService>()};
 };
@@ -246,6 +251,29 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{withdrawn, next}));
     EXPECT_EQ(Handler(withdrawn)->Status(), Status::WithoutData) << "its success did not bring it back";
     WaitUntil([&] { return StoredStatuses() == QStringList{next + u":Finished"_s}; });
+}
+
+TEST_F(Uploads, AnUploadWithdrawnWhileTheMapIsBusyDoesNotComeBackThroughItsCanceledTransfer) {
+    // The stopped transfer answers while the withdrawal waits for the map, which a large copy holds; that answer puts
+    // the file back in the queue to wait for its retry time.
+    Quillmark::TaskCompletionSource<> canceled;
+    Backend->Answers.push_back([canceled](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await canceled.GetTask();
+        co_return Result::Canceled;
+    });
+    const QString withdrawn = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+    Quillmark::TaskCompletionSource<> copied;
+    Detach(Context->Handlers.ExecuteSynchronizedAsync(
+        [copied](AttachmentHandlers::Map&) -> Task<> { co_await copied.GetTask(); }));
+
+    Manager->WithdrawUpload(withdrawn);
+    canceled.TrySetCompleted();
+    WaitUntil([&] { return Handler(withdrawn)->Status() == Status::Error; });
+    copied.TrySetCompleted();
+    WaitUntil([&] { return Handler(withdrawn)->Status() == Status::WithoutData; });
+    RunQueuedWork();
+    EXPECT_TRUE(Manager->UploadItems().empty()) << "no handler that the map no longer keeps waits in the queue";
 }
 
 TEST_F(Uploads, WithdrawingAFileThatBrokeOffLeavesTheUploadBehindItGoingWhateverTheFileShows) {
