@@ -325,6 +325,7 @@ protected:
             var outcome = promise => promise.then(() => "added", error => error.message);
         )");
     }
+    /// The manager goes first, as it holds the data's database.
     ~PhotosOnOrders() override { manager_.reset(); }
 
     /// A photo as the camera's page stores it: gives its description's `$binaryData`.
