@@ -119,8 +119,6 @@ Task<> AttachmentUploads::WithdrawAsync(QString uid) {
     // outcome of the stopped transfer finds its own gone. The row goes before a new add can look the file up.
     co_await context_->Handlers.ExecuteSynchronizedAsync([=](AttachmentHandlers::Map& map) -> Task<> {
         map.insert(uid, self->SavedAgain(*handler));
-        // An outcome that came while this waited may have queued it again.
-        self->context_->UploadQueue->Remove(handler);
         co_await self->context_->Database->RemoveAttachmentHandlerAsync({uid});
     });
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, false);

@@ -254,8 +254,7 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
 }
 
 TEST_F(Uploads, AnUploadWithdrawnWhileTheMapIsBusyDoesNotComeBackThroughItsCanceledTransfer) {
-    // The stopped transfer answers while the withdrawal waits for the map, which a large copy holds; that answer puts
-    // the file back in the queue to wait for its retry time.
+    // The stopped transfer answers while the withdrawal waits for the map, which a large copy holds.
     Quillmark::TaskCompletionSource<> canceled;
     Backend->Answers.push_back([canceled](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         co_await canceled.GetTask();
@@ -266,14 +265,20 @@ TEST_F(Uploads, AnUploadWithdrawnWhileTheMapIsBusyDoesNotComeBackThroughItsCance
     Quillmark::TaskCompletionSource<> copied;
     Detach(Context->Handlers.ExecuteSynchronizedAsync(
         [copied](AttachmentHandlers::Map&) -> Task<> { co_await copied.GetTask(); }));
+    const LogCapture log;
 
     Manager->WithdrawUpload(withdrawn);
+    WaitUntil([&] { return Manager->UploadItems().empty(); });
     canceled.TrySetCompleted();
-    WaitUntil([&] { return Handler(withdrawn)->Status() == Status::Error; });
+    WaitUntil(
+        [&] { return log.Contains(u"Dropping the upload result of a withdrawn attachment. UID: "_s + withdrawn); });
     copied.TrySetCompleted();
     WaitUntil([&] { return Handler(withdrawn)->Status() == Status::WithoutData; });
+    // Its row goes once the map is free again.
+    WaitUntil([&] { return StoredStatuses().isEmpty(); });
     RunQueuedWork();
-    EXPECT_TRUE(Manager->UploadItems().empty()) << "no handler that the map no longer keeps waits in the queue";
+    EXPECT_TRUE(Manager->UploadItems().empty()) << "it is not queued again to wait for a retry";
+    EXPECT_EQ(StoredStatuses(), QStringList()) << "nor stored again";
 }
 
 TEST_F(Uploads, WithdrawingAFileThatBrokeOffLeavesTheUploadBehindItGoingWhateverTheFileShows) {
