@@ -73,6 +73,10 @@ Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
     const HandlerPtr handler = co_await context_->Handlers.GetAttachmentHandlerAsync(uid);
     if (!handler)
         throw InvalidOperationException(u"Attachment handler is missing. UID: "_s + uid);
+    // Only a file as it was saved is queued. One that an earlier write added, or a downloaded one, keeps its transfer
+    // and its owner, so that no rollback of a later write can withdraw it.
+    if (handler->Status() != Status::WithoutData)
+        co_return AttachmentUpload{.Uid = uid, .FileExtension = file.Extension()};
 
     const QList<HandlerPtr> queue = context_->UploadQueue->Items();
     handler->Queue(AttachmentHandler::DirectionTypes::Upload);
@@ -81,7 +85,7 @@ Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, false);
     if (!context_->IsUploadQueueRunning)
         StartUploadQueue();
-    co_return AttachmentUpload{.Uid = uid, .FileExtension = file.Extension()};
+    co_return AttachmentUpload{.Uid = uid, .FileExtension = file.Extension(), .IsQueued = true};
 }
 
 qsizetype AttachmentUploads::InsertionIndex(const QList<HandlerPtr>& queue) {
@@ -101,7 +105,8 @@ void AttachmentUploads::WithdrawUpload(const QString& uid) {
 Task<> AttachmentUploads::WithdrawAsync(QString uid) {
     const auto self = shared_from_this();
     const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(uid);
-    if (!handler || handler->Direction() != AttachmentHandler::DirectionTypes::Upload)
+    if (!handler || handler->Direction() != AttachmentHandler::DirectionTypes::Upload ||
+        handler->Status() == Status::WithoutData)
         co_return;
     Log::LogInfo("Withdrawing the upload of the attachment {}.", uid);
     // By the transfer, not by the status: one that broke off and waits may still show it, while another file goes up.
@@ -110,9 +115,23 @@ Task<> AttachmentUploads::WithdrawAsync(QString uid) {
             backend->StopUpload();
     }
     context_->UploadQueue->Remove(handler);
-    co_await context_->Handlers.RemoveAttachmentHandlerAsync(uid);
-    co_await context_->Database->RemoveAttachmentHandlerAsync({uid});
+    // The file stays, as it was saved, so that the same description can be added again; a fresh handler, so that the
+    // outcome of the stopped transfer finds its own gone. The row goes before a new add can look the file up.
+    co_await context_->Handlers.ExecuteSynchronizedAsync([=](AttachmentHandlers::Map& map) -> Task<> {
+        map.insert(uid, self->SavedAgain(*handler));
+        co_await self->context_->Database->RemoveAttachmentHandlerAsync({uid});
+    });
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, false);
+}
+
+HandlerPtr AttachmentUploads::SavedAgain(const AttachmentHandler& withdrawn) const {
+    const auto handler = std::make_shared<AttachmentHandler>(
+        withdrawn.Uid(), withdrawn.OriginalFileName(), Status::WithoutData, AttachmentHandler::DirectionTypes::Upload,
+        std::nullopt, withdrawn.FileExtension(), context_->Owner);
+    handler->SetFileName(withdrawn.FileName());
+    handler->SetThumbnailName(withdrawn.ThumbnailName());
+    handler->SetTotalSize(withdrawn.TotalSize());
+    return handler;
 }
 
 Task<std::optional<AttachmentBaseInfo>> AttachmentUploads::PrepareUploadDatabaseAsAttachmentAsync() {

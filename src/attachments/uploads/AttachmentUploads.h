@@ -27,8 +27,10 @@ public:
     void StartUploadQueue() override { worker_->Start(); }
     /// Copies or zips the file into the attachments folder and makes its handler, which lies in no queue yet.
     Task<AttachmentBaseInfo> SaveFileAsync(FileInfo file, bool asZip) override;
-    /// Queues a saved file in front of the failed uploads, and starts the worker.
+    /// Queues a saved file in front of the failed uploads, and starts the worker; one that is queued or sent already
+    /// stays as it is.
     Task<AttachmentUpload> AddUploadAsync(QString fileName) override;
+    /// Takes the upload out of its queue and its row, and leaves the file as it was saved.
     void WithdrawUpload(const QString& uid) override;
     Task<std::optional<AttachmentBaseInfo>> PrepareUploadDatabaseAsAttachmentAsync() override;
     Task<> StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInfo attachment) override;
@@ -41,6 +43,8 @@ private:
     Task<> StoreAsync(FileInfo file, bool asZip, QString uid, QString storedName, AttachmentHandlers::Map& map,
                       std::shared_ptr<std::optional<FileInfo>> stored);
     Task<> WithdrawAsync(QString uid);
+    /// A handler of the withdrawn one's file as `SaveFileAsync` makes it.
+    HandlerPtr SavedAgain(const AttachmentHandler& withdrawn) const;
 
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;

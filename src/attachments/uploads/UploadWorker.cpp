@@ -163,7 +163,7 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
         co_await HandleResultAsync(handler, std::move(outcome));
         co_return Next::Continue;
     }
-    if (!context_->Handlers.Keeps(handler))
+    if (!IsStillQueued(handler))
         co_return Next::Continue;
     Log::LogError("User is unauthorized. Failed to upload a file. UID: {}; cause: {}", handler->Uid(), outcome.Cause());
     if (isRetryAfterRefresh) {
@@ -216,7 +216,7 @@ Task<TransferOutcome> UploadWorker::StartUploadAsync(HandlerPtr handler) {
 
 Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, TransferOutcome outcome) {
     const auto self = shared_from_this();
-    if (!context_->Handlers.Keeps(handler)) {
+    if (!IsStillQueued(handler)) {
         Log::LogInfo("Dropping the upload result of a withdrawn attachment. UID: {}", handler->Uid());
         co_return;
     }
@@ -261,6 +261,10 @@ Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, TransferOutcome outco
     }
     throw ArgumentOutOfRangeException(u"result"_s,
                                       Format("An upload cannot end with the result {}.", ToString(outcome.Kind)));
+}
+
+bool UploadWorker::IsStillQueued(const HandlerPtr& handler) const {
+    return context_->Handlers.Keeps(handler) && context_->UploadQueue->GetPosition(handler) >= 0;
 }
 
 Task<> UploadWorker::FailedAsync(HandlerPtr handler, TransferRetry::Failure failure) {

@@ -34,6 +34,9 @@ private:
     Task<TransferOutcome> StartUploadAsync(HandlerPtr handler);
     /// Logs a failure once, with its uid and cause.
     Task<> HandleResultAsync(HandlerPtr handler, TransferOutcome outcome);
+    /// Whether the outcome of `handler`'s transfer still applies: not once it was withdrawn, cleaned up or logged out,
+    /// which takes it out of the queue at once and out of the map later.
+    bool IsStillQueued(const HandlerPtr& handler) const;
     Task<Next> ReauthenticateAsync(HandlerPtr handler);
     Task<Quillmark::Subscription> DeclareLongRunningAsync();
     /// Sets the error of a failed upload and puts it last.

@@ -23,6 +23,9 @@ struct AttachmentUpload {
     /// Also the uid of its attachment record.
     QString Uid;
     QString FileExtension;
+    /// Whether this call queued the file, so that the write that made it owns the upload and withdraws it when rolled
+    /// back. A file that an earlier write added stays that write's.
+    bool IsQueued = false;
 };
 
 /// What the data manager needs of the attachment manager. Called on the script thread.
@@ -35,8 +38,9 @@ public:
     virtual Task<AttachmentFiles> GetAttachmentFilesAsync(QStringList uids) = 0;
 
     /// Fails for a file that does not exist. A write is waiting for this, so it must not wait for a transaction either.
+    /// A file that is already queued, or that is no saved one, keeps its transfer as it is.
     virtual Task<AttachmentUpload> AddUploadAsync(QString fileName) = 0;
-    /// Stops and forgets an upload whose attachment record was rolled back.
+    /// Stops an upload whose attachment record was rolled back, and leaves its file to be added again.
     virtual void WithdrawUpload(const QString& uid) = 0;
 
     /// Whether the signed-in user's backend knows the link between a record and an attachment by the uids of its two

@@ -75,10 +75,13 @@ Task<Value> AttachmentOperations::UploadAndLinkAsync(std::shared_ptr<UnitOfWork>
 
     const std::shared_ptr<IDataAttachments> attachments = dependencies_.Attachments();
     const AttachmentUpload upload = co_await attachments->AddUploadAsync(*fileName);
-    unit->OnRolledBack([weak = std::weak_ptr(attachments), uid = upload.Uid] {
-        if (const auto manager = weak.lock())
-            manager->WithdrawUpload(uid);
-    });
+    // Only the write that queued the file takes it back: a second add of the same file leaves the first one's upload.
+    if (upload.IsQueued) {
+        unit->OnRolledBack([weak = std::weak_ptr(attachments), uid = upload.Uid] {
+            if (const auto manager = weak.lock())
+                manager->WithdrawUpload(uid);
+        });
+    }
     value->Set(Columns::FileExtension, upload.FileExtension);
     value->Set(Columns::PathOnClient,
                DatabaseConstants::AttachmentTable::DefaultValue::PathOnClient(upload.FileExtension));

@@ -20,7 +20,10 @@ using Status = AttachmentHandler::StatusTypes;
 class Uploads : public AttachmentsFixture {
 protected:
     Uploads() {
-        Options.CreateUploads = AttachmentUploads::Create;
+        Options.CreateUploads = [this](auto context, auto persistence, auto initialization) {
+            Context = context;
+            return AttachmentUploads::Create(std::move(context), std::move(persistence), std::move(initialization));
+        };
         Start();
     }
 
@@ -51,6 +54,8 @@ protected:
             [outcome](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> { co_return outcome; };
     }
 
+    /// What the manager's parts share, for a test that holds the map's turn.
+    std::shared_ptr<AttachmentContext> Context;
     QTemporaryDir picked_;
     ScopedService guids_{Service::GuidService, std::make_shared<GuidService>()};
 };
@@ -237,14 +242,43 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     const QString next = Upload(u"b.pdf"_s);
 
     Manager->WithdrawUpload(withdrawn);
-    WaitUntil([&] { return !Handler(withdrawn); });
+    // Its file stays as it was saved, to be added again.
+    WaitUntil([&] { return Handler(withdrawn)->Status() == Status::WithoutData; });
     EXPECT_EQ(Backend->UploadStops, 1);
     EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{next});
     release.TrySetCompleted();
     WaitUntil([&] { return Handler(next)->Status() == Status::Finished; });
     EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{withdrawn, next}));
-    EXPECT_FALSE(Handler(withdrawn)) << "its success did not bring it back";
+    EXPECT_EQ(Handler(withdrawn)->Status(), Status::WithoutData) << "its success did not bring it back";
     WaitUntil([&] { return StoredStatuses() == QStringList{next + u":Finished"_s}; });
+}
+
+TEST_F(Uploads, AnUploadWithdrawnWhileTheMapIsBusyDoesNotComeBackThroughItsCanceledTransfer) {
+    // The stopped transfer answers while the withdrawal waits for the map, which a large copy holds.
+    Quillmark::TaskCompletionSource<> canceled;
+    Backend->Answers.push_back([canceled](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await canceled.GetTask();
+        co_return Result::Canceled;
+    });
+    const QString withdrawn = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+    Quillmark::TaskCompletionSource<> copied;
+    Detach(Context->Handlers.ExecuteSynchronizedAsync(
+        [copied](AttachmentHandlers::Map&) -> Task<> { co_await copied.GetTask(); }));
+    const LogCapture log;
+
+    Manager->WithdrawUpload(withdrawn);
+    WaitUntil([&] { return Manager->UploadItems().empty(); });
+    canceled.TrySetCompleted();
+    WaitUntil(
+        [&] { return log.Contains(u"Dropping the upload result of a withdrawn attachment. UID: "_s + withdrawn); });
+    copied.TrySetCompleted();
+    WaitUntil([&] { return Handler(withdrawn)->Status() == Status::WithoutData; });
+    // Its row goes once the map is free again.
+    WaitUntil([&] { return StoredStatuses().isEmpty(); });
+    RunQueuedWork();
+    EXPECT_TRUE(Manager->UploadItems().empty()) << "it is not queued again to wait for a retry";
+    EXPECT_EQ(StoredStatuses(), QStringList()) << "nor stored again";
 }
 
 TEST_F(Uploads, WithdrawingAFileThatBrokeOffLeavesTheUploadBehindItGoingWhateverTheFileShows) {
@@ -275,7 +309,7 @@ TEST_F(Uploads, WithdrawingAFileThatBrokeOffLeavesTheUploadBehindItGoingWhatever
 
         const int stops = Backend->UploadStops;
         Manager->WithdrawUpload(broken);
-        WaitUntil([&] { return !Handler(broken); });
+        WaitUntil([&] { return Handler(broken)->Status() == Status::WithoutData; });
         EXPECT_EQ(Backend->UploadStops, stops) << "the upload that runs is another file's";
         release.TrySetCompleted();
         WaitUntil([&] { return Handler(next)->Status() == Status::Finished; });

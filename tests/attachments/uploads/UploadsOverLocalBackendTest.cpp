@@ -7,6 +7,7 @@
 #include "platform/connectivity/IConnectivity.h"
 #include "platform/images/ImageService.h"
 #include "support/core/ManualTimers.h"
+#include "support/data/TestData.h"
 #include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 
@@ -45,9 +46,8 @@ protected:
         manager_.reset();
         runs_ = 0;
         manager_ = Quillmark::Make<AttachmentManager>(
-            rig_.Database.Manager(), synchronization_,
-            std::shared_ptr<IDownloadManager>(&rig_.Manager, [](IDownloadManager*) {}), signIn_,
-            [images = images_] { return images; }, nullptr,
+            database_, synchronization_, std::shared_ptr<IDownloadManager>(&rig_.Manager, [](IDownloadManager*) {}),
+            signIn_, [images = images_] { return images; }, nullptr,
             [] { return std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>>(); },
             AttachmentManager::Options{.CreateUploads = AttachmentUploads::Create});
         finished_ = manager_->AttachmentsFinished.Subscribe([this] { ++runs_; });
@@ -89,6 +89,8 @@ protected:
     }
 
     TransferRig rig_;
+    /// Where the handlers are stored.
+    std::shared_ptr<DatabaseManager> database_ = rig_.Database.Manager();
     std::shared_ptr<SignInForAttachments> signIn_ = std::make_shared<SignInForAttachments>();
     ScopedService files_{Service::FileManager, std::make_shared<FileManager>(rig_.Folder.path())};
     std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
@@ -308,6 +310,108 @@ TEST_F(UploadsToLocalBackend, AManagerThatEndsWhileItsUploadsPauseLeavesNoWorker
     timers.Advance(30s);
     RunQueuedWork();
     EXPECT_FALSE(log.Contains(u"File upload started"_s)) << log.Text().toStdString();
+}
+
+/// The same, where a package's scripts put the photos on orders through the real data manager, over the one database.
+class PhotosOnOrders : public UploadsToLocalBackend {
+protected:
+    PhotosOnOrders() {
+        database_ = data_.Database.Manager();
+        data_.Insert("Order", "o1", {{"Status", "scheduled"}});
+        data_.Insert("Order", "o2", {{"Status", "scheduled"}});
+        data_.Js.Load(R"(
+            var attach = async (api, order, binaryData) =>
+                api.addAttachmentAsync(await load("Order", order), { $type: "_attachment", Title: "Leak" }, binaryData);
+            var outcome = promise => promise.then(() => "added", error => error.message);
+        )");
+    }
+    /// The manager goes first, as it holds the data's database.
+    ~PhotosOnOrders() override { manager_.reset(); }
+
+    /// A photo as the camera's page stores it: gives its description's `$binaryData`.
+    QString TakePhoto(const QByteArray& jpeg) {
+        QFile file(picked_.filePath(u"photo.jpg"_s));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+        file.close();
+        return Await(manager_->SaveFileAsync(FileInfo(file.fileName()), false)).PathOnClient;
+    }
+    QString Attachments(const QString& order) {
+        return data_.Js.Eval(Format("uidsOf((await load('Order', '{}')).$attachments)", order)).AsString();
+    }
+    Value StoredStatus(const QString& uid) const {
+        const ValueList statuses =
+            data_.Database.Column(Format("SELECT Status FROM `$AttachmentHandler` WHERE AttachmentUid = '{}'", uid));
+        return statuses.empty() ? Value() : statuses.front();
+    }
+
+    TestData data_{[this]() -> std::shared_ptr<IDataAttachments> { return manager_; }};
+};
+
+TEST_F(PhotosOnOrders, APhotoAddedAgainOrAfterAFailedSaveGoesUpOnceAfterARestart) {
+    struct Again {
+        const char* Name;
+        /// With `photo` the description's `$binaryData`; gives what the last add came to.
+        QString Script;
+        const char* Outcome;
+        QStringList Orders;
+    };
+    const std::vector<Again> cases = {
+        {"twice in one save",
+         "let second; await data.saveAsync(async api => { await attach(api, 'o1', photo);"
+         "second = await outcome(attach(api, 'o1', photo)); }); return second;",
+         "is already assigned to the provided record 'o1'",
+         {"o1"}},
+        {"again in a later save",
+         "await data.saveAsync(api => attach(api, 'o1', photo)); let second;"
+         "await data.saveAsync(async api => { second = await outcome(attach(api, 'o1', photo)); }); return second;",
+         "is already assigned to the provided record 'o1'",
+         {"o1"}},
+        {"for another order too",
+         "let second; await data.saveAsync(async api => { await attach(api, 'o1', photo);"
+         "second = await outcome(attach(api, 'o2', photo)); }); return second;",
+         "added",
+         {"o1", "o2"}},
+        {"after a save that failed",
+         "await outcome(data.saveAsync(async api => { await attach(api, 'o1', photo); throw new Error('No'); }));"
+         "let second; await data.saveAsync(async api => { second = await outcome(attach(api, 'o1', photo)); });"
+         "return second;",
+         "added",
+         {"o1"}},
+    };
+    ManualTimers timers;
+    Start();
+    // Offline, as a technician usually is, so that the uploads wait in their queue.
+    rig_.Backend.SetReachable(false);
+    QHash<QString, QByteArray> photos;
+    for (const Again& again : cases) {
+        SCOPED_TRACE(again.Name);
+        const QByteArray jpeg = DevHub::GeneratedPhoto(int(photos.size()) + 50, 320, 240);
+        const QString binaryData = TakePhoto(jpeg);
+        const QString uid = AttachmentHandlers::KeyOf(binaryData);
+        photos.insert(uid, jpeg);
+        data_.Js.SetGlobal(u"photo"_s, binaryData);
+        const QString outcome = data_.Js.Run(again.Script).AsString();
+        EXPECT_TRUE(outcome.contains(QString::fromUtf8(again.Outcome))) << outcome.toStdString();
+        for (const QString& order : {u"o1"_s, u"o2"_s})
+            EXPECT_EQ(Attachments(order).contains(uid), again.Orders.contains(order)) << order.toStdString();
+        RunQueuedWork();
+        EXPECT_TRUE(UploadQueue().contains(uid)) << UploadQueue().join(u' ').toStdString();
+        EXPECT_FALSE(StoredStatus(uid).IsNull());
+    }
+
+    // The next morning the clean-up keeps what the queue holds, and the hub gets each photo once.
+    manager_.reset();
+    rig_.Backend.ForgetRequests();
+    rig_.Backend.SetReachable(true);
+    Start();
+    WaitUntil([&] { return manager_->UploadItems().empty(); });
+    const QStringList stored = Stored();
+    EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()), QSet<QString>(photos.keyBegin(), photos.keyEnd()));
+    for (const auto& [uid, jpeg] : photos.asKeyValueRange()) {
+        const QList<DevHub::Request> stores = rig_.Backend.Requests({ContentPath(uid)});
+        ASSERT_EQ(stores.size(), 1) << uid.toStdString();
+        EXPECT_EQ(stores[0].Body, jpeg);
+    }
 }
 
 class UploadsToLocalCrm : public UploadsToLocalBackend {

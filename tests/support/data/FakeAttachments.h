@@ -22,7 +22,7 @@ public:
         Uploads.append(fileName);
         if (Registering)
             co_await *Registering;
-        co_return AttachmentUpload{Format("u{}", Uploads.size()), fileName.section(u'.', -1)};
+        co_return AttachmentUpload{Format("u{}", Uploads.size()), fileName.section(u'.', -1), true};
     }
     void WithdrawUpload(const QString& uid) override { Withdrawn.append(uid); }
     Task<bool> IdentifiesLinksByTheirEndsAsync() override { co_return IdentifiesLinksByTheirEnds; }

@@ -21,10 +21,7 @@ QStringList TextsOf(const ValueList& values) {
 
 TestData::TestData(std::shared_ptr<const BusinessModel> model, DataManager::Options options)
     : model_(std::move(model)) {
-    Database.Setup(model_);
-    Await(Database->CreateIndicesAsync());
-    Await(Database->CreateFtsTriggersAsync());
-    Start(options);
+    SetUpAndStart(options);
 }
 
 TestData::TestData(const QDir& folder) : model_(SampleModel()) {
@@ -32,9 +29,20 @@ TestData::TestData(const QDir& folder) : model_(SampleModel()) {
     Start({});
 }
 
+TestData::TestData(Deferred<IDataAttachments> attachments)
+    : model_(SampleModel()), attachments_(std::move(attachments)) {
+    SetUpAndStart({});
+}
+
+void TestData::SetUpAndStart(const DataManager::Options& options) {
+    Database.Setup(model_);
+    Await(Database->CreateIndicesAsync());
+    Await(Database->CreateFtsTriggersAsync());
+    Start(options);
+}
+
 void TestData::Start(const DataManager::Options& options) {
-    manager_ = std::make_shared<DataManager>(
-        Database.Manager(), Js.Engine(), [attachments = Attachments] { return attachments; }, options);
+    manager_ = std::make_shared<DataManager>(Database.Manager(), Js.Engine(), attachments_, options);
     subscriptions_ += manager_->DataChanged.Subscribe([this](const DataChangedEventArgs& change) {
         const std::scoped_lock lock(mutex_);
         changes_.push_back(change.BusinessObjectMap);

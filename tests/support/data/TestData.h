@@ -23,6 +23,8 @@ public:
     explicit TestData(std::shared_ptr<const BusinessModel> model = SampleModel(), DataManager::Options options = {});
     /// Starts on whatever is in `folder`, and sets nothing up.
     explicit TestData(const QDir& folder);
+    /// With these attachments in place of `Attachments`, such as the real manager over `Database`.
+    explicit TestData(Deferred<IDataAttachments> attachments);
 
     DataManager* operator->() const { return manager_.get(); }
     const std::shared_ptr<DataManager>& Manager() const { return manager_; }
@@ -61,10 +63,12 @@ public:
     const std::shared_ptr<FakeAttachments> Attachments = std::make_shared<FakeAttachments>();
 
 private:
+    void SetUpAndStart(const DataManager::Options& options);
     void Start(const DataManager::Options& options);
     void PublishModule();
 
     std::shared_ptr<const BusinessModel> model_;
+    Deferred<IDataAttachments> attachments_ = [attachments = Attachments] { return attachments; };
     std::mutex mutex_;
     std::vector<BusinessObjectMap> changes_;
     std::atomic<int> synchronizationRequests_ = 0;
