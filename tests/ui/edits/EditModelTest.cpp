@@ -4,11 +4,15 @@
 #include "support/culture/ScopedCulture.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeViewServices.h"
+#include "support/time/ManualClock.h"
 #include "ui/edits/EditsTest.h"
 #include "ui/edits/autocomplete/variants/AutoCompleteTextEditModel.h"
+#include "ui/edits/date/DateEditModel.h"
 #include "ui/edits/numeric/DurationEditModel.h"
 #include "ui/edits/numeric/NumericEditModel.h"
 #include "ui/edits/text/AbstractTextEditModel.h"
+#include "ui/edits/time/DateTimeEditModel.h"
+#include "ui/edits/timespan/TimeDurationEditModel.h"
 #include "ui/services/edits/EditService.h"
 
 namespace Korvid {
@@ -132,7 +136,8 @@ TEST_F(EditModelTest, PushedValuesAreCheckedForNullAndType) {
     const auto edit = EditOf(u"({ value: 'a', valueCommitted: record })"_s);
     EXPECT_THROWS(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException,
                   "You can not use null as value when isNullAllowed=false");
-    Await(edit->UpdateValueAsync(5));
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(5)), ScriptOptionException,
+                  "The value must be a text; it is the number 5.");
     EXPECT_EQ(edit->Value(), "a");
 
     Update(*edit, u"({ value: 'ignored', isNullAllowed: true, valueCommitted: record })"_s);
@@ -155,14 +160,14 @@ TEST_F(EditModelTest, ADefinedValueOfAnotherTypeFailsTheEditByName) {
         const char* Wrong;
         const char* Message;
     } cases[] = {
-        {[] { return Make<TextEditModel>(); }, "", "17", "The option 'value' must be a text; it is a number."},
+        {[] { return Make<TextEditModel>(); }, "", "17", "The option 'value' must be a text; it is the number 17."},
         {[] { return Make<LongTextEditModel>(); }, "", "true", "The option 'value' must be a text; it is a boolean."},
         {[] { return Make<AutoCompleteTextEditModel>(); }, "readOnly: true,", "[]",
          "The option 'value' must be a text; it is an array."},
         {[] { return Make<NumericEditModel>(); }, "", "'4'",
-         "The option 'value' must be a number, at most 7.9e28 in size; it is a text."},
+         "The option 'value' must be a number, at most 7.9e28 in size; it is the text '4'."},
         {[] { return Make<DurationEditModel>(); }, "stepValue: 15,", "'30'",
-         "The option 'value' must be a number of minutes, at most 7.9e28 in size; it is a text."},
+         "The option 'value' must be a number of minutes, at most 7.9e28 in size; it is the text '30'."},
     };
     for (const auto& [make, props, wrong, message] : cases) {
         SCOPED_TRACE(Format("{} value: {}", props, wrong).toStdString());
@@ -170,6 +175,88 @@ TEST_F(EditModelTest, ADefinedValueOfAnotherTypeFailsTheEditByName) {
         for (const char* none : {"undefined", "null"})
             EXPECT_NO_THROW(Update(*make(), Format("({{ {} isNullAllowed: true, value: {} }})", props, none)));
     }
+}
+
+// A value of the wrong kind, such as Date.now() (a number) for a day, is refused by name at the start and when pushed,
+// and the user's value stays: it once started a required date empty, which the page then saved as null, and a push
+// cleared the day or was dropped without a word.
+TEST_F(EditModelTest, AValueOfTheWrongKindIsRefusedByNameAtTheStartAndWhenPushedAndTheHeldValueStays) {
+    const ScopedCulture culture;
+    const ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    const ScopedService edits{Service::EditService, Make<EditService>()};
+    const ScopedService clock{Service::DateTimeService,
+                              std::make_shared<ManualClock>(u"2024-05-10T08:00:00Z", "Europe/Berlin")};
+    constexpr char Date[] = "a Date or an ISO 8601 text";
+    const struct {
+        std::function<std::shared_ptr<EditModelBase>()> Make;
+        const char* Props;
+        const char* Held;
+        const char* Wrong;
+        QString AtStart;
+        QString Pushed;
+    } cases[] = {
+        {[] { return Make<DateEditModel>(); }, "", "new Date('2024-05-10T12:00:00Z')", "1715328000000",
+         Format("The option 'value' must be {}; it is the number 1715328000000.", Date),
+         Format("The value must be {}; it is the number 1715328000000.", Date)},
+        {[] { return Make<DateEditModel>(); }, "isNullAllowed: true,", "'2024-05-10'", "'10.05.2024'",
+         Format("The option 'value' must be {}; it is the text '10.05.2024'.", Date),
+         Format("The value must be {}; it is the text '10.05.2024'.", Date)},
+        {[] { return Make<DateEditModel>(); }, "isNullAllowed: true,", "'2024-05-10'", "42",
+         Format("The option 'value' must be {}; it is the number 42.", Date),
+         Format("The value must be {}; it is the number 42.", Date)},
+        {[] { return Make<DateTimeEditModel>(); }, "stepValue: 15,", "new Date('2024-05-10T12:00:00Z')", "true",
+         Format("The option 'value' must be {}; it is a boolean.", Date),
+         Format("The value must be {}; it is a boolean.", Date)},
+        {[] { return Make<TimeDurationEditModel>(); }, "stepValue: 15,",
+         "({ startTime: '2024-05-10T08:00:00Z', endTime: '2024-05-10T09:00:00Z' })",
+         "({ startTime: 42, endTime: '2024-05-10T09:00:00Z' })",
+         Format("The option 'value.startTime' must be {}; it is the number 42.", Date),
+         Format("The option 'startTime' must be {}; it is the number 42.", Date)},
+        {[] { return Make<TimeDurationEditModel>(); },
+         "stepValue: 15,",
+         "({ startTime: '2024-05-10T08:00:00Z', endTime: '2024-05-10T09:00:00Z' })",
+         "'08:00'",
+         {},
+         u"The value must be an object { startTime, endTime }; it is the text '08:00'."_s},
+        {[] { return Make<TextEditModel>(); },
+         "",
+         "'Leak'",
+         "42",
+         {},
+         u"The value must be a text; it is the number 42."_s},
+        {[] { return Make<LongTextEditModel>(); },
+         "",
+         "'Leak'",
+         "({ text: 'Drip' })",
+         {},
+         u"The value must be a text; it is an object."_s},
+        {[] { return Make<AutoCompleteTextEditModel>(); },
+         "readOnly: true,",
+         "'Leak'",
+         "[]",
+         {},
+         u"The value must be a text; it is an array."_s},
+        {[] { return Make<NumericEditModel>(); },
+         "",
+         "4",
+         "'5'",
+         {},
+         u"The value must be a number, at most 7.9e28 in size; it is the text '5'."_s},
+    };
+    for (const auto& [make, props, held, wrong, atStart, pushed] : cases) {
+        SCOPED_TRACE(Format("{} {}", props, wrong).toStdString());
+        if (!atStart.isEmpty())
+            EXPECT_THROWS(Update(*make(), Format("({{ {} value: {} }})", props, wrong)), ScriptOptionException,
+                          atStart);
+        const auto edit = make();
+        Update(*edit, Format("({{ {} value: {}, valueCommitted: record }})", props, held));
+        const Value before = edit->CurrentValue();
+        ASSERT_FALSE(before.IsNull());
+        EXPECT_THROWS(Await(edit->UpdateValueAsync(js.Eval(QString::fromUtf8(wrong)))), ScriptOptionException, pushed);
+        EXPECT_TRUE(EditUtils::EqualValues(edit->CurrentValue(), before))
+            << edit->CurrentValue().ToString().toStdString();
+    }
+    EXPECT_EQ(Committed(), QStringList());
 }
 
 TEST_F(EditModelTest, OnlyTheFirstDefinitionGivesTheValueAndAFocusedEditKeepsWhatIsTyped) {
@@ -188,7 +275,7 @@ TEST_F(EditModelTest, OnlyTheFirstDefinitionGivesTheValueAndAFocusedEditKeepsWha
     // The pushed value is now the committed one.
     Await(edit->AssignNewValueAsync(u"pushed"_s, false, false, false, false));
     EXPECT_FALSE(edit->CurrentValueDiffersLastCommittedValue());
-    EXPECT_THROWS(edit->GetInitialValue(3), InvalidCastException, "does not suit");
+    EXPECT_THROWS(edit->GetInitialValue(3), ScriptOptionException, "The option 'value' must be a text");
 }
 
 TEST_F(EditModelTest, AssigningTheHeldValueDoesNothingAtAll) {
@@ -230,8 +317,8 @@ TEST_F(EditModelTest, ADecimalOfAnotherScaleOrAnInstantInAnotherOffsetIsNoChange
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(amount->CurrentValueDiffersLastCommittedValue());
     EXPECT_FALSE(start->CurrentValueDiffersLastCommittedValue());
-    // A script's plain number is left to the numeric edits to convert.
-    Await(amount->UpdateValueAsync(2.5));
+    // A script's plain number is the numeric edits' to convert; the typed model refuses it.
+    EXPECT_THROW(Await(amount->UpdateValueAsync(2.5)), ScriptOptionException);
     EXPECT_EQ(amount->Value(), Decimal::Parse(u"1.5"));
 }
 

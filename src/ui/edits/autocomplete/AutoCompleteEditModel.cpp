@@ -179,8 +179,10 @@ AutoCompleteEditModel::OptionPtr AutoCompleteEditModel::FindOption(const QString
 
 Task<> AutoCompleteEditModel::UpdateValueForOptionsBasedVariantsAsync(Korvid::Value value) {
     const auto self = Shared(this);
-    if (!value.IsNull() && !value.IsString())
+    if (value.IsUndefined())
         co_return;
+    if (!value.IsNull() && !value.IsString())
+        throw EditUtils::RefusingValue({}, u"a text"_s, value);
     const NewestWins::Ticket push = valuePushes_.Begin();
     const QString text = value.IsString() ? value.AsString() : QString();
     if (IsValueEqualsCurrentSelection(text))

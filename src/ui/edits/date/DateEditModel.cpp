@@ -28,7 +28,7 @@ void DateEditModel::Update(const IJsObject& props, const IJsObject& /*children*/
 
 Task<> DateEditModel::UpdateValueAsync(Korvid::Value value) {
     CompareValueAndIsNullAllowed(value, IsNullAllowed());
-    const Date date = GetPureDate(value);
+    const Date date = GetPureDate(FromScript(value, {}));
     return EditModel::UpdateValueAsync(date ? Korvid::Value(*date) : Korvid::Value::Null());
 }
 

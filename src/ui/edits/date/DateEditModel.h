@@ -33,7 +33,10 @@ public:
 protected:
     /// The script sees the instant at offset zero.
     Date GetValueInternal(Date value) const override;
-    Date GetInitialValue(const Korvid::Value& value) const override { return GetPureDate(value); }
+    /// A `Date` or an ISO text; anything else is refused.
+    Date GetInitialValue(const Korvid::Value& value) const override {
+        return GetPureDate(FromScript(value, NameOfJsValueProperty()));
+    }
     /// Text that is no date is judged again every time.
     bool ValueEqualsLastValidationResult(const Korvid::Value& value) const override;
     /// Judges the current value and text, not the argument.

@@ -65,7 +65,7 @@ public:
     /// type does, rather than leaving the field empty without a word to the author.
     static QString TextOfDefinition(const Korvid::Value& value) {
         if (!value.IsString() && !value.IsNullOrUndefined())
-            throw ScriptOptionException::Refusing(u"value"_s, u"a text"_s, value);
+            throw EditUtils::RefusingValue(u"value"_s, u"a text"_s, value);
         return value.IsString() ? value.AsString() : QString();
     }
 

@@ -32,7 +32,7 @@ Korvid::Value AbstractNumericEditModel::ValueOfDefinition(const IJsObject& props
     if (value.IsNumber())
         DecimalOrRefuse(value.AsDouble());
     else if (!value.IsNullOrUndefined())
-        throw ScriptOptionException::Refusing(u"value"_s, AcceptedNumbers(), value);
+        throw EditUtils::RefusingValue(u"value"_s, AcceptedNumbers(), value);
     return value;
 }
 
@@ -99,9 +99,9 @@ Task<> AbstractNumericEditModel::UpdateValueAsync(Korvid::Value value) {
     CompareValueAndIsNullAllowed(value, IsNullAllowed());
     if (value.IsNumber() && !value.IsDecimal())
         value = Korvid::Value(DecimalOrRefuse(value.AsDouble(), {}));
-    // Null goes on as well: where null is allowed, a pushed null clears the edit and is committed.
-    if (value.IsDecimal() || value.IsNullOrUndefined())
-        co_await CustomInputEditModel::UpdateValueAsync(std::move(value));
+    // Null goes on as well: where null is allowed, a pushed null clears the edit and is committed. Another kind of
+    // value is refused there.
+    co_await CustomInputEditModel::UpdateValueAsync(std::move(value));
 }
 
 } // namespace Korvid

@@ -32,13 +32,14 @@ public:
     void MinusButtonClicked();
 
     /// A script's number (a double) or decimal is assigned, validated and committed with the source updateData; null
-    /// clears the edit where that is allowed; any other value is ignored. A number that no decimal holds is refused
-    /// as the definition's value is.
+    /// clears the edit where that is allowed; any other value, and a number that no decimal holds, is refused as the
+    /// definition's value is.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
 protected:
     /// What the edit takes, as in "must be a number of minutes".
     virtual QString AcceptedNumbers() const = 0;
+    QString AcceptedValues() const override { return AcceptedNumbers(); }
     /// The decimal of a number from a script. NaN, an infinity and a number beyond any decimal are refused with a
     /// ScriptOptionException that says what the edit takes: of the option `value` of the element, or, with an empty
     /// `option`, of the value that the script pushed.

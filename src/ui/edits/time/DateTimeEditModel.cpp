@@ -66,15 +66,14 @@ void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool
 }
 
 void DateTimeEditModel::HandleInitialValue(const Korvid::Value& value) {
-    HandleIncomingValueForChildEdits(DateTimeUtils::FromScript(value, *Service::DateTimeService.Get()));
+    // Refused before either half changes.
+    HandleIncomingValueForChildEdits(FromScript(value, NameOfJsValueProperty()));
     AssignInitialValue(value);
 }
 
 Task<> DateTimeEditModel::UpdateValueAsync(Korvid::Value value) {
     CompareValueAndIsNullAllowed(value, IsNullAllowed());
-    const std::optional<DateTime> instant = DateTimeUtils::FromScript(value, *Service::DateTimeService.Get());
-    if (!value.IsNullOrUndefined() && !instant)
-        co_return; // not a date-time: nothing changes
+    const std::optional<DateTime> instant = FromScript(value, {});
     const auto self = Shared(this);
     HandleIncomingValueForChildEdits(instant);
     co_await EditModel::UpdateValueAsync(instant ? Korvid::Value(*instant) : std::move(value));

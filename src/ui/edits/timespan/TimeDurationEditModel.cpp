@@ -96,27 +96,35 @@ void TimeDurationEditModel::ApplyChildSettings(bool readOnly) {
 void TimeDurationEditModel::HandleInitialValue(const Korvid::Value& value) {
     if (!IsObject(value))
         throw JsApiInvalidUsageException(u"Initial value of a time-duration edit must be defined."_s);
-    HandleValueFromCustomizing(value);
+    HandleValueFromCustomizing(value, u"value."_s);
     AssignInitialValue(EditValue<Span>::Box(ComputeValue()));
 }
 
 Task<> TimeDurationEditModel::UpdateValueAsync(Korvid::Value value) {
     CompareValueAndIsNullAllowed(value, false);
     if (!IsObject(value))
-        co_return;
-    HandleValueFromCustomizing(value);
+        throw EditUtils::RefusingValue({}, EditValue<Span>::Accepted(), value);
+    HandleValueFromCustomizing(value, {});
     AssignNewValueWithoutValidation(ComputeValue(), true, false);
     CommitValidValue(ValueChangedSource::UpdateData);
     SetEditReadOnly(readOnlyFromCustomizing_ || invalidDuration_);
     ApplyChildSettings(readOnlyFromCustomizing_ || invalidDuration_);
+    co_return; // a refusal fails the task, as the other edits' do
 }
 
-void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& value) {
-    const auto dateTimeOrNow = [&](QAnyStringView key) {
-        return DateTimeUtils::FromScript(MemberOf(value, key), Clock()).value_or(Clock().Now());
+void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& value, const QString& path) {
+    // Only a missing time is now. One of another kind is refused, as a date-time edit's value is, before anything
+    // changes.
+    const auto dateTimeOrNow = [&](const QString& key) {
+        using Instant = EditValue<std::optional<DateTime>>;
+        const Korvid::Value member = MemberOf(value, key);
+        const std::optional<std::optional<DateTime>> instant = Instant::Unbox(member);
+        if (!instant)
+            throw EditUtils::RefusingValue(path + key, Instant::Accepted(), member);
+        return instant->value_or(Clock().Now());
     };
-    const DateTime start = dateTimeOrNow(u"startTime");
-    const DateTime end = dateTimeOrNow(u"endTime");
+    const DateTime start = dateTimeOrNow(u"startTime"_s);
+    const DateTime end = dateTimeOrNow(u"endTime"_s);
     start_->AssignNewValueFromParent(start);
     end_->AssignNewValueFromParent(end);
     // Minutes between the instants, as everywhere else in this edit, so that the end is always the start plus the

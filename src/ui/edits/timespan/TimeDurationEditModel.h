@@ -28,7 +28,8 @@ public:
     const std::shared_ptr<EmbeddedDurationEditModel>& DurationEdit() const { return duration_; }
 
     void Update(const IJsObject& props, const IJsObject& children) override;
-    /// Takes a script object with "startTime" and "endTime"; throws for null and ignores anything else.
+    /// Takes a script object with "startTime" and "endTime"; refuses null, anything else, and a time that is
+    /// neither a Date nor an ISO text.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
     /// The three children's values.
@@ -56,8 +57,9 @@ private:
     /// Comes after the composite's own read-only flag, whose hand-down reaches every child and would unlock the dates:
     /// the start's may stay read-only, and the end's always does.
     void ApplyChildSettings(bool readOnly);
-    /// Splits a script object into the children, silently.
-    void HandleValueFromCustomizing(const Korvid::Value& value);
+    /// Splits a script object into the children, silently. `path` leads the names of refused parts: "value." in a
+    /// definition, nothing for `updateData`.
+    void HandleValueFromCustomizing(const Korvid::Value& value, const QString& path);
 
     Task<> OnChildValueChangedAsync(EditModelBase* sender);
     Task<> OnChildCommittedAsync();

@@ -23,6 +23,7 @@ struct EditValue<std::optional<TimeDurationEditValue>> {
     static Value Box(const std::optional<TimeDurationEditValue>& value) {
         return value ? Value(value->ToMap()) : Value::Null();
     }
+    static QString Accepted() { return u"an object { startTime, endTime }"_s; }
     static std::optional<std::optional<TimeDurationEditValue>> Unbox(const Value& value) {
         using Result = std::optional<std::optional<TimeDurationEditValue>>;
         if (value.IsNullOrUndefined())

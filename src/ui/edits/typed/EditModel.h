@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/NewestWins.h"
 #include "scripting/objects/IJsObject.h"
@@ -79,11 +78,9 @@ public:
 
     Task<> UpdateValueAsync(Korvid::Value value) override {
         CompareValueAndIsNullAllowed(value, IsNullAllowed());
-        // A value of another type is left to the edits that convert it; here it changes nothing.
-        std::optional<T> typed = Boxing::Unbox(value);
-        if (!typed)
-            co_return;
-        co_await AssignNewValueAsync(std::move(*typed), true, true, false, true);
+        // Refused before anything changes: the user's value stays.
+        T typed = FromScript(value, {});
+        co_await AssignNewValueAsync(std::move(typed), true, true, false, true);
         // Also for an unchanged value: one that an invalid state kept from its commit goes now.
         CommitValidValue(ValueChangedSource::UpdateData);
     }
@@ -265,12 +262,18 @@ protected:
     virtual T GetOriginalValue() const { return initialValue_; }
     virtual void HandleInitialValue(const Korvid::Value& value) { AssignInitialValue(value); }
     /// Converts the definition's value; edits whose script values differ from T override it.
-    virtual T GetInitialValue(const Korvid::Value& value) const {
+    virtual T GetInitialValue(const Korvid::Value& value) const { return FromScript(value, NameOfJsValueProperty()); }
+    /// A script's value as T, null or undefined as the empty one. Any other value that the boxing does not take is
+    /// refused by name, at the start as on `updateData`, rather than shown as an empty edit that would then save null
+    /// (or clear what the user entered) without the author ever learning why. `option` is empty for a pushed value.
+    T FromScript(const Korvid::Value& value, const QString& option) const {
         std::optional<T> typed = Boxing::Unbox(value);
         if (!typed)
-            throw InvalidCastException(u"The value %1 does not suit this edit"_s.arg(Excerpt(value)));
+            throw EditUtils::RefusingValue(option, AcceptedValues(), value);
         return std::move(*typed);
     }
+    /// What the edit takes from a script, as the refusal of another value says it.
+    virtual QString AcceptedValues() const { return Boxing::Accepted(); }
     virtual QString NameOfJsValueProperty() const { return u"value"_s; }
     /// Only textual edits keep a text of their value.
     virtual void AssignNewTextWithoutValidation(const QString& /*text*/) {}

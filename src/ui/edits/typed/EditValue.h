@@ -13,7 +13,8 @@ namespace Korvid {
 
 /// How an edit's value of type T leaves the typed model as a Value (its boxed form) and comes back. Every comparison of
 /// two values of an edit compares their boxed forms, so decimals are equal by value and instants whatever their offset.
-/// An edit over another type specializes this.
+/// An edit over another type specializes this, with `Accepted`: what a script may give, for the refusal of anything
+/// else.
 template <class T>
 struct EditValue;
 
@@ -21,6 +22,7 @@ struct EditValue;
 template <>
 struct EditValue<QString> {
     static Value Box(const QString& value) { return value.isNull() ? Value::Null() : Value(value); }
+    static QString Accepted() { return u"a text"_s; }
     /// Nothing for a value of another type.
     static std::optional<QString> Unbox(const Value& value) {
         if (value.IsNullOrUndefined())
@@ -34,6 +36,7 @@ struct EditValue<QString> {
 template <>
 struct EditValue<Value> {
     static Value Box(const Value& value) { return value; }
+    static QString Accepted() { return u"any value"_s; }
     static std::optional<Value> Unbox(const Value& value) { return value; }
     static bool Equal(const Value& a, const Value& b) { return CachedJsObject::Alike(a, b); }
 };
@@ -42,6 +45,12 @@ struct EditValue<Value> {
 template <class T>
 struct EditValue<std::optional<T>> {
     static Value Box(const std::optional<T>& value) { return value ? Value(*value) : Value::Null(); }
+    static QString Accepted() {
+        if constexpr (std::is_same_v<T, DateTime>)
+            return u"a Date or an ISO 8601 text"_s;
+        else
+            return u"a number"_s;
+    }
     static std::optional<std::optional<T>> Unbox(const Value& value) {
         using Result = std::optional<std::optional<T>>;
         if (value.IsNullOrUndefined())
@@ -62,6 +71,7 @@ struct EditValue<std::optional<T>> {
 template <>
 struct EditValue<std::optional<TimeSpan>> {
     static Value Box(const std::optional<TimeSpan>& value) { return value ? Value(value->ToString()) : Value::Null(); }
+    static QString Accepted() { return u"a time of day, \"hh:mm\" or \"hh:mm:ss\""_s; }
     /// Reads "hh:mm" or "hh:mm:ss"; nothing for a value of another kind.
     static std::optional<std::optional<TimeSpan>> Unbox(const Value& value) {
         using Result = std::optional<std::optional<TimeSpan>>;

@@ -139,6 +139,15 @@ QString GetCharCounterText(std::optional<double> maximumNumberOfChars, int numbe
     return {};
 }
 
+ScriptOptionException RefusingValue(const QString& option, const QString& accepted, const Value& value) {
+    QString actual = DescribeScriptValue(value);
+    if (value.IsNumber())
+        actual = u"the number "_s + Excerpt(value);
+    else if (value.IsString())
+        actual = u"the text '"_s + Excerpt(value.AsString()) + u'\'';
+    return {option, accepted, actual};
+}
+
 bool EqualValues(const Value& a, const Value& b) {
     if (a.IsNullOrUndefined() || b.IsNullOrUndefined())
         return a.IsNullOrUndefined() && b.IsNullOrUndefined();

@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
 #include "navigation/IEditService.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/FromScript.h"
 #include "ui/edits/utils/VisualState.h"
 
@@ -45,6 +46,11 @@ VisualState GetVisualState(ValidationStateInternal state, bool isFocused, std::o
 
 /// "12/50" below a maximum of 65; above it the characters left, once no more than a tenth is left; else a null text.
 QString GetCharCounterText(std::optional<double> maximumNumberOfChars, int numberOfChars);
+
+/// Refuses a script's value of another kind than the edit takes: "The option 'value' must be a Date or an ISO 8601
+/// text; it is the number 1715328000000." A number or a text is quoted, as its kind alone does not tell the author
+/// which value went wrong. An empty `option` is a value that `updateData` pushed; the page names its edit's id.
+ScriptOptionException RefusingValue(const QString& option, const QString& accepted, const Value& value);
 
 /// Equality of edit values: both null (or undefined) are equal, numbers by value, instants whatever their offset.
 bool EqualValues(const Value& a, const Value& b);

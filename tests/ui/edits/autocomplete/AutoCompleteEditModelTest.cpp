@@ -215,8 +215,9 @@ TEST_F(AutoCompleteEditModelTest, APushedValueIsResolvedAgainstTheListOrMadeUpAn
     Await(edit->WaitForOptionsLoadingAsync());
     EXPECT_EQ(edit->SelectedOption()->Id(), u"a7"_s);
 
-    for (const Value& ignored : {Value(7), Value(u"A7"_s)})
-        Await(edit->UpdateValueAsync(ignored));
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(7)), ScriptOptionException,
+                  "The value must be a text; it is the number 7.");
+    Await(edit->UpdateValueAsync(u"A7"_s));
     EXPECT_EQ(Committed().size(), 1) << "a number and the held value change nothing";
 }
 
@@ -324,7 +325,8 @@ TEST_F(AutoCompleteEditModelTest, ATextEditTakesAnyTextAndAReadOnlyOneLoadsNothi
     EXPECT_EQ(edit->SelectedOption()->Id(), u"p2"_s);
     TypeAndLeave(*edit, u"ab"_s);
     EXPECT_EQ(edit->IsValid(), false);
-    Await(edit->UpdateValueAsync(7));
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(7)), ScriptOptionException,
+                  "The value must be a text; it is the number 7.");
     EXPECT_EQ(edit->Text(), u"ab"_s);
     EXPECT_EQ(Committed(), QStringList{u"Screw M5/updateData"_s});
     EXPECT_EQ(TimesAsked(), 1) << "a selected option is valid as it stands";

@@ -30,6 +30,16 @@ constexpr char VisitGenerator[] = R"((async (props) => ({
     ]
 })))";
 
+/// A due date, and a stamp whose value was written as Date.now(), a number.
+constexpr char MistypedGenerator[] = R"((async (props) => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'dateEdit', id: 'due', props: { caption: 'Due date', value: '2024-03-12', valueCommitted: record } },
+        { type: 'dateEdit', id: 'stamped', props: { caption: 'Stamped on', value: Date.now() } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: '' } },
+    ]
+})))";
+
 /// Date edits on a script page in the real window, in Berlin with German formats. Scripts record the ISO text of each
 /// committed date in `committed`.
 class DateEditPageTest : public EditPageTest {
@@ -86,6 +96,18 @@ TEST_F(DateEditPageTest, TextThatIsNoDateShowsTheFormatAndCommitsNothing) {
     EXPECT_EQ(Committed(), QStringList());
     EXPECT_EQ(window.TextOf(DuePart(u"assistiveText"_s)), "Eingabeformat dd.MM.yyyy") << "the fault stays on show";
     SaveInBothThemes(u"date_edit_invalid"_s);
+}
+
+// A number for a day once started the edit empty, so that a required date saved null: it is refused on that edit's
+// card, in words that name the edit and the value.
+TEST_F(DateEditPageTest, AValueThatIsNoDateIsRefusedOnTheEditsCard) {
+    Show(MistypedGenerator);
+    EXPECT_EQ(DueText(), "12.03.2024");
+    EXPECT_THAT(window.TextOf("errorMessage").toStdString(),
+                testing::MatchesRegex("The option 'value' of 'dateEdit' must be a Date or an ISO 8601 text; it is "
+                                      "the number [0-9]+\\."));
+    SaveInBothThemes(u"date_edit_refused_value"_s);
+    EXPECT_EQ(Committed(), QStringList());
 }
 
 TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCalendar) {

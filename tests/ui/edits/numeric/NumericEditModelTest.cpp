@@ -131,11 +131,12 @@ TEST_F(NumericEditModelTest, AValueBeyondABoundIsInvalidWithThatBoundInDisplayFo
     EXPECT_TRUE(edit->IsValid());
 }
 
-TEST_F(NumericEditModelTest, AScriptPushTakesNumbersAndNullWhereAllowedAndIgnoresText) {
+TEST_F(NumericEditModelTest, AScriptPushTakesNumbersAndNullWhereAllowedAndRefusesText) {
     const auto edit = EditOf(u"({ value: 1, isNullAllowed: true, valueCommitted: record })"_s);
     Await(edit->UpdateValueAsync(2.5));
     EXPECT_EQ(edit->Value(), D("2.5"));
-    Await(edit->UpdateValueAsync(u"3"_s));
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(u"3"_s)), ScriptOptionException,
+                  "The value must be a number, at most 7.9e28 in size; it is the text '3'.");
     EXPECT_EQ(edit->Value(), D("2.5"));
     // Null empties an edit that allows it, and the script hears of it.
     Await(edit->UpdateValueAsync(Value::Null()));

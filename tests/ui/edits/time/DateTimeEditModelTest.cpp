@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/time/ManualClock.h"
@@ -109,7 +110,7 @@ TEST_F(DateTimeEditModelTest, TheFirstDateChangeAlignsTheTimeOnce) {
 TEST_F(DateTimeEditModelTest, ARefusedPushLeavesBothHalvesAsTheyWere) {
     const auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 1 })"_s);
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException);
-    Await(edit->UpdateValueAsync(Value(u"tomorrow"_s)));
+    EXPECT_THROW(Await(edit->UpdateValueAsync(Value(u"tomorrow"_s))), ScriptOptionException);
     EXPECT_EQ(edit->TimeEdit()->Value(), At(10, 0));
     EXPECT_TRUE(edit->DateEdit()->Value());
     EXPECT_EQ(edit->CurrentValue().AsDateTime().ToIsoString(), "2024-05-10T08:00:00+00:00");

@@ -1,4 +1,6 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
+#include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/navigation/FakeViewServices.h"
@@ -219,9 +221,9 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
         // Across the change to summer time: the minutes between the instants.
         {u"{ startTime: moment('2024-03-31T01:00:00+01:00'), endTime: moment('2024-03-31T04:00:00+02:00') }"_s,
          u"120"_s, false},
-        // A missing part is now, and so is a text that is no date-time.
+        // A missing part is now.
         {u"{ startTime: moment('2024-05-10T05:00:00Z') }"_s, u"60"_s, false},
-        {u"{ startTime: moment('2024-05-10T05:00:00Z'), endTime: 'soon' }"_s, u"60"_s, false},
+        {u"{ startTime: moment('2024-05-10T05:00:00Z'), endTime: null }"_s, u"60"_s, false},
         // ISO text and a Date, as well as a moment; the same instant twice lasts no time.
         {u"{ startTime: '2024-05-10T08:00:00.000Z', endTime: new Date('2024-05-10T09:30:00Z') }"_s, u"90"_s, false},
         {u"{ startTime: '2024-05-10T10:00:00+02:00', endTime: new Date('2024-05-10T08:00:00Z') }"_s, u"0"_s, false},
@@ -234,6 +236,10 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
         EXPECT_EQ(edit->HasInvalidDuration(), c.Invalid);
         EXPECT_EQ(edit->ReadOnly(), c.Invalid);
     }
+    // A text that is no date-time is no missing part.
+    EXPECT_THROWS(
+        EditOf(u"({ value: { startTime: moment('2024-05-10T05:00:00Z'), endTime: 'soon' }, stepValue: 5 })"_s),
+        ScriptOptionException, "The option 'value.endTime' must be a Date or an ISO 8601 text; it is the text 'soon'.");
 
     const auto edit = EditOf(u"({ value: { startTime: moment('2024-05-10T08:00:00Z') }, stepValue: 5 })"_s);
     const Value value = edit->CurrentValue();
@@ -244,8 +250,8 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
     EXPECT_EQ(edit->DurationEdit()->Caption(), "Duration");
 
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException);
-    Await(edit->UpdateValueAsync(Value(u"tomorrow"_s)));
-    EXPECT_EQ(edit->CurrentValue(), value) << "anything but an object is ignored";
+    EXPECT_THROW(Await(edit->UpdateValueAsync(Value(u"tomorrow"_s))), ScriptOptionException);
+    EXPECT_EQ(edit->CurrentValue(), value) << "anything but an object is refused";
     try {
         EditOf(u"({ stepValue: 5 })"_s);
         ADD_FAILURE();

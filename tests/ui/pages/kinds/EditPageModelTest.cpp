@@ -1,5 +1,6 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/time/ManualClock.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
 #include "ui/edits/base/EditModelBase.h"
@@ -303,6 +304,23 @@ TEST_F(EditPageModelTest, APushedNumberThatTheEditCannotHoldIsRefusedWithTheEdit
                   "The value of 'worked' must be a number of minutes, at most 7.9e28 in size; it is NaN.");
     const ValueMap data = Await(host->GetDataAsync()).AsMap();
     EXPECT_EQ(data[u"worked"_s].ToString(), "30");
+}
+
+// A number for a day, as Date.now() gives, once cleared the user's date and saved null: it is refused under the edit's
+// id, and the day stays.
+TEST_F(EditPageModelTest, APushedNumberForADayIsRefusedWithTheEditsIdAndTheDayStays) {
+    const ScopedService clock{Service::DateTimeService,
+                              std::make_shared<ManualClock>(u"2024-03-02T09:05:07Z", "Europe/Berlin")};
+    OpenOrder();
+    Change(host, uR"(() => { const page = order({});
+        page.children[0].children.push({ type: 'dateEdit', id: 'due', props: { value: '2024-03-12',
+            isNullAllowed: true } });
+        return page; })"_s);
+    const Value before = Await(host->GetDataAsync())[u"due"_s];
+    ASSERT_TRUE(before.IsDateTime());
+    EXPECT_THROWS(Await(host->UpdateDataAsync(ValueMap{{u"due"_s, data.Js.Eval(u"42"_s)}})), ScriptOptionException,
+                  "The value of 'due' must be a Date or an ISO 8601 text; it is the number 42.");
+    EXPECT_EQ(Await(host->GetDataAsync())[u"due"_s], before);
 }
 
 TEST_F(EditPageModelTest, APushedValueForTheSignaturePairIsRefusedUnderItsId) {

@@ -33,7 +33,7 @@ Task<> AutoCompleteTextEditModel::UpdateValueAsync(Korvid::Value value) {
     const auto self = Shared(this);
     CompareValueAndIsNullAllowed(value, IsNullAllowed());
     if (!value.IsString() && !value.IsNullOrUndefined())
-        co_return;
+        throw EditUtils::RefusingValue({}, u"a text"_s, value);
     co_await AssignNewTextAsync(value.IsString() ? value.AsString() : u""_s);
     CommitValidValue(ValueChangedSource::UpdateData);
 }

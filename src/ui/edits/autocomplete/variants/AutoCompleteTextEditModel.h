@@ -10,7 +10,7 @@ class AutoCompleteTextEditModel : public AutoCompleteEditModel {
 public:
     void Update(const IJsObject& props, const IJsObject& children) override;
     bool SupportsFreeTextInput() const override { return true; }
-    /// Takes a text, or null where null is allowed; ignores any other value.
+    /// Takes a text, or null where null is allowed; refuses any other value.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
 protected:
