@@ -27,7 +27,7 @@ Task<> OnDemandDownloads::StartDownloadInternalAsync(HandlerPtr handler) {
     const auto turn = co_await context_->SyncQueue.LockAsync();
     std::exception_ptr failure;
     try {
-        handler->Queue(AttachmentHandler::DirectionTypes::Download);
+        handler->QueueOnRequest();
         const qsizetype position = context_->DownloadQueue->GetPosition(handler);
         if (position != 0 && position != 1) {
             context_->DownloadQueue->JumpTheQueue(handler, context_->IsDownloadQueueRunning ? 1 : 0);

@@ -88,6 +88,11 @@ void AttachmentHandler::Queue(DirectionTypes direction) {
     SetDirection(direction);
 }
 
+void AttachmentHandler::QueueOnRequest() {
+    Queue(DirectionTypes::Download);
+    SetRetryAt(std::nullopt);
+}
+
 void AttachmentHandler::Begin() {
     SetStatus(StatusTypes::Synchronizing);
     SetTransferredSize(0);
@@ -144,12 +149,10 @@ Task<> AttachmentHandler::DownloadIfNeededAsync() {
     const std::shared_ptr<IAttachmentManagerInternal> owner = owner_.lock();
     if (!owner)
         co_return;
-    if (fetches) {
-        SetRetryAt(Service::DateTimeService->Now());
+    if (fetches)
         co_await owner->StartDownloadAsync(self);
-    } else {
+    else
         co_await owner->UpdateAttachmentHandlerAsync(self);
-    }
 }
 
 void AttachmentHandler::StartDownloadAsync() {

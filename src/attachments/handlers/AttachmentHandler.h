@@ -43,6 +43,9 @@ public:
 
     /// Waits in the queue of `direction` for its turn.
     void Queue(DirectionTypes direction);
+    /// A user asked for its file: it waits in the download queue, and for no retry time, which was there to spare the
+    /// backend a file that keeps failing, not to refuse the user.
+    void QueueOnRequest();
     /// Its transfer starts.
     void Begin();
     /// Its transfer ended well at `now`: the file is complete, and the error and the place in a queue are gone.

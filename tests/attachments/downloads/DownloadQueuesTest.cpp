@@ -303,6 +303,28 @@ TEST_F(DownloadQueues, HandlersThatWaitForTheirRetryGoRoundOnceAndThenStopTheQue
     EXPECT_TRUE(log.Contains(u"Next attempt for them is postponed to "_s + later.ToString())) << log.Text();
 }
 
+TEST_F(DownloadQueues, ADownloadThatAUserAsksForComesAtOnceThoughItsRetryTimeLiesAhead) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    StoreHandler({.Uid = u"a"_s,
+                  .Status = Status::Error,
+                  .File = u"a.pdf"_s,
+                  .ErrorType = AttachmentHandler::ErrorTypes::Permanent,
+                  .LastReportedQueuePosition = 0,
+                  .RetryAt = Clock->Now() + TimeSpan::FromMinutes(10),
+                  .OriginalFileName = u"a.pdf"_s,
+                  .FileExtension = u"pdf"_s});
+    Start();
+    ASSERT_TRUE(Backend->Ids(u"file"_s).isEmpty());
+    const HandlerPtr a = Handler(u"a"_s);
+
+    // The card's button, with no viewer involved.
+    a->StartDownloadAsync();
+    WaitUntil([&] { return a->Status() == Status::Finished; });
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+    EXPECT_EQ(a->ErrorType(), std::nullopt);
+}
+
 TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
     const auto scripts = std::make_shared<OnDemandScripts>();
     scripts->Only = {u"later"_s};
