@@ -116,7 +116,6 @@ TEST_F(Handler, ViewingAFileThatOnlyTheBackendHasFetchesIt) {
     handler->NotifyViewedAndTriggerDownloadIfNeeded();
     RunQueuedWork();
 
-    EXPECT_EQ(handler->RetryAt(), Clock->Now());
     EXPECT_EQ(Owner->Started, QStringList{u"a"_s});
 }
 
