@@ -83,7 +83,7 @@ Task<> DownloadWorker::ThumbnailPhaseAsync(CancellationToken token) {
         try {
             token.ThrowIfCancellationRequested();
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync("Thumbnail download");
-            co_await ThumbnailItemAsync(handler, token);
+            co_await ThumbnailItemAsync(handler);
             queue->Remove(handler);
         } catch (const Quillmark::OperationCanceledException&) {
             Log::LogInfo(CanceledLine);
@@ -100,12 +100,12 @@ Task<> DownloadWorker::ThumbnailPhaseAsync(CancellationToken token) {
     }
 }
 
-Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken token) {
+Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler) {
     const QString extension = handler->FileExtension();
     const bool isLargeImage = handler->TotalSize() && *handler->TotalSize() > SizeForBinaryAsThumbnail &&
                               Thumbprints::IsImageExtension(extension);
     if (!isLargeImage && (Thumbprints::IsImageExtension(extension) || Thumbprints::IsSvgExtension(extension))) {
-        co_await WholeFileAsThumbnailAsync(handler, token);
+        co_await WholeFileAsThumbnailAsync(handler);
         co_return;
     }
     Log::LogInfo("Downloading thumbnail. UID: {}", handler->Uid());
@@ -126,7 +126,7 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
     Log::LogInfo("Thumbnail download succeeded. UID: {}", handler->Uid());
 }
 
-Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, CancellationToken token) {
+Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler) {
     Log::LogInfo("Downloading attachment instead of thumbnail. UID: {}", handler->Uid());
     const QString fileName = handler->FileName();
     TransferOutcome outcome = Result::Error;
@@ -152,7 +152,7 @@ Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, Cancellatio
                                                              u" attachment as thumbnail."_s);
     }
     {
-        const auto turn = co_await context_->SyncQueue.LockAsync(token);
+        const auto turn = co_await OutcomeTurnAsync();
         if (!context_->Handlers.Keeps(handler)) {
             Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
             co_return;
@@ -285,9 +285,9 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
     // Whatever the hub said, it is there: the files that broke off before were to blame.
     if (tooLarge || outcome == Result::Success || outcome.HttpStatus) {
         for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
-            co_await FailBrokenAsync(failed, token);
+            co_await FailBrokenAsync(failed);
     }
-    const auto turn = co_await context_->SyncQueue.LockAsync(token);
+    const auto turn = co_await OutcomeTurnAsync();
     if (tooLarge)
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Larger_Than_Declared"_s, *tooLarge);
     else
@@ -295,17 +295,21 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
     co_return Next::Continue;
 }
 
-Task<> DownloadWorker::FailBrokenAsync(TransferBreaks::Failed failed, CancellationToken token) {
+Task<> DownloadWorker::FailBrokenAsync(TransferBreaks::Failed failed) {
     const QList<HandlerPtr> queued = context_->DownloadQueue->Items();
     const auto handler =
         std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == failed.Uid; });
     if (handler == queued.end())
         co_return;
-    const auto turn = co_await context_->SyncQueue.LockAsync(token);
+    const auto turn = co_await OutcomeTurnAsync();
     co_await results_->HandleResultDownloadAsync(
         *handler, TransferOutcome(Result::Error, std::nullopt,
                                   Format("it broke off {} times while the hub answered other downloads; last: {}",
                                          TransferBreaks::Limit, failed.Cause)));
+}
+
+Task<Quillmark::AsyncLockGuard> DownloadWorker::OutcomeTurnAsync() {
+    return context_->SyncQueue.LockAsync();
 }
 
 Task<TransferOutcome> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,

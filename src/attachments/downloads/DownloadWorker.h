@@ -30,8 +30,8 @@ private:
 
     static Task<> RunAsync(std::shared_ptr<DownloadWorker> self, Quillmark::CancellationToken token);
     Task<> ThumbnailPhaseAsync(Quillmark::CancellationToken token);
-    Task<> ThumbnailItemAsync(HandlerPtr handler, Quillmark::CancellationToken token);
-    Task<> WholeFileAsThumbnailAsync(HandlerPtr handler, Quillmark::CancellationToken token);
+    Task<> ThumbnailItemAsync(HandlerPtr handler);
+    Task<> WholeFileAsThumbnailAsync(HandlerPtr handler);
     Task<> FilePhaseAsync(Quillmark::CancellationToken token);
     /// The first in the queue that did not break off since the last pause; none if all did.
     HandlerPtr NextToDownload(const TransferBreaks& breaks) const;
@@ -39,8 +39,12 @@ private:
     Task<> PauseAsync(TransferBreaks& breaks, Quillmark::CancellationToken token);
     Task<Next> FileItemAsync(HandlerPtr handler, TransferBreaks& breaks, Quillmark::CancellationToken token);
     /// A file whose breaks reached their limit fails as after an `Error`.
-    Task<> FailBrokenAsync(TransferBreaks::Failed failed, Quillmark::CancellationToken token);
+    Task<> FailBrokenAsync(TransferBreaks::Failed failed);
     bool IsSkipped(const AttachmentHandler& handler) const;
+    /// The turn in which an outcome that has arrived is applied. A worker stopped meanwhile still applies it: dropped,
+    /// the file would be fetched again from its first byte, and a large one on a slow line might never arrive. Its
+    /// token decides only whether a next item starts.
+    Task<Quillmark::AsyncLockGuard> OutcomeTurnAsync();
 
     /// Fails with a `FileTooLargeException` for a body longer than the handler's total size.
     Task<TransferOutcome> StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,

@@ -373,7 +373,7 @@ TEST_F(DownloadQueues, OpeningAFileThatIsBeingFetchedLeavesItsDownloadAsItIs) {
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
 }
 
-TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotApplied) {
+TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheFileThatTheCancelledOneWasReceivingIsKept) {
     const auto scripts = std::make_shared<OnDemandScripts>();
     scripts->Only = {u"later"_s};
     Scripts = {scripts};
@@ -381,8 +381,10 @@ TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotAppl
     AddRecord(u"later"_s, u"id-later"_s, 100);
     const Quillmark::TaskCompletionSource<> arrived;
     // The answer has begun to arrive, so that a stop no longer ends it.
-    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
         co_await arrived.GetTask();
+        QFile file(JoinPath(transfer.Folder, transfer.Name));
+        file.open(QIODevice::WriteOnly);
         co_return Result::Success;
     }};
     Start(1);
@@ -396,7 +398,8 @@ TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotAppl
     arrived.SetCompleted();
     WaitUntil([&] { return DownloadQueue().isEmpty(); });
 
-    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-later"_s, u"id-a"_s}));
+    // Fetched once: a body that came whole is not thrown away for the next sync to fetch from its first byte again.
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-later"_s}));
     EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Finished);
     EXPECT_EQ(Handler(u"later"_s)->Status(), Status::Finished);
 }
