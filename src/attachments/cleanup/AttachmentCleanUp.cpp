@@ -117,19 +117,27 @@ Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
 Task<> AttachmentCleanUp::CleanUpUnlinkedFilesAsync() {
     thread_.Check();
     const auto self = shared_from_this();
-    const QStringList uids = co_await context_->Handlers.GetAttachmentHandlerUIdsAsync();
-    co_await CleanUpFolderAsync(context_->AttachmentDirectoryPath, uids, u"attachment"_s);
-    co_await CleanUpFolderAsync(context_->ThumbnailDirectoryPath, uids, u"thumbnail"_s);
+    co_await CleanUpFolderAsync(context_->AttachmentDirectoryPath, u"attachment"_s);
+    co_await CleanUpFolderAsync(context_->ThumbnailDirectoryPath, u"thumbnail"_s);
 }
 
-Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QStringList uids, QString kind) {
+Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QString kind) {
     const auto self = shared_from_this();
-    const QSet<QString> known(uids.cbegin(), uids.cend());
+    // A save copies its file and registers its handler in one turn of the map, so that in this turn a file is never
+    // seen without its handler.
+    co_await context_->Handlers.ExecuteSynchronizedAsync(
+        [=](AttachmentHandlers::Map& map) { return self->RemoveStrayFilesAsync(folder, kind, map); });
+}
+
+Task<> AttachmentCleanUp::RemoveStrayFilesAsync(QString folder, QString kind, const AttachmentHandlers::Map& map) {
+    const auto self = shared_from_this();
+    QSet<QString> known;
     QSet<QString> transferring;
-    for (const QString& uid : uids)
-        if (const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(uid);
-            handler && handler->Status() == Status::Synchronizing)
+    for (const auto& [uid, handler] : map.asKeyValueRange()) {
+        known.insert(uid);
+        if (handler->Status() == Status::Synchronizing)
             transferring.insert(uid);
+    }
     for (const FileInfo& item : co_await context_->Files->GetDirectoryListingAsync(folder)) {
         if (item.Type() != FileInfo::FileType::File || IsLinked(item.FullName(), known, transferring))
             continue;

@@ -29,7 +29,9 @@ public:
     static std::vector<HandlerPtr> Candidates(std::vector<HandlerPtr> handlers, const DateTime& now);
 
 private:
-    Task<> CleanUpFolderAsync(QString folder, QStringList uids, QString kind);
+    Task<> CleanUpFolderAsync(QString folder, QString kind);
+    /// Inside the map's turn, with the map as it is then.
+    Task<> RemoveStrayFilesAsync(QString folder, QString kind, const AttachmentHandlers::Map& map);
 
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;

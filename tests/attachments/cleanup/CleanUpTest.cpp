@@ -1,8 +1,13 @@
 #include "attachments/cleanup/AttachmentCleanUp.h"
+#include "attachments/manager/AttachmentInitialization.h"
 #include "attachments/manager/HandlerPersistence.h"
+#include "attachments/uploads/AttachmentUploads.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
+#include "foundation/guid/GuidService.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "platform/files/FileManager.h"
+#include "platform/images/ImageService.h"
 #include "script_api/files/AttachmentFolders.h"
 #include "support/core/Await.h"
 #include "support/core/SmallDisk.h"
@@ -13,6 +18,7 @@
 #include "support/time/ManualClock.h"
 
 #include <QDir>
+#include <QImage>
 
 #include <gmock/gmock.h>
 
@@ -53,11 +59,27 @@ TEST(DiskShortage, FollowsTheShareOnSmallDisksAndTheBytesOnLargeOnes) {
     }
 }
 
+/// The file system, with each folder listing held until a test lets it go, as on a slow disk.
+class HeldListings final : public FileManager {
+public:
+    using FileManager::FileManager;
+
+    Task<std::vector<FileInfo>> GetDirectoryListingAsync(QString path) override {
+        ++Listings;
+        co_await Released.GetTask();
+        co_return co_await FileManager::GetDirectoryListingAsync(std::move(path));
+    }
+
+    int Listings = 0;
+    Quillmark::TaskCompletionSource<> Released;
+};
+
 /// The clean-up over a data folder on a small disk of its own, a real database of the sample model and handlers in
 /// the store.
 class CleanUp : public testing::Test {
 protected:
     CleanUp() {
+        files_->Released.SetCompleted();
         context_->Files = files_;
         context_->Database = database_.Manager();
         context_->AttachmentDirectoryPath = AttachmentFolders::Attachments(*files_);
@@ -104,7 +126,7 @@ protected:
     QStringList Files(const QString& folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
     SmallDisk disk_{"4m"};
-    std::shared_ptr<FileManager> files_ = std::make_shared<FileManager>(disk_.Path());
+    std::shared_ptr<HeldListings> files_ = std::make_shared<HeldListings>(disk_.Path());
     ScopedService filesService_{Service::FileManager, files_};
     std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
     ScopedService clockService_{Service::DateTimeService, clock_};
@@ -216,6 +238,34 @@ TEST_F(CleanUp, RemovesFilesAndThumbnailsOfNoHandlerAndPiecesOfTransfersThatNoLo
     EXPECT_EQ(Files(context_->AttachmentDirectoryPath),
               (QStringList{u"coming.pdf.Zz34Cd"_s, u"known"_s, u"known.pdf"_s, u"notes.v2"_s}));
     EXPECT_EQ(Files(context_->ThumbnailDirectoryPath), QStringList{u"known.jpg"_s});
+}
+
+TEST_F(CleanUp, KeepsAPhotoAndItsThumbnailThatAreSavedWhileItRuns) {
+    const ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
+    context_->Images = [images = std::make_shared<ImageService>()] { return images; };
+    const auto uploads =
+        AttachmentUploads::Create(context_, persistence_, std::make_shared<AttachmentInitialization>(context_));
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString picked = JoinPath(disk_.Path(), u"picked.jpg"_s);
+    ASSERT_TRUE(image.save(picked, "JPEG"));
+    files_->Released = Quillmark::TaskCompletionSource<>();
+
+    const Task<> cleaning = cleanUp_->CleanUpUnlinkedFilesAsync();
+    WaitUntil([&] { return files_->Listings == 1; });
+    Task<AttachmentBaseInfo> saving = uploads->SaveFileAsync(FileInfo(picked), false);
+    // The save may not get its turn before the listing is done; if it does, it is done well within this.
+    try {
+        WaitUntil([&] { return saving.IsCompleted(); }, std::chrono::seconds(2));
+    } catch (const TimeoutException&) {
+    }
+    files_->Released.SetCompleted();
+    AwaitCompletion(cleaning);
+    const AttachmentBaseInfo saved = Await(std::move(saving));
+
+    EXPECT_EQ(Files(context_->AttachmentDirectoryPath), QStringList{saved.PathOnClient});
+    EXPECT_EQ(Files(context_->ThumbnailDirectoryPath).size(), 1);
+    EXPECT_TRUE(context_->Handlers.ContainsAttachmentHandler(saved.Uid));
 }
 
 TEST_F(CleanUp, RemovesUnlinkedDownloadsAndFinishedUploadsFromStoreQueuesAndTable) {
