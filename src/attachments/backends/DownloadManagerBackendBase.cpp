@@ -19,17 +19,17 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
     const auto self = shared_from_this();
     if (!IsSingleFileName(download.Name))
         throw ArgumentException(Format("'{}' is no name of a file in a folder.", download.Name));
-    const TransferCancellation::Tokens tokens = downloads_.Renew(download.Identifier);
+    const TransferCancellation::Transfer transfer = downloads_.Begin(download.Identifier);
     co_await services_.Files->CreateDirectoryAsync(download.Folder);
     if (download.SendsBearerToken)
         co_await UseBearerTokenAsync();
 
     std::optional<HttpResponse> response;
     try {
-        response = co_await client_->GetAsync(download.Url, HttpCompletionOption::ResponseHeadersRead, tokens.Send);
+        response = co_await client_->GetAsync(download.Url, HttpCompletionOption::ResponseHeadersRead, transfer.Send);
     } catch (const OperationCanceledException&) {
         // A time-out of the client is no stop that anybody asked for.
-        if (!tokens.Send.IsCancellationRequested())
+        if (!transfer.Send.IsCancellationRequested())
             throw;
         co_return Canceled;
     }
@@ -48,13 +48,13 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
         announced && download.MaxSize && *announced > *download.MaxSize)
         throw tooLarge(*announced);
     if (MayBeErrorPage(*response)) {
-        const QByteArray body = co_await response->Content->ReadAllAsync(tokens.Body);
+        const QByteArray body = co_await response->Content->ReadAllAsync(transfer.Body);
         if (IsErrorPage(download.Id, body))
             co_return TransferOutcome(Error, response->StatusCode,
                                       u"Data Not Available: the server sent its error page"_s);
         if (download.MaxSize && body.size() > *download.MaxSize)
             throw tooLarge(body.size());
-        co_await services_.Files->WriteToFileAsync(path, body, tokens.Body);
+        co_await services_.Files->WriteToFileAsync(path, body, transfer.Body);
         if (progress)
             progress(body.size());
         co_return Success;
@@ -62,17 +62,17 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
 
     const auto relay = std::make_shared<ProgressRelay>(std::move(progress));
     const auto content = std::make_shared<ResponseBodyDevice>(
-        response->Content, tokens.Body, [relay](qint64 total) { relay->Report(total); }, download.MaxSize);
+        response->Content, transfer.Body, [relay](qint64 total) { relay->Report(total); }, download.MaxSize);
     std::exception_ptr failure;
     try {
         // Written beside the file and put in its place when complete, so that a broken body leaves no file that
         // looks whole.
-        co_await services_.Files->WriteToFileAsync(path, content, tokens.Body);
+        co_await services_.Files->WriteToFileAsync(path, content, transfer.Body);
     } catch (...) {
         failure = content->Failure() ? content->Failure() : std::current_exception();
     }
     if (failure) {
-        if (tokens.Body.IsCancellationRequested())
+        if (transfer.Body.IsCancellationRequested())
             co_return Canceled;
         if (content->IsOverLimit())
             throw tooLarge(content->BytesRead() + 1);

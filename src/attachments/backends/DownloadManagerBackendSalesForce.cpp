@@ -103,7 +103,8 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendSalesForce::StartUplo
                                                                                         QString folder,
                                                                                         ProgressHandler progress) {
     const auto self = shared_from_this();
-    const CancellationToken token = uploads_.Renew(u"DownloadManagerSalesforce.Upload"_s).Send;
+    const TransferCancellation::Transfer upload = uploads_.Begin(u"DownloadManagerSalesforce.Upload"_s);
+    const CancellationToken token = upload.Send;
     const auto uidField = co_await UidFieldNameAsync();
     if (const auto* refused = std::get_if<TransferOutcome>(&uidField))
         co_return *refused;

@@ -51,7 +51,8 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendTambrel::StartUploadA
                                                                                      QString folder,
                                                                                      ProgressHandler progress) {
     const auto self = shared_from_this();
-    const CancellationToken token = uploads_.Renew(u"DownloadManagerTambrel.upload"_s).Send;
+    const TransferCancellation::Transfer upload = uploads_.Begin(u"DownloadManagerTambrel.upload"_s);
+    const CancellationToken token = upload.Send;
     const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
     if (!documents)
         throw InvalidOperationException(u"There is no address of the document service to upload to."_s);

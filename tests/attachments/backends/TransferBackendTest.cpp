@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 
@@ -221,6 +222,57 @@ TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFi
     held.Open();
     EXPECT_FALSE(QFile::exists(rig_.FilePath(u"c.pdf"_s)));
     EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
+}
+
+TEST_F(DocumentService, AStopAndAnAbortReachEveryDownloadUnderWayNotOnlyTheLatest) {
+    const QString folder = rig_.Folder.path();
+    DevHub::Gate beforeAnswer;
+    DevHub::Gate duringBody;
+    const auto gatesOpened = qScopeGuard([&] {
+        beforeAnswer.Open();
+        duringBody.Open();
+    });
+    const auto ended = [](const auto& task) {
+        try {
+            WaitUntil([&] { return task.IsCompleted(); }, std::chrono::seconds(5));
+        } catch (const TimeoutException&) {
+        }
+        return task.IsCompleted();
+    };
+
+    // The older one waits for its answer while a newer one, as a new worker's, receives its body.
+    rig_.Backend.Faults().Next({DocumentPath(Sample(0).Id)}, Fault::Held(beforeAnswer), 1);
+    auto waiting = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, folder, {}, std::nullopt);
+    WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(Sample(0).Id)}).empty(); });
+    rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, duringBody), 1);
+    auto streaming = backend_->StartFileDownloadAsync(Sample(2).Id, u"b.pdf"_s, folder, Progress(), std::nullopt);
+    WaitUntil([&] { return !progress_.empty(); });
+    backend_->StopDownload();
+    ASSERT_TRUE(ended(waiting));
+    EXPECT_EQ(waiting.Result(), Canceled);
+    duringBody.Open();
+    EXPECT_EQ(Await(streaming), Success);
+
+    // The older one receives its body while a newer one waits for its answer.
+    rig_.Backend.Faults().Clear();
+    DevHub::Gate heldBody;
+    DevHub::Gate heldAnswer;
+    const auto heldOpened = qScopeGuard([&] {
+        heldBody.Open();
+        heldAnswer.Open();
+    });
+    progress_.clear();
+    rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, heldBody), 1);
+    auto body = backend_->StartFileDownloadAsync(Sample(2).Id, u"c.pdf"_s, folder, Progress(), std::nullopt);
+    WaitUntil([&] { return !progress_.empty(); });
+    rig_.Backend.Faults().Next({DocumentPath(Sample(1).Id)}, Fault::Held(heldAnswer), 1);
+    auto answer = backend_->StartFileDownloadAsync(Sample(1).Id, u"d.bin"_s, folder, {}, std::nullopt);
+    WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(Sample(1).Id)}).empty(); });
+    backend_->AbortDownload();
+    ASSERT_TRUE(ended(body));
+    EXPECT_EQ(body.Result(), Canceled);
+    EXPECT_FALSE(QFile::exists(rig_.FilePath(u"c.pdf"_s)));
+    EXPECT_EQ(Await(answer), Canceled);
 }
 
 TEST_F(DocumentService, AStoppedUploadIsCanceledWithoutAnErrorInTheLog) {
