@@ -35,7 +35,8 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
     }
     // The login page that an ended session leads to is a success of its own, but no file.
     if (!response->IsSuccessStatusCode() || DownloadManagerUtil::EndedAtLoginPage(*response))
-        co_return co_await DownloadManagerUtil::HandleDownloadErrorAsync(download.Id, *response, services_.Telemetry);
+        co_return co_await DownloadManagerUtil::HandleDownloadErrorAsync(download.Id, *response, services_.Telemetry,
+                                                                         transfer.Body);
 
     const QString path = JoinPath(download.Folder, download.Name);
     const auto tooLarge = [&download](qint64 size) {

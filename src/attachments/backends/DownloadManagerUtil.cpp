@@ -2,6 +2,8 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/telemetry/ITelemetryManager.h"
+#include "platform/files/FileStream.h"
+#include "platform/http/HttpBody.h"
 
 namespace Korvid::DownloadManagerUtil {
 namespace {
@@ -27,6 +29,19 @@ QStringList MediaTypeParts(const QString& contentType) {
     return parts;
 }
 
+/// The start of a failed answer's body, read with `token`: neither a slow body nor an endless one holds the transfer.
+Task<QString> ReadErrorTextAsync(std::shared_ptr<HttpBody> body, CancellationToken token) {
+    QByteArray text;
+    while (text.size() < ErrorTextLimit) {
+        const QByteArray piece = co_await body->ReadAsync(token);
+        if (piece.isEmpty())
+            break;
+        text += piece;
+    }
+    text.truncate(ErrorTextLimit);
+    co_return DecodeText(text);
+}
+
 } // namespace
 
 bool IsSameMediaType(const QString& left, const QString& right) {
@@ -39,7 +54,7 @@ bool EndedAtLoginPage(const HttpResponse& response) {
 }
 
 Task<TransferOutcome> HandleDownloadErrorAsync(QString id, HttpResponse response,
-                                               std::shared_ptr<ITelemetryManager> telemetry) {
+                                               std::shared_ptr<ITelemetryManager> telemetry, CancellationToken body) {
     if (EndedAtLoginPage(response)) {
         SendErrorToAppCenter(*telemetry, id, u"Download"_s, Unauthorized);
         co_return TransferOutcome(Unauthorized, response.StatusCode, u"the session ended at the login page"_s);
@@ -52,9 +67,17 @@ Task<TransferOutcome> HandleDownloadErrorAsync(QString id, HttpResponse response
         SendErrorToAppCenter(*telemetry, id, u"Download"_s, FileNotFound);
         co_return TransferOutcome(FileNotFound, response.StatusCode, {});
     }
-    const QString body = co_await response.Content->ReadTextAsync();
     SendErrorToAppCenter(*telemetry, id, u"Download"_s, Error);
-    co_return TransferOutcome(Error, response.StatusCode, body);
+    QString text;
+    try {
+        text = co_await ReadErrorTextAsync(response.Content, body);
+    } catch (const OperationCanceledException&) {
+        // A time-out of the client is no stop that anybody asked for.
+        if (!body.IsCancellationRequested())
+            throw;
+        co_return Canceled;
+    }
+    co_return TransferOutcome(Error, response.StatusCode, text);
 }
 
 Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitContent,
@@ -86,7 +109,15 @@ Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitCo
         SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Unauthorized);
         co_return TransferOutcome(Unauthorized, response->StatusCode, {});
     }
-    const QString body = co_await response->Content->ReadTextAsync();
+    QString body;
+    try {
+        body = co_await ReadErrorTextAsync(response->Content, token);
+    } catch (const OperationCanceledException& error) {
+        if (!token.IsCancellationRequested())
+            throw;
+        Log::LogInfo("Upload was canceled: {}", error.Message());
+        co_return Canceled;
+    }
     if (response->StatusCode == 400) {
         const std::optional<QString> contentType = response->Headers.Get(u"Content-Type"_s);
         if (contentType && IsSameMediaType(*contentType, ODataJson) && body.contains(u"Entity already exists")) {

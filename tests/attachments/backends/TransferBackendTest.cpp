@@ -275,6 +275,46 @@ TEST_F(DocumentService, AStopAndAnAbortReachEveryDownloadUnderWayNotOnlyTheLates
     EXPECT_EQ(Await(answer), Canceled);
 }
 
+TEST_F(DocumentService, WhatAFailedAnswerSaysIsReadOnlyFromItsStartAndAnAbortEndsTheRead) {
+    // A body far longer than anything a server means to say.
+    const auto sent = std::make_shared<std::atomic<qint64>>(0);
+    rig_.Backend.Faults().Next({DocumentPath(Sample(0).Id)},
+                               Fault([sent](const Fault::Process&, const std::stop_token&) {
+                                   DevHub::Response endless = DevHub::Response::Stream([sent] {
+                                       return (*sent += 65536) > 64'000'000 ? QByteArray() : QByteArray(65536, 'e');
+                                   });
+                                   endless.Status = 500;
+                                   return endless;
+                               }),
+                               1);
+    const std::optional<TransferOutcome> long_ = Download(0, u"a.jpg"_s);
+    ASSERT_TRUE(long_);
+    EXPECT_EQ(long_->Kind, Error);
+    EXPECT_EQ(long_->HttpStatus, 500);
+    EXPECT_GT(long_->Detail.size(), 0);
+    EXPECT_LE(long_->Detail.size(), DownloadManagerUtil::ErrorTextLimit);
+
+    // One that stalls after its first bytes.
+    DevHub::Gate stalled;
+    const auto opened = qScopeGuard([&] { stalled.Open(); });
+    rig_.Backend.Faults().Next(
+        {DocumentPath(Sample(1).Id)}, Fault([stalled](const Fault::Process&, const std::stop_token& closing) {
+            return Fault::HeldAfter(1000, stalled)
+                .Apply([] { return DevHub::Response::Bytes(500, QByteArray(100'000, 'e'), "text/plain"); }, closing);
+        }),
+        1);
+    auto aborted = backend_->StartFileDownloadAsync(Sample(1).Id, u"b.bin"_s, rig_.Folder.path(), {}, std::nullopt);
+    // Its failure is reported as soon as its status is in, before its body is read.
+    WaitUntil([&] { return rig_.Telemetry->Events().size() == 2; });
+    backend_->AbortDownload();
+    try {
+        WaitUntil([&] { return aborted.IsCompleted(); }, std::chrono::seconds(5));
+    } catch (const TimeoutException&) {
+    }
+    ASSERT_TRUE(aborted.IsCompleted());
+    EXPECT_EQ(aborted.Result(), Canceled);
+}
+
 TEST_F(DocumentService, AStoppedUploadIsCanceledWithoutAnErrorInTheLog) {
     const QString uid = u"c3d4"_s;
     QFile file(rig_.FilePath(uid + u".txt"_s));
