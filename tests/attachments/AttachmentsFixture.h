@@ -3,6 +3,7 @@
 #include "attachments/manager/AttachmentManager.h"
 #include "attachments/planning/ICustomizingAttachmentsInternal.h"
 #include "auth/facades/IAuthenticationManager.h"
+#include "framework/errors/Exception.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/Await.h"
 #include "support/database/TestDatabase.h"
@@ -85,11 +86,14 @@ class SignInForAttachments final : public IAuthenticationManager {
 public:
     std::optional<AuthenticationUser> User;
     bool IsSalesforce = false;
+    bool BackendQuestionFails = false;
     RefreshStatus Refresh = RefreshStatus::LoggedIn;
     int Refreshes = 0;
 
     Task<std::optional<AuthenticationUser>> GetUserAsync() override { co_return User; }
     Task<bool> IsSpecificBackendAsync(BackendProviderType type) override {
+        if (BackendQuestionFails)
+            throw IOException(u"The stored user cannot be read."_s);
         co_return (type == BackendProviderType::Salesforce) == IsSalesforce;
     }
     Task<RefreshStatus> RefreshTokenAsync() override {

@@ -86,8 +86,16 @@ Task<> DownloadResults::FailForGoodAsync(HandlerPtr handler, TransferRetry::Fail
 Task<> DownloadResults::SucceededAsync(HandlerPtr handler) {
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
     handler->Finish(Now());
-    co_await MakeLocalThumbnailAsync(handler);
+    // Out of the queue before anything else can fail: a finished file that stayed first would be fetched again.
     context_->DownloadQueue->Remove(handler);
+    std::exception_ptr failure;
+    try {
+        co_await MakeLocalThumbnailAsync(handler);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        Log::LogWarn("The file has come without a preview: {} UID: {}", MessageOf(failure), handler->Uid());
     co_await persistence_->UpdateAttachmentHandlerAsync(handler);
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
 }

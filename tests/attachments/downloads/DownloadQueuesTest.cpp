@@ -303,6 +303,30 @@ TEST_F(DownloadQueues, HandlersThatWaitForTheirRetryGoRoundOnceAndThenStopTheQue
     EXPECT_TRUE(log.Contains(u"Next attempt for them is postponed to "_s + later.ToString())) << log.Text();
 }
 
+TEST_F(DownloadQueues, AFileThatArrivedIsKeptThoughItsPreviewCannotBeMade) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    const Quillmark::TaskCompletionSource<> arrived;
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
+        co_await arrived.GetTask();
+        QFile file(JoinPath(transfer.Folder, transfer.Name));
+        file.open(QIODevice::WriteOnly);
+        co_return Result::Success;
+    }};
+    Start(1);
+    const LogCapture log;
+
+    // The question that decides where its preview comes from fails, once the planning is past.
+    SignIn->BackendQuestionFails = true;
+    arrived.SetCompleted();
+    WaitForRuns(1);
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Finished);
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+    EXPECT_EQ(StoredRow(u"a"_s), u"Finished//"_s);
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"The stored user cannot be read."_s)) << log.Text();
+}
+
 TEST_F(DownloadQueues, ADownloadThatAUserAsksForComesAtOnceThoughItsRetryTimeLiesAhead) {
     AddRecord(u"a"_s, u"id-a"_s, 100);
     StoreHandler({.Uid = u"a"_s,
