@@ -138,7 +138,8 @@ Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler) {
                      handler->Uid());
         co_return;
     }
-    if (outcome != Result::Success || !handler->LastReportedQueuePosition())
+    // One on demand is kept as well: its file is there, and it is what its card shows.
+    if (outcome != Result::Success)
         co_return;
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
     try {

@@ -280,6 +280,24 @@ TEST_F(DownloadQueues, ThumbnailsComeFirstWholeForSmallPicturesAndAsRenditionsOt
         EXPECT_EQ(Handler(uid)->Status(), Status::Finished) << uid.toStdString();
 }
 
+TEST_F(DownloadQueues, ASmallOnDemandPictureThatCameWholeAsItsThumbnailIsKept) {
+    Scripts = {std::make_shared<OnDemandScripts>()};
+    SignIn->IsSalesforce = true;
+    SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
+    AddRecord(u"pic"_s, u"id-pic"_s, 5000, u"png"_s);
+
+    Start();
+
+    const HandlerPtr pic = Handler(u"pic"_s);
+    EXPECT_EQ(pic->Status(), Status::Finished);
+    EXPECT_EQ(pic->Thumbnail(), AttachmentPath(u"thumbnails/pic.png"_s));
+    EXPECT_TRUE(QFile::exists(pic->Thumbnail()));
+    EXPECT_EQ(StoredRow(u"pic"_s), u"Finished//"_s);
+    pic->NotifyViewedAndTriggerDownloadIfNeeded();
+    RunQueuedWork();
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-pic"_s}) << "what came is not fetched again when opened";
+}
+
 TEST_F(DownloadQueues, HandlersThatWaitForTheirRetryGoRoundOnceAndThenStopTheQueue) {
     for (const auto& uid : {u"a"_s, u"b"_s})
         AddRecord(uid, u"id-"_s + uid, 100);
