@@ -7,8 +7,9 @@
 #include "foundation/time/IDateTimeService.h"
 #include "platform/files/IFileManager.h"
 
-#include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace Korvid {
 namespace {
@@ -21,15 +22,13 @@ bool IsRemovable(const AttachmentHandlerRecord& row) {
     return row.Direction == Direction::Download || row.Status == Status::Finished;
 }
 
-/// Whether a file of the folder belongs to a handler: its name without its last extension is the uid, or its whole
-/// name is, for a file without an extension whose uid holds a dot. A file that is being written has a suffix of its own
-/// behind its name; it belongs to its handler only while that one is being transferred, so that what a killed transfer
-/// left goes.
+/// Whether a file of the folder belongs to a handler (`AttachmentHandlers::UidsOfFile`). A file that is being written
+/// has a suffix of its own behind its name; it belongs to its handler only while that one is being transferred, so that
+/// what a killed transfer left goes.
 bool IsLinked(const QString& path, const QSet<QString>& uids, const QSet<QString>& transferring) {
-    const QFileInfo file(path);
-    const QString name = file.completeBaseName();
-    return uids.contains(name) || uids.contains(file.fileName()) ||
-           transferring.contains(QFileInfo(name).completeBaseName());
+    const QStringList owners = AttachmentHandlers::UidsOfFile(path);
+    return std::ranges::any_of(owners, [&](const QString& uid) { return uids.contains(uid); }) ||
+           transferring.contains(AttachmentHandlers::KeyOf(owners.first()));
 }
 
 } // namespace

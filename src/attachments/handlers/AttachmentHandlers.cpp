@@ -51,6 +51,11 @@ QString AttachmentHandlers::KeyOf(const QString& uidOrFile) {
     return QFileInfo(uidOrFile).completeBaseName();
 }
 
+QStringList AttachmentHandlers::UidsOfFile(const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    return {KeyOf(name), name};
+}
+
 std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(const QString& uid) const {
     thread_.Check();
     if (uid.isEmpty())

@@ -46,6 +46,9 @@ public:
 
     /// The uid that a file name or path of an attachment file stands for.
     static QString KeyOf(const QString& uidOrFile);
+    /// The uids that a file of the attachments folder may belong to: its name without its last extension, or its whole
+    /// name, for a file without an extension whose uid holds a dot.
+    static QStringList UidsOfFile(const QString& fileName);
 
 private:
     Task<> AddAsync(QString uid, std::shared_ptr<AttachmentHandler> handler);

@@ -7,7 +7,6 @@
 #include "framework/tasks/Timers.h"
 #include "platform/files/IFileManager.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 namespace Korvid {
@@ -51,7 +50,8 @@ Task<> AttachmentInitialization::SanityCheckAsync() {
     QSet<QString> uidsOnDisc;
     for (const FileInfo& item : co_await files->GetDirectoryListingAsync(context_->AttachmentDirectoryPath)) {
         if (item.Type() == FileInfo::FileType::File)
-            uidsOnDisc.insert(QFileInfo(item.Name()).completeBaseName());
+            for (const QString& uid : AttachmentHandlers::UidsOfFile(item.Name()))
+                uidsOnDisc.insert(uid);
     }
 
     const std::vector<AttachmentHandlerRecord> stored = co_await context_->Database->QueryAttachmentHandlerAsync();

@@ -93,6 +93,13 @@ TEST_F(ManagerLifecycle, ForgetsAFinishedDownloadWhoseFileIsGoneAndFetchesItAgai
     QFile(AttachmentPath(u"kept.pdf"_s)).open(QIODevice::WriteOnly);
     StoreHandler(Stored(u"kept"_s, Status::Finished, Direction::Download, std::nullopt));
     StoreHandler(Stored(u"lost"_s, Status::Finished, Direction::Download, std::nullopt));
+    // A file without an extension, whose uid has a dot, is its uid's too.
+    AddRecord(u"notes.v2"_s, u"id-notes"_s, 100, {});
+    QFile(AttachmentPath(u"notes.v2"_s)).open(QIODevice::WriteOnly);
+    AttachmentHandlerRecord notes = Stored(u"notes.v2"_s, Status::Finished, Direction::Download, std::nullopt);
+    notes.File = notes.OriginalFileName = u"notes.v2"_s;
+    notes.FileExtension = {};
+    StoreHandler(notes);
     const LogCapture log;
 
     Start();
