@@ -20,6 +20,7 @@ void EditorTextWindow::SetStack(Stack& stack, QQuickItem* item) {
         return;
     Uncut();
     delete lead_.data();
+    delete probe_.data();
     Clear(head_);
     Clear(tail_);
     stack.Item = item;
@@ -33,6 +34,7 @@ void EditorTextWindow::SetPiece(QQmlComponent* piece) {
         return;
     Uncut();
     delete lead_.data();
+    delete probe_.data();
     Clear(head_);
     Clear(tail_);
     piece_ = piece;
@@ -196,16 +198,17 @@ qsizetype EditorTextWindow::PieceEnd(const Stack& stack, size_t index) {
 }
 
 void EditorTextWindow::SetText(Stack& stack, const QString& text, const std::vector<qsizetype>& lineStarts,
-                               qsizetype offset) {
+                               qsizetype offset, qsizetype holdsFrom) {
     if (!stack.Item || !piece_) {
         stack.Text = text;
         return;
     }
     // The pieces that lie within what the old text and the new have in common at their start or at their end stay;
     // the rest is laid out anew.
+    // Where the old pieces' lines hold only from `holdsFrom` on, the pieces before it go whatever their text.
     const QString old = std::exchange(stack.Text, text);
-    const qsizetype common = std::ranges::mismatch(text, old).in1 - text.begin();
-    const qsizetype shortest = std::min(text.size(), old.size());
+    const qsizetype common = holdsFrom > 0 ? 0 : std::ranges::mismatch(text, old).in1 - text.begin();
+    const qsizetype shortest = std::min(text.size(), old.size() - holdsFrom);
     qsizetype commonEnd = 0;
     while (commonEnd < shortest - common && text[text.size() - 1 - commonEnd] == old[old.size() - 1 - commonEnd])
         ++commonEnd;
@@ -443,62 +446,93 @@ void EditorTextWindow::Show(Selection selection, bool) {
         return;
     }
     // The lines that the head, the editor and the tail hold are the whole text's where they hold it still, at this
-    // width, and the editor's last line begins where it did, or does once the editor takes in a few lines of the
-    // tail. Where a change moved the breaks of more lines than that, the editor lays out the rest of the text once;
+    // width, and the editor's last line begins where it did, or a line among the tail's first few still begins where
+    // it did. Where a change moved the breaks of more lines than that, the editor lays out the rest of the text once;
     // where anything else changed, the whole of it.
     const bool held = !stale_ && head_.Text.size() == start_ && text_.startsWith(head_.Text) &&
                       QStringView(text_).mid(start_, shown_.size()) == shown_ &&
                       End() + tail_.Text.size() == text_.size() && text_.endsWith(tail_.Text);
+    // Where the tail's lines no longer follow the editor's, the lines from the editor's start to where they follow
+    // again, laid out apart, so that the editor and the tail change once, to what they hold next.
+    std::vector<qsizetype> moved;
+    qsizetype tailHoldsFrom = End();
     if (!held) {
         SetText(head_, {});
         SetText(tail_, {});
         Hold(0, text_, selection);
-    } else if (!TakeInTail(*document)) {
+    } else if (!TailHolds(*document) && (tailHoldsFrom = LinesUntilTailHolds(moved)) < 0) {
+        tailHoldsFrom = End();
         SetText(tail_, {});
         Hold(start_, text_.mid(start_), selection);
     }
     std::vector<qsizetype> starts;
     AddLineStarts(head_, 0, starts);
-    AddLineStarts(*document, document->characterCount(), start_, starts);
-    AddLineStarts(tail_, End(), starts);
+    if (moved.empty()) {
+        AddLineStarts(*document, document->characterCount(), start_, starts);
+        AddLineStarts(tail_, End(), starts);
+    } else {
+        starts.insert(starts.end(), moved.begin(), moved.end());
+        std::vector<qsizetype> tail;
+        AddLineStarts(tail_, End(), tail);
+        std::ranges::copy_if(tail, std::back_inserter(starts), [&](qsizetype start) { return start >= tailHoldsFrom; });
+    }
     stale_ = false;
     const qsizetype from = Reach() ? std::min(low, Reach()->From) : low;
     const qsizetype to = Reach() ? std::max(high, Reach()->To) : high;
-    HoldPart(StartFor(from, starts), EndFor(to, starts), selection, starts);
+    HoldPart(StartFor(from, starts), EndFor(to, starts), selection, starts, moved.empty() ? -1 : tailHoldsFrom);
     Settle();
 }
 
-bool EditorTextWindow::TakeInTail(QTextDocument& document) {
-    if (TailHolds(document))
-        return true;
-    std::vector<qsizetype> starts;
-    AddLineStarts(tail_, End(), starts);
-    const Selection selection = InputSelection();
-    for (size_t index = 0; !TailHolds(document);) {
-        ++index;
-        while (index < starts.size() && text_[starts[index] - 1] == u'\n')
-            ++index;
-        if (index >= starts.size() || index > MostLinesTaken)
-            return false;
-        // Only the line's start tells whether a line taken in from the tail is as it was there.
-        lastLine_ = starts[index] - starts[index - 1];
-        lastText_.clear();
-        lastEnd_.clear();
-        Hold(start_, text_.mid(start_, starts[index] - start_), selection);
+qsizetype EditorTextWindow::LinesUntilTailHolds(std::vector<qsizetype>& lineStarts) {
+    QTextDocument* probe = Probe();
+    if (!probe || !leadText_.isEmpty())
+        return -1;
+    std::vector<qsizetype> tail;
+    AddLineStarts(tail_, End(), tail);
+    if (tail.empty())
+        return -1;
+    // The editor's lines and a few of the tail's, from the editor's first line's start, which the lines after do not
+    // move; a line of the tail that still begins where it began there is as it was, and so is every line after it.
+    const size_t last = std::min(tail.size() - 1, size_t(MostLinesTaken));
+    const qsizetype to = last + 1 < tail.size() ? tail[last + 1] : text_.size();
+    probe_->setProperty("text", text_.mid(start_, to - start_));
+    std::vector<qsizetype> laid;
+    AddLineStarts(*probe, probe->characterCount(), start_, laid);
+    probe_->setProperty("text", QString());
+    for (size_t index = 0; index <= last; ++index) {
+        if (!std::ranges::binary_search(laid, tail[index]))
+            continue;
+        std::ranges::copy_if(laid, std::back_inserter(lineStarts),
+                             [&](qsizetype start) { return start < tail[index]; });
+        return tail[index];
     }
-    SetText(tail_, text_.mid(End()), starts, End());
-    NoteLastLine();
-    return true;
+    return -1;
+}
+
+QTextDocument* EditorTextWindow::Probe() {
+    if (!probe_ && piece_ && head_.Item) {
+        QObject* made = piece_->create(piece_->creationContext());
+        probe_ = qobject_cast<QQuickItem*>(made);
+        if (!probe_) {
+            delete made;
+            return nullptr;
+        }
+        probe_->setObjectName(u"textProbe"_s);
+        probe_->setParent(head_.Item);
+        probe_->setParentItem(head_.Item);
+        probe_->setVisible(false);
+    }
+    return DocumentOf(probe_);
 }
 
 void EditorTextWindow::HoldPart(qsizetype start, qsizetype end, Selection selection,
-                                const std::vector<qsizetype>& lineStarts) {
+                                const std::vector<qsizetype>& lineStarts, qsizetype tailHoldsFrom) {
     if (start != start_)
         SetText(head_, text_.left(start), lineStarts);
-    if (end != End())
-        SetText(tail_, text_.mid(end), lineStarts, end);
+    const bool ends = end != End() || tailHoldsFrom >= 0;
+    if (ends)
+        SetText(tail_, text_.mid(end), lineStarts, end, std::max<qsizetype>(0, tailHoldsFrom - End()));
     // The editor's last line, which begins at the last line start before the part's end.
-    const bool ends = end != End();
     if (ends) {
         const auto last = std::ranges::lower_bound(lineStarts, end);
         lastLine_ = end < text_.size() && last != lineStarts.begin() ? end - std::max(start, *(last - 1)) : 0;

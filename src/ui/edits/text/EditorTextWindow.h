@@ -139,19 +139,25 @@ private:
     /// Whether the editor's last line still begins where it began when the part moved, or still ends as it did and is
     /// no narrower, either of which leaves the tail's lines as they are.
     bool TailHolds(QTextDocument& document) const;
-    /// Lets the editor take in lines of the tail until its last line begins where a line of the tail began, from
-    /// where on the lines are as they were; false where no line of the tail does.
-    bool TakeInTail(QTextDocument& document);
+    /// Where the tail's lines are as they were again once a change moved the editor's last line: the first line of the
+    /// tail, among its first few, that still begins where it began, once the text from the editor's start is laid out
+    /// apart. Adds where the lines before it begin; -1 where none does.
+    qsizetype LinesUntilTailHolds(std::vector<qsizetype>& lineStarts);
+    /// A hidden `piece` that lays out text apart from what is shown.
+    QTextDocument* Probe();
     /// Notes what the editor's last line holds, how it ends and how wide it is, once the part has moved or a change
     /// has left the tail's lines as they are.
     void NoteLastLine();
-    /// The part from `start` to `end`, with `selection` in it, and the head and the tail around it.
-    void HoldPart(qsizetype start, qsizetype end, Selection selection, const std::vector<qsizetype>& lineStarts);
+    /// The part from `start` to `end`, with `selection` in it, and the head and the tail around it; the tail's lines
+    /// are as they were only from `tailHoldsFrom` of the whole text on, where that is given.
+    void HoldPart(qsizetype start, qsizetype end, Selection selection, const std::vector<qsizetype>& lineStarts,
+                  qsizetype tailHoldsFrom = -1);
     void SetStack(Stack& stack, QQuickItem* item);
     /// Lets `stack` show `text`, whose lines begin at `lineStarts` (some of them, in order) from `offset` of the whole
-    /// text on: the pieces that show the same text already, at its start or its end, stay as they are.
-    void SetText(Stack& stack, const QString& text, const std::vector<qsizetype>& lineStarts = {},
-                 qsizetype offset = 0);
+    /// text on: the pieces that show the same text already, at its start or its end, stay as they are, where the old
+    /// pieces' lines hold from `holdsFrom` of the old text on.
+    void SetText(Stack& stack, const QString& text, const std::vector<qsizetype>& lineStarts = {}, qsizetype offset = 0,
+                 qsizetype holdsFrom = 0);
     void AddPiece(Stack& stack, qsizetype start, qsizetype end);
     /// What a piece shows of the stack's text from `start` to `end`.
     static QString PieceText(const Stack& stack, qsizetype start, qsizetype end);
@@ -187,6 +193,7 @@ private:
     QString lastEnd_;
     /// The line's text before the editor's while the lead shows it, and how far the editor's first line is indented.
     QPointer<QQuickItem> lead_;
+    QPointer<QQuickItem> probe_;
     QString leadText_;
     qreal indent_ = 0;
     /// Whether the input's latest event was a typed character or a backspace, and whether it was one character typed

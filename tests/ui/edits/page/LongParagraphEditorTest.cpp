@@ -321,6 +321,41 @@ TEST_F(LongParagraphEditorTest, KeysInsideALineLeaveEveryLineWhereTheWholeTextHa
     EXPECT_EQ(ShownLineStarts(), WholeLineStarts());
 }
 
+TEST_F(LongParagraphEditorTest, AWordGrownIntoTheNextLineMovesTheBreaksAfterItAsTheWholeTextDoes) {
+    // One sentence repeated, whose lines are all but full: a word that the line's first word pushes onto the next line
+    // pushes the last word of that line on, for a few lines or for all that follow.
+    QString paragraph;
+    while (paragraph.size() < 6000)
+        paragraph += u"Replaced the seal of the main pump and tested the pressure. "_s;
+    Show(paragraph);
+    window.Click(Input());
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int key = 0; key < 100; ++key)
+        Key(Qt::Key_Right);
+    ASSERT_FALSE(TextOf(Tail()).isEmpty());
+    QString expected = paragraph;
+    for (int key = 0; key < 60; ++key) {
+        window.Type(u"x"_s);
+        expected.insert(100, u'x');
+        RunQueuedWork();
+        ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after x " << key;
+    }
+    ExpectAPartOf(expected);
+
+    // The same as the editor holding the whole text.
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    const QImage part = window.Grab(Input());
+    Part()->SetHead(nullptr);
+    RunQueuedWork();
+    Input()->setProperty("cursorVisible", false);
+    window.Settle();
+    ASSERT_EQ(Part()->Start(), 0);
+    const QImage whole = window.Grab(Input());
+    ASSERT_EQ(part.size(), whole.size());
+    EXPECT_EQ(MostDifference(part, whole), 0);
+}
+
 TEST_F(LongParagraphEditorTest, TypedFarIntoALineTheLeadShowsTheLineBeforeAWordOfTheCursorAndLooksTheSame) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
