@@ -1,6 +1,9 @@
 #include "ui/pages/kinds/PageInWindow.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
+#include "ui/pages/kinds/wizard/WizardTapGate.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
+
+#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -10,6 +13,11 @@ protected:
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
     void Save(const QString& name) { SaveInBothThemes(u"wizard-"_s + name + u'-' + GetParam().Name); }
     QColor ColorOf(const QString& item) { return window.Property(item, "color").value<QColor>(); }
+    /// Where Next lies on every step: on a phone it spans the footer until Back comes beside it.
+    QPointF NextsEnd() {
+        const QRectF next = window.BoundsOf(u"nextButton"_s);
+        return {next.right() - 24, next.center().y()};
+    }
 };
 
 TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingStep) {
@@ -70,6 +78,71 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
     EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
     Save(u"neutral-invalid"_s);
+}
+
+// The page is kept busy past the move, as while a field commits, so that both taps below are held: the one that came
+// before the next step showed was aimed at the step that left, the one after it at the step on screen.
+TEST_P(WizardPageWindowTest, AHeldTapReachesTheStepThatWasOnScreenWhenItCame) {
+    const auto page = OpenWizard();
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
+    data.Js.Eval(u"actionVerdict = id => new Promise(resolve => held.push(() => resolve({ result: 'valid' })))"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
+    Subscription busy = Service::Navigation->BlockInput();
+    window.ClickAt(NextsEnd());
+    data.Js.Eval(u"actionVerdict = id => ({ result: 'valid' })"_s);
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:hours"_s); });
+    window.Click(u"backButton"_s);
+    busy = {};
+    WaitUntil([&] { return StepId(page) == u"A"_s && window.IsShown(u"textEdit:note"_s); });
+    window.Settle();
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_EQ(Calls().filter(u"C "_s), QStringList());
+}
+
+// A move that stays where it was leaves the step that the user tapped on screen.
+TEST_P(WizardPageWindowTest, ATapWhileNextIsRefusedReachesTheStepThatStays) {
+    const auto page = OpenWizard(u"{}"_s, true);
+    Show();
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"backButton"_s); });
+    data.Js.Eval(uR"(actionVerdict = id =>
+        new Promise(resolve => held.push(() => resolve({ result: 'invalid', message: 'Not yet' }))))"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
+    window.Click(u"backButton"_s);
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return StepId(page) == u"welcome"_s; });
+}
+
+// A tap in the moment between the next step's arrival and the frame that shows it was aimed at the step before; a tap
+// once it showed is the user's.
+TEST_P(WizardPageWindowTest, ATapBeforeTheNextStepIsDrawnIsDropped) {
+    const auto page = OpenWizard();
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
+    const QPoint next = NextsEnd().toPoint();
+    auto* const gate = qobject_cast<WizardTapGate*>(window.Find(u"wizardTapGate"_s));
+    ASSERT_NE(gate, nullptr);
+    bool tapped = false;
+    // Queued, so that the tap comes from the event loop as the user's does, before the window has drawn again.
+    QObject::connect(
+        gate, &WizardTapGate::stepChanged, gate,
+        [&] {
+            QTest::mouseClick(&window.Window(), Qt::LeftButton, {}, next);
+            tapped = true;
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return tapped && window.IsShown(u"textEdit:hours"_s); });
+    window.Settle();
+    EXPECT_EQ(window.TextOf(u"nextButtonCaption"_s), "Finish");
+    EXPECT_EQ(Calls().filter(u"C "_s), QStringList());
+
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return !Calls().filter(u"save"_s).isEmpty(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
