@@ -30,13 +30,6 @@ void WizardTapGate::SetStep(int step) {
         return;
     step_ = step;
     std::erase_if(held_, [step](const HeldPress& press) { return press.Step < step - 1; });
-    if (window_) {
-        isFrameDue_ = true;
-        drawing_.reset();
-        window_->update();
-    } else {
-        drawn_ = step;
-    }
     Q_EMIT stepChanged();
 }
 
@@ -50,31 +43,11 @@ void WizardTapGate::itemChange(ItemChange change, const ItemChangeData& value) {
 void WizardTapGate::Watch(QQuickWindow* window) {
     if (window_ == window)
         return;
-    if (window_) {
+    if (window_)
         window_->removeEventFilter(this);
-        disconnect(animating_);
-        disconnect(swapped_);
-    }
     window_ = window;
-    // What a new window shows is the step on screen, from its first frame on.
-    drawn_ = step_;
-    isFrameDue_ = false;
-    drawing_.reset();
-    if (!window)
-        return;
-    window->installEventFilter(this);
-    // A frame begins on this thread; with a render thread it is shown there, and the step counts as drawn only then.
-    animating_ = connect(window, &QQuickWindow::afterAnimating, this, [this] {
-        if (std::exchange(isFrameDue_, false))
-            drawing_ = step_;
-    });
-    swapped_ = connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this] {
-            if (drawing_)
-                drawn_ = *std::exchange(drawing_, std::nullopt);
-        },
-        Qt::QueuedConnection);
+    if (window)
+        window->installEventFilter(this);
 }
 
 bool WizardTapGate::eventFilter(QObject* watched, QEvent* event) {
@@ -89,21 +62,15 @@ bool WizardTapGate::eventFilter(QObject* watched, QEvent* event) {
         isDropping_ = Drops(mouse->scenePosition(), event->spontaneous());
         return isDropping_;
     }
-    case QEvent::MouseButtonDblClick:
-        return isDropping_;
     case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && std::exchange(isDropping_, false);
     case QEvent::TouchBegin: {
+        // The blocker takes a touch as the press that the window makes of it, which comes through here no more.
         const auto* touch = static_cast<QTouchEvent*>(event);
-        isDropping_ =
-            touch->points().size() == 1 && Drops(touch->points().constFirst().scenePosition(), event->spontaneous());
-        return isDropping_;
+        if (touch->points().size() == 1)
+            Drops(touch->points().constFirst().scenePosition(), event->spontaneous());
+        return false;
     }
-    case QEvent::TouchUpdate:
-        return isDropping_;
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return std::exchange(isDropping_, false);
     default:
         return false;
     }
@@ -113,9 +80,7 @@ bool WizardTapGate::Drops(QPointF scenePosition, bool isSpontaneous) {
     if (!isVisible() || !contains(mapFromScene(scenePosition)))
         return false;
     if (isSpontaneous) {
-        // The window still shows the step that is leaving: the press was aimed at that one.
-        if (drawn_ != step_)
-            return true;
+        // The user's press: the blocker holds it while the page is busy, for the step on screen now.
         if (blocking_) {
             held_.push_back({scenePosition, step_});
             if (held_.size() > MostHeldPresses)

@@ -6,18 +6,16 @@
 #include <QPointer>
 #include <QQuickItem>
 
-#include <optional>
 #include <vector>
 
 namespace Korvid {
 
-/// Keeps a click on a wizard away from a step that the user had not seen when pressing, such as the second tap on
-/// Next while the step is left, which would move on from the step that comes. A press on the page before the window
-/// has drawn the step on screen is dropped. The page's input blocker holds a press while the page is busy and hands it
-/// on once it lifts: that is dropped too when the step on screen has changed since, and handed on as the blocker does
-/// when it has not, so that a tap on the new step once it showed, or on a step that a move left where it was, is not
-/// lost. Watches the window's input, as the blocker's own clicks reach the page through the window. Belongs to the UI
-/// thread.
+/// Keeps a click on a wizard away from a step that came after it was pressed, such as the second tap on Next while
+/// the step is left, which would move on from the step that comes. The page's input blocker holds a press while the
+/// page is busy and hands it on once it lifts: the press is dropped then when the step on screen has changed since,
+/// and handed on as the blocker does when it has not, so that a tap on the new step once it came, or on a step that a
+/// move left where it was, is not lost. Watches the window's input, as the blocker's own clicks reach the page through
+/// the window. Belongs to the UI thread.
 class WizardTapGate : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -52,19 +50,12 @@ private:
     void Watch(QQuickWindow* window);
 
     int step_ = 0;
-    /// The step that the window has drawn; the user cannot aim at any other.
-    int drawn_ = 0;
-    /// A frame with the step on screen is due, or being drawn.
-    bool isFrameDue_ = false;
-    std::optional<int> drawing_;
     bool blocking_ = false;
     /// Newest last. A press that the blocker swallowed stays until its step is two behind.
     std::vector<HeldPress> held_;
-    /// The rest of a dropped press, up to its lift, is dropped with it.
+    /// The release of a dropped press is dropped with it.
     bool isDropping_ = false;
     QPointer<QQuickWindow> window_;
-    QMetaObject::Connection animating_;
-    QMetaObject::Connection swapped_;
     const ThreadAffinity thread_;
 };
 

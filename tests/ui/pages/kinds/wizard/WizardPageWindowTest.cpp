@@ -1,9 +1,6 @@
 #include "ui/pages/kinds/PageInWindow.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
-#include "ui/pages/kinds/wizard/WizardTapGate.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
-
-#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -115,34 +112,6 @@ TEST_P(WizardPageWindowTest, ATapWhileNextIsRefusedReachesTheStepThatStays) {
     window.Click(u"backButton"_s);
     data.Js.Eval(u"release()"_s);
     WaitUntil([&] { return StepId(page) == u"welcome"_s; });
-}
-
-// A tap in the moment between the next step's arrival and the frame that shows it was aimed at the step before; a tap
-// once it showed is the user's.
-TEST_P(WizardPageWindowTest, ATapBeforeTheNextStepIsDrawnIsDropped) {
-    const auto page = OpenWizard();
-    Show();
-    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
-    const QPoint next = NextsEnd().toPoint();
-    auto* const gate = qobject_cast<WizardTapGate*>(window.Find(u"wizardTapGate"_s));
-    ASSERT_NE(gate, nullptr);
-    bool tapped = false;
-    // Queued, so that the tap comes from the event loop as the user's does, before the window has drawn again.
-    QObject::connect(
-        gate, &WizardTapGate::stepChanged, gate,
-        [&] {
-            QTest::mouseClick(&window.Window(), Qt::LeftButton, {}, next);
-            tapped = true;
-        },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    window.Click(u"nextButton"_s);
-    WaitUntil([&] { return tapped && window.IsShown(u"textEdit:hours"_s); });
-    window.Settle();
-    EXPECT_EQ(window.TextOf(u"nextButtonCaption"_s), "Finish");
-    EXPECT_EQ(Calls().filter(u"C "_s), QStringList());
-
-    window.Click(u"nextButton"_s);
-    WaitUntil([&] { return !Calls().filter(u"save"_s).isEmpty(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
