@@ -166,6 +166,7 @@ void WizardPageModel::SetCurrentStep(std::shared_ptr<IStepModel> step) {
     step->NotifyGetVisible();
     SetCurrentWizardStepType(step->StepType());
     currentStep_.Set(step);
+    SetStepChanges(StepChanges() + 1);
     WizardHeader()->SetTitle(step->Title());
     WizardHeader()->ProgressBarModel()->SetTitle(step->Id(), step->Title());
     Log::LogDebug("'{}': Step '{}' is on screen", Id(), step->Id());

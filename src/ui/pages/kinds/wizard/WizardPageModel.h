@@ -40,6 +40,9 @@ class WizardPageModel : public BasePageModel, public IEditablePageModel, public 
     /// Whether the wizard has a welcome and a closing step. Next on the welcome fetches the steps; without a welcome
     /// the first form is made at once, and the end of the steps closes the page.
     STORED_VALUE(bool, IsGeneralMode, false)
+    /// Counts the changes of the step on screen, so that the view can tell a click on a step from one on the step
+    /// before it.
+    STORED_VALUE(int, StepChanges, 0)
 
 public:
     enum class WizardColorStyle { Neutral = 0, Positive = 1 };

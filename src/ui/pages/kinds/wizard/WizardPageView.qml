@@ -30,4 +30,12 @@ Rectangle {
         expandedHeaderElevation: root.isFinalStep ? 0 : 16
         collapsedHeaderElevation: root.isFinalStep ? 0 : 16
     }
+
+    // A click reaches only the step that was on screen when it was pressed.
+    WizardTapGate {
+        objectName: "wizardTapGate"
+        anchors.fill: parent
+        step: root.viewModel.StepChanges
+        blocking: root.viewModel.IsBlockingInput
+    }
 }

@@ -19,6 +19,8 @@ class WizardPageViewModel : public BasePageViewModel, public ICancelableView {
                      WizardPageFooterViewModel::StepTypeName(model_->CurrentWizardStepType()))
     /// False for a wizard in the neutral colour style, whose header is white.
     DERIVED_PROPERTY(bool, IsDefaultStyle, model_->WColorStyle() == WizardPageModel::WizardColorStyle::Positive)
+    /// Changes with each step that comes on screen.
+    DERIVED_PROPERTY(int, StepChanges, model_->StepChanges())
     DERIVED_OBJECT(WizardPageFooterViewModel, Footer, footer_)
 
 public:

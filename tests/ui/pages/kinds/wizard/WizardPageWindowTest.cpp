@@ -10,6 +10,11 @@ protected:
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
     void Save(const QString& name) { SaveInBothThemes(u"wizard-"_s + name + u'-' + GetParam().Name); }
     QColor ColorOf(const QString& item) { return window.Property(item, "color").value<QColor>(); }
+    /// Where Next lies on every step: on a phone it spans the footer until Back comes beside it.
+    QPointF NextsEnd() {
+        const QRectF next = window.BoundsOf(u"nextButton"_s);
+        return {next.right() - 24, next.center().y()};
+    }
 };
 
 TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingStep) {
@@ -70,6 +75,43 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
     EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
     Save(u"neutral-invalid"_s);
+}
+
+// The page is kept busy past the move, as while a field commits, so that both taps below are held: the one that came
+// before the next step showed was aimed at the step that left, the one after it at the step on screen.
+TEST_P(WizardPageWindowTest, AHeldTapReachesTheStepThatWasOnScreenWhenItCame) {
+    const auto page = OpenWizard();
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
+    data.Js.Eval(u"actionVerdict = id => new Promise(resolve => held.push(() => resolve({ result: 'valid' })))"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
+    Subscription busy = Service::Navigation->BlockInput();
+    window.ClickAt(NextsEnd());
+    data.Js.Eval(u"actionVerdict = id => ({ result: 'valid' })"_s);
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:hours"_s); });
+    window.Click(u"backButton"_s);
+    busy = {};
+    WaitUntil([&] { return StepId(page) == u"A"_s && window.IsShown(u"textEdit:note"_s); });
+    window.Settle();
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_EQ(Calls().filter(u"C "_s), QStringList());
+}
+
+// A move that stays where it was leaves the step that the user tapped on screen.
+TEST_P(WizardPageWindowTest, ATapWhileNextIsRefusedReachesTheStepThatStays) {
+    const auto page = OpenWizard(u"{}"_s, true);
+    Show();
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"backButton"_s); });
+    data.Js.Eval(uR"(actionVerdict = id =>
+        new Promise(resolve => held.push(() => resolve({ result: 'invalid', message: 'Not yet' }))))"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
+    window.Click(u"backButton"_s);
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return StepId(page) == u"welcome"_s; });
 }
 
 INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
