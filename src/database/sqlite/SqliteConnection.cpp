@@ -103,6 +103,8 @@ QStringList SqliteConnection::ColumnNames(const QString& table) {
 
 void SqliteConnection::Begin(Intent intent) {
     Q_ASSERT(!transactionBegun_);
+    if (intent == Intent::Write)
+        ThrowIfFileTakesNoWrites();
     Command(intent == Intent::Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s).ExecuteNonQuery();
     transactionBegun_ = true;
 }
@@ -196,6 +198,32 @@ void SqliteConnection::CopyTo(const QString& path) {
 
 bool SqliteConnection::WasTransactionLost() const {
     return transactionBegun_ && sqlite3_get_autocommit(handle_) != 0;
+}
+
+void SqliteConnection::ThrowIfFileTakesNoWrites() {
+    // A file system that cannot tell leaves the answer at 0.
+    int hasMoved = 0;
+    sqlite3_file_control(Handle(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    if (hasMoved) {
+        Close();
+        throw SqliteException(SQLITE_READONLY_DBMOVED,
+                              Format("The database file was deleted or replaced while it was open: {}", path_));
+    }
+    if (sqlite3_db_readonly(handle_, "main") != 1)
+        return;
+    // The protection may have gone since the file was opened.
+    Close();
+    if (sqlite3_db_readonly(Handle(), "main") == 1) {
+        Close();
+        throw SqliteException(SQLITE_READONLY, Format("The database file is write-protected: {}", path_));
+    }
+}
+
+void SqliteConnection::ThrowIfWriteWouldBeLost() {
+    ThrowIfTransactionWasLost();
+    // A transaction has been checked when it began.
+    if (!transactionBegun_)
+        ThrowIfFileTakesNoWrites();
 }
 
 void SqliteConnection::ThrowIfTransactionWasLost() const {

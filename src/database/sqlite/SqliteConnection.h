@@ -49,7 +49,8 @@ public:
     enum class Intent { Read, Write };
 
     /// After a full disk or an I/O error SQLite may roll a transaction back by itself. From then until `Rollback`
-    /// every write is refused, as it would otherwise be committed on its own.
+    /// every write is refused, as it would otherwise be committed on its own. A write is also refused while the file
+    /// at the path is no longer the one open, or the one open is write-protected; the file is opened afresh next time.
     void Begin(Intent intent);
     /// Ends the transaction in every case: a commit that fails is rolled back.
     void Commit();
@@ -78,6 +79,11 @@ private:
     void Open(bool mayCreate);
     bool WasTransactionLost() const;
     void ThrowIfTransactionWasLost() const;
+    /// Whether writes still reach the file at `path_`: SQLite writes on into a deleted file in write-ahead-log mode,
+    /// and keeps a file that it opened read-only so until it is closed.
+    void ThrowIfFileTakesNoWrites();
+    /// The check for a statement that writes.
+    void ThrowIfWriteWouldBeLost();
 
     ThreadAffinity affinity_;
     QString path_;
