@@ -4,6 +4,7 @@
 #include "framework/errors/FailureReport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -37,7 +38,7 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::Create() {
     Close();
     Open(true);
-    PreparedSQLiteCommand(*this, u"PRAGMA journal_mode = WAL"_s).ExecuteTextQuery();
+    AsConnection([&] { PreparedSQLiteCommand(*this, u"PRAGMA journal_mode = WAL"_s).ExecuteTextQuery(); });
 }
 
 void SqliteConnection::Close() {
@@ -105,7 +106,7 @@ void SqliteConnection::Begin(Intent intent) {
     Q_ASSERT(!transactionBegun_);
     if (intent == Intent::Write)
         ThrowIfFileTakesNoWrites();
-    Command(intent == Intent::Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s).ExecuteNonQuery();
+    AsConnection([&] { Command(intent == Intent::Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s).ExecuteNonQuery(); });
     transactionBegun_ = true;
 }
 
@@ -219,11 +220,22 @@ void SqliteConnection::ThrowIfFileTakesNoWrites() {
     }
 }
 
+void SqliteConnection::AsConnection(const std::function<void()>& statement) {
+    const bool refuses = std::exchange(refusesWritesOutsideTransactions_, false);
+    const auto restore = qScopeGuard([&] { refusesWritesOutsideTransactions_ = refuses; });
+    statement();
+}
+
 void SqliteConnection::ThrowIfWriteWouldBeLost() {
     ThrowIfTransactionWasLost();
     // A transaction has been checked when it began.
-    if (!transactionBegun_)
-        ThrowIfFileTakesNoWrites();
+    if (transactionBegun_)
+        return;
+    if (refusesWritesOutsideTransactions_) {
+        throw SqliteException(SQLITE_ABORT_ROLLBACK,
+                              u"The transaction was rolled back because the database was closed."_s);
+    }
+    ThrowIfFileTakesNoWrites();
 }
 
 void SqliteConnection::ThrowIfTransactionWasLost() const {

@@ -56,6 +56,8 @@ public:
     void Commit();
     void Rollback();
     bool IsInTransaction() const { return transactionBegun_; }
+    /// While set, a write outside a transaction is refused: the transaction of its holder may have been ended for it.
+    void RefuseWritesOutsideTransactions(bool refuse) { refusesWritesOutsideTransactions_ = refuse; }
 
     /// Savepoints exist inside a transaction only. Returns the name.
     QString CreateSavepoint();
@@ -84,11 +86,14 @@ private:
     void ThrowIfFileTakesNoWrites();
     /// The check for a statement that writes.
     void ThrowIfWriteWouldBeLost();
+    /// Runs a statement of the connection's own, such as the start of a transaction, which no holder's refusal stops.
+    void AsConnection(const std::function<void()>& statement);
 
     ThreadAffinity affinity_;
     QString path_;
     sqlite3* handle_ = nullptr;
     bool transactionBegun_ = false;
+    bool refusesWritesOutsideTransactions_ = false;
     quint64 savepointCount_ = 0;
     std::unordered_set<PreparedSQLiteCommand*> commands_;
     std::unordered_map<QString, std::unique_ptr<PreparedSQLiteCommand>> cache_;

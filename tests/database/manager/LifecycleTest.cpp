@@ -45,6 +45,26 @@ TEST_F(LifecycleTest, SetupStartsOverEvenInTheMiddleOfASession) {
     EXPECT_EQ(SavedValues(), ValueList{"next user"});
 }
 
+TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothingIntoTheNextFile) {
+    const std::function<void()> replaceFile[] = {
+        [&] { database.Setup(); },
+        [&] { Await(database->RestoreDatabaseFromBackupAsync()); },
+    };
+    for (const auto& replace : replaceFile) {
+        database.Setup();
+        Await(database->BackUpDatabaseAsync());
+        const QString session = database.StartWrite();
+        replace();
+
+        EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
+        EXPECT_EQ(database.Count("$Modification"), 0);
+        EXPECT_EQ(database.Count("$ModificationBlock"), 0);
+        Await(database->RollbackTransactionAsync(session));
+        database.Save(Order, "next save");
+        EXPECT_EQ(SavedValues(), ValueList{"next save"});
+    }
+}
+
 TEST_F(LifecycleTest, AFileThatIsNoDatabaseCountsAsNotSetUpAndIsKeptAsideBySetup) {
     database.Save(Order);
     database.Close();
