@@ -180,7 +180,7 @@ void SqliteConnection::Atomically(const std::function<void()>& work) {
 
 void SqliteConnection::Checkpoint() {
     if (!transactionBegun_)
-        PreparedSQLiteCommand(*this, u"PRAGMA wal_checkpoint(TRUNCATE)"_s).ExecuteScalar();
+        AsConnection([&] { PreparedSQLiteCommand(*this, u"PRAGMA wal_checkpoint(TRUNCATE)"_s).ExecuteScalar(); });
 }
 
 void SqliteConnection::CopyTo(const QString& path) {

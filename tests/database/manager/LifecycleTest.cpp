@@ -56,6 +56,8 @@ TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothi
         const QString session = database.StartWrite();
         replace();
 
+        // The connection's own statements still run, such as the checkpoint for a copy of the file.
+        EXPECT_EQ(Await(database->GetDbFileInfoAsync()).FullName(), database.Path());
         EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
         EXPECT_EQ(database.Count("$Modification"), 0);
         EXPECT_EQ(database.Count("$ModificationBlock"), 0);
