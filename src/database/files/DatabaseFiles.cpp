@@ -73,6 +73,21 @@ void DatabaseFiles::DeleteDatabase() const {
     DeleteWithCompanions(path_);
 }
 
+const QString DatabaseFiles::SetAsideSuffix = u".failed"_s;
+
+void DatabaseFiles::SetAside() const {
+    const QString target = path_ + SetAsideSuffix;
+    DeleteCompanions(target);
+    // The log goes first: a file that arrives without its log would lose the commits in it.
+    for (const QString& companion : {WriteAheadLogSuffix, JournalSuffix}) {
+        if (FileSystem::IsFile(path_ + companion))
+            FileSystem::MoveOver(path_ + companion, target + companion);
+    }
+    Log::LogWarn("The database file is kept as '{}'.", FileInfo(target).Name());
+    FileSystem::MoveOver(path_, target);
+    DeleteFile(path_ + SharedMemorySuffix);
+}
+
 void DatabaseFiles::DeleteBackup() const {
     DeleteWithCompanions(path_, BackupSuffix);
     DeleteWithCompanions(path_ + PartialSuffix);

@@ -23,6 +23,10 @@ public:
     /// The connection must be closed.
     void DeleteDatabase() const;
     void DeleteBackup() const;
+    /// Moves the database and its companions under `SetAsideSuffix`, over what an earlier one left there, so that
+    /// its content can still be recovered. The connection must be closed.
+    void SetAside() const;
+    static const QString SetAsideSuffix;
 
     /// The connection must not be in a transaction.
     void BackUp(SqliteConnection& connection) const;

@@ -152,10 +152,28 @@ void DatabaseLifecycle::DeleteBackup() {
 
 void DatabaseLifecycle::Drop() {
     FailingAs<CorruptDatabaseException>(u"Cannot drop database."_s, [&] {
+        const bool keepAside = MayHoldChangesThatCannotBeUsed();
         Close();
-        database_.Files.DeleteDatabase();
+        keepAside ? database_.Files.SetAside() : database_.Files.DeleteDatabase();
     });
     initializationIssue_ = postponedBy_ = nullptr;
+}
+
+bool DatabaseLifecycle::MayHoldChangesThatCannotBeUsed() {
+    if (!database_.Files.DatabaseExists())
+        return false;
+    try {
+        const bool hasChanges =
+            database_.Connection.TableExists(MetaTables::Modification().TableName) &&
+            PreparedSQLiteCommand(database_.Connection, u"SELECT EXISTS (SELECT 1 FROM `$Modification`)"_s)
+                    .ExecuteScalar() != 0;
+        // The changes of a file that did not migrate were never shown, so nobody was warned of losing them.
+        return hasChanges && initializationIssue_;
+    } catch (...) {
+        // A failing disk says nothing about what the file holds; SQLite's refusal of it as a database does.
+        Log::LogErrorException(std::current_exception(), u"The database file cannot be read."_s);
+        return !IsPassingFailure(std::current_exception());
+    }
 }
 
 bool DatabaseLifecycle::TryRemoveEverything() {

@@ -42,6 +42,8 @@ public:
     void BackUp();
     void Restore();
     void DeleteBackup();
+    /// Deletes the file, unless it is one that could not be read or migrated and may hold unsent changes: that one is
+    /// set aside.
     void Drop();
 
     /// Drops the database and its backup, and tells whether nothing is left. Never throws.
@@ -51,6 +53,7 @@ private:
     void Install(const DataModelInstallation& installation);
     void Close();
     void OnRolledBack();
+    bool MayHoldChangesThatCannotBeUsed();
 
     LocalDatabase& database_;
     std::exception_ptr initializationIssue_;

@@ -6,11 +6,23 @@
 #include "database/sqlite/SqliteConnection.h"
 #include "database/sqlite/SqliteException.h"
 #include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/logging/Log.h"
+
+#include <sqlite3.h>
 
 namespace Korvid {
 
 bool MetadataStore::Exists() {
-    return connection_.TableExists(MetaTables::Metadata().TableName);
+    try {
+        return connection_.TableExists(MetaTables::Metadata().TableName);
+    } catch (const SqliteException& error) {
+        // A file that SQLite cannot read as a database is set up afresh, as a missing one is; the set-up keeps it
+        // aside.
+        if (error.ResultCode() != SQLITE_NOTADB && error.ResultCode() != SQLITE_CORRUPT)
+            throw;
+        Log::LogError("The database file cannot be read: {}", error.Message());
+        return false;
+    }
 }
 
 std::optional<QString> MetadataStore::Find(const QString& key) {

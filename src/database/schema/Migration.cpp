@@ -1,10 +1,12 @@
 #include "database/schema/Migration.h"
 
 #include "database/metadata/MetadataStore.h"
+#include "database/model/BusinessModel.h"
 #include "database/schema/DatabaseConstants.h"
 #include "database/schema/MetaTables.h"
 #include "database/sqlite/SqlText.h"
 #include "database/sqlite/SqliteConnection.h"
+#include "database/sqlite/SqliteException.h"
 #include "database/tables/BusinessTables.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "foundation/logging/Log.h"
@@ -14,33 +16,46 @@ namespace {
 
 using DatabaseConstants::RequiredVersion;
 
+/// Adds the columns that `table` lacks: a file that an earlier client left mid-migration has some of them already.
 void AddColumns(SqliteConnection& connection, const Table& table, const std::vector<Column>& columns) {
+    const QStringList existing = connection.ColumnNames(table.TableName);
+    std::vector<Column> missing;
+    for (const Column& column : columns) {
+        if (existing.contains(column.ColumnName))
+            Log::LogWarn("Column '{}' already exists.", column.ColumnName);
+        else
+            missing.push_back(column);
+    }
+    if (missing.empty()) {
+        Log::LogWarn("All columns that have to be added already exist.");
+        return;
+    }
     QStringList names;
-    for (const Column& column : columns)
+    for (const Column& column : missing)
         names.append(column.ColumnName);
     Log::LogInfo("Updating table: {}", table.TableName);
     Log::LogInfo("Creating columns: {}", names.join(u", "));
-    for (const Column& column : columns) {
+    for (const Column& column : missing) {
         connection.Execute(
             Format("ALTER TABLE {} ADD {}", Sql::Identifier(table.TableName), Column::ParseColumns({column})));
     }
     Log::LogInfo("Successfully updated table.");
 }
 
-/// Some files of version 3 have one or both of these columns already.
-void AddMissingModificationColumns(SqliteConnection& connection) {
-    const QStringList existing = connection.ColumnNames(MetaTables::Modification().TableName);
-    std::vector<Column> missing;
-    for (const QString& name : {u"UidFieldName"_s, u"DataModelType"_s}) {
-        if (existing.contains(name))
-            Log::LogWarn("Column '{}' already exists.", name);
-        else
-            missing.push_back({name});
+/// The search tables are derived from the stored model. One that this client cannot read leaves them as they are:
+/// the next set-up or reset of the model builds them, and the file's changes are not given up for them.
+void RecreateSearchTables(SqliteConnection& connection, MetadataStore& metadata) {
+    std::shared_ptr<const BusinessModel> model;
+    try {
+        model = metadata.Model();
+    } catch (...) {
+        // A disk that fails the read postpones the migration as it does every other step.
+        if (IsPassingFailure(std::current_exception()))
+            throw;
+        Log::LogErrorException(std::current_exception(), u"The stored model cannot be read; the search tables stay."_s);
+        return;
     }
-    if (missing.empty())
-        Log::LogWarn("All columns that have to be added already exist.");
-    else
-        AddColumns(connection, MetaTables::Modification(), missing);
+    BusinessTables(connection).DropAndRecreateFtsTables(*model);
 }
 
 void CreateFirstAttachmentHandlerTable(SqliteConnection& connection) {
@@ -72,13 +87,13 @@ struct Step {
 
 void RunSteps(SqliteConnection& connection, MetadataStore& metadata, qint64 currentVersion) {
     const Step steps[] = {
-        {3, [&] { AddMissingModificationColumns(connection); }},
+        {3, [&] { AddColumns(connection, MetaTables::Modification(), {{"UidFieldName"}, {"DataModelType"}}); }},
         {4, [&] { CreateFirstAttachmentHandlerTable(connection); }},
         {5, [&] { AddColumns(connection, MetaTables::ModificationBlock(), {{"ErrorCode"}, {"RetryAt"}}); }},
         {6, [&] { AddColumns(connection, MetaTables::AttachmentHandler(), {{"FileExtension"}}); }},
         {7, [&] { AddColumns(connection, MetaTables::AttachmentHandler(), {{"DownloadMode"}}); }},
         {8, [&] { AddBackendColumns(connection); }},
-        {9, [&] { BusinessTables(connection).DropAndRecreateFtsTables(*metadata.Model()); }},
+        {9, [&] { RecreateSearchTables(connection, metadata); }},
     };
     for (const Step& step : steps) {
         const qint64 target = step.FromVersion + 1;

@@ -58,8 +58,12 @@ public:
         if (!command_.statement_)
             command_.Compile();
         Q_ASSERT_X(!sqlite3_stmt_busy(command_.statement_), "PreparedSQLiteCommand", "executed from its own row");
-        if (!sqlite3_stmt_readonly(command_.statement_))
-            command_.connection_.ThrowIfTransactionWasLost();
+        if (!sqlite3_stmt_readonly(command_.statement_)) {
+            command_.connection_.ThrowIfWriteWouldBeLost();
+            // The check may have opened the file afresh.
+            if (!command_.statement_)
+                command_.Compile();
+        }
     }
     ~Execution() {
         sqlite3_reset(command_.statement_);

@@ -4,6 +4,7 @@
 #include "framework/errors/FailureReport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -37,7 +38,7 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::Create() {
     Close();
     Open(true);
-    PreparedSQLiteCommand(*this, u"PRAGMA journal_mode = WAL"_s).ExecuteTextQuery();
+    AsConnection([&] { PreparedSQLiteCommand(*this, u"PRAGMA journal_mode = WAL"_s).ExecuteTextQuery(); });
 }
 
 void SqliteConnection::Close() {
@@ -103,7 +104,9 @@ QStringList SqliteConnection::ColumnNames(const QString& table) {
 
 void SqliteConnection::Begin(Intent intent) {
     Q_ASSERT(!transactionBegun_);
-    Command(intent == Intent::Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s).ExecuteNonQuery();
+    if (intent == Intent::Write)
+        ThrowIfFileTakesNoWrites();
+    AsConnection([&] { Command(intent == Intent::Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s).ExecuteNonQuery(); });
     transactionBegun_ = true;
 }
 
@@ -177,7 +180,7 @@ void SqliteConnection::Atomically(const std::function<void()>& work) {
 
 void SqliteConnection::Checkpoint() {
     if (!transactionBegun_)
-        PreparedSQLiteCommand(*this, u"PRAGMA wal_checkpoint(TRUNCATE)"_s).ExecuteScalar();
+        AsConnection([&] { PreparedSQLiteCommand(*this, u"PRAGMA wal_checkpoint(TRUNCATE)"_s).ExecuteScalar(); });
 }
 
 void SqliteConnection::CopyTo(const QString& path) {
@@ -196,6 +199,43 @@ void SqliteConnection::CopyTo(const QString& path) {
 
 bool SqliteConnection::WasTransactionLost() const {
     return transactionBegun_ && sqlite3_get_autocommit(handle_) != 0;
+}
+
+void SqliteConnection::ThrowIfFileTakesNoWrites() {
+    // A file system that cannot tell leaves the answer at 0.
+    int hasMoved = 0;
+    sqlite3_file_control(Handle(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    if (hasMoved) {
+        Close();
+        throw SqliteException(SQLITE_READONLY_DBMOVED,
+                              Format("The database file was deleted or replaced while it was open: {}", path_));
+    }
+    if (sqlite3_db_readonly(handle_, "main") != 1)
+        return;
+    // The protection may have gone since the file was opened.
+    Close();
+    if (sqlite3_db_readonly(Handle(), "main") == 1) {
+        Close();
+        throw SqliteException(SQLITE_READONLY, Format("The database file is write-protected: {}", path_));
+    }
+}
+
+void SqliteConnection::AsConnection(const std::function<void()>& statement) {
+    const bool refuses = std::exchange(refusesWritesOutsideTransactions_, false);
+    const auto restore = qScopeGuard([&] { refusesWritesOutsideTransactions_ = refuses; });
+    statement();
+}
+
+void SqliteConnection::ThrowIfWriteWouldBeLost() {
+    ThrowIfTransactionWasLost();
+    // A transaction has been checked when it began.
+    if (transactionBegun_)
+        return;
+    if (refusesWritesOutsideTransactions_) {
+        throw SqliteException(SQLITE_ABORT_ROLLBACK,
+                              u"The transaction was rolled back because the database was closed."_s);
+    }
+    ThrowIfFileTakesNoWrites();
 }
 
 void SqliteConnection::ThrowIfTransactionWasLost() const {

@@ -49,12 +49,15 @@ public:
     enum class Intent { Read, Write };
 
     /// After a full disk or an I/O error SQLite may roll a transaction back by itself. From then until `Rollback`
-    /// every write is refused, as it would otherwise be committed on its own.
+    /// every write is refused, as it would otherwise be committed on its own. A write is also refused while the file
+    /// at the path is no longer the one open, or the one open is write-protected; the file is opened afresh next time.
     void Begin(Intent intent);
     /// Ends the transaction in every case: a commit that fails is rolled back.
     void Commit();
     void Rollback();
     bool IsInTransaction() const { return transactionBegun_; }
+    /// While set, a write outside a transaction is refused: the transaction of its holder may have been ended for it.
+    void RefuseWritesOutsideTransactions(bool refuse) { refusesWritesOutsideTransactions_ = refuse; }
 
     /// Savepoints exist inside a transaction only. Returns the name.
     QString CreateSavepoint();
@@ -78,11 +81,19 @@ private:
     void Open(bool mayCreate);
     bool WasTransactionLost() const;
     void ThrowIfTransactionWasLost() const;
+    /// Whether writes still reach the file at `path_`: SQLite writes on into a deleted file in write-ahead-log mode,
+    /// and keeps a file that it opened read-only so until it is closed.
+    void ThrowIfFileTakesNoWrites();
+    /// The check for a statement that writes.
+    void ThrowIfWriteWouldBeLost();
+    /// Runs a statement of the connection's own, such as the start of a transaction, which no holder's refusal stops.
+    void AsConnection(const std::function<void()>& statement);
 
     ThreadAffinity affinity_;
     QString path_;
     sqlite3* handle_ = nullptr;
     bool transactionBegun_ = false;
+    bool refusesWritesOutsideTransactions_ = false;
     quint64 savepointCount_ = 0;
     std::unordered_set<PreparedSQLiteCommand*> commands_;
     std::unordered_map<QString, std::unique_ptr<PreparedSQLiteCommand>> cache_;

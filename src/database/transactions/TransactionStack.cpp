@@ -79,6 +79,10 @@ void TransactionStack::AbortAll() {
     const Entry entry = *transaction;
     Log::LogWarn("{} is rolled back because the database is closed.", entry.ToString());
     endedEarly_.insert(entry.Id, TransactionFinishType::Rollback);
+    if (entry.Type != TransactionType::Read) {
+        abortedWriters_.insert(entry.Id);
+        connection_.RefuseWritesOutsideTransactions(true);
+    }
     Rollback(entry);
 }
 
@@ -163,6 +167,9 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
 
 void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType) {
     const auto ended = endedEarly_.constFind(id);
+    // Whichever way it finishes, the holder now knows that its transaction is gone.
+    if (abortedWriters_.remove(id) && abortedWriters_.isEmpty())
+        connection_.RefuseWritesOutsideTransactions(false);
     if (ended == endedEarly_.cend()) {
         const QString message = Format("Transaction with id {} could not be found", id);
         Log::LogFatal(message);

@@ -9,6 +9,7 @@
 #include "framework/tasks/LifetimeBound.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <mutex>
 #include <vector>
@@ -32,7 +33,9 @@ public:
     /// What cannot be committed is rolled back. Rolling back what was rolled back on the holder's behalf succeeds.
     void Finish(const QString& id, TransactionFinishType finishType);
 
-    /// Rolls back whatever is open, because the file is about to go. The holders learn of it when they commit.
+    /// Rolls back whatever is open, because the file is about to go. The holders learn of it when they commit, and
+    /// until the holder of a write has finished, no write runs outside a transaction: its next ones would otherwise
+    /// land one by one in the file that comes next.
     void AbortAll();
 
     /// Queues for the transaction lock and runs `work` while it holds it.
@@ -91,6 +94,8 @@ private:
     std::vector<Entry> entries_;
     /// What became of the entries that ended before their holders finished them.
     QHash<QString, TransactionFinishType> endedEarly_;
+    /// The holders of writes that `AbortAll` ended and that have not finished yet.
+    QSet<QString> abortedWriters_;
 };
 
 } // namespace Korvid

@@ -45,6 +45,60 @@ TEST_F(LifecycleTest, SetupStartsOverEvenInTheMiddleOfASession) {
     EXPECT_EQ(SavedValues(), ValueList{"next user"});
 }
 
+TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothingIntoTheNextFile) {
+    const std::function<void()> replaceFile[] = {
+        [&] { database.Setup(); },
+        [&] { Await(database->RestoreDatabaseFromBackupAsync()); },
+    };
+    for (const auto& replace : replaceFile) {
+        database.Setup();
+        Await(database->BackUpDatabaseAsync());
+        const QString session = database.StartWrite();
+        replace();
+
+        // The connection's own statements still run, such as the checkpoint for a copy of the file.
+        EXPECT_EQ(Await(database->GetDbFileInfoAsync()).FullName(), database.Path());
+        EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
+        EXPECT_EQ(database.Count("$Modification"), 0);
+        EXPECT_EQ(database.Count("$ModificationBlock"), 0);
+        Await(database->RollbackTransactionAsync(session));
+        database.Save(Order, "next save");
+        EXPECT_EQ(SavedValues(), ValueList{"next save"});
+    }
+}
+
+TEST_F(LifecycleTest, AFileThatIsNoDatabaseCountsAsNotSetUpAndIsKeptAsideBySetup) {
+    database.Save(Order);
+    database.Close();
+    const QByteArray original = [&] {
+        QFile file(database.Path());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    const QByteArray damaged[] = {
+        QByteArray(4096, 'Z'),
+        // The header is SQLite's, the table of tables is not.
+        original.left(100) + QByteArray(original.size() - 100, 'Z'),
+    };
+    for (const QByteArray& content : damaged) {
+        QFile file(database.Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        database.Reopen();
+
+        EXPECT_FALSE(Await(database->DatabaseInitializationIssueAsync()));
+        EXPECT_FALSE(Await(database->DoesDatabaseExistAsync()));
+        EXPECT_FALSE(Await(database->IsLatestSchemaVersionAsync()));
+        database.Setup();
+        EXPECT_TRUE(Await(database->DoesDatabaseExistAsync()));
+        QFile aside(database.Path(".failed"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), content);
+        database.Close();
+    }
+}
+
 TEST_F(LifecycleTest, ResetReplacesTheModelAndKeepsWhatIsUnsent) {
     database.Save(Order, "unsent");
     Await(database->UpsertObjectsAsync(std::vector<AttachmentHandlerRecord>{{.Uid = "photo"}}));

@@ -78,9 +78,27 @@ TEST_F(MigrationTest, AnEarlierFileBecomesCurrentAndKeepsItsPendingChanges) {
     }
 }
 
+TEST_F(MigrationTest, AFileThatMeetsWhatAStepWouldCreateOrAModelItCannotReadStillMigrates) {
+    const QString earlierFiles[] = {
+        // An earlier client stopped midway without a transaction.
+        Version3Tables + "ALTER TABLE '$ModificationBlock' ADD 'ErrorCode' TEXT;",
+        Version7Tables + "ALTER TABLE '$Modification' ADD 'BackendBool' INTEGER;",
+        // The search tables are the only thing that needs the model.
+        Version7Tables + "UPDATE `$Metadata` SET Value = '{' WHERE Key = 'businessObjectDefinitions';",
+    };
+    for (const QString& earlierFile : earlierFiles) {
+        SCOPED_TRACE(earlierFile.right(80).toStdString());
+        database.Setup();
+        OpenFileWith(earlierFile);
+        EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssueAsync())), "");
+        EXPECT_EQ(Version(), 10);
+        EXPECT_EQ(Await(database->QueryModificationRecordsAsync({"pending"})).size(), 2U);
+    }
+}
+
 TEST_F(MigrationTest, AFailingStepLeavesTheFileAsItWasAndIsReported) {
     database.Close();
-    database.Execute(Version7Tables + "ALTER TABLE '$Modification' ADD 'BackendBool' INTEGER;");
+    database.Execute(Version7Tables + "DROP TABLE `$AttachmentHandler`;");
     const ValueList columns = MetaColumns();
     database.Reopen();
 
@@ -92,8 +110,18 @@ TEST_F(MigrationTest, AFailingStepLeavesTheFileAsItWasAndIsReported) {
     EXPECT_EQ(database.Count("$Modification"), 2);
     EXPECT_FALSE(Await(database->IsLatestSchemaVersionAsync()));
 
+    // Its changes were never shown, so nobody was warned of losing them: the file that a set-up replaces stays.
     database.Setup();
     EXPECT_FALSE(Await(database->DatabaseInitializationIssueAsync()));
+    EXPECT_EQ(database.Count("$Modification"), 0);
+    TestDatabase aside(TestDatabase::NotSetUp);
+    ASSERT_TRUE(QFile::copy(database.Path(".failed"), aside.Path()));
+    EXPECT_EQ(aside.Count("$Modification"), 2);
+
+    // One that migrated is dropped as asked.
+    database.Save({{"Order", "o1"}});
+    EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    EXPECT_EQ(database.FileNames(), QStringList{"data.db.failed"});
 }
 
 TEST_F(MigrationTest, AFullDiskPostponesTheMigrationAndIsNoReasonToReplaceTheFile) {

@@ -107,6 +107,17 @@ TEST_F(SqliteTest, CommandsOutliveTheFileAndOnlyCreateMakesOne) {
     EXPECT_EQ(count.ExecuteScalar(), 1);
 }
 
+TEST_F(SqliteTest, AWriteOutsideATransactionIsRefusedOnceTheFileIsDeleted) {
+    PreparedSQLiteCommand& insert = connection.Command("INSERT INTO t VALUES (?)");
+    insert.ExecuteNonQuery({1});
+    for (const QString& suffix : {"", "-wal", "-shm"})
+        QFile::remove(folder.filePath("test.db" + suffix));
+
+    EXPECT_THROWS(insert.ExecuteNonQuery({2}), SqliteException, "deleted or replaced while it was open");
+    EXPECT_THROWS(insert.ExecuteNonQuery({2}), SqliteException, "unable to open");
+    EXPECT_FALSE(QFile::exists(folder.filePath("test.db")));
+}
+
 TEST_F(SqliteTest, AtomicWorkThatFailsLeavesTheTransactionAroundItIntact) {
     connection.Atomically([&] {
         connection.Execute("INSERT INTO t VALUES (1)");

@@ -112,6 +112,42 @@ TEST_F(DurabilityTest, UnreadableChangesAreNotTakenForNoChanges) {
     disk.SetUnreadable(false);
 }
 
+TEST_F(DurabilityTest, NoWriteReportsSuccessIntoAFileThatIsNoLongerAtItsPath) {
+    const std::function<void()> takeAway[] = {
+        [&] {
+            for (const QString& suffix : {"", "-wal", "-shm"})
+                QFile::remove(database.Path(suffix));
+        },
+        [&] {
+            TestDatabase other;
+            other.Close();
+            ASSERT_EQ(::rename(qPrintable(other.Path()), qPrintable(database.Path())), 0);
+            QFile::remove(database.Path("-wal"));
+            QFile::remove(database.Path("-shm"));
+        },
+    };
+    for (const auto& change : takeAway) {
+        database.Setup();
+        database.Save(Order, "before");
+        change();
+        EXPECT_THROWS(database.Save(Order, "lost"), Exception, "deleted or replaced while it was open");
+    }
+    EXPECT_EQ(database.Count("$Modification"), 0);
+}
+
+TEST_F(DurabilityTest, AFileThatWasWriteProtectedAtTheStartTakesSavesOnceItIsWritable) {
+    database.Save(Order, "before");
+    disk.SetWriteProtected(true);
+    database.Reopen();
+    EXPECT_EQ(Await(database->QueryAllModificationRecordsAsync()).size(), 1U);
+    EXPECT_THROWS(database.Save(Order, "refused"), Exception, "write-protected");
+    EXPECT_EQ(Await(database->QueryAllModificationRecordsAsync()).size(), 1U);
+
+    disk.SetWriteProtected(false);
+    database.Save(Order, "after");
+    ExpectSaves(database, {"before", "after"});
+}
+
 TEST_F(DurabilityTest, AFailedBackupOrResetLeavesWhatWasThere) {
     database.Save(Order, "in the backup");
     Await(database->BackUpDatabaseAsync());

@@ -17,6 +17,7 @@ struct FaultyDisk::State {
     sqlite3_vfs Vfs = *RealVfs;
     std::atomic<bool> IsFull = false;
     std::atomic<bool> IsUnreadable = false;
+    std::atomic<bool> IsWriteProtected = false;
 
     /// SQLite finds a file's methods through the file, so they can carry what else we need to know about it.
     struct OpenFile : sqlite3_io_methods {
@@ -67,9 +68,14 @@ int Sync(sqlite3_file* file, int flags) {
 }
 
 int Open(sqlite3_vfs*, const char* path, sqlite3_file* file, int flags, int* outFlags) {
+    const bool openReadOnly = disk->IsWriteProtected && (flags & SQLITE_OPEN_MAIN_DB);
+    if (openReadOnly)
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int result = disk->RealVfs->xOpen(disk->RealVfs, path, file, flags, outFlags);
     if (result != SQLITE_OK || !path)
         return result;
+    if (openReadOnly && outFlags)
+        *outFlags = flags;
 
     auto info = std::make_unique<OpenFile>(OpenFile{*file->pMethods, file->pMethods, NameOfPath(path)});
     info->xRead = Read;
@@ -110,6 +116,10 @@ void FaultyDisk::SetFull(bool isFull) {
 
 void FaultyDisk::SetUnreadable(bool isUnreadable) {
     state_->IsUnreadable = isUnreadable;
+}
+
+void FaultyDisk::SetWriteProtected(bool isWriteProtected) {
+    state_->IsWriteProtected = isWriteProtected;
 }
 
 void FaultyDisk::CopyFlushedFilesTo(const QString& folder) const {

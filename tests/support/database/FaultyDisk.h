@@ -17,6 +17,8 @@ public:
     /// While the disk is full, every write fails.
     void SetFull(bool isFull);
     void SetUnreadable(bool isUnreadable);
+    /// While the disk is write-protected, a database file opens read-only, as SQLite opens one it may not write.
+    void SetWriteProtected(bool isWriteProtected);
 
     /// Fills `folder` with the worst that a power cut could leave now: each file as it was when it was last flushed.
     void CopyFlushedFilesTo(const QString& folder) const;
