@@ -88,6 +88,10 @@ void DatabaseFiles::SetAside() const {
     DeleteFile(path_ + SharedMemorySuffix);
 }
 
+void DatabaseFiles::DeleteSetAside() const {
+    DeleteWithCompanions(path_ + SetAsideSuffix);
+}
+
 void DatabaseFiles::DeleteBackup() const {
     DeleteWithCompanions(path_, BackupSuffix);
     DeleteWithCompanions(path_ + PartialSuffix);

@@ -26,6 +26,8 @@ public:
     /// Moves the database and its companions under `SetAsideSuffix`, over what an earlier one left there, so that
     /// its content can still be recovered. The connection must be closed.
     void SetAside() const;
+    /// Deletes what `SetAside` kept: a logout takes the user's data off the device, that file too.
+    void DeleteSetAside() const;
     static const QString SetAsideSuffix;
 
     /// The connection must not be in a transaction.

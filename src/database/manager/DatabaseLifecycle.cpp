@@ -181,7 +181,8 @@ bool DatabaseLifecycle::TryRemoveEverything() {
         Log::LogInfo("Database files are still existing. Will try to drop the database.");
     const bool isDropped = Attempt([&] { Drop(); });
     const bool isBackupDeleted = Attempt([&] { DeleteBackup(); });
-    if (!isDropped || !isBackupDeleted) {
+    const bool isSetAsideDeleted = Attempt([&] { database_.Files.DeleteSetAside(); });
+    if (!isDropped || !isBackupDeleted || !isSetAsideDeleted) {
         Log::LogError("Database files could not be deleted!");
         return false;
     }

@@ -118,10 +118,11 @@ TEST_F(MigrationTest, AFailingStepLeavesTheFileAsItWasAndIsReported) {
     ASSERT_TRUE(QFile::copy(database.Path(".failed"), aside.Path()));
     EXPECT_EQ(aside.Count("$Modification"), 2);
 
-    // One that migrated is dropped as asked.
+    // One that migrated is dropped as asked, and a logout's clean-up takes the kept file with it: no earlier user's
+    // data stays on the device.
     database.Save({{"Order", "o1"}});
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
-    EXPECT_EQ(database.FileNames(), QStringList{"data.db.failed"});
+    EXPECT_EQ(database.FileNames(), QStringList{});
 }
 
 TEST_F(MigrationTest, AFullDiskPostponesTheMigrationAndIsNoReasonToReplaceTheFile) {
