@@ -177,6 +177,42 @@ TEST_F(ManagerLifecycle, ObjectsToALogoutOnlyWhileUploadsWait) {
     EXPECT_TRUE(Await(nextUser.GetMessagesAsync()).isEmpty());
 }
 
+TEST_F(ManagerLifecycle, ObjectsToALogoutForStoredUploadsBeforeTheirRestoreAndWhenItFails) {
+    const QStringList objection{u"Attachments are still being transferred to the server. Logging off leads to the "
+                                u"loss of these files."_s};
+    AddRecord(u"photo"_s, u"id-photo"_s, 100);
+    StoreHandler(Stored(u"photo"_s, Status::Pending, Direction::Upload, 0));
+    // A file where the attachments folder belongs: no restore gets through.
+    QFile(DataFolder.filePath(u"attachments"_s)).open(QIODevice::WriteOnly);
+    const LogCapture log;
+
+    MakeManager();
+    LogoutRequestedArgs beforeRegistration;
+    SignIn->LogoutRequested.Raise(beforeRegistration);
+    EXPECT_EQ(Await(beforeRegistration.GetMessagesAsync()), objection);
+
+    WaitUntil([&] { return log.Contains(u"Could not initialize the attachment queues."_s); });
+    ASSERT_TRUE(Uids(Manager->UploadItems()).isEmpty());
+    LogoutRequestedArgs afterFailure;
+    SignIn->LogoutRequested.Raise(afterFailure);
+    EXPECT_EQ(Await(afterFailure.GetMessagesAsync()), objection);
+
+    // A finished upload is no objection.
+    StoreHandler(Stored(u"photo"_s, Status::Finished, Direction::Upload, std::nullopt));
+    LogoutRequestedArgs allSent;
+    SignIn->LogoutRequested.Raise(allSent);
+    EXPECT_TRUE(Await(allSent.GetMessagesAsync()).isEmpty());
+}
+
+TEST_F(ManagerLifecycle, AStoredTransferThatCannotBeReadHoldsUpNoOtherRestore) {
+    AddRecord(u"photo"_s, u"id-photo"_s, 100);
+    StoreHandler(Stored(u"photo"_s, Status::Pending, Direction::Upload, 0));
+    Database.Execute(u"INSERT INTO `$AttachmentHandler` (AttachmentUid, Direction, Status) VALUES "
+                     u"('odd', 'Upload', 'Paused')"_s);
+    Start();
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{u"photo"_s});
+}
+
 TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     SignIn->IsSalesforce = true;
     SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
