@@ -63,6 +63,7 @@ Task<> UploadWorker::RunAsync() {
         TransferBreaks breaks;
         while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync();
+            DropUnkept();
             if (queue->Items().isEmpty())
                 break;
             const HandlerPtr handler = NextToUpload(breaks);
@@ -116,6 +117,16 @@ Task<Quillmark::Subscription> UploadWorker::DeclareLongRunningAsync() {
         Log::LogWarn("The background time of an upload was {} by the system; the upload goes on.",
                      result == ExpirationActionResult::Denied ? "denied" : "revoked");
     });
+}
+
+void UploadWorker::DropUnkept() {
+    for (const HandlerPtr& handler : context_->UploadQueue->Items()) {
+        if (!context_->Handlers.Keeps(handler)) {
+            Log::LogWarn("Taking an upload that its attachment no longer has out of the queue. UID: {}",
+                         handler->Uid());
+            context_->UploadQueue->Remove(handler);
+        }
+    }
 }
 
 HandlerPtr UploadWorker::NextToUpload(const TransferBreaks& breaks) const {

@@ -231,6 +231,35 @@ TEST_F(Uploads, AFailedRefreshStopsAllUploadsAndTheRetryTimeHoldsTheQueueBack) {
     EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{first});
 }
 
+TEST_F(Uploads, AFileAddedBeforeTheStoredQueueIsRestoredGoesUpOnceAndHoldsUpNoOther) {
+    AwaitCompletion(SignIn->Unauthenticated.RaiseAsync());
+    // The next sign-in's run waits before it restores the stored queue, and the first upload is under way meanwhile.
+    Quillmark::AsyncLockGuard held = Context->SyncFinished.TryLock();
+    ASSERT_TRUE(held);
+    const LogCapture log;
+    SignIn->LoggedIn.Raise();
+    WaitUntil([&] { return Downloads->DownloadManagerBackend() != nullptr; });
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await release.GetTask();
+        co_return Result::Success;
+    });
+    const QString first = Upload(u"first.jpg"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+
+    held.Release();
+    WaitUntil([&] { return log.Contains(u"Initialization of attachments finished."_s); });
+    const QString second = Upload(u"second.jpg"_s);
+    EXPECT_EQ(Uids(Manager->UploadItems()), (QStringList{first, second})) << "one entry for each file";
+    release.TrySetCompleted();
+    WaitForRuns(2);
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{first, second}));
+    EXPECT_TRUE(Manager->UploadItems().empty());
+    QStringList finished{first + u":Finished"_s, second + u":Finished"_s};
+    finished.sort();
+    EXPECT_EQ(StoredStatuses(), finished);
+}
+
 TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     Quillmark::TaskCompletionSource<> release;
     Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
