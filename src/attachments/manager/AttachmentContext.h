@@ -7,6 +7,7 @@
 #include "framework/observables/Observable.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/Cancellation.h"
+#include "framework/tasks/TaskCompletionSource.h"
 
 namespace Korvid {
 
@@ -67,6 +68,10 @@ struct AttachmentContext {
     /// The file whose upload runs now, whatever any handler shows: a withdrawal stops the backend's upload only for it.
     std::weak_ptr<AttachmentHandler> UploadUnderWay;
     Task<> RunningUploadQueueTask;
+    /// Completed once the upload worker has been through its queue: it ended, or it waits to try again, as for the
+    /// network, which may take all day. An adoption run waits for no more than that, so that it holds up no later
+    /// planning; a worker that goes on after its pause starts a new pass.
+    Quillmark::TaskCompletionSource<> UploadPassEnded;
     Task<> RunningDownloadQueuesTask;
 
     std::shared_ptr<IDownloadManagerBackend> Backend() const { return Downloads->DownloadManagerBackend(); }

@@ -110,9 +110,12 @@ void AdoptionRun::StartIdleWorkers() {
 }
 
 Task<> AdoptionRun::AwaitWorkersAsync() {
+    // An upload that waits to be tried again, as for the network, has been through its queue for this run.
+    const Task<> uploads = context_->RunningUploadQueueTask;
+    co_await Quillmark::WhenAny({uploads, context_->UploadPassEnded.GetTask()});
     // A worker that was cancelled has ended all the same; one that failed is reported once both have ended.
     std::exception_ptr failure;
-    for (const Task<>& worker : {context_->RunningUploadQueueTask, context_->RunningDownloadQueuesTask}) {
+    for (const Task<>& worker : {uploads.IsCompleted() ? uploads : Task<>(), context_->RunningDownloadQueuesTask}) {
         try {
             co_await worker;
         } catch (const Quillmark::OperationCanceledException&) {

@@ -42,6 +42,7 @@ UploadWorker::UploadWorker(std::shared_ptr<AttachmentContext> context, std::shar
 
 void UploadWorker::Start() {
     thread_.Check();
+    context_->UploadPassEnded = Quillmark::TaskCompletionSource<>();
     context_->RunningUploadQueueTask = RunAsync();
     Detach(context_->RunningUploadQueueTask);
 }
@@ -49,8 +50,10 @@ void UploadWorker::Start() {
 Task<> UploadWorker::RunAsync() {
     const auto self = shared_from_this();
     const auto running = co_await context_->UploadQueueRunning.LockAsync();
-    if (context_->IsClosed)
+    if (context_->IsClosed) {
+        context_->UploadPassEnded.TrySetCompleted();
         co_return;
+    }
     context_->IsUploadQueueRunning = true;
     // Logout cancels it, so that it need not wait for a pause to end.
     context_->UploadCancellation = Quillmark::CancellationSource();
@@ -105,6 +108,7 @@ Task<> UploadWorker::RunAsync() {
     }
     Log::LogDebug("Stopping upload queue. All uploads finished.");
     context_->IsUploadQueueRunning = false;
+    context_->UploadPassEnded.TrySetCompleted();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -138,11 +142,13 @@ HandlerPtr UploadWorker::NextToUpload(const TransferBreaks& breaks) const {
 
 Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, TransferBreaks& breaks) {
     Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
+    context_->UploadPassEnded.TrySetCompleted();
     try {
         co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
     } catch (const OperationCanceledException&) {
         Log::LogInfo("The pause after a failed upload was ended.");
     }
+    context_->UploadPassEnded = Quillmark::TaskCompletionSource<>();
     breaks.Waited();
 }
 

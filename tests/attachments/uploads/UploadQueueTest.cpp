@@ -389,6 +389,39 @@ TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
     EXPECT_EQ(Backend->Transfers.size(), 2u);
 }
 
+TEST_F(Uploads, AnUploadThatWaitsToBeTriedAgainHoldsUpNoLaterAdoption) {
+    ManualTimers timers;
+    Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        throw IOException(u"The document service cannot be reached."_s);
+    });
+    const QString waiting = Upload(u"a.pdf"_s);
+    timers.WaitForDelay(30s);
+
+    AddRecord(u"first"_s, u"id-first"_s, 100);
+    Adopt();
+    AddRecord(u"second"_s, u"id-second"_s, 100);
+    Adopt();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-first"_s, u"id-second"_s}));
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{waiting});
+
+    // Going on after its pause, it is a worker that a run waits for again.
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await release.GetTask();
+        co_return Result::Success;
+    });
+    timers.Advance(30s);
+    WaitUntil([&] { return Backend->Ids(u"upload"_s).size() == 2; });
+    const int before = Runs;
+    Synchronization->AdoptingData.Raise();
+    for (int trip = 0; trip < 30; ++trip)
+        Await(Database->DoAttachmentTablesExistAsync());
+    EXPECT_EQ(Runs, before) << "the run ended while the upload was under way";
+    release.TrySetCompleted();
+    WaitForRuns(before + 1);
+    EXPECT_EQ(Handler(waiting)->Status(), Status::Finished);
+}
+
 TEST_F(Uploads, AFileThatBrokeOffInFrontOfOneThatWaitsForItsRetryTimeIsTriedAgainAfterThePause) {
     ManualTimers timers;
     Backend->Answers.push_back(Answer(Result::Error));
