@@ -49,6 +49,8 @@ struct AttachmentContext {
     bool IsInitialized = false;
     /// The application is closing: no worker starts any more, and what was under way waits for the next start.
     bool IsClosed = false;
+    /// Counts the logouts: a run that began for a user who has logged out since leaves off and starts nothing.
+    int Session = 0;
     /// The last clean-up of the disk deleted all it may and the disk is still short: the user has to make room.
     Quillmark::Observable<bool> IsDiskShort{false};
 

@@ -177,8 +177,11 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     const auto self = Shared(this);
     AttachmentContext& context = *context_;
     context.IsInitialized = false;
+    ++context.Session;
     StopTransfers();
     context.Downloads->SetDownloadManagerBackend(nullptr);
+    // A run that plans leaves off at its next record; what it added by then goes with the rest.
+    const auto run = co_await context.SyncFinished.LockAsync();
     // Until every worker has left its loop.
     const auto downloads = co_await context.DownloadQueueRunning.LockAsync();
     const auto thumbnails = co_await context.DownloadThumbnailsQueueRunning.LockAsync();

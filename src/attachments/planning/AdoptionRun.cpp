@@ -37,6 +37,7 @@ AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
 
 Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit) {
     self->thread_.Check();
+    const int session = self->context_->Session;
     // The synchronization waits for the end of the run, whatever becomes of it.
     bool hasAttachments = false;
     try {
@@ -57,8 +58,9 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
         const auto turn = co_await self->context_->SyncFinished.LockAsync();
         bool prepared = false;
         try {
-            co_await self->PrepareAsync();
-            prepared = true;
+            prepared = co_await self->PrepareAsync(session);
+            if (!prepared)
+                Log::LogInfo("The attachments of a user who logged out are left as they are.");
         } catch (...) {
             Log::LogFatalException(std::current_exception(), u"Could not initialize the attachment queues."_s);
         }
@@ -82,13 +84,18 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
         std::rethrow_exception(failure);
 }
 
-Task<> AdoptionRun::PrepareAsync() {
+Task<bool> AdoptionRun::PrepareAsync(int session) {
+    if (context_->Session != session)
+        co_return false;
     if (!context_->IsInitialized) {
         co_await initialization_->SanityCheckAsync();
         co_await initialization_->InitAsync();
+        if (context_->Session != session)
+            co_return false;
         context_->IsInitialized = true;
     }
     co_await planning_->UpdateDownloadQueueAsync();
+    co_return context_->Session == session;
 }
 
 Task<> AdoptionRun::CleanUpAsync() {

@@ -55,6 +55,7 @@ DownloadPlanning::DownloadPlanning(std::shared_ptr<AttachmentContext> context,
 
 Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     thread_.Check();
+    const int session = context_->Session;
     Log::LogDebug("Updating download queue by new attachment records.");
     const std::vector<DatabaseRecord> records =
         co_await context_->Database->QueryAttachmentRecordsWithoutHandlerAsync();
@@ -63,6 +64,9 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     const bool isSalesforce =
         co_await context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce);
     for (const DatabaseRecord& record : records) {
+        // A script may take its time over each record: a logout does not wait for the rest.
+        if (context_->Session != session)
+            co_return;
         try {
             anyChange = co_await PlanAsync(record, model, isSalesforce) || anyChange;
         } catch (...) {

@@ -237,6 +237,44 @@ TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList()) << "no file is fetched after the logout";
 }
 
+/// Answers each question about a download once it is let go, as a slow script does.
+class HeldScripts final : public ICustomizingAttachmentsInternal {
+public:
+    Task<AttachmentDownloadHandlerResult> QueryAttachmentDownloadHandlersAsync(std::shared_ptr<const BusinessModel>,
+                                                                               std::vector<const BaseObjectDefinition*>,
+                                                                               QString) override {
+        ++Asked;
+        co_await Release.GetTask();
+        co_return AttachmentDownloadHandlerResult::Offline;
+    }
+
+    Quillmark::TaskCompletionSource<> Release;
+    int Asked = 0;
+};
+
+TEST_F(ManagerLifecycle, ALogoutWhileARunPlansLeavesNothingOfTheUserAndTheNextSignInPlansAfresh) {
+    for (const auto& uid : {u"a"_s, u"b"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    const auto scripts = std::make_shared<HeldScripts>();
+    Scripts = {scripts};
+    MakeManager();
+    WaitUntil([&] { return scripts->Asked == 1; });
+
+    const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+    RunQueuedWork();
+    scripts->Release.TrySetCompleted();
+    AwaitCompletion(logout);
+    RunQueuedWork();
+    EXPECT_EQ(scripts->Asked, 1) << "the planning left off";
+    EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+    EXPECT_TRUE(Backend->Transfers.empty());
+
+    SignIn->LoggedIn.Raise();
+    WaitUntil([&] { return Backend->Ids(u"file"_s).size() == 2; });
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-b"_s}));
+}
+
 TEST_F(ManagerLifecycle, AfterTheCloseNeitherAnOpenedFileNorAnAdoptionStartsATransfer) {
     for (const auto& uid : {u"a"_s, u"b"_s})
         AddRecord(uid, u"id-"_s + uid, 100);
