@@ -50,8 +50,11 @@ Task<> AttachmentInitialization::SanityCheckAsync() {
         co_return;
     QSet<QString> uidsOnDisc;
     for (const FileInfo& item : co_await files->GetDirectoryListingAsync(context_->AttachmentDirectoryPath)) {
-        if (item.Type() == FileInfo::FileType::File)
+        // The whole name too: a uid with a dot of its own names a file without an extension.
+        if (item.Type() == FileInfo::FileType::File) {
             uidsOnDisc.insert(QFileInfo(item.Name()).completeBaseName());
+            uidsOnDisc.insert(item.Name());
+        }
     }
 
     const std::vector<AttachmentHandlerRecord> stored = co_await context_->Database->QueryAttachmentHandlerAsync();

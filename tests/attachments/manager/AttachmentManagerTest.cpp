@@ -89,18 +89,25 @@ TEST_F(ManagerLifecycle, SalesforceUsersGetThumbnailsOfQueuedAndOnDemandFiles) {
 TEST_F(ManagerLifecycle, ForgetsAFinishedDownloadWhoseFileIsGoneAndFetchesItAgain) {
     AddRecord(u"kept"_s, u"id-kept"_s, 100);
     AddRecord(u"lost"_s, u"id-lost"_s, 100);
+    // A uid with a dot of its own names a file without an extension whole.
+    AddRecord(u"v2.1"_s, u"id-v2.1"_s, 100, QString());
     QDir().mkpath(AttachmentPath({}));
     QFile(AttachmentPath(u"kept.pdf"_s)).open(QIODevice::WriteOnly);
+    QFile(AttachmentPath(u"v2.1"_s)).open(QIODevice::WriteOnly);
     StoreHandler(Stored(u"kept"_s, Status::Finished, Direction::Download, std::nullopt));
     StoreHandler(Stored(u"lost"_s, Status::Finished, Direction::Download, std::nullopt));
+    AttachmentHandlerRecord dotted = Stored(u"v2.1"_s, Status::Finished, Direction::Download, std::nullopt);
+    dotted.File = dotted.OriginalFileName = u"v2.1"_s;
+    dotted.FileExtension.clear();
+    StoreHandler(dotted);
     const LogCapture log;
 
     Start();
 
     EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Removing 1 attachment handlers"_s)) << log.Text();
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-lost"_s});
-    EXPECT_EQ(Handler(u"lost"_s)->Status(), Status::Finished);
-    EXPECT_EQ(Handler(u"kept"_s)->Status(), Status::Finished);
+    for (const auto& uid : {u"lost"_s, u"kept"_s, u"v2.1"_s})
+        EXPECT_EQ(Handler(uid)->Status(), Status::Finished) << uid.toStdString();
 }
 
 TEST_F(ManagerLifecycle, AFolderGoneUnderTheCleanUpCostsOnlyTheCleanUpAndTheFilesStillCome) {
