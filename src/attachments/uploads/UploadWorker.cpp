@@ -50,7 +50,9 @@ void UploadWorker::Start() {
 Task<> UploadWorker::RunAsync() {
     const auto self = shared_from_this();
     const auto running = co_await context_->UploadQueueRunning.LockAsync();
-    if (context_->IsClosed) {
+    // Without a backend, as during a logout or before the registration, there is nowhere to send to: the queue
+    // stays as it is for the worker that the next run starts, and no upload counts as failed.
+    if (context_->IsClosed || !context_->Backend()) {
         context_->UploadPassEnded.TrySetCompleted();
         co_return;
     }

@@ -260,6 +260,31 @@ TEST_F(Uploads, AFileAddedBeforeTheStoredQueueIsRestoredGoesUpOnceAndHoldsUpNoOt
     EXPECT_EQ(StoredStatuses(), finished);
 }
 
+TEST_F(Uploads, AWorkerThatGetsItsTurnDuringALogoutCountsNoUploadAsFailed) {
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await release.GetTask();
+        co_return Result::Canceled;
+    });
+    Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+    // A run waits for that upload, and so the logout waits for the run; meanwhile a file is added, which starts a
+    // worker that waits for the first one.
+    Synchronization->AdoptingData.Raise();
+    for (int trip = 0; trip < 30; ++trip)
+        Await(Database->DoAttachmentTablesExistAsync());
+    const LogCapture log;
+    const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+    RunQueuedWork();
+    const QString added = Upload(u"b.pdf"_s);
+    release.TrySetCompleted();
+    AwaitCompletion(logout);
+    RunQueuedWork();
+
+    EXPECT_FALSE(log.Contains(u"Upload failed"_s)) << log.Text();
+    EXPECT_TRUE(StoredStatuses().contains(added + u":Pending"_s)) << StoredStatuses().join(u", "_s).toStdString();
+}
+
 TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     Quillmark::TaskCompletionSource<> release;
     Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
