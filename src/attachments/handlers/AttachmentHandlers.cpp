@@ -13,16 +13,20 @@ Task<> AttachmentHandlers::ExecuteSynchronizedAsync(UniqueFunction<Task<>(Map&)>
     co_await code(map_);
 }
 
-Task<> AttachmentHandlers::AddAttachmentHandlerAsync(QString uid, std::shared_ptr<AttachmentHandler> handler) {
+Task<std::shared_ptr<AttachmentHandler>>
+AttachmentHandlers::AddAttachmentHandlerAsync(QString uid, std::shared_ptr<AttachmentHandler> handler) {
     thread_.Check();
     DbC::AssureArgumentNotNull(uid, "uid");
     return AddAsync(std::move(uid), std::move(handler));
 }
 
-Task<> AttachmentHandlers::AddAsync(QString uid, std::shared_ptr<AttachmentHandler> handler) {
+Task<std::shared_ptr<AttachmentHandler>> AttachmentHandlers::AddAsync(QString uid,
+                                                                      std::shared_ptr<AttachmentHandler> handler) {
     const auto guard = co_await mutex_.LockAsync();
-    if (!map_.contains(uid))
-        map_.insert(uid, std::move(handler));
+    if (const auto kept = map_.find(uid); kept != map_.end())
+        co_return *kept;
+    map_.insert(uid, handler);
+    co_return handler;
 }
 
 Task<> AttachmentHandlers::RemoveAttachmentHandlerAsync(QString uid) {

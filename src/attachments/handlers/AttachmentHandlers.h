@@ -20,8 +20,9 @@ public:
     /// re-entrant.
     Task<> ExecuteSynchronizedAsync(UniqueFunction<Task<>(Map&)> code);
 
-    /// Keeps an existing entry, and drops `handler` then.
-    Task<> AddAttachmentHandlerAsync(QString uid, std::shared_ptr<AttachmentHandler> handler);
+    /// Keeps an existing entry, and drops `handler` then. Gives the handler kept: only that one may go into a queue.
+    Task<std::shared_ptr<AttachmentHandler>> AddAttachmentHandlerAsync(QString uid,
+                                                                       std::shared_ptr<AttachmentHandler> handler);
     Task<> RemoveAttachmentHandlerAsync(QString uid);
     Task<QStringList> GetAttachmentHandlerUIdsAsync();
     /// The uid exactly as given.
@@ -51,7 +52,7 @@ public:
     static QStringList UidsOfFile(const QString& fileName);
 
 private:
-    Task<> AddAsync(QString uid, std::shared_ptr<AttachmentHandler> handler);
+    Task<std::shared_ptr<AttachmentHandler>> AddAsync(QString uid, std::shared_ptr<AttachmentHandler> handler);
 
     Map map_;
     Quillmark::AsyncMutex mutex_;

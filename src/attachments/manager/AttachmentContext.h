@@ -7,6 +7,7 @@
 #include "framework/observables/Observable.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/Cancellation.h"
+#include "framework/tasks/TaskCompletionSource.h"
 
 namespace Korvid {
 
@@ -48,6 +49,8 @@ struct AttachmentContext {
     bool IsInitialized = false;
     /// The application is closing: no worker starts any more, and what was under way waits for the next start.
     bool IsClosed = false;
+    /// Counts the logouts: a run that began for a user who has logged out since leaves off and starts nothing.
+    int Session = 0;
     /// The last clean-up of the disk deleted all it may and the disk is still short: the user has to make room.
     Quillmark::Observable<bool> IsDiskShort{false};
 
@@ -67,6 +70,10 @@ struct AttachmentContext {
     /// The file whose upload runs now, whatever any handler shows: a withdrawal stops the backend's upload only for it.
     std::weak_ptr<AttachmentHandler> UploadUnderWay;
     Task<> RunningUploadQueueTask;
+    /// Completed once the upload worker has been through its queue: it ended, or it waits to try again, as for the
+    /// network, which may take all day. An adoption run waits for no more than that, so that it holds up no later
+    /// planning; a worker that goes on after its pause starts a new pass.
+    Quillmark::TaskCompletionSource<> UploadPassEnded;
     Task<> RunningDownloadQueuesTask;
 
     std::shared_ptr<IDownloadManagerBackend> Backend() const { return Downloads->DownloadManagerBackend(); }

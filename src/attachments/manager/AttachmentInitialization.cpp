@@ -99,6 +99,12 @@ Task<> AttachmentInitialization::InitAsync() {
 }
 
 Task<> AttachmentInitialization::RestoreAsync(HandlerPtr handler, bool isSalesforce) {
+    // One that this session made before the restore, such as a file added at once, is newer than its row and has its
+    // place already: a second object of its uid in a queue would be sent again and again.
+    if (co_await context_->Handlers.AddAttachmentHandlerAsync(handler->Uid(), handler) != handler) {
+        Log::LogDebug("The stored transfer of {} is already under way and is not restored.", handler->Uid());
+        co_return;
+    }
     const bool isOnDemand = handler->DownloadMode() == AttachmentHandler::DownloadModeType::OnDemand;
     if (handler->Direction() == Direction::Upload) {
         if (handler->Status() != Status::Finished)
@@ -116,7 +122,6 @@ Task<> AttachmentInitialization::RestoreAsync(HandlerPtr handler, bool isSalesfo
     } else if (isSalesforce) {
         context_->DownloadThumbnailsQueue->Enqueue(handler);
     }
-    co_await context_->Handlers.AddAttachmentHandlerAsync(handler->Uid(), handler);
 }
 
 Task<> AttachmentInitialization::ClearAttachmentFolderAsync() {

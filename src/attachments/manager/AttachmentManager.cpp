@@ -25,6 +25,29 @@ namespace {
 // Until the upload side is there, adding a file fails rather than claim a file that would never be sent.
 constexpr auto NotAvailable = "Attachments are not available in this version.";
 
+QString UploadsWait() {
+    return Texts::General("LoggedInUserInfo_UploadQueue_Not_Empty");
+}
+
+/// The stored uploads that an adoption run has not yet restored to the queue, or could not: a logout would delete
+/// them. A store that cannot answer is an objection too, since the user can still log off.
+Task<std::optional<QString>> ObjectionToStoredUploadsAsync(std::shared_ptr<IDatabaseManagerLocal> database) {
+    using Record = AttachmentHandlerRecord;
+    try {
+        if (!co_await database->DoAttachmentTablesExistAsync())
+            co_return std::nullopt;
+        for (const Record& record : co_await database->QueryAttachmentHandlerAsync()) {
+            if (record.Direction == Record::DirectionTypes::Upload && record.Status != Record::StatusTypes::Finished)
+                co_return UploadsWait();
+        }
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(),
+                               u"Could not read the stored uploads; the logout is objected to all the same."_s);
+        co_return UploadsWait();
+    }
+    co_return std::nullopt;
+}
+
 } // namespace
 
 AttachmentManager::AttachmentManager(
@@ -59,6 +82,9 @@ AttachmentManager::AttachmentManager(
                                               [this] { AttachmentsFinished.Raise(); });
 
     // Every sign-in, and a user who is known already at start, as after an offline start, which signs in silently.
+    // From the start, and whatever becomes of the registration: files saved in an earlier session wait in the store.
+    subscriptions_ += context.Authentication->LogoutRequested.Subscribe(
+        [this](LogoutRequestedArgs& args) { OnLogoutRequested(args); });
     subscriptions_ += context.Authentication->LoggedIn.Subscribe([this] { Detach(RegisterAttachmentManagerAsync()); });
     Detach(Quillmark::Executor::Ui()->RunAsync([this, lifetime = Lifetime()]() -> Task<> {
         return lifetime.expired() ? Task<>() : RegisterAttachmentManagerAsync();
@@ -98,8 +124,6 @@ Task<> AttachmentManager::RegisterAttachmentManagerAsync() {
         isListening_ = true;
         subscriptions_ += synchronization_->SynchronizationStarted.Subscribe(
             [this] { Detach(OnUiThreadAsync([this] { OnDataSynchronizationStarted(); })); });
-        subscriptions_ += context_->Authentication->LogoutRequested.Subscribe(
-            [this](LogoutRequestedArgs& args) { OnLogoutRequested(args); });
         subscriptions_ += context_->Authentication->Unauthenticated.Subscribe(
             [this] { return AuthenticationManagerOnUnauthenticatedAsync(); });
     }
@@ -125,7 +149,9 @@ void AttachmentManager::OnDataSynchronizationStarted() {
 
 void AttachmentManager::OnLogoutRequested(LogoutRequestedArgs& args) const {
     if (!context_->UploadQueue->Items().isEmpty())
-        args.RequestCancel(Texts::General("LoggedInUserInfo_UploadQueue_Not_Empty"));
+        args.RequestCancel(UploadsWait());
+    else if (!context_->IsInitialized)
+        args.PossiblyRequestCancel(ObjectionToStoredUploadsAsync(context_->Database));
 }
 
 void AttachmentManager::StopTransfers() {
@@ -151,8 +177,11 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     const auto self = Shared(this);
     AttachmentContext& context = *context_;
     context.IsInitialized = false;
+    ++context.Session;
     StopTransfers();
     context.Downloads->SetDownloadManagerBackend(nullptr);
+    // A run that plans leaves off at its next record; what it added by then goes with the rest.
+    const auto run = co_await context.SyncFinished.LockAsync();
     // Until every worker has left its loop.
     const auto downloads = co_await context.DownloadQueueRunning.LockAsync();
     const auto thumbnails = co_await context.DownloadThumbnailsQueueRunning.LockAsync();

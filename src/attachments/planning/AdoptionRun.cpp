@@ -37,6 +37,7 @@ AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
 
 Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit) {
     self->thread_.Check();
+    const int session = self->context_->Session;
     // The synchronization waits for the end of the run, whatever becomes of it.
     bool hasAttachments = false;
     try {
@@ -57,8 +58,9 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
         const auto turn = co_await self->context_->SyncFinished.LockAsync();
         bool prepared = false;
         try {
-            co_await self->PrepareAsync();
-            prepared = true;
+            prepared = co_await self->PrepareAsync(session);
+            if (!prepared)
+                Log::LogInfo("The attachments of a user who logged out are left as they are.");
         } catch (...) {
             Log::LogFatalException(std::current_exception(), u"Could not initialize the attachment queues."_s);
         }
@@ -82,13 +84,18 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
         std::rethrow_exception(failure);
 }
 
-Task<> AdoptionRun::PrepareAsync() {
+Task<bool> AdoptionRun::PrepareAsync(int session) {
+    if (context_->Session != session)
+        co_return false;
     if (!context_->IsInitialized) {
         co_await initialization_->SanityCheckAsync();
         co_await initialization_->InitAsync();
+        if (context_->Session != session)
+            co_return false;
         context_->IsInitialized = true;
     }
     co_await planning_->UpdateDownloadQueueAsync();
+    co_return context_->Session == session;
 }
 
 Task<> AdoptionRun::CleanUpAsync() {
@@ -110,9 +117,12 @@ void AdoptionRun::StartIdleWorkers() {
 }
 
 Task<> AdoptionRun::AwaitWorkersAsync() {
+    // An upload that waits to be tried again, as for the network, has been through its queue for this run.
+    const Task<> uploads = context_->RunningUploadQueueTask;
+    co_await Quillmark::WhenAny({uploads, context_->UploadPassEnded.GetTask()});
     // A worker that was cancelled has ended all the same; one that failed is reported once both have ended.
     std::exception_ptr failure;
-    for (const Task<>& worker : {context_->RunningUploadQueueTask, context_->RunningDownloadQueuesTask}) {
+    for (const Task<>& worker : {uploads.IsCompleted() ? uploads : Task<>(), context_->RunningDownloadQueuesTask}) {
         try {
             co_await worker;
         } catch (const Quillmark::OperationCanceledException&) {

@@ -27,8 +27,9 @@ public:
     static Task<> RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit);
 
 private:
-    /// The stored state and the plan; without them no worker starts.
-    Task<> PrepareAsync();
+    /// The stored state and the plan; without them no worker starts. False when the user of `session` has logged
+    /// out meanwhile.
+    Task<bool> PrepareAsync(int session);
     /// The housekeeping of the folders and the disk, after a plan only, since it reads the handlers to know what to
     /// keep. Never throws.
     Task<> CleanUpAsync();

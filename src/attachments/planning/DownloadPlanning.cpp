@@ -55,6 +55,7 @@ DownloadPlanning::DownloadPlanning(std::shared_ptr<AttachmentContext> context,
 
 Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     thread_.Check();
+    const int session = context_->Session;
     Log::LogDebug("Updating download queue by new attachment records.");
     const std::vector<DatabaseRecord> records =
         co_await context_->Database->QueryAttachmentRecordsWithoutHandlerAsync();
@@ -63,6 +64,9 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     const bool isSalesforce =
         co_await context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce);
     for (const DatabaseRecord& record : records) {
+        // A script may take its time over each record: a logout does not wait for the rest.
+        if (context_->Session != session)
+            co_return;
         try {
             anyChange = co_await PlanAsync(record, model, isSalesforce) || anyChange;
         } catch (...) {
@@ -115,7 +119,9 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
     handler->SetTotalSize(size);
     handler->SetFileName(fileName);
     Log::LogDebug("Creating new {}", handler->ToString());
-    co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler);
+    // A handler of this uid made meanwhile keeps its own place; only the map's one may go into a queue.
+    if (co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler) != handler)
+        co_return false;
 
     const BaseObjectDefinition& definition = model->HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
     const BaseObjectDefinition* owner = OwnerOf(definition);
@@ -153,8 +159,8 @@ Task<> DownloadPlanning::AddRefusedAsync(QString uid, QString fileName, QString 
     handler->SetTotalSize(size);
     handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);
     handler->Fail(TransferRetry::Refusal("AttachmentHandler_Name_Refused"), Service::DateTimeService->Now());
-    co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler);
-    co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+    if (co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler) == handler)
+        co_await persistence_->UpdateAttachmentHandlerAsync(handler);
 }
 
 Task<bool> DownloadPlanning::IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model) {

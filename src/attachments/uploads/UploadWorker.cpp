@@ -42,6 +42,7 @@ UploadWorker::UploadWorker(std::shared_ptr<AttachmentContext> context, std::shar
 
 void UploadWorker::Start() {
     thread_.Check();
+    context_->UploadPassEnded = Quillmark::TaskCompletionSource<>();
     context_->RunningUploadQueueTask = RunAsync();
     Detach(context_->RunningUploadQueueTask);
 }
@@ -49,8 +50,12 @@ void UploadWorker::Start() {
 Task<> UploadWorker::RunAsync() {
     const auto self = shared_from_this();
     const auto running = co_await context_->UploadQueueRunning.LockAsync();
-    if (context_->IsClosed)
+    // Without a backend, as during a logout or before the registration, there is nowhere to send to: the queue
+    // stays as it is for the worker that the next run starts, and no upload counts as failed.
+    if (context_->IsClosed || !context_->Backend()) {
+        context_->UploadPassEnded.TrySetCompleted();
         co_return;
+    }
     context_->IsUploadQueueRunning = true;
     // Logout cancels it, so that it need not wait for a pause to end.
     context_->UploadCancellation = Quillmark::CancellationSource();
@@ -63,6 +68,7 @@ Task<> UploadWorker::RunAsync() {
         TransferBreaks breaks;
         while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync();
+            DropUnkept();
             if (queue->Items().isEmpty())
                 break;
             const HandlerPtr handler = NextToUpload(breaks);
@@ -104,6 +110,7 @@ Task<> UploadWorker::RunAsync() {
     }
     Log::LogDebug("Stopping upload queue. All uploads finished.");
     context_->IsUploadQueueRunning = false;
+    context_->UploadPassEnded.TrySetCompleted();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -118,6 +125,16 @@ Task<Quillmark::Subscription> UploadWorker::DeclareLongRunningAsync() {
     });
 }
 
+void UploadWorker::DropUnkept() {
+    for (const HandlerPtr& handler : context_->UploadQueue->Items()) {
+        if (!context_->Handlers.Keeps(handler)) {
+            Log::LogWarn("Taking an upload that its attachment no longer has out of the queue. UID: {}",
+                         handler->Uid());
+            context_->UploadQueue->Remove(handler);
+        }
+    }
+}
+
 HandlerPtr UploadWorker::NextToUpload(const TransferBreaks& breaks) const {
     const QList<HandlerPtr> queued = context_->UploadQueue->Items();
     const auto next =
@@ -127,11 +144,13 @@ HandlerPtr UploadWorker::NextToUpload(const TransferBreaks& breaks) const {
 
 Task<> UploadWorker::PauseAsync(Quillmark::CancellationToken stopped, TransferBreaks& breaks) {
     Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
+    context_->UploadPassEnded.TrySetCompleted();
     try {
         co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
     } catch (const OperationCanceledException&) {
         Log::LogInfo("The pause after a failed upload was ended.");
     }
+    context_->UploadPassEnded = Quillmark::TaskCompletionSource<>();
     breaks.Waited();
 }
 

@@ -23,6 +23,9 @@ private:
     enum class Next { Continue, RetryAfterRefresh, Wait, Stop };
 
     Task<> RunAsync();
+    /// Takes out of the queue what the map no longer keeps: such an object has no upload of its own to make, and would
+    /// be sent again and again, its outcome dropped each time, in front of every file behind it.
+    void DropUnkept();
     /// The first in the queue that did not break off since the last pause; none if all did.
     HandlerPtr NextToUpload(const TransferBreaks& breaks) const;
     /// Before the queue is tried again from its front; logout ends it.

@@ -2,6 +2,7 @@
 
 #include "database/sqlite/SqlText.h"
 #include "database/sqlite/SqliteConnection.h"
+#include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
 
 namespace Korvid {
@@ -27,7 +28,7 @@ struct EnumColumn {
         const QString text = row.Text(Name);
         const qsizetype index = Names.indexOf(text);
         if (index < 0)
-            throw ArgumentException(Format("'{}' is no {} of an attachment transfer.", text, Name));
+            throw FormatException(Format("'{}' is no {} of an attachment transfer.", text, Name));
         return static_cast<Enum>(index);
     }
 
@@ -67,6 +68,28 @@ Handler ReadHandler(const SqliteRow& row) {
     };
 }
 
+/// A row that cannot be read costs only itself: the transfers of every other row are restored and shown all the
+/// same. It is named in the log, and stays in the table as it is.
+std::optional<Handler> ReadHandlerOrSkip(const SqliteRow& row) {
+    try {
+        return ReadHandler(row);
+    } catch (const FormatException& error) {
+        Log::LogError("Leaving out the stored transfer of attachment '{}', which cannot be read: {}",
+                      row.Text(u"AttachmentUid"), error.Message());
+        return std::nullopt;
+    }
+}
+
+std::vector<Handler> Readable(const std::vector<std::optional<Handler>>& rows) {
+    std::vector<Handler> handlers;
+    handlers.reserve(rows.size());
+    for (const std::optional<Handler>& row : rows) {
+        if (row)
+            handlers.push_back(*row);
+    }
+    return handlers;
+}
+
 DatabaseRecord ReadAttachment(const SqliteRow& row) {
     return DatabaseRecord::FromRow(DatabaseConstants::AttachmentTable::Name, row);
 }
@@ -97,26 +120,27 @@ std::vector<DatabaseRecord> AttachmentStore::QueryRecordsWithoutHandler() {
 }
 
 std::vector<Handler> AttachmentStore::QueryHandlers() {
-    return connection_.Command(SelectHandlers).ExecuteQuery({}, ReadHandler);
+    return Readable(connection_.Command(SelectHandlers).ExecuteQuery({}, ReadHandlerOrSkip));
 }
 
 std::vector<Handler> AttachmentStore::QueryHandlers(const QStringList& uids) {
-    return connection_.Command(Format("{} WHERE AttachmentUid IN ({})", SelectHandlers, Sql::Placeholders()))
-        .ExecuteQueryInChunks(uids, ReadHandler);
+    return Readable(connection_.Command(Format("{} WHERE AttachmentUid IN ({})", SelectHandlers, Sql::Placeholders()))
+                        .ExecuteQueryInChunks(uids, ReadHandlerOrSkip));
 }
 
 std::vector<Handler> AttachmentStore::QueryHandlersWithoutRecord() {
-    return connection_.Command(Format("{} WHERE NOT {}", SelectHandlers, HasRecord)).ExecuteQuery({}, ReadHandler);
+    return Readable(
+        connection_.Command(Format("{} WHERE NOT {}", SelectHandlers, HasRecord)).ExecuteQuery({}, ReadHandlerOrSkip));
 }
 
 std::vector<Handler> AttachmentStore::QueryHandlersWithoutLink() {
     // One NULL among the links would make NOT IN match nothing. NOT EXISTS has no such trap, but no index starts with
     // this column, so it would scan all links for every handler.
-    return connection_
-        .Command(Format("{} WHERE NOT {} OR AttachmentUid NOT IN "
-                        "(SELECT `_attachment` FROM `_attachmentLink` WHERE `_attachment` IS NOT NULL)",
-                        SelectHandlers, HasRecord))
-        .ExecuteQuery({}, ReadHandler);
+    return Readable(connection_
+                        .Command(Format("{} WHERE NOT {} OR AttachmentUid NOT IN "
+                                        "(SELECT `_attachment` FROM `_attachmentLink` WHERE `_attachment` IS NOT NULL)",
+                                        SelectHandlers, HasRecord))
+                        .ExecuteQuery({}, ReadHandlerOrSkip));
 }
 
 void AttachmentStore::UpsertHandlers(const std::vector<Handler>& handlers) {

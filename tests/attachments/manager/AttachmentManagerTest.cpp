@@ -184,6 +184,42 @@ TEST_F(ManagerLifecycle, ObjectsToALogoutOnlyWhileUploadsWait) {
     EXPECT_TRUE(Await(nextUser.GetMessagesAsync()).isEmpty());
 }
 
+TEST_F(ManagerLifecycle, ObjectsToALogoutForStoredUploadsBeforeTheirRestoreAndWhenItFails) {
+    const QStringList objection{u"Attachments are still being transferred to the server. Logging off leads to the "
+                                u"loss of these files."_s};
+    AddRecord(u"photo"_s, u"id-photo"_s, 100);
+    StoreHandler(Stored(u"photo"_s, Status::Pending, Direction::Upload, 0));
+    // A file where the attachments folder belongs: no restore gets through.
+    QFile(DataFolder.filePath(u"attachments"_s)).open(QIODevice::WriteOnly);
+    const LogCapture log;
+
+    MakeManager();
+    LogoutRequestedArgs beforeRegistration;
+    SignIn->LogoutRequested.Raise(beforeRegistration);
+    EXPECT_EQ(Await(beforeRegistration.GetMessagesAsync()), objection);
+
+    WaitUntil([&] { return log.Contains(u"Could not initialize the attachment queues."_s); });
+    ASSERT_TRUE(Uids(Manager->UploadItems()).isEmpty());
+    LogoutRequestedArgs afterFailure;
+    SignIn->LogoutRequested.Raise(afterFailure);
+    EXPECT_EQ(Await(afterFailure.GetMessagesAsync()), objection);
+
+    // A finished upload is no objection.
+    StoreHandler(Stored(u"photo"_s, Status::Finished, Direction::Upload, std::nullopt));
+    LogoutRequestedArgs allSent;
+    SignIn->LogoutRequested.Raise(allSent);
+    EXPECT_TRUE(Await(allSent.GetMessagesAsync()).isEmpty());
+}
+
+TEST_F(ManagerLifecycle, AStoredTransferThatCannotBeReadHoldsUpNoOtherRestore) {
+    AddRecord(u"photo"_s, u"id-photo"_s, 100);
+    StoreHandler(Stored(u"photo"_s, Status::Pending, Direction::Upload, 0));
+    Database.Execute(u"INSERT INTO `$AttachmentHandler` (AttachmentUid, Direction, Status) VALUES "
+                     u"('odd', 'Upload', 'Paused')"_s);
+    Start();
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{u"photo"_s});
+}
+
 TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     SignIn->IsSalesforce = true;
     SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
@@ -206,6 +242,44 @@ TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
     EXPECT_TRUE(QDir(AttachmentPath({})).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList()) << "no file is fetched after the logout";
+}
+
+/// Answers each question about a download once it is let go, as a slow script does.
+class HeldScripts final : public ICustomizingAttachmentsInternal {
+public:
+    Task<AttachmentDownloadHandlerResult> QueryAttachmentDownloadHandlersAsync(std::shared_ptr<const BusinessModel>,
+                                                                               std::vector<const BaseObjectDefinition*>,
+                                                                               QString) override {
+        ++Asked;
+        co_await Release.GetTask();
+        co_return AttachmentDownloadHandlerResult::Offline;
+    }
+
+    Quillmark::TaskCompletionSource<> Release;
+    int Asked = 0;
+};
+
+TEST_F(ManagerLifecycle, ALogoutWhileARunPlansLeavesNothingOfTheUserAndTheNextSignInPlansAfresh) {
+    for (const auto& uid : {u"a"_s, u"b"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    const auto scripts = std::make_shared<HeldScripts>();
+    Scripts = {scripts};
+    MakeManager();
+    WaitUntil([&] { return scripts->Asked == 1; });
+
+    const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+    RunQueuedWork();
+    scripts->Release.TrySetCompleted();
+    AwaitCompletion(logout);
+    RunQueuedWork();
+    EXPECT_EQ(scripts->Asked, 1) << "the planning left off";
+    EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+    EXPECT_TRUE(Backend->Transfers.empty());
+
+    SignIn->LoggedIn.Raise();
+    WaitUntil([&] { return Backend->Ids(u"file"_s).size() == 2; });
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-b"_s}));
 }
 
 TEST_F(ManagerLifecycle, AfterTheCloseNeitherAnOpenedFileNorAnAdoptionStartsATransfer) {

@@ -231,6 +231,60 @@ TEST_F(Uploads, AFailedRefreshStopsAllUploadsAndTheRetryTimeHoldsTheQueueBack) {
     EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{first});
 }
 
+TEST_F(Uploads, AFileAddedBeforeTheStoredQueueIsRestoredGoesUpOnceAndHoldsUpNoOther) {
+    AwaitCompletion(SignIn->Unauthenticated.RaiseAsync());
+    // The next sign-in's run waits before it restores the stored queue, and the first upload is under way meanwhile.
+    Quillmark::AsyncLockGuard held = Context->SyncFinished.TryLock();
+    ASSERT_TRUE(held);
+    const LogCapture log;
+    SignIn->LoggedIn.Raise();
+    WaitUntil([&] { return Downloads->DownloadManagerBackend() != nullptr; });
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await release.GetTask();
+        co_return Result::Success;
+    });
+    const QString first = Upload(u"first.jpg"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+
+    held.Release();
+    WaitUntil([&] { return log.Contains(u"Initialization of attachments finished."_s); });
+    const QString second = Upload(u"second.jpg"_s);
+    EXPECT_EQ(Uids(Manager->UploadItems()), (QStringList{first, second})) << "one entry for each file";
+    release.TrySetCompleted();
+    WaitForRuns(2);
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{first, second}));
+    EXPECT_TRUE(Manager->UploadItems().empty());
+    QStringList finished{first + u":Finished"_s, second + u":Finished"_s};
+    finished.sort();
+    EXPECT_EQ(StoredStatuses(), finished);
+}
+
+TEST_F(Uploads, AWorkerThatGetsItsTurnDuringALogoutCountsNoUploadAsFailed) {
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await release.GetTask();
+        co_return Result::Canceled;
+    });
+    Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+    // A run waits for that upload, and so the logout waits for the run; meanwhile a file is added, which starts a
+    // worker that waits for the first one.
+    Synchronization->AdoptingData.Raise();
+    for (int trip = 0; trip < 30; ++trip)
+        Await(Database->DoAttachmentTablesExistAsync());
+    const LogCapture log;
+    const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+    RunQueuedWork();
+    const QString added = Upload(u"b.pdf"_s);
+    release.TrySetCompleted();
+    AwaitCompletion(logout);
+    RunQueuedWork();
+
+    EXPECT_FALSE(log.Contains(u"Upload failed"_s)) << log.Text();
+    EXPECT_TRUE(StoredStatuses().contains(added + u":Pending"_s)) << StoredStatuses().join(u", "_s).toStdString();
+}
+
 TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     Quillmark::TaskCompletionSource<> release;
     Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
@@ -358,6 +412,39 @@ TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
     timers.Advance(1s);
     WaitUntil([&] { return Handler(uid)->Status() == Status::Finished; });
     EXPECT_EQ(Backend->Transfers.size(), 2u);
+}
+
+TEST_F(Uploads, AnUploadThatWaitsToBeTriedAgainHoldsUpNoLaterAdoption) {
+    ManualTimers timers;
+    Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        throw IOException(u"The document service cannot be reached."_s);
+    });
+    const QString waiting = Upload(u"a.pdf"_s);
+    timers.WaitForDelay(30s);
+
+    AddRecord(u"first"_s, u"id-first"_s, 100);
+    Adopt();
+    AddRecord(u"second"_s, u"id-second"_s, 100);
+    Adopt();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-first"_s, u"id-second"_s}));
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{waiting});
+
+    // Going on after its pause, it is a worker that a run waits for again.
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await release.GetTask();
+        co_return Result::Success;
+    });
+    timers.Advance(30s);
+    WaitUntil([&] { return Backend->Ids(u"upload"_s).size() == 2; });
+    const int before = Runs;
+    Synchronization->AdoptingData.Raise();
+    for (int trip = 0; trip < 30; ++trip)
+        Await(Database->DoAttachmentTablesExistAsync());
+    EXPECT_EQ(Runs, before) << "the run ended while the upload was under way";
+    release.TrySetCompleted();
+    WaitForRuns(before + 1);
+    EXPECT_EQ(Handler(waiting)->Status(), Status::Finished);
 }
 
 TEST_F(Uploads, AFileThatBrokeOffInFrontOfOneThatWaitsForItsRetryTimeIsTriedAgainAfterThePause) {

@@ -1,5 +1,6 @@
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -46,14 +47,19 @@ TEST(AttachmentStoreTest, AHandlerComesBackAsItWasLastWritten) {
     EXPECT_EQ(database.Count("$AttachmentHandler"), 0);
 }
 
-TEST(AttachmentStoreTest, AStatusWithoutAStoredFormIsAnError) {
+TEST(AttachmentStoreTest, AStatusWithoutAStoredFormIsRefusedAndAnUnreadableRowCostsOnlyItself) {
     TestDatabase database;
     const Handlers handlers{{.Uid = "a"}, {.Uid = "b", .Status = Handler::StatusTypes::WithoutData}};
     EXPECT_THROWS(Await(database->UpsertObjectsAsync(handlers)), ArgumentException, "Status");
     EXPECT_EQ(database.Count("$AttachmentHandler"), 0);
 
-    database.Execute("INSERT INTO `$AttachmentHandler` (AttachmentUid, Direction, Status) VALUES ('a', 'Upload', '?')");
-    EXPECT_THROWS(Await(database->QueryAttachmentHandlerAsync()), ArgumentException, "Status");
+    database.Execute("INSERT INTO `$AttachmentHandler` (AttachmentUid, Direction, Status) VALUES "
+                     "('bad', 'Upload', '?'), ('good', 'Upload', 'Pending')");
+    const LogCapture log;
+    EXPECT_EQ(UidsOf(database->QueryAttachmentHandlerAsync()), QStringList{"good"});
+    EXPECT_EQ(UidsOf(database->QueryAttachmentHandlerAsync({"bad", "good"})), QStringList{"good"});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "attachment 'bad'")) << log.Text();
+    EXPECT_EQ(database.Count("$AttachmentHandler"), 2) << "the unreadable row stays as it is";
 }
 
 TEST(AttachmentStoreTest, FindsHandlersAndRecordsThatLackTheirCounterpart) {
