@@ -432,5 +432,54 @@ TEST_F(EditPageOnStackTest, ACallerThatWasNotLeftGoesBackFromItsPage) {
     EXPECT_EQ(pages.Targets(), QStringList{orders.ToString()});
 }
 
+// In an editing session the user's save or delete is what leaving keeps: going back by itself would otherwise discard
+// the session that holds it.
+TEST_F(EditPageOnStackTest, APageThatLeavesAfterItsOwnSaveKeepsItsEditingSession) {
+    const auto press = [](auto button) {
+        return [button](EditPageModel& page) { return PressAsync((page.*button)()); };
+    };
+    const struct {
+        const char* Caller;
+        const char* Mode;
+        bool FromSearchPage;
+        std::function<Task<>(EditPageModel&)> Run;
+        const char* Subject;
+    } callers[] = {
+        {"save", "edit", false, press(&EditPageModel::PrimaryButtonModel), "Burst"},
+        {"add past the search page", "add", true, press(&EditPageModel::PrimaryButtonModel), "Burst"},
+        {"Add & Back", "add", true, press(&EditPageModel::SecondaryButtonModel), "Burst"},
+        {"Add & New", "addMultiple", false, press(&EditPageModel::SecondaryButtonModel), "Burst"},
+        {"delete", "edit", false, [](EditPageModel& page) { return page.TrashButtonModel()->ActionAsync()(nullptr); },
+         "Gone"},
+    };
+    data.Js.Load(uR"(
+        async function rename(subject) {
+            await data.saveAsync(async api => api.updateAsync(await load('Order', 'o1'), { Subject: subject }));
+        })"_s);
+    for (const auto& caller : callers) {
+        SCOPED_TRACE(caller.Caller);
+        data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leak' })"_s);
+        QList<NavigationUri> beneath{PagesOnStack::Named(u"orders"_s)};
+        if (caller.FromSearchPage)
+            beneath.append(SearchPageUri());
+        pages.Open(beneath + QList{OwnUri()});
+        data.Js.Load(Format("var page = () => order({{ mode: '{}', saveAsync: async values => rename(values.subject), "
+                            "deleteAsync: async () => rename('Gone') }});",
+                            caller.Mode));
+        host = Open({.Generator = u"() => page()"_s, .Options = u"({ transientSession: { id: 'parts' } })"_s});
+        ASSERT_TRUE(host->RunsInTransientSession());
+        const auto page = ModelOf<EditPageModel>(host);
+        Await(page->UpdateDataAsync({{u"subject"_s, u"Burst"_s}}));
+        const auto shown = pages.navigation->GetCurrentNavigationStackEntry();
+        Await(caller.Run(*page));
+        ASSERT_NE(pages.navigation->GetCurrentNavigationStackEntry(), shown) << "the page was left";
+        // As the navigation tells a page that it closes.
+        Await(host->NotifyGetHiddenAsync(true));
+        EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s).value(0).ToString(),
+                  caller.Subject);
+        EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace Korvid

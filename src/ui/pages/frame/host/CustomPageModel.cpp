@@ -425,6 +425,12 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
     }
 }
 
+Task<> CustomPageModel::CommitSessionAsync() {
+    const auto self = Shared(this);
+    // Once the user has left, the session is discarded already, and this finds it closed.
+    co_await closeGuard_.CloseAsync(true);
+}
+
 Task<Value> CustomPageModel::GetDataAsync() {
     const auto self = Shared(this);
     co_await pageInitialized_.GetTask();

@@ -58,6 +58,7 @@ public:
     Korvid::ActionBeforeClose ActionBeforeClose() override;
     Task<Value> GetDataAsync() override;
     Task<> UpdateDataAsync(ValueMap values) override;
+    Task<> CommitSessionAsync() override;
 
     void NotifyGetVisible() override;
     Task<> NotifyGetHiddenAsync(bool isClose) override;

@@ -16,6 +16,7 @@
 #include "ui/controls/text_buttons/TextButtonModel.h"
 #include "ui/edits/base/IEditAsPageElement.h"
 #include "ui/elements/base/ElementModelBase.h"
+#include "ui/pages/frame/ICustomPageModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 #include "ui/theme/actions/JsActionsUtil.h"
@@ -198,7 +199,7 @@ Task<> EditPageModel::PrimaryActionAsync() {
 Task<> EditPageModel::AddAndBackActionAsync() {
     const Subscription block = Service::Navigation->BlockInput();
     if (co_await validation_.SaveOrKeepValidatingAsync())
-        co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
+        co_await GoBackAfterStoringAsync();
 }
 
 Task<> EditPageModel::AddAndNewActionAsync() {
@@ -212,6 +213,7 @@ Task<> EditPageModel::AddAndNewActionAsync() {
         Log::LogInfo("The edit page was left while it saved; it opens no fresh page.");
         co_return;
     }
+    co_await KeepSessionAsync();
     co_await Service::Navigation->GoBackAndForthAsync(*current, false);
     if (isOpenedFromSearchPage_)
         co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
@@ -228,15 +230,28 @@ Task<> EditPageModel::DeleteAndLeaveAsync() {
     InvokeNotifyGetHidden();
     const JsObjectPtr remove = deleteAsync_;
     co_await remove->CallAsyncThisAsync();
-    co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
+    co_await GoBackAfterStoringAsync();
 }
 
 Task<> EditPageModel::LeaveAsync() {
     // Read before going back: once this page has gone, its search page is the current one.
     const std::optional<Korvid::NavigationUri> searchPage = isOpenedFromSearchPage_ ? PreviousPageUri() : std::nullopt;
-    if (co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true) == GoBackResult::Success &&
-        searchPage)
+    if (co_await GoBackAfterStoringAsync() == GoBackResult::Success && searchPage)
         co_await Service::Navigation->GoBackFromAsync(*searchPage, false, true);
+}
+
+Task<> EditPageModel::KeepSessionAsync() {
+    // The user's save is the commit: the page's going back would otherwise discard the session that holds it.
+    if (const auto host = CustomPageModel())
+        co_await host->CommitSessionAsync();
+}
+
+Task<GoBackResult> EditPageModel::GoBackAfterStoringAsync() {
+    const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
+    // A page that the user has gone on from stays, and so does its session, until the user comes back to decide.
+    if (current && NavigationUtils::HasSameIdentity(*current, NavigationUri()))
+        co_await KeepSessionAsync();
+    co_return co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
 }
 
 // Data

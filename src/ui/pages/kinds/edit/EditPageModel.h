@@ -6,6 +6,7 @@
 
 namespace Korvid {
 
+enum class GoBackResult;
 class ImageButtonExModel;
 class TextButtonModel;
 
@@ -76,6 +77,10 @@ private:
     Task<> DeleteAndLeaveAsync();
     /// Goes back from this page, and from the search page that opened it, unless the user has left it meanwhile.
     Task<> LeaveAsync();
+    /// Commits the editing session in which the page runs, if any, since leaving would discard what the user saved.
+    Task<> KeepSessionAsync();
+    /// Goes back after a save or a delete, keeping what it stored, unless the user has left the page meanwhile.
+    Task<GoBackResult> GoBackAfterStoringAsync();
 
     /// Every slot of every tab, in order, observably.
     ObjectList<ICustomElementModel> Slots() const;
