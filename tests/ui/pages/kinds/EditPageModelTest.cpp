@@ -241,6 +241,39 @@ TEST_F(EditPageModelTest, ARejectedSaveEndsOnTheErrorPageAndStays) {
     EXPECT_TRUE(page->IsAutoValidationOn());
 }
 
+// A later run that fails (a synchronization changed the record under the form) keeps a page whose inputs the user
+// changed, and shows the failure above it; an untouched page gives way to the error page.
+TEST_F(EditPageModelTest, ALaterRunThatFailsKeepsWhatTheUserTyped) {
+    const struct {
+        const char* Failure;
+        QString Page;
+        QString Message;
+    } failures[] = {
+        {"the generator throws", "() => { throw new Error('The order is gone'); }", "The order is gone"},
+        {"the structure is refused", "() => order({ mode: 'Edit' })", "'Edit' is no mode of the edit page"},
+    };
+    for (const auto& [failure, failing, message] : failures) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(Format("{}, {}", failure, typed ? "typed" : "untouched"));
+            menuViews->ErrorPages.clear();
+            const auto page = OpenOrder();
+            if (typed)
+                Await(page->UpdateDataAsync({{u"subject"_s, u"Typed"_s}}));
+            Change(host, failing);
+            if (typed) {
+                EXPECT_EQ(ModelOf<EditPageModel>(host), page);
+                EXPECT_EQ(Edit(page, u"subject"_s)->CurrentValue(), "Typed");
+                ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+                EXPECT_TRUE(menuViews->ErrorPages[0].contains(message)) << menuViews->ErrorPages[0].toStdString();
+            } else {
+                const auto error = std::dynamic_pointer_cast<ErrorPageModel>(host->Model());
+                ASSERT_TRUE(error);
+                EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(EditPageModelTest, ACloseActionTakesThePlaceOfGoingBackUntilAnUpdateDropsIt) {
     const auto page = OpenOrder(u"{ closeActionAsync: async () => closes++ }"_s);
     Await(PressAsync(page->PrimaryButtonModel()));

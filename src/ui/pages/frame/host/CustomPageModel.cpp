@@ -204,10 +204,11 @@ Task<> CustomPageModel::RunOnceAsync() {
     if (failure) {
         Log::LogDebug("'{}': Get page structure failed", LogId("<creation>"));
         Log::LogErrorException(failure, u"The page generator failed"_s);
-        ShowErrorPage(failure);
+        co_await ShowFailureAsync(failure);
         initialized.TrySetCompleted();
     } else if (!structure) {
-        ShowErrorPage(std::make_exception_ptr(JsApiInvalidUsageException(QString::fromLatin1(NoStructureMessage))));
+        co_await ShowFailureAsync(
+            std::make_exception_ptr(JsApiInvalidUsageException(QString::fromLatin1(NoStructureMessage))));
         initialized.TrySetCompleted();
     } else {
         Log::LogTrace("'{}': Page structure acquired", LogId("<creation>"));
@@ -237,7 +238,7 @@ Task<> CustomPageModel::ApplyAsync(JsObjectPtr structure, TaskCompletionSource<>
     }
     if (failure) {
         Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
-        ShowErrorPage(failure);
+        co_await ShowFailureAsync(failure);
     }
     Detach(SettleWhenIdleAsync(initialized));
 }
@@ -262,11 +263,19 @@ Task<> CustomPageModel::SettleWhenIdleAsync(TaskCompletionSource<> initialized) 
     if (failure) {
         initialized.TrySetCanceled();
         Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
-        ShowErrorPage(failure);
+        co_await ShowFailureAsync(failure);
     }
 }
 
-void CustomPageModel::ShowErrorPage(const std::exception_ptr& error) {
+Task<> CustomPageModel::ShowFailureAsync(std::exception_ptr error) {
+    const auto self = Shared(this);
+    // A run that fails on a page whose inputs the user changed (a synchronization changed the record under a form)
+    // keeps the page: the error page in its place would drop what the user typed without the close guard's question.
+    // The failure shows above it instead.
+    if (const auto model = Model(); model && co_await model->GetDoInputsHaveChangedAsync()) {
+        Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(error));
+        co_return;
+    }
     SetModel(Service::UiPageFactory->GetErrorPageModel(error));
 }
 
