@@ -514,5 +514,31 @@ TEST_F(EditPageOnStackTest, APageThatLeavesAfterItsOwnSaveKeepsItsEditingSession
     }
 }
 
+// A save whose closing action keeps the page: the page takes the updates that the action asks for, and a later save
+// that the script refuses validates each correction again.
+TEST_F(EditPageOnStackTest, APageThatStaysAfterItsSaveRunsAgainAndFollowsCorrections) {
+    data.Js.Load(u"var opts;"_s);
+    pages.Open({PagesOnStack::Named(u"orders"_s), OwnUri()});
+    host = OpenPage(uR"((props, options) => (opts = options, order({ mode: 'edit',
+        closeActionAsync: async () => { closes++; await opts.update({ uid: 'o1', round: 2 }); } })))"_s);
+    const auto page = ModelOf<EditPageModel>(host);
+    const int runs = Runs();
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Count(u"closes"_s), 1);
+    WaitUntil([&] { return Runs() > runs; });
+    Settle(host);
+    EXPECT_EQ(ModelOf<EditPageModel>(host), page);
+
+    data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'No' })"_s);
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Saves().size(), 1);
+    ASSERT_TRUE(page->IsAutoValidationOn());
+    const int validations = Count(u"validations"_s);
+    data.Js.Eval(u"verdict = () => ({ result: 'valid' })"_s);
+    Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Fixed"_s}}));
+    WaitUntil([&] { return Count(u"validations"_s) > validations && page->IsValid(); });
+    EXPECT_EQ(pages.Targets().size(), 2) << "the page stays";
+}
+
 } // namespace
 } // namespace Korvid

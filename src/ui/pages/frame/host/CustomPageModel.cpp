@@ -284,6 +284,12 @@ void CustomPageModel::SetModel(std::shared_ptr<IBasePageModel> model) {
     if (model) {
         model->SetCustomPageModel(Shared(this));
         modelSubscriptions_ += model->OnNotifyGetHidden.Subscribe([this] { scheduler_.SetVisible(false); });
+        modelSubscriptions_ += model->OnNotifyShownAgain.Subscribe([this] {
+            if (isLeft_)
+                return;
+            scheduler_.SetVisible(true);
+            RunIfNeeded();
+        });
         // A details page keeps the tab that the user chose in its address, so that it opens on it again.
         if (model->PageType() == QLatin1StringView(DetailsPageType)) {
             modelSubscriptions_ +=

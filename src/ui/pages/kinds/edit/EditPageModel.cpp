@@ -50,7 +50,7 @@ struct ActionEnd {
 
 EditPageModel::EditPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
     : BasePageModel(intrinsicPageStructure, std::move(navigationUri)),
-      validation_([this] { return Slots(); }, *this, this, [this] { InvokeNotifyGetHidden(); }) {
+      validation_([this] { return Slots(); }, *this, this, [this] { HideForAction(); }) {
     SetElementStyle(ElementStyle::Plain);
     Init(intrinsicPageStructure);
     SetAreTabsSwipeable(true);
@@ -184,7 +184,25 @@ Task<> EditPageModel::RunActionAsync(Action action) {
         co_return;
     isActionRunning_.Set(true);
     const ActionEnd end{isActionRunning_};
-    co_await (this->*action)();
+    const std::exception_ptr failure = co_await ErrorOf((this->*action)());
+    ShowAgainIfStayed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void EditPageModel::HideForAction() {
+    isHiddenForAction_ = true;
+    InvokeNotifyGetHidden();
+}
+
+void EditPageModel::ShowAgainIfStayed() {
+    if (!std::exchange(isHiddenForAction_, false))
+        return;
+    // A save whose closing action keeps the page, or a delete that failed: the page is on show, and its runs that
+    // the action held (the script's update, data that the save changed) go on.
+    const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
+    if (current && NavigationUtils::HasSameIdentity(*current, NavigationUri()))
+        InvokeNotifyShownAgain();
 }
 
 Task<> EditPageModel::PrimaryActionAsync() {
@@ -227,7 +245,7 @@ Task<> EditPageModel::DeleteActionAsync() {
 
 Task<> EditPageModel::DeleteAndLeaveAsync() {
     validation_.EndAutoValidation();
-    InvokeNotifyGetHidden();
+    HideForAction();
     const JsObjectPtr remove = deleteAsync_;
     co_await remove->CallAsyncThisAsync();
     co_await GoBackAfterStoringAsync();

@@ -70,6 +70,9 @@ private:
     /// The button's command: runs `action` unless another runs, and does nothing once the page is gone.
     std::function<Task<>()> Command(Action action);
     Task<> RunActionAsync(Action action);
+    /// Holds the page's runs while an action stores, until the page has left or shows again.
+    void HideForAction();
+    void ShowAgainIfStayed();
     Task<> PrimaryActionAsync();
     Task<> AddAndBackActionAsync();
     Task<> AddAndNewActionAsync();
@@ -89,6 +92,7 @@ private:
 
     EditPageMode mode_ = EditPageMode::add;
     bool isOpenedFromSearchPage_ = false;
+    bool isHiddenForAction_ = false;
     Observable<bool> isActionRunning_{PropertyIdentity(this, "IsActionRunning"), false};
     EditPageValidation validation_;
 

@@ -35,8 +35,9 @@ void EditPageValidation::FollowCommits(std::function<void()> onValidCommit) {
 
 void EditPageValidation::EndAutoValidation() {
     thread_.Check();
+    // The commits stay followed: a page that stays after its save turns auto-validation on again when a later save
+    // is refused.
     isAutoValidationOn_.Set(false);
-    validCommit_ = {};
 }
 
 bool EditPageValidation::HaveInputsChanged() const {
