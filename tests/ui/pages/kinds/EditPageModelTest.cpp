@@ -379,6 +379,23 @@ TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {
     EXPECT_TRUE(Saves().isEmpty());
 }
 
+// An edit without id would give its value to no save; the save is refused by the edit's type until it has one.
+TEST_F(EditPageModelTest, AnEditWithoutIdIsRefusedAtTheSave) {
+    const auto page = OpenOrder();
+    Change(host, uR"(() => { const page = order({});
+        page.children[1].children.push({ type: 'textEdit', props: { caption: 'Note' } });
+        return page; })"_s);
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(menuViews->ErrorPages,
+              QStringList{u"|An edit of type 'textEdit' has no id, so its value cannot be saved. "
+                          u"Every edit on the page needs an id."_s});
+    EXPECT_TRUE(Saves().isEmpty());
+
+    Change(host, u"() => order({})"_s);
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Saves().size(), 1) << "once every edit has an id";
+}
+
 /// The real stack of pages under an edit page.
 class EditPageOnStackTest : public EditPageTest {
 protected:
