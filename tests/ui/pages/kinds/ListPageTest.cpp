@@ -39,6 +39,12 @@ TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAno
     EXPECT_EQ(model->ElementStyle(), ElementStyle::Wrapped);
     EXPECT_EQ(Captions(*model), QStringList({"Open", "Done", "Mine"}));
     EXPECT_EQ(menuViews->ErrorPages, QStringList({"|Currently only filters of type simpleFilter are supported."}));
+    {
+        const LogCapture log(LogLevel::Warn);
+        Change(host, QString::fromUtf8(OrderList));
+        EXPECT_EQ(menuViews->ErrorPages.size(), 1) << "a later run only logs it";
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, u"rangeFilter"_s)) << log.Text().toStdString();
+    }
 
     // A current filter that names no option is told, and checks none.
     const LogCapture log(LogLevel::Warn);
