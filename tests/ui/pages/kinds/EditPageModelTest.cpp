@@ -177,6 +177,8 @@ TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheE
         {"{ result: 'Valid' }", "", "'Valid' is no result of a page validation", ""},
         {"undefined", "", "validate function of the page must return an object.", ""},
         {"{ message: 'Fine' }", "", "Result of the ValidatePageResult must be defined.", ""},
+        {"Promise.resolve({ result: 'valid' })", "",
+         "validate function of the page must return its result at once, not a promise.", ""},
     };
     for (const auto& [verdict, snackbar, error, subjectMessage] : cases) {
         menuViews->Snackbars.clear();
