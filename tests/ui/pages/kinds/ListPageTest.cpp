@@ -1,5 +1,6 @@
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "support/logging/LogCapture.h"
+#include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/list/JsPageFilter.h"
 #include "ui/pages/kinds/list/ListHeaderLogo.h"
@@ -28,6 +29,22 @@ QStringList Captions(const ListPageModel& model) {
     for (const auto& item : model.MenuItemModels())
         captions.append(item->Caption() + (item->IsSelected() ? u"*"_s : u""_s));
     return captions;
+}
+
+TEST_F(ListPageTest, ATitleOrSummaryThatIsNoTextIsRefusedByName) {
+    const struct {
+        const char* Props;
+        const char* Named;
+    } cases[] = {{"title: 42", "title"}, {"summaryText: true", "summaryText"}, {"title: {}", "title"}};
+    for (const auto& [props, named] : cases) {
+        SCOPED_TRACE(props);
+        const auto host = OpenPage(Format("() => ({{ type: 'listPage', props: {{ {} }} }})", props));
+        ASSERT_TRUE(ModelOf<ErrorPageModel>(host));
+        EXPECT_THAT(ModelOf<ErrorPageModel>(host)->Code().toStdString(), testing::HasSubstr(named));
+    }
+    const auto host = OpenPage(u"() => ({ type: 'listPage', props: { title: null } })"_s);
+    ASSERT_TRUE(ModelOf<ListPageModel>(host));
+    EXPECT_EQ(ModelOf<ListPageModel>(host)->Title(), "");
 }
 
 TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAnotherKind) {

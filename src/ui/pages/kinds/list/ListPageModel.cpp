@@ -36,8 +36,11 @@ Task<> ListPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
 }
 
 void ListPageModel::Init(const IJsObject& props) {
-    SetSummaryText(TextOf(props, "summaryText"));
-    QString title = TextOf(props, "title");
+    // Read as the other page kinds read their texts: a number or an object is refused by name, not shown as nothing.
+    std::optional<QString> summaryText, givenTitle;
+    props.GetProperties("summaryText", summaryText, "title", givenTitle);
+    SetSummaryText(summaryText.value_or(QString()));
+    QString title = givenTitle.value_or(QString());
     MenuItemList items;
     QStringList optionIds;
     const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
