@@ -154,7 +154,14 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
 
 void BasePageModel::SetTabs(ObjectList<ITabModel> tabs) {
     const ChangeBatch batch;
-    if (SelectedTabIndex() >= tabs.size())
+    // The chosen tab stays chosen where a tab came or went before it; without it, the place does.
+    const QString chosen = SelectedTabId();
+    const auto kept = chosen.isEmpty()
+                          ? tabs.end()
+                          : std::ranges::find_if(tabs, [&](const auto& tab) { return tab->Id() == chosen; });
+    if (kept != tabs.end())
+        selectedTabIndex_.Set(int(kept - tabs.begin()));
+    else if (SelectedTabIndex() >= tabs.size())
         selectedTabIndex_.Set(std::max(0, int(tabs.size()) - 1));
     tabs_.Set(std::move(tabs));
     ShowFooterOptionsOfSelectedTab();

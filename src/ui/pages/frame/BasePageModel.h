@@ -67,6 +67,7 @@ protected:
     void SetActionBeforeClose(Korvid::ActionBeforeClose guard) { actionBeforeClose_ = std::move(guard); }
     /// For a kind that leaves its page of its own accord.
     void InvokeNotifyGetHidden() { OnNotifyGetHidden.Raise(); }
+    void InvokeNotifyShownAgain() { OnNotifyShownAgain.Raise(); }
     /// Drops every tab and goes back to the first place (the wizard).
     void ClearTabs();
     /// Removes the tab if it is one of the page's (the wizard).

@@ -70,6 +70,9 @@ public:
     /// Raised by a page kind that leaves the page of its own accord, such as an edit page after saving; the host then
     /// treats the page as hidden.
     Event<> OnNotifyGetHidden;
+    /// Raised when such a page stays on show after all (a save whose closing action keeps it): the host takes up the
+    /// runs that it held meanwhile.
+    Event<> OnNotifyShownAgain;
 };
 
 } // namespace Korvid

@@ -40,6 +40,9 @@ public:
     virtual QString TargetTabId() const = 0;
     virtual QString TargetElementId() const = 0;
     virtual bool RunsInTransientSession() const = 0;
+    /// Keeps what the page's editing session holds, as a close that commits does, so that leaving discards none of
+    /// it. A page kind calls it before it leaves after the user's own save; nothing happens without an open session.
+    virtual Task<> CommitSessionAsync() = 0;
 
     /// The model that the last structure made, or the error page's; null before the first run has ended.
     virtual std::shared_ptr<IBasePageModel> Model() const = 0;

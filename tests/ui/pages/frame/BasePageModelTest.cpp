@@ -55,6 +55,11 @@ TEST_F(BasePageModelTest, KeepsEachTabByItsIdAndRefusesTabsMixedWithElements) {
     Update(page, u"({ children: [{ type: 'tab', props: { id: 'b' } }, { type: 'tab', props: { id: 'c' } }] })"_s);
     EXPECT_EQ(TabIds(page), (QStringList{"b", "c"}));
     EXPECT_EQ(page->Tabs()[0], b);
+    EXPECT_EQ(page->SelectedTabId(), "b") << "the chosen tab, after the one before it went";
+    Update(page, u"({ children: [{ type: 'tab', props: { id: 'x' } }, { type: 'tab', props: { id: 'b' } }, "
+                 u"{ type: 'tab', props: { id: 'c' } }] })"_s);
+    EXPECT_EQ(page->SelectedTabId(), "b") << "after one came before it";
+    Update(page, u"({ children: [{ type: 'tab', props: { id: 'b' } }, { type: 'tab', props: { id: 'c' } }] })"_s);
 
     const auto before = page->Tabs();
     EXPECT_THROWS(Update(page, u"({ children: [{ type: 'tab', props: { id: 'b' } }, { type: 'labelElement' }] })"_s),

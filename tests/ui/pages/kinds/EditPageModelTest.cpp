@@ -177,6 +177,8 @@ TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheE
         {"{ result: 'Valid' }", "", "'Valid' is no result of a page validation", ""},
         {"undefined", "", "validate function of the page must return an object.", ""},
         {"{ message: 'Fine' }", "", "Result of the ValidatePageResult must be defined.", ""},
+        {"Promise.resolve({ result: 'valid' })", "",
+         "validate function of the page must return its result at once, not a promise.", ""},
     };
     for (const auto& [verdict, snackbar, error, subjectMessage] : cases) {
         menuViews->Snackbars.clear();
@@ -239,6 +241,39 @@ TEST_F(EditPageModelTest, ARejectedSaveEndsOnTheErrorPageAndStays) {
     EXPECT_EQ(stack->BackNavigations, 0);
     EXPECT_FALSE(page->IsValid());
     EXPECT_TRUE(page->IsAutoValidationOn());
+}
+
+// A later run that fails (a synchronization changed the record under the form) keeps a page whose inputs the user
+// changed, and shows the failure above it; an untouched page gives way to the error page.
+TEST_F(EditPageModelTest, ALaterRunThatFailsKeepsWhatTheUserTyped) {
+    const struct {
+        const char* Failure;
+        QString Page;
+        QString Message;
+    } failures[] = {
+        {"the generator throws", "() => { throw new Error('The order is gone'); }", "The order is gone"},
+        {"the structure is refused", "() => order({ mode: 'Edit' })", "'Edit' is no mode of the edit page"},
+    };
+    for (const auto& [failure, failing, message] : failures) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(Format("{}, {}", failure, typed ? "typed" : "untouched"));
+            menuViews->ErrorPages.clear();
+            const auto page = OpenOrder();
+            if (typed)
+                Await(page->UpdateDataAsync({{u"subject"_s, u"Typed"_s}}));
+            Change(host, failing);
+            if (typed) {
+                EXPECT_EQ(ModelOf<EditPageModel>(host), page);
+                EXPECT_EQ(Edit(page, u"subject"_s)->CurrentValue(), "Typed");
+                ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+                EXPECT_TRUE(menuViews->ErrorPages[0].contains(message)) << menuViews->ErrorPages[0].toStdString();
+            } else {
+                const auto error = std::dynamic_pointer_cast<ErrorPageModel>(host->Model());
+                ASSERT_TRUE(error);
+                EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
+            }
+        }
+    }
 }
 
 TEST_F(EditPageModelTest, ACloseActionTakesThePlaceOfGoingBackUntilAnUpdateDropsIt) {
@@ -346,6 +381,23 @@ TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {
     EXPECT_TRUE(Saves().isEmpty());
 }
 
+// An edit without id would give its value to no save; the save is refused by the edit's type until it has one.
+TEST_F(EditPageModelTest, AnEditWithoutIdIsRefusedAtTheSave) {
+    const auto page = OpenOrder();
+    Change(host, uR"(() => { const page = order({});
+        page.children[1].children.push({ type: 'textEdit', props: { caption: 'Note' } });
+        return page; })"_s);
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(menuViews->ErrorPages,
+              QStringList{u"|An edit of type 'textEdit' has no id, so its value cannot be saved. "
+                          u"Every edit on the page needs an id."_s});
+    EXPECT_TRUE(Saves().isEmpty());
+
+    Change(host, u"() => order({})"_s);
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Saves().size(), 1) << "once every edit has an id";
+}
+
 /// The real stack of pages under an edit page.
 class EditPageOnStackTest : public EditPageTest {
 protected:
@@ -430,6 +482,81 @@ TEST_F(EditPageOnStackTest, ACallerThatWasNotLeftGoesBackFromItsPage) {
     host = OpenPage(u"(props, options) => (opts = options, order({ mode: 'edit' }))"_s);
     data.Js.Eval(u"await opts.close()"_s);
     EXPECT_EQ(pages.Targets(), QStringList{orders.ToString()});
+}
+
+// In an editing session the user's save or delete is what leaving keeps: going back by itself would otherwise discard
+// the session that holds it.
+TEST_F(EditPageOnStackTest, APageThatLeavesAfterItsOwnSaveKeepsItsEditingSession) {
+    const auto press = [](auto button) {
+        return [button](EditPageModel& page) { return PressAsync((page.*button)()); };
+    };
+    const struct {
+        const char* Caller;
+        const char* Mode;
+        bool FromSearchPage;
+        std::function<Task<>(EditPageModel&)> Run;
+        const char* Subject;
+    } callers[] = {
+        {"save", "edit", false, press(&EditPageModel::PrimaryButtonModel), "Burst"},
+        {"add past the search page", "add", true, press(&EditPageModel::PrimaryButtonModel), "Burst"},
+        {"Add & Back", "add", true, press(&EditPageModel::SecondaryButtonModel), "Burst"},
+        {"Add & New", "addMultiple", false, press(&EditPageModel::SecondaryButtonModel), "Burst"},
+        {"delete", "edit", false, [](EditPageModel& page) { return page.TrashButtonModel()->ActionAsync()(nullptr); },
+         "Gone"},
+    };
+    data.Js.Load(uR"(
+        async function rename(subject) {
+            await data.saveAsync(async api => api.updateAsync(await load('Order', 'o1'), { Subject: subject }));
+        })"_s);
+    for (const auto& caller : callers) {
+        SCOPED_TRACE(caller.Caller);
+        data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leak' })"_s);
+        QList<NavigationUri> beneath{PagesOnStack::Named(u"orders"_s)};
+        if (caller.FromSearchPage)
+            beneath.append(SearchPageUri());
+        pages.Open(beneath + QList{OwnUri()});
+        data.Js.Load(Format("var page = () => order({{ mode: '{}', saveAsync: async values => rename(values.subject), "
+                            "deleteAsync: async () => rename('Gone') }});",
+                            caller.Mode));
+        host = Open({.Generator = u"() => page()"_s, .Options = u"({ transientSession: { id: 'parts' } })"_s});
+        ASSERT_TRUE(host->RunsInTransientSession());
+        const auto page = ModelOf<EditPageModel>(host);
+        Await(page->UpdateDataAsync({{u"subject"_s, u"Burst"_s}}));
+        const auto shown = pages.navigation->GetCurrentNavigationStackEntry();
+        Await(caller.Run(*page));
+        ASSERT_NE(pages.navigation->GetCurrentNavigationStackEntry(), shown) << "the page was left";
+        // As the navigation tells a page that it closes.
+        Await(host->NotifyGetHiddenAsync(true));
+        EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s).value(0).ToString(),
+                  caller.Subject);
+        EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
+    }
+}
+
+// A save whose closing action keeps the page: the page takes the updates that the action asks for, and a later save
+// that the script refuses validates each correction again.
+TEST_F(EditPageOnStackTest, APageThatStaysAfterItsSaveRunsAgainAndFollowsCorrections) {
+    data.Js.Load(u"var opts;"_s);
+    pages.Open({PagesOnStack::Named(u"orders"_s), OwnUri()});
+    host = OpenPage(uR"((props, options) => (opts = options, order({ mode: 'edit',
+        closeActionAsync: async () => { closes++; await opts.update({ uid: 'o1', round: 2 }); } })))"_s);
+    const auto page = ModelOf<EditPageModel>(host);
+    const int runs = Runs();
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Count(u"closes"_s), 1);
+    WaitUntil([&] { return Runs() > runs; });
+    Settle(host);
+    EXPECT_EQ(ModelOf<EditPageModel>(host), page);
+
+    data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'No' })"_s);
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Saves().size(), 1);
+    ASSERT_TRUE(page->IsAutoValidationOn());
+    const int validations = Count(u"validations"_s);
+    data.Js.Eval(u"verdict = () => ({ result: 'valid' })"_s);
+    Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Fixed"_s}}));
+    WaitUntil([&] { return Count(u"validations"_s) > validations && page->IsValid(); });
+    EXPECT_EQ(pages.Targets().size(), 2) << "the page stays";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "support/logging/LogCapture.h"
+#include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/list/JsPageFilter.h"
 #include "ui/pages/kinds/list/ListHeaderLogo.h"
@@ -30,6 +31,22 @@ QStringList Captions(const ListPageModel& model) {
     return captions;
 }
 
+TEST_F(ListPageTest, ATitleOrSummaryThatIsNoTextIsRefusedByName) {
+    const struct {
+        const char* Props;
+        const char* Named;
+    } cases[] = {{"title: 42", "title"}, {"summaryText: true", "summaryText"}, {"title: {}", "title"}};
+    for (const auto& [props, named] : cases) {
+        SCOPED_TRACE(props);
+        const auto host = OpenPage(Format("() => ({{ type: 'listPage', props: {{ {} }} }})", props));
+        ASSERT_TRUE(ModelOf<ErrorPageModel>(host));
+        EXPECT_THAT(ModelOf<ErrorPageModel>(host)->Code().toStdString(), testing::HasSubstr(named));
+    }
+    const auto host = OpenPage(u"() => ({ type: 'listPage', props: { title: null } })"_s);
+    ASSERT_TRUE(ModelOf<ListPageModel>(host));
+    EXPECT_EQ(ModelOf<ListPageModel>(host)->Title(), "");
+}
+
 TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAnotherKind) {
     const auto host = OpenPage(QString::fromUtf8(OrderList));
     const auto model = ModelOf<ListPageModel>(host);
@@ -39,6 +56,12 @@ TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAno
     EXPECT_EQ(model->ElementStyle(), ElementStyle::Wrapped);
     EXPECT_EQ(Captions(*model), QStringList({"Open", "Done", "Mine"}));
     EXPECT_EQ(menuViews->ErrorPages, QStringList({"|Currently only filters of type simpleFilter are supported."}));
+    {
+        const LogCapture log(LogLevel::Warn);
+        Change(host, QString::fromUtf8(OrderList));
+        EXPECT_EQ(menuViews->ErrorPages.size(), 1) << "a later run only logs it";
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, u"rangeFilter"_s)) << log.Text().toStdString();
+    }
 
     // A current filter that names no option is told, and checks none.
     const LogCapture log(LogLevel::Warn);

@@ -204,10 +204,11 @@ Task<> CustomPageModel::RunOnceAsync() {
     if (failure) {
         Log::LogDebug("'{}': Get page structure failed", LogId("<creation>"));
         Log::LogErrorException(failure, u"The page generator failed"_s);
-        ShowErrorPage(failure);
+        co_await ShowFailureAsync(failure);
         initialized.TrySetCompleted();
     } else if (!structure) {
-        ShowErrorPage(std::make_exception_ptr(JsApiInvalidUsageException(QString::fromLatin1(NoStructureMessage))));
+        co_await ShowFailureAsync(
+            std::make_exception_ptr(JsApiInvalidUsageException(QString::fromLatin1(NoStructureMessage))));
         initialized.TrySetCompleted();
     } else {
         Log::LogTrace("'{}': Page structure acquired", LogId("<creation>"));
@@ -237,7 +238,7 @@ Task<> CustomPageModel::ApplyAsync(JsObjectPtr structure, TaskCompletionSource<>
     }
     if (failure) {
         Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
-        ShowErrorPage(failure);
+        co_await ShowFailureAsync(failure);
     }
     Detach(SettleWhenIdleAsync(initialized));
 }
@@ -262,11 +263,19 @@ Task<> CustomPageModel::SettleWhenIdleAsync(TaskCompletionSource<> initialized) 
     if (failure) {
         initialized.TrySetCanceled();
         Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
-        ShowErrorPage(failure);
+        co_await ShowFailureAsync(failure);
     }
 }
 
-void CustomPageModel::ShowErrorPage(const std::exception_ptr& error) {
+Task<> CustomPageModel::ShowFailureAsync(std::exception_ptr error) {
+    const auto self = Shared(this);
+    // A run that fails on a page whose inputs the user changed (a synchronization changed the record under a form)
+    // keeps the page: the error page in its place would drop what the user typed without the close guard's question.
+    // The failure shows above it instead.
+    if (const auto model = Model(); model && co_await model->GetDoInputsHaveChangedAsync()) {
+        Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(error));
+        co_return;
+    }
     SetModel(Service::UiPageFactory->GetErrorPageModel(error));
 }
 
@@ -275,6 +284,12 @@ void CustomPageModel::SetModel(std::shared_ptr<IBasePageModel> model) {
     if (model) {
         model->SetCustomPageModel(Shared(this));
         modelSubscriptions_ += model->OnNotifyGetHidden.Subscribe([this] { scheduler_.SetVisible(false); });
+        modelSubscriptions_ += model->OnNotifyShownAgain.Subscribe([this] {
+            if (isLeft_)
+                return;
+            scheduler_.SetVisible(true);
+            RunIfNeeded();
+        });
         // A details page keeps the tab that the user chose in its address, so that it opens on it again.
         if (model->PageType() == QLatin1StringView(DetailsPageType)) {
             modelSubscriptions_ +=
@@ -423,6 +438,12 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
                                             ? u"The page cannot be closed: there is no page to go back to."_s
                                             : u"The page cannot be closed now: another navigation is under way."_s);
     }
+}
+
+Task<> CustomPageModel::CommitSessionAsync() {
+    const auto self = Shared(this);
+    // Once the user has left, the session is discarded already, and this finds it closed.
+    co_await closeGuard_.CloseAsync(true);
 }
 
 Task<Value> CustomPageModel::GetDataAsync() {

@@ -58,6 +58,7 @@ public:
     Korvid::ActionBeforeClose ActionBeforeClose() override;
     Task<Value> GetDataAsync() override;
     Task<> UpdateDataAsync(ValueMap values) override;
+    Task<> CommitSessionAsync() override;
 
     void NotifyGetVisible() override;
     Task<> NotifyGetHiddenAsync(bool isClose) override;
@@ -76,7 +77,8 @@ private:
     Task<> RunUpdatesAsync();
     Task<> RunOnceAsync();
     Task<> ApplyAsync(JsObjectPtr structure, TaskCompletionSource<> initialized);
-    void ShowErrorPage(const std::exception_ptr& error);
+    /// The error page in place of the page's model, or above the page while its inputs hold the user's changes.
+    Task<> ShowFailureAsync(std::exception_ptr error);
     void RefreshElements();
     Task<> SettleWhenIdleAsync(TaskCompletionSource<> initialized);
     void SetModel(std::shared_ptr<IBasePageModel> model);

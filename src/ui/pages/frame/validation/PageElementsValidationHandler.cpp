@@ -78,8 +78,8 @@ QList<PageElementsValidationHandler::TrackedEdit>
 PageElementsValidationHandler::CollectEdits(const ObjectList<ICustomElementModel>& slots) {
     QList<TrackedEdit> edits;
     for (const auto& slot : slots) {
-        if (const auto edit = EditOf(slot->Model()); edit && !slot->Id().isEmpty())
-            edits.append({slot->Id(), edit});
+        if (const auto edit = EditOf(slot->Model()))
+            edits.append({slot->Id(), edit, slot->ElementType()});
     }
     return edits;
 }
@@ -88,7 +88,13 @@ void PageElementsValidationHandler::Track(QList<TrackedEdit> edits) {
     editSubscriptions_.Clear();
     edits_.clear();
     duplicatedId_.clear();
+    typeWithoutId_.reset();
     for (TrackedEdit& tracked : edits) {
+        if (tracked.Id.isEmpty()) {
+            if (!typeWithoutId_)
+                typeWithoutId_ = tracked.Type;
+            continue;
+        }
         if (GetEditById(tracked.Id)) {
             if (duplicatedId_.isEmpty())
                 duplicatedId_ = tracked.Id;
@@ -116,6 +122,11 @@ void PageElementsValidationHandler::Validate(ValidationElementValidatorHolder& h
     if (!duplicatedId_.isEmpty()) {
         throw JsApiInvalidUsageException(u"Id '"_s + duplicatedId_ +
                                          u"' is used more than once. The ids on a page must be unique."_s);
+    }
+    // Its value would reach no save, and leaving would lose it without a question.
+    if (typeWithoutId_) {
+        throw JsApiInvalidUsageException(u"An edit of type '%1' has no id, so its value cannot be saved. Every edit on "
+                                         u"the page needs an id."_s.arg(Excerpt(*typeWithoutId_)));
     }
     for (const TrackedEdit& tracked : edits_) {
         Log::LogTrace("Is edit with id '{}' valid?: {}", tracked.Id, [&] { return tracked.Edit->IsValid(); });

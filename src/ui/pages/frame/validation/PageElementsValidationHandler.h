@@ -71,6 +71,8 @@ private:
     struct TrackedEdit {
         QString Id;
         std::shared_ptr<IEditAsPageElement> Edit;
+        /// The element's keyword, for the refusal of an edit without id.
+        QString Type;
         bool operator==(const TrackedEdit&) const = default;
     };
 
@@ -88,6 +90,8 @@ private:
     QList<TrackedEdit> edits_;
     /// The first id that two edits share, as the slots stand now; empty for none.
     QString duplicatedId_;
+    /// The keyword of the first edit without id; none while every edit has one.
+    std::optional<QString> typeWithoutId_;
     Subscriptions editSubscriptions_;
     Subscriptions subscriptions_;
 };

@@ -16,6 +16,7 @@
 #include "ui/controls/text_buttons/TextButtonModel.h"
 #include "ui/edits/base/IEditAsPageElement.h"
 #include "ui/elements/base/ElementModelBase.h"
+#include "ui/pages/frame/ICustomPageModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 #include "ui/theme/actions/JsActionsUtil.h"
@@ -49,7 +50,7 @@ struct ActionEnd {
 
 EditPageModel::EditPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
     : BasePageModel(intrinsicPageStructure, std::move(navigationUri)),
-      validation_([this] { return Slots(); }, *this, this, [this] { InvokeNotifyGetHidden(); }) {
+      validation_([this] { return Slots(); }, *this, this, [this] { HideForAction(); }) {
     SetElementStyle(ElementStyle::Plain);
     Init(intrinsicPageStructure);
     SetAreTabsSwipeable(true);
@@ -183,7 +184,25 @@ Task<> EditPageModel::RunActionAsync(Action action) {
         co_return;
     isActionRunning_.Set(true);
     const ActionEnd end{isActionRunning_};
-    co_await (this->*action)();
+    const std::exception_ptr failure = co_await ErrorOf((this->*action)());
+    ShowAgainIfStayed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void EditPageModel::HideForAction() {
+    isHiddenForAction_ = true;
+    InvokeNotifyGetHidden();
+}
+
+void EditPageModel::ShowAgainIfStayed() {
+    if (!std::exchange(isHiddenForAction_, false))
+        return;
+    // A save whose closing action keeps the page, or a delete that failed: the page is on show, and its runs that
+    // the action held (the script's update, data that the save changed) go on.
+    const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
+    if (current && NavigationUtils::HasSameIdentity(*current, NavigationUri()))
+        InvokeNotifyShownAgain();
 }
 
 Task<> EditPageModel::PrimaryActionAsync() {
@@ -198,7 +217,7 @@ Task<> EditPageModel::PrimaryActionAsync() {
 Task<> EditPageModel::AddAndBackActionAsync() {
     const Subscription block = Service::Navigation->BlockInput();
     if (co_await validation_.SaveOrKeepValidatingAsync())
-        co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
+        co_await GoBackAfterStoringAsync();
 }
 
 Task<> EditPageModel::AddAndNewActionAsync() {
@@ -212,6 +231,7 @@ Task<> EditPageModel::AddAndNewActionAsync() {
         Log::LogInfo("The edit page was left while it saved; it opens no fresh page.");
         co_return;
     }
+    co_await KeepSessionAsync();
     co_await Service::Navigation->GoBackAndForthAsync(*current, false);
     if (isOpenedFromSearchPage_)
         co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
@@ -225,18 +245,31 @@ Task<> EditPageModel::DeleteActionAsync() {
 
 Task<> EditPageModel::DeleteAndLeaveAsync() {
     validation_.EndAutoValidation();
-    InvokeNotifyGetHidden();
+    HideForAction();
     const JsObjectPtr remove = deleteAsync_;
     co_await remove->CallAsyncThisAsync();
-    co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
+    co_await GoBackAfterStoringAsync();
 }
 
 Task<> EditPageModel::LeaveAsync() {
     // Read before going back: once this page has gone, its search page is the current one.
     const std::optional<Korvid::NavigationUri> searchPage = isOpenedFromSearchPage_ ? PreviousPageUri() : std::nullopt;
-    if (co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true) == GoBackResult::Success &&
-        searchPage)
+    if (co_await GoBackAfterStoringAsync() == GoBackResult::Success && searchPage)
         co_await Service::Navigation->GoBackFromAsync(*searchPage, false, true);
+}
+
+Task<> EditPageModel::KeepSessionAsync() {
+    // The user's save is the commit: the page's going back would otherwise discard the session that holds it.
+    if (const auto host = CustomPageModel())
+        co_await host->CommitSessionAsync();
+}
+
+Task<GoBackResult> EditPageModel::GoBackAfterStoringAsync() {
+    const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
+    // A page that the user has gone on from stays, and so does its session, until the user comes back to decide.
+    if (current && NavigationUtils::HasSameIdentity(*current, NavigationUri()))
+        co_await KeepSessionAsync();
+    co_return co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
 }
 
 // Data

@@ -6,6 +6,7 @@
 
 namespace Korvid {
 
+enum class GoBackResult;
 class ImageButtonExModel;
 class TextButtonModel;
 
@@ -69,6 +70,9 @@ private:
     /// The button's command: runs `action` unless another runs, and does nothing once the page is gone.
     std::function<Task<>()> Command(Action action);
     Task<> RunActionAsync(Action action);
+    /// Holds the page's runs while an action stores, until the page has left or shows again.
+    void HideForAction();
+    void ShowAgainIfStayed();
     Task<> PrimaryActionAsync();
     Task<> AddAndBackActionAsync();
     Task<> AddAndNewActionAsync();
@@ -76,6 +80,10 @@ private:
     Task<> DeleteAndLeaveAsync();
     /// Goes back from this page, and from the search page that opened it, unless the user has left it meanwhile.
     Task<> LeaveAsync();
+    /// Commits the editing session in which the page runs, if any, since leaving would discard what the user saved.
+    Task<> KeepSessionAsync();
+    /// Goes back after a save or a delete, keeping what it stored, unless the user has left the page meanwhile.
+    Task<GoBackResult> GoBackAfterStoringAsync();
 
     /// Every slot of every tab, in order, observably.
     ObjectList<ICustomElementModel> Slots() const;
@@ -84,6 +92,7 @@ private:
 
     EditPageMode mode_ = EditPageMode::add;
     bool isOpenedFromSearchPage_ = false;
+    bool isHiddenForAction_ = false;
     Observable<bool> isActionRunning_{PropertyIdentity(this, "IsActionRunning"), false};
     EditPageValidation validation_;
 

@@ -35,8 +35,9 @@ void EditPageValidation::FollowCommits(std::function<void()> onValidCommit) {
 
 void EditPageValidation::EndAutoValidation() {
     thread_.Check();
+    // The commits stay followed: a page that stays after its save turns auto-validation on again when a later save
+    // is refused.
     isAutoValidationOn_.Set(false);
-    validCommit_ = {};
 }
 
 bool EditPageValidation::HaveInputsChanged() const {
@@ -139,8 +140,16 @@ Task<JsValidatePageResult> EditPageValidation::GetValidationResultAsync(Holder h
     const JsObjectPtr validate = validate_;
     if (!validate)
         throw JsApiInvalidUsageException(u"The edit page has no validate function."_s);
-    const Value answer = co_await SnapshotAsync(co_await validate->CallSynchronousThisAsync(
-        {Value(std::move(holder.CurrentValues)), Value(std::move(holder.OriginalValues))}));
+    const Value returned = co_await validate->CallSynchronousThisAsync(
+        {Value(std::move(holder.CurrentValues)), Value(std::move(holder.OriginalValues))});
+    // An `async` validate, natural beside `saveAsync`, would otherwise be refused for a result that it lacks.
+    if (const JsObjectPtr handle = AsJsObject(returned); handle) {
+        const JsObjectPtr then = AsJsObject(co_await handle->GetPropertyAsync(u"then"_s));
+        if (then && then->IsFunction())
+            throw JsApiInvalidUsageException(
+                u"validate function of the page must return its result at once, not a promise."_s);
+    }
+    const Value answer = co_await SnapshotAsync(returned);
     const JsObjectPtr object = AsJsObject(answer);
     if (!object)
         throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);

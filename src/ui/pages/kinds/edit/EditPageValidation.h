@@ -36,7 +36,7 @@ public:
 
     /// While auto-validation is on, `onValidCommit` is called for each committed value that leaves all edits valid.
     void FollowCommits(std::function<void()> onValidCommit);
-    /// Stops the auto-validation and stops following commits.
+    /// Stops the auto-validation until a refused save starts it again.
     void EndAutoValidation();
 
     /// Every slot once each has its model, also those of tabs that were never shown; awaited one after another.

@@ -36,8 +36,11 @@ Task<> ListPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
 }
 
 void ListPageModel::Init(const IJsObject& props) {
-    SetSummaryText(TextOf(props, "summaryText"));
-    QString title = TextOf(props, "title");
+    // Read as the other page kinds read their texts: a number or an object is refused by name, not shown as nothing.
+    std::optional<QString> summaryText, givenTitle;
+    props.GetProperties("summaryText", summaryText, "title", givenTitle);
+    SetSummaryText(summaryText.value_or(QString()));
+    QString title = givenTitle.value_or(QString());
     MenuItemList items;
     QStringList optionIds;
     const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
@@ -54,9 +57,17 @@ void ListPageModel::Init(const IJsObject& props) {
             continue;
         }
         const QString filterId = TextOf(*filter, "id");
-        if (TextOf(*filter, "type") != u"simpleFilter") {
-            Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::make_exception_ptr(
-                JsApiInvalidUsageException(u"Currently only filters of type simpleFilter are supported."_s))));
+        if (const QString type = TextOf(*filter, "type"); type != u"simpleFilter") {
+            // Shown once for the page: every run (each pick, each synchronization) would open the error page again.
+            if (reportedFilterTypes_.contains(type)) {
+                Log::LogWarn("The list page's {} is of type '{}', which is not supported; only simpleFilter is. It "
+                             "is left out of the menu.",
+                             place, Excerpt(type));
+            } else {
+                reportedFilterTypes_.append(type);
+                Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::make_exception_ptr(
+                    JsApiInvalidUsageException(u"Currently only filters of type simpleFilter are supported."_s))));
+            }
             continue;
         }
         const Value optionsValue = filter->GetProperty("options");

@@ -38,6 +38,9 @@ private:
     std::shared_ptr<PopupMenuItemModelBase> CreateMenuItem(const QString& filterId, const QString& optionId,
                                                            const QString& caption, bool isSelected);
     void SelectFilterOption(const QString& filterId, const QString& optionId);
+
+    /// The filter types that the error page has refused already.
+    QStringList reportedFilterTypes_;
 };
 
 } // namespace Korvid

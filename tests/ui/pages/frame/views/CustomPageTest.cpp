@@ -26,6 +26,7 @@ public:
     QString TargetTabId() const override { return {}; }
     QString TargetElementId() const override { return u"itemElement:pump"_s; }
     bool RunsInTransientSession() const override { return true; }
+    Task<> CommitSessionAsync() override { co_return; }
     std::shared_ptr<IBasePageModel> Model() const override { return nullptr; }
     void UpdatePage(const QString&) override {}
     bool IsUpdatingLayoutData() const override { return false; }
