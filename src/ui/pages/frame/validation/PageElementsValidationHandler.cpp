@@ -121,7 +121,10 @@ void PageElementsValidationHandler::Validate(ValidationElementValidatorHolder& h
         Log::LogTrace("Is edit with id '{}' valid?: {}", tracked.Id, [&] { return tracked.Edit->IsValid(); });
         Log::LogTrace("Current value of edit with id '{}': {}", tracked.Id,
                       [&] { return Excerpt(tracked.Edit->CurrentValue()); });
-        if (!tracked.Edit->IsValid()) {
+        // A read-only edit's value is no longer the user's to mend: a fault judged before a render locked it must
+        // not keep the page from being saved for good.
+        const bool readOnly = tracked.Edit->EditReadOnly() || tracked.Edit->ParentReadOnly();
+        if (!readOnly && !tracked.Edit->IsValid()) {
             holder.IsValid = false;
             tracked.Edit->NotifyAboutValidation();
         }
