@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeViewServices.h"
@@ -77,6 +78,24 @@ TEST_F(EditModelTest, AnInvalidOrReadOnlyEditKeepsItsChangeUntilItMayCommitIt) {
     edit->CommitValidValue(ValueChangedSource::User);
     edit->CommitValidValue(ValueChangedSource::User);
     EXPECT_EQ(Committed(), QStringList({u"abcd/user"_s}));
+}
+
+TEST_F(EditModelTest, AValueCommittedThatNeverEndsBlocksInputOnlyForALimitedTime) {
+    ManualTimers timers;
+    LogCapture log;
+    const auto edit =
+        EditOf(u"({ valueCommitted: value => { record(value, 'user'); return new Promise(() => {}); } })"_s);
+    Await(edit->AssignNewValueAsync(u"x"_s, true, true, true, true));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(navigation->InputBlocks, 1) << "input waits while the script takes the value";
+    timers.Advance(9s);
+    RunQueuedWork();
+    EXPECT_EQ(navigation->InputBlocks, 1);
+
+    timers.Advance(2s);
+    WaitUntil([&] { return navigation->InputBlocks == 0; });
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"has not ended within 10 seconds"_s)) << log.Text();
+    EXPECT_EQ(Committed(), QStringList({u"x/user"_s}));
 }
 
 TEST_F(EditModelTest, InputChangedHearsOnlyTheUserAndYieldsToValueCommitted) {

@@ -1,3 +1,4 @@
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 #include "ui/edits/EditsTest.h"
 
@@ -78,6 +79,24 @@ TEST_F(EditValidationTest, AValidatorThatFailsMakesTheValueInvalidWithAConfigura
                   "Configuration problem. Please contact your administrator.");
         EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << validator << '\n' << log.Text();
     }
+}
+
+TEST_F(EditValidationTest, AValidatorThatNeverAnswersIsGivenUpOnSoThatLeavingTheEditEnds) {
+    ManualTimers timers;
+    LogCapture log;
+    const auto edit = EditOf(u"({ validateInput: () => new Promise(() => {}) })"_s);
+    const Task<> typed = edit->AssignNewValueAsync(u"x"_s, true, true, false, true);
+    const Task<> leaving = edit->WaitForValidationAsync();
+    timers.Advance(9s);
+    RunQueuedWork();
+    EXPECT_FALSE(leaving.IsCompleted()) << "a slow answer is still waited for";
+
+    timers.Advance(2s);
+    Await(leaving);
+    Await(typed);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Configuration problem. Please contact your administrator.");
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"has not answered within 10 seconds"_s)) << log.Text();
 }
 
 TEST_F(EditValidationTest, AnAsyncValidatorsAnswerIsAwaitedAndItsNumberedResultRead) {

@@ -4,6 +4,7 @@
 #include "foundation/guid/IGuidService.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/tasks/Timers.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
@@ -107,15 +108,34 @@ Task<> EditModelBase::CallValueCommittedJsFunctionAsync(ValueChangedSource sourc
         co_await CallFunctionOnValueChangeAsync(inputChangedFunction_, ValueChangedSource::User);
 }
 
+namespace {
+
+/// The longest that the views refuse input while the script takes a committed value; the script's call runs on.
+constexpr std::chrono::seconds CommitInputBlockLimit{10};
+
+/// Ends the block once the limit has passed, unless the call ended it first.
+Task<> ReleaseAtLimitAsync(std::shared_ptr<Subscription> inputBlock, QString editId) {
+    co_await Delay(CommitInputBlockLimit);
+    if (!*inputBlock)
+        co_return;
+    Log::LogWarn("valueCommitted of edit {} has not ended within {} seconds; input is taken again.", editId,
+                 CommitInputBlockLimit.count());
+    *inputBlock = {};
+}
+
+} // namespace
+
 Task<> EditModelBase::CallFunctionOnValueChangeAsync(JsObjectPtr function, ValueChangedSource source) {
     std::exception_ptr failure;
     {
-        const Subscription inputBlock = Service::Navigation->BlockInput();
+        const auto inputBlock = std::make_shared<Subscription>(Service::Navigation->BlockInput());
+        Detach(ReleaseAtLimitAsync(inputBlock, internalId_));
         try {
             co_await function->CallAsyncThisAsync({CurrentValue(), ScriptNameOf(source)});
         } catch (...) {
             failure = std::current_exception();
         }
+        *inputBlock = {};
     }
     if (!failure)
         co_return;

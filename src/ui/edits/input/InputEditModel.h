@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "navigation/IEditService.h"
 #include "ui/edits/typed/EditModel.h"
 
@@ -38,6 +39,9 @@ public:
         }
         this->SetIsFocused(true);
         this->SetShallEditAdaptAppearance(true);
+        // Closing the window or ending the session takes no focus from the input: the typed text is committed then
+        // as if the user had left, while the script and the store are still there.
+        closing_ = ApplicationClosing::Token().RegisterOnCurrentThread([this] { OnUnfocused(true, false); });
         // A focus that the edit asked for itself keeps what was saved before.
         if (settingFocus_)
             settingFocus_ = false;
@@ -56,6 +60,7 @@ public:
             return;
         }
         this->SetIsFocused(false);
+        closing_ = {};
         if (enforceUnfocus)
             this->TriggerUnfocusRequested();
         Service::EditService->NotifyLeftFocus(Shared(this));
@@ -125,6 +130,7 @@ protected:
         this->TriggerUnfocusRequested();
         Service::EditService->NotifyLeftFocus(Shared(this));
         this->SetIsFocused(false);
+        closing_ = {};
     }
 
     void OnLastValidationResultChanged(const std::optional<ValidationResult>& result) override {
@@ -152,6 +158,8 @@ private:
     }
 
     bool settingFocus_ = false;
+    /// Leaves the edit with a commit once the application begins to close, while it has the focus.
+    CancellationRegistration closing_;
     /// The initial value that a parent replaced while the edit had the focus.
     std::optional<Korvid::Value> valueUpdatedWhileFocused_;
     Observable<QString> text_{PropertyIdentity(this, "Text"), QString(u""_s)};

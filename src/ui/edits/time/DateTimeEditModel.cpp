@@ -110,6 +110,10 @@ bool DateTimeEditModel::IsValidlyEmpty() const {
     return IsNullAllowed() && !date_->Value() && date_->Text().isEmpty() && !time_->Value() && time_->Text().isEmpty();
 }
 
+bool DateTimeEditModel::IgnoreValueComparison() const {
+    return !Value() && (date_->Value() || !date_->Text().isEmpty() || time_->Value() || !time_->Text().isEmpty());
+}
+
 std::optional<EditList> DateTimeEditModel::ChildEdits() const {
     return EditList{date_, time_};
 }

@@ -49,7 +49,8 @@ public:
 
 protected:
     void HandleInitialValue(const Korvid::Value& value) override;
-    bool IgnoreValueComparison() const override { return !Value(); }
+    /// While a half holds input that made no value; an empty edit that nobody touched is unchanged.
+    bool IgnoreValueComparison() const override;
     /// Hands a value to the children silently.
     void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value);
 

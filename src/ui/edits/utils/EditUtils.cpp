@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/theme/focus/FocusKeeper.h"
 
@@ -52,6 +53,10 @@ QString TextOf(const QString& text, const QString& initialAssistiveText) {
     return text.isEmpty() ? initialAssistiveText : text;
 }
 
+/// The longest that the script may take to judge a value. Leaving the edit, Done and the page's save wait for the
+/// verdict, so one that never comes would hold them for good.
+constexpr std::chrono::seconds ValidationLimit{10};
+
 } // namespace
 
 ValidateInputFunction GetValidateInputFunction(JsObjectPtr validateInput) {
@@ -61,10 +66,16 @@ ValidateInputFunction GetValidateInputFunction(JsObjectPtr validateInput) {
 }
 
 Task<ValidationResult> GetJsValidationResultAsync(ValidateInputFunction function, Value value) {
+    const Quillmark::CancellationSource limit;
+    limit.CancelAfter(ValidationLimit);
     try {
-        co_return ReadAnswer(co_await function(std::move(value)));
+        co_return ReadAnswer(co_await Quillmark::WithCancellation(function(std::move(value)), limit.Token()));
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"ValidateInputFunc thrown an Exception:"_s);
+        // The script's answer is no longer awaited; should it come, nothing takes it.
+        if (limit.IsCancellationRequested())
+            Log::LogWarn("ValidateInputFunc has not answered within {} seconds.", ValidationLimit.count());
+        else
+            Log::LogErrorException(std::current_exception(), u"ValidateInputFunc thrown an Exception:"_s);
     }
     co_return ValidationResult{.Status = ValidationResultOption::Invalid,
                                .AssistiveText = Texts::General(u"ValidationFunctionBroken"_s)};

@@ -149,6 +149,27 @@ TEST_F(InlineEditPageTest, StepsOfANumberThatTheApplicationClosesOnAreSaved) {
     EXPECT_EQ(Saved(), QStringList({"4"}));
 }
 
+TEST_F(InlineEditPageTest, ANoteBeingTypedWhenTheApplicationClosesIsStored) {
+    data.Js.Run(uR"(save = async value => {
+        saved.push(value);
+        await data.saveAsync(async api => api.updateAsync(await load('Order', 'o1'), { Subject: value }));
+    })"_s);
+    Show();
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    window.Click(Note());
+    window.PressKey(Qt::Key_End);
+    window.Type(u", gate code 4712"_s);
+    RunQueuedWork();
+    EXPECT_EQ(Saved(), QStringList()) << "the note keeps the focus";
+
+    ApplicationClosing::Begin();
+    WaitUntil([&] {
+        return data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s) ==
+               ValueList{u"Leaks under the sink, gate code 4712"_s};
+    });
+    EXPECT_EQ(Saved(), QStringList({"Leaks under the sink, gate code 4712"}));
+}
+
 TEST_F(InlineEditPageTest, ShowsAFailingSaveOnTheErrorPageAndSavesNothingWithoutAFunction) {
     data.Js.Run(u"options.failing = true"_s);
     Show();

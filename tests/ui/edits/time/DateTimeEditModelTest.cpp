@@ -125,7 +125,9 @@ TEST_F(DateTimeEditModelTest, ARefusedPushLeavesBothHalvesAsTheyWere) {
 TEST_F(DateTimeEditModelTest, ANullableEditNamesTheMissingHalfAndMayBeEmptiedAgain) {
     const auto edit = EditOf(u"({ isNullAllowed: true, stepValue: 1, valueCommitted: recordInstant })"_s);
     EXPECT_TRUE(edit->AllChildEditsAreValid()) << "both halves empty is no fault";
+    EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue()) << "an untouched empty edit is no unsaved change";
     PickDate(*edit, QDate(2024, 5, 10));
+    EXPECT_FALSE(edit->IsCurrentValueEqualsInitialValue()) << "a half-filled one is";
     const QString missingTime = u"Input format HH:mm"_s;
     ASSERT_TRUE(edit->TimeEdit()->LastValidationResult());
     EXPECT_EQ(edit->TimeEdit()->LastValidationResult()->Status, ValidationResultOption::Invalid);
@@ -141,6 +143,7 @@ TEST_F(DateTimeEditModelTest, ANullableEditNamesTheMissingHalfAndMayBeEmptiedAga
     EXPECT_FALSE(edit->IsValid());
     PickDate(*edit, QDate());
     EXPECT_TRUE(edit->IsValid());
+    EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
     EXPECT_EQ(edit->TimeEdit()->LastValidationResult()->Status, ValidationResultOption::Valid) << "no longer red";
     EXPECT_EQ(Instants(), QStringList({u"2024-05-10T12:30:00.000Z/user"_s, u"null/user"_s}));
 }

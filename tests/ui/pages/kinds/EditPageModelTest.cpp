@@ -162,6 +162,22 @@ TEST_F(EditPageModelTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndLaterCommi
     EXPECT_EQ(stack->BackNavigations, 1);
 }
 
+TEST_F(EditPageModelTest, AnInvalidEditThatARenderLocksNoLongerStopsTheSave) {
+    const QString locked = u"() => { const shown = order({}); "
+                           "shown.children[1].children[0].props.readOnly = true; return shown; }"_s;
+    const auto page = OpenOrder();
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_TRUE(Saves().isEmpty());
+
+    Change(host, locked);
+    WaitUntil([&] { return Edit(page, u"serial"_s)->EditReadOnly(); });
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(menuViews->Snackbars, QStringList{u"Please correct marked fields"_s})
+        << "only the first press was refused";
+    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN"})"_s});
+}
+
 TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheErrorPage) {
     const struct {
         QString Verdict;

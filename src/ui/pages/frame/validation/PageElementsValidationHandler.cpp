@@ -132,13 +132,33 @@ void PageElementsValidationHandler::Validate(ValidationElementValidatorHolder& h
         Log::LogTrace("Is edit with id '{}' valid?: {}", tracked.Id, [&] { return tracked.Edit->IsValid(); });
         Log::LogTrace("Current value of edit with id '{}': {}", tracked.Id,
                       [&] { return Excerpt(tracked.Edit->CurrentValue()); });
-        if (!tracked.Edit->IsValid()) {
+        // A read-only edit's value is no longer the user's to mend: a fault judged before a render locked it must
+        // not keep the page from being saved for good.
+        const bool readOnly = tracked.Edit->EditReadOnly() || tracked.Edit->ParentReadOnly();
+        if (!readOnly && !tracked.Edit->IsValid()) {
             holder.IsValid = false;
             tracked.Edit->NotifyAboutValidation();
         }
     }
     GetValues(holder);
     SetIsValid(holder.IsValid);
+}
+
+Task<> PageElementsValidationHandler::ValidateAsync(ValidationElementValidatorHolder& holder) {
+    const auto self = Shared(this);
+    // A copy: a slot may bring another edit meanwhile, which the verdict below reads as it stands.
+    const QList<TrackedEdit> edits = edits_;
+    for (const TrackedEdit& tracked : edits)
+        co_await WaitForVerdictsAsync(tracked.Edit);
+    Validate(holder);
+}
+
+Task<> PageElementsValidationHandler::WaitForVerdictsAsync(std::shared_ptr<IEditAsPageElement> edit) {
+    if (const std::optional<EditList> children = edit->ChildEdits()) {
+        for (const auto& child : *children)
+            co_await WaitForVerdictsAsync(child);
+    }
+    co_await edit->WaitForVerdictAsync();
 }
 
 void PageElementsValidationHandler::GetValues(ValidationElementValidatorHolder& holder) const {

@@ -95,7 +95,7 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
             co_return false;
         Holder holder;
         verdict = verdicts_.Begin();
-        handler_->Validate(holder);
+        co_await handler_->ValidateAsync(holder);
         if (!holder.IsValid) {
             if (isSave)
                 ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
