@@ -91,7 +91,7 @@ Task<> CustomizingMainMenuItem::RunCallbackAsync() {
     const auto owner = context_.Owner.lock();
     if (!owner)
         throw ObjectDisposedException(u"The main menu's script entries are gone."_s);
-    // A second press waits for the first callback; the hold ends however the callback does.
+    // A second press waits for the first callback, for a while; the hold ends however the callback does.
     const AsyncLockGuard active = co_await owner->NotifyMenuNavigationStartedAsync();
     co_await item_->CallAsyncPropertyAsync(u"onPressedAsync"_s);
 }

@@ -5,9 +5,11 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/records/DialogOption.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/uris/UriUtils.h"
 #include "foundation/values/Json.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/errors/Exception.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/online/IOnlinePageProvider.h"
@@ -494,7 +496,19 @@ bool CustomizingViewAndMenuServices::TakeMenuRoot() {
 }
 
 Task<AsyncLockGuard> CustomizingViewAndMenuServices::NotifyMenuNavigationStartedAsync() {
-    AsyncLockGuard active = co_await menuNavigationActive_.AcquireAsync();
+    const auto self = shared_from_this();
+    const CancellationSource patience;
+    patience.CancelAfter(MenuCallbackWaitLimit);
+    AsyncLockGuard active;
+    try {
+        active = co_await menuNavigationActive_.AcquireAsync(patience.Token());
+    } catch (const OperationCanceledException&) {
+        // The slot stays taken by the callback before, so the first page of this one still becomes the root.
+        Log::LogError("A main menu entry's callback has not finished after {} seconds; the next press goes ahead.",
+                      MenuCallbackWaitLimit.count());
+        if (dependencies_.Views)
+            dependencies_.Views->ShowSnackbar(Texts::General(u"MenuEntryStillBusy"_s));
+    }
     menuRootPending_ = true;
     co_return active;
 }

@@ -107,8 +107,13 @@ public:
     /// Whether a page opened now becomes the root: only the first one while a menu entry's callback runs. The callback
     /// holds on while its page slides in, and a tap meanwhile on that page, which opens another, pushes it on top.
     bool TakeMenuRoot();
-    /// Waits for the entry's turn; the result releases it.
+    /// Waits for the entry's turn; the result releases it. After `MenuCallbackWaitLimit` the entry goes on without
+    /// its turn, the user told, and the result is empty: a callback that never settles must not hold every later
+    /// press.
     Task<AsyncLockGuard> NotifyMenuNavigationStartedAsync();
+
+    /// The longest that a press of a callback entry waits for the callback before it: the user waits on the menu.
+    static constexpr std::chrono::seconds MenuCallbackWaitLimit{5};
 
 private:
     JsPageDescription FindPage(const QString& pageName) const;

@@ -2,6 +2,7 @@
 #include "script_api/mainmenu/CustomizingMainMenuItem.h"
 #include "script_api/views/ScriptViewsFixture.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,43 @@ TEST_F(CustomizingMainMenuTest, OnlyTheFirstPageThatACallbackOpensBecomesTheRoot
     js.Run("release()");
     AwaitCompletion(pressed);
     EXPECT_EQ(Stack(), QStringList({"Tour", "Orders"}));
+}
+
+TEST_F(CustomizingMainMenuTest, APressWaitsForACallbackThatNeverEndsOnlyForAWhileAndSaysSo) {
+    js.Load(R"(
+        var releases = [];
+        class TourEntry extends mainMenu.MainMenuItemBase {
+            constructor() { super('menu.tours', 'map', 'tours', true); }
+            async onPressedAsync() { ++presses; await new Promise(done => releases.push(done)); await views.showPageAsync(Tour); }
+        }
+    )");
+    Register(u"[new TourEntry()]"_s);
+    js.Run("await views.showPageAsync(Orders)");
+    ManualTimers timers;
+    const Task<> stuck = Item(0)->ShowDialogAsync();
+    WaitUntil([&] { return js.Eval("presses") == 1; });
+
+    const Task<> next = Item(0)->ShowDialogAsync();
+    timers.Advance(CustomizingViewAndMenuServices::MenuCallbackWaitLimit - 1s);
+    EXPECT_EQ(js.Eval("presses"), 1);
+    EXPECT_EQ(views->Snackbars, QStringList());
+    timers.Advance(1s);
+    WaitUntil([&] { return js.Eval("presses") == 2; });
+    EXPECT_EQ(views->Snackbars, QStringList({"The previous menu entry is still busy; this one opens anyway"}));
+    // It still opens its page as the root.
+    js.Run("releases[1]()");
+    AwaitCompletion(next);
+    EXPECT_EQ(Stack(), QStringList({"Tour"}));
+
+    // Once the stuck callback ends after all, the next press has its turn at once.
+    js.Run("releases[0]()");
+    AwaitCompletion(stuck);
+    const Task<> later = Item(0)->ShowDialogAsync();
+    WaitUntil([&] { return js.Eval("presses") == 3; });
+    js.Run("releases[2]()");
+    AwaitCompletion(later);
+    EXPECT_EQ(views->Snackbars.size(), 1);
+    EXPECT_EQ(Stack(), QStringList({"Tour"}));
 }
 
 TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSidebarOnAPhone) {

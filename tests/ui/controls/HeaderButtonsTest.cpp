@@ -2,6 +2,7 @@
 #include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "support/core/Await.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/services/ScopedService.h"
 #include "ui/controls/ControlsTest.h"
@@ -16,6 +17,9 @@ namespace {
 
 class HeaderButtonsTest : public ControlsTest {
 protected:
+    // The page that the buttons are on is the one on top.
+    HeaderButtonsTest() { Await(navigation->NavigateToAsync(NavigationUri(u"https://example.com/page/Order"_s))); }
+
     QQuickItem* ShowInPage(const QByteArray& content) {
         QQuickItem* root = Show("Column { id: root; spacing: 8; " + content + " }");
         page->ProvideTo(*root);

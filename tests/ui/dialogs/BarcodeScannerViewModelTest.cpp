@@ -5,9 +5,11 @@
 #include "platform/images/ImageService.h"
 #include "platform/media/ISoundPlayer.h"
 #include "support/core/Await.h"
+#include "support/data/TestData.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
+#include "ui/elements/scanner/BarcodeScannerConfigurationUtility.h"
 
 #include <QTemporaryDir>
 
@@ -496,6 +498,69 @@ TEST_F(BarcodeScannerViewModelTest, AListedCodeIsDrawnThreeTimesAsWideAsHighUnle
     QCoreApplication::processEvents();
     EXPECT_EQ(undrawn->Barcodes()[0]->ImageSource(), QString());
     EXPECT_EQ(undrawn->Barcodes()[0]->Code(), u"P-1"_s);
+}
+
+/// The script's lookup over the real data manager: it reads an order, may wait for the test, and then marks the order
+/// as scanned, as a package does that records what was scanned.
+class ScriptLookupTest : public BarcodeScannerViewModelTest {
+protected:
+    ScriptLookupTest() {
+        data.Insert(u"Order"_s, u"o1"_s, {{u"Subject"_s, u"Leak"_s}});
+        data.Js.Load(uR"(
+            var lookups = 0, gate = null, open = null;
+            var hold = () => { gate = new Promise(resolve => open = resolve); };
+        )"_s);
+    }
+
+    std::shared_ptr<BarcodeScannerViewModel> ScriptScanner() {
+        auto scanner =
+            Make<BarcodeScannerViewModel>(BarcodeScannerServices{.Changes = {.QueryPerformed = &data->QueryPerformed,
+                                                                             .SavedData = &data->DataChanged,
+                                                                             .SynchronizedData = &synchronized}});
+        scanner->SetScannerMode(BarcodeScannerMode::ScanAndGetResults);
+        scanner->SetView(view);
+        scanner->SetIsScanning(true);
+        const BarcodeScannerConfigurationUtility options(*data.Js.Snapshot(uR"(({ getResults: async code => {
+            const order = await load('Order', 'o1');
+            ++lookups;
+            if (gate) { const waiting = gate; gate = null; await waiting; }
+            await data.saveAsync(async api => { await api.updateAsync(order, { Subject: code + ' #' + lookups }); });
+            return { result: 'valid', data: [] };
+        } }))"_s));
+        scanner->SetGetResults(options.GetResults());
+        return scanner;
+    }
+
+    int Lookups() { return data.Js.Eval(u"lookups"_s).AsInt32(); }
+
+    TestData data;
+    Event<DataChangedEventArgs> synchronized;
+};
+
+TEST_F(ScriptLookupTest, ALookupThatSavesWhatItReadEndsWhileAChangeFromElsewhereStillLooksUpAgain) {
+    const auto scanner = ScriptScanner();
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"P-1"_s, CodeFormat::QR_CODE)));
+    data.Settle();
+    RunQueuedWork();
+    EXPECT_EQ(Lookups(), 1);
+    EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order`"_s), ValueList{u"P-1 #1"_s});
+
+    // A synchronization that adopts the order while the lookup waits drops that answer for a fresh one.
+    data.Js.Run(u"hold()"_s);
+    const Task<bool> reported = scanner->NotifyResultAsync(u"P-2"_s, CodeFormat::QR_CODE);
+    WaitUntil([&] { return Lookups() == 2; });
+    synchronized.Raise({{{u"Order"_s, {u"o1"_s}}}});
+    RunQueuedWork();
+    data.Js.Run(u"open()"_s);
+    EXPECT_TRUE(Await(reported));
+    data.Settle();
+    RunQueuedWork();
+    EXPECT_EQ(Lookups(), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, u"'BarcodeScannerViewModel': Update cancelled"_s)) << log.Text();
+
+    // And a save from elsewhere once it has ended.
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Drip' })"_s);
+    WaitUntil([&] { return Lookups() == 4; });
 }
 
 } // namespace

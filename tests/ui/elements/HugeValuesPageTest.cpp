@@ -3,7 +3,7 @@
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
 
-#include <QElapsedTimer>
+#include <time.h>
 
 namespace Korvid {
 namespace {
@@ -21,6 +21,14 @@ struct HugeValue {
 
 void PrintTo(const HugeValue& value, std::ostream* out) {
     *out << value.Name;
+}
+
+/// The processor time that the calling thread has used. A page holds the window's thread while it builds, and this
+/// counts that work alone: not the waiting of a machine that runs other tests or sanitizers at the same time.
+qint64 ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 // `many(n)` gives n entries with every member that a list of the reference reads.
@@ -84,11 +92,10 @@ protected:
                                                                    icon: 'stock-Information', avatar: 'Ada' }));)"_s);
     }
 
-    /// How long the page takes from its request to its last card, with N for the size.
+    /// How long the page holds the window's thread from its request to its last card, with N for the size.
     qint64 Show(double size) {
         data.Js.Load(u"var N = "_s + QString::number(size, 'f', 0) + u";"_s);
-        QElapsedTimer shown;
-        shown.start();
+        const qint64 started = ThreadMilliseconds();
         hosts.push_back(OpenPage(u"(props, options) => ({ type: 'detailsPage', props: { id: 'huge', header: { type: "
                                  "'simple', title: 'Huge' } }, children: "_s +
                                  QString::fromUtf8(GetParam().Children) + u" })"_s));
@@ -96,7 +103,7 @@ protected:
         Settle(hosts.back());
         WaitForCards();
         window.Settle();
-        return shown.elapsed();
+        return ThreadMilliseconds() - started;
     }
 
     std::vector<std::shared_ptr<CustomPageModel>> hosts;
@@ -111,8 +118,9 @@ TEST_P(HugeValuesPageTest, IsCutToWhatAPageCanShowAndSaysSo) {
     const qint64 atTheCap = Show(cap);
     EXPECT_FALSE(log.Contains(u" are shown."_s)) << log.Text();
     // Uncut, 100,000 tags hold the window's thread for over half a minute; cut, copying them costs a little more.
+    // The script builds the values on its own thread, which this does not count.
     const qint64 huge = Show(GetParam().Size);
-    EXPECT_LT(huge, 3 * atTheCap + 5'000) << "with " << cap << " it took " << atTheCap << " ms";
+    EXPECT_LT(huge, 3 * atTheCap + 5'000) << "with " << cap << " the window's thread worked " << atTheCap << " ms";
     EXPECT_TRUE(log.Contains(LogLevel::Warn, QString::fromUtf8(GetParam().Told))) << log.Text();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/launch/CommandLineArguments.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "navigation/SignOutSource.h"
 #include "navigation/manager/NavigationManager.h"
 #include "navigation/pages/NativePageNavigationUri.h"
@@ -118,6 +119,32 @@ TEST_P(BackKeysTest, AnOpenPopupTakesItAndThePageStays) {
     Press();
     window.WaitUntilGone("contentBlocker.popup");
     EXPECT_EQ(Pages(), 3);
+}
+
+/// The back button in the header of each page but the root, with the package in place so that the pages show.
+class HeaderBackTest : public BackKeysTest {
+protected:
+    HeaderBackTest() {
+        shell->Menu()->NotifyCustomizingInjected(true);
+        window.Settle();
+    }
+};
+
+TEST_F(HeaderBackTest, LeavesOnlyThePageItWasPressedOnOnceItsGuardAgrees) {
+    TaskCompletionSource<bool> answer;
+    component->Frame()->CurrentPage()->Context()->SetActionBeforeClose([&] { return answer.GetTask(); });
+    window.Click("backButton");
+    // While the guard asks, a page opens on top; agreeing then leaves the page that was pressed on alone.
+    Await(navigation->NavigateToAsync(NativePageNavigationUri::Create(Probe(u"Note"_s))));
+    window.Settle();
+    answer.SetResult(true);
+    window.Settle();
+    EXPECT_EQ(Pages(), 4);
+    EXPECT_EQ(Top(), u"Note"_s);
+
+    window.Click("backButton");
+    WaitUntil([&] { return Pages() == 3; });
+    EXPECT_EQ(Top(), u"Time"_s);
 }
 
 TEST(BackKeys, OnlyAnUnmodifiedEscapeAndAltLeftAreBackKeys) {

@@ -3,6 +3,7 @@
 <context>
     <message id="ButtonClose"><translation>Schließen</translation></message>
     <message id="ButtonOpen"><translation>Öffnen</translation></message>
+    <message id="MenuEntryStillBusy"><translation>Der zuvor gewählte Menüeintrag ist noch beschäftigt; dieser wird trotzdem geöffnet</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Option nicht verfügbar</translation></message>
     <message id="PopupMenuOpenError"><translation>Beim Öffnen des Popup-Menüs ist ein Fehler aufgetreten.</translation></message>
 </context>

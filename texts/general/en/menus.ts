@@ -3,6 +3,7 @@
 <context>
     <message id="ButtonClose"><translation>Close</translation></message>
     <message id="ButtonOpen"><translation>Open</translation></message>
+    <message id="MenuEntryStillBusy"><translation>The previous menu entry is still busy; this one opens anyway</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Option Not Available</translation></message>
     <message id="PopupMenuOpenError"><translation>Error occurred while opening popup menu.</translation></message>
 </context>

@@ -3,6 +3,7 @@
 <context>
     <message id="ButtonClose"><translation>Chiudi</translation></message>
     <message id="ButtonOpen"><translation>Apri</translation></message>
+    <message id="MenuEntryStillBusy"><translation>La voce di menu precedente è ancora occupata; questa viene aperta comunque</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Opzione non disponibile</translation></message>
     <message id="PopupMenuOpenError"><translation>Si è verificato un errore durante l'apertura del menu a comparsa.</translation></message>
 </context>

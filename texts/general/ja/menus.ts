@@ -3,6 +3,7 @@
 <context>
     <message id="ButtonClose"><translation>閉じる</translation></message>
     <message id="ButtonOpen"><translation>開く</translation></message>
+    <message id="MenuEntryStillBusy"><translation>前のメニュー項目はまだ処理中です。この項目をそのまま開きます</translation></message>
     <message id="MenuItemDisabledMessage"><translation>このオプションは利用できません</translation></message>
     <message id="PopupMenuOpenError"><translation>ポップアップメニューを開くときにエラーが発生しました。</translation></message>
 </context>

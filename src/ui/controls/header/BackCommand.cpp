@@ -9,13 +9,19 @@
 namespace Korvid {
 namespace {
 
+// The close guard may ask the user first. What is on top meanwhile may have changed, and the button leaves only the
+// page that was on top when it was pressed.
 Task<> LeaveAsync(std::shared_ptr<PageContext> page, bool isModal) {
-    if (!co_await page->MayCloseAsync())
+    if (isModal) {
+        const NavigationHelper::PagePtr modal = Service::NavigationHelper->CurrentPage();
+        if (co_await page->MayCloseAsync() && modal)
+            co_await Service::NavigationHelper->CloseModalAsync(modal);
         co_return;
-    if (isModal)
-        co_await Service::NavigationHelper->PopModalAsync();
-    else
-        co_await Service::Navigation->GoBackAsync(/*doCloseMinimizableView=*/false, /*doNotifyShown=*/true);
+    }
+    const std::optional<NavigationUri> pressedOn = Service::Navigation->GetCurrentNavigationUri();
+    if (co_await page->MayCloseAsync() && pressedOn)
+        co_await Service::Navigation->GoBackFromAsync(*pressedOn, /*doCloseMinimizableView=*/false,
+                                                      /*doNotifyShown=*/true);
 }
 
 } // namespace

@@ -229,7 +229,9 @@ Task<> BarcodeScannerViewModel::LookUpAsync(QString text, CancellationToken toke
     std::optional<BarcodeSearchResult> answer;
     std::exception_ptr failure;
     {
-        const auto tracking = tracker_->TrackQueries(u"BarcodeScanner"_s);
+        // A lookup may mark what it found; that save must not start it again, and so on for ever.
+        const auto tracking =
+            tracker_->TrackQueries(u"BarcodeScanner"_s, UiUpdateEventsHelper::SavesDuringRun::AreItsOwn);
         try {
             if (getResults_)
                 answer = co_await getResults_(text);

@@ -20,13 +20,18 @@ QString ToJson(const BusinessObjectMap& map) {
 
 } // namespace
 
-UiUpdateEventsHelper::QueryTracker::QueryTracker(QString id, Subscription subscription)
-    : id_(std::move(id)), subscription_(std::move(subscription)) {
+UiUpdateEventsHelper::QueryTracker::QueryTracker(QString id, Subscription subscription,
+                                                 std::shared_ptr<Tracked> ownSaves)
+    : id_(std::move(id)), subscription_(std::move(subscription)), ownSaves_(std::move(ownSaves)) {
     Log::LogTrace("'{}': Starting tracking of queries", id_);
 }
 
 UiUpdateEventsHelper::QueryTracker::~QueryTracker() {
     subscription_.Reset();
+    if (ownSaves_) {
+        const std::scoped_lock lock(ownSaves_->Lock);
+        ownSaves_->SavesAreOwn = false;
+    }
     Log::LogTrace("'{}': Done tracking of queries", id_);
 }
 
@@ -37,13 +42,13 @@ UiUpdateEventsHelper::UiUpdateEventsHelper(Sources sources, std::function<void()
     if (sources_.SavedData) {
         subscriptions_ += sources_.SavedData->Subscribe([tracked](const DataChangedEventArgs& change) {
             if (const auto alive = tracked.lock())
-                alive->OnDataChanged("data manager", change);
+                alive->OnDataChanged("data manager", true, change);
         });
     }
     if (sources_.SynchronizedData) {
         subscriptions_ += sources_.SynchronizedData->Subscribe([tracked](const DataChangedEventArgs& change) {
             if (const auto alive = tracked.lock())
-                alive->OnDataChanged("synchronization manager", change);
+                alive->OnDataChanged("synchronization manager", false, change);
         });
     }
     if (sources_.HotReload) {
@@ -73,17 +78,21 @@ UiUpdateEventsHelper::~UiUpdateEventsHelper() {
     tracked_->IsEnded = true;
 }
 
-std::unique_ptr<UiUpdateEventsHelper::QueryTracker> UiUpdateEventsHelper::TrackQueries(const QString& id) {
+std::unique_ptr<UiUpdateEventsHelper::QueryTracker> UiUpdateEventsHelper::TrackQueries(const QString& id,
+                                                                                       SavesDuringRun saves) {
+    const bool savesAreOwn = saves == SavesDuringRun::AreItsOwn;
     {
         const std::scoped_lock lock(tracked_->Lock);
         tracked_->BusinessObjects.clear();
+        tracked_->SavesAreOwn = savesAreOwn;
     }
     Subscription subscription;
     if (sources_.QueryPerformed) {
         subscription = sources_.QueryPerformed->Subscribe(
             [tracked = tracked_](const QueryPerformedEventArgs& query) { tracked->Record(query); });
     }
-    return std::unique_ptr<QueryTracker>(new QueryTracker(id, std::move(subscription)));
+    return std::unique_ptr<QueryTracker>(
+        new QueryTracker(id, std::move(subscription), savesAreOwn ? tracked_ : nullptr));
 }
 
 bool UiUpdateEventsHelper::IsUpdateNeeded(const BusinessObjectMap& changed) const {
@@ -135,12 +144,16 @@ bool UiUpdateEventsHelper::Tracked::IsUpdateNeeded(const BusinessObjectMap& chan
     return false;
 }
 
-void UiUpdateEventsHelper::Tracked::OnDataChanged(const char* source, const DataChangedEventArgs& change) {
+void UiUpdateEventsHelper::Tracked::OnDataChanged(const char* source, bool isSave, const DataChangedEventArgs& change) {
     std::function<void()> update;
     {
         const std::scoped_lock lock(Lock);
         if (IsEnded || !IsUpdateNeeded(change.BusinessObjectMap))
             return;
+        if (isSave && SavesAreOwn) {
+            Log::LogDebug("{} notified of a save during a run that writes what it reads; no update", source);
+            return;
+        }
         update = UpdatePage;
     }
     Log::LogDebug("{} notified of data change that is relevant for this page, Triggering page update", source);

@@ -17,6 +17,8 @@ class ISynchronizationManager;
 /// returned, and calls the page's update when a save, a synchronization or a hot reload touches them. Events arrive on
 /// their sources' threads, and so does the call of the update; ending the helper ends them all.
 class UiUpdateEventsHelper {
+    struct Tracked;
+
 public:
     /// The events that it follows; each may be missing.
     struct Sources {
@@ -24,6 +26,15 @@ public:
         const Event<DataChangedEventArgs>* SavedData = nullptr;
         const Event<DataChangedEventArgs>* SynchronizedData = nullptr;
         const Event<>* HotReload = nullptr;
+    };
+
+    /// What a save that the data manager reports while a run is tracked means to that run.
+    enum class SavesDuringRun {
+        /// It may have changed what the run read, so the update is called.
+        Overtake,
+        /// The run writes what it reads, and its own saves must not start it again; synchronizations and hot reloads
+        /// still call the update. Like the queries, the saves of the whole application count as the run's own.
+        AreItsOwn,
     };
 
     /// Records what is queried for as long as it lives, which is one run of a generator.
@@ -35,10 +46,12 @@ public:
 
     private:
         friend class UiUpdateEventsHelper;
-        QueryTracker(QString id, Subscription subscription);
+        QueryTracker(QString id, Subscription subscription, std::shared_ptr<Tracked> ownSaves);
 
         QString id_;
         Subscription subscription_;
+        /// Set while the run's saves are its own.
+        std::shared_ptr<Tracked> ownSaves_;
     };
 
     UiUpdateEventsHelper(Sources sources, std::function<void()> updatePage);
@@ -50,7 +63,7 @@ public:
 
     /// Forgets what was recorded before, and records from now on what the queries of the data manager return (those of
     /// the whole application) until the tracker ends. `id` names the page in the log.
-    std::unique_ptr<QueryTracker> TrackQueries(const QString& id);
+    std::unique_ptr<QueryTracker> TrackQueries(const QString& id, SavesDuringRun saves = SavesDuringRun::Overtake);
 
     /// Whether a change touches what was recorded.
     bool IsUpdateNeeded(const BusinessObjectMap& changed) const;
@@ -63,10 +76,12 @@ private:
         BusinessObjectMap BusinessObjects;
         std::function<void()> UpdatePage;
         bool IsEnded = false;
+        /// While a run that writes what it reads is tracked.
+        bool SavesAreOwn = false;
 
         void Record(const QueryPerformedEventArgs& query);
         bool IsUpdateNeeded(const BusinessObjectMap& changed) const;
-        void OnDataChanged(const char* source, const DataChangedEventArgs& change);
+        void OnDataChanged(const char* source, bool isSave, const DataChangedEventArgs& change);
         void OnHotReload();
     };
 

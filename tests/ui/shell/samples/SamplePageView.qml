@@ -3,7 +3,7 @@ import Tambrel.Controls
 import Tambrel.ShellSamples
 import Tambrel.Theme
 
-// A page as the shell shows it: a header with its back button and the side bar's maximize button, then its colour.
+// A page as the shell shows it: a header with the real back button and the side bar's maximize button, then its colour.
 Rectangle {
     id: root
 
@@ -18,14 +18,9 @@ Rectangle {
         height: 56
         color: Theme.Primary_Intensity500
 
-        AppLabel {
-            objectName: "backButtonType"
-            x: 16
+        BackButton {
+            x: 8
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.General_IntensityWhite
-            font.family: Fonts.Medium
-            font.pixelSize: Device.Body1
-            text: ["", "\u2190", "\u2013", "\u2261", "\u2715"][PageContext.current.BackButtonType]
         }
 
         AppLabel {
