@@ -178,13 +178,17 @@ Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doClose
 }
 
 Task<GoBackResult> NavigationManager::HandleHardwareBackAsync() {
+    // The page's guard may ask the user; the key leaves only the page that was on top when it was pressed.
+    const std::optional<NavigationUri> pressedOn = GetCurrentNavigationUri();
     if (const auto handler = backKeyHandler_.lock()) {
         if (handler->HandleBackButtonPress())
             co_return GoBackResult::Success;
         if (!co_await handler->MayLeaveCurrentViewAsync())
             co_return GoBackResult::NavigationRejected;
     }
-    co_return co_await GoBackAsync(false, true);
+    if (!pressedOn)
+        co_return co_await GoBackAsync(false, true);
+    co_return co_await GoBackFromAsync(*pressedOn, false, true);
 }
 
 void NavigationManager::RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) {

@@ -113,6 +113,19 @@ TEST_P(BackKeysTest, APageThatRefusesToBeLeftStays) {
     EXPECT_EQ(Top(), u"Time"_s);
 }
 
+TEST_P(BackKeysTest, LeavesOnlyThePageItWasPressedOnOnceItsGuardAgrees) {
+    TaskCompletionSource<bool> answer;
+    component->Frame()->CurrentPage()->Context()->SetActionBeforeClose([&] { return answer.GetTask(); });
+    Press();
+    // While the guard asks, a page opens on top; agreeing then leaves that page alone.
+    Await(navigation->NavigateToAsync(NativePageNavigationUri::Create(Probe(u"Note"_s))));
+    window.Settle();
+    answer.SetResult(true);
+    window.Settle();
+    EXPECT_EQ(Pages(), 4);
+    EXPECT_EQ(Top(), u"Note"_s);
+}
+
 TEST_P(BackKeysTest, AnOpenPopupTakesItAndThePageStays) {
     const auto blocker = Make<ContentBlocker>("Synchronizing, please wait.");
     Await(blocker->ShowAsync());
