@@ -79,43 +79,6 @@ TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePr
     EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
 }
 
-TEST_P(EditPageWindowTest, ASaveRightAfterAKeyIsJudgedOnTheTypedTextOnceTheScriptHasAnswered) {
-    // The serial number's check answers only when the test lets it.
-    data.Js.Load(uR"(var checks = [];
-        function answerChecks() { for (const answer of checks.splice(0)) answer(); }
-        atLeastThree = value => new Promise(resolve => checks.push(() => resolve(
-            (value ?? '').length >= 3 ? { result: 'valid' } : { result: 'invalid', message: 'Too short' }))))"_s);
-    const auto page = OpenOrder();
-    Show();
-    // Typed, left for the other tab, and saved at once.
-    const auto typeAndSave = [&](const QString& text) {
-        window.Click(u"tab:details"_s);
-        WaitUntil([&] { return window.IsShown(u"textEdit:serial"_s); });
-        window.Click(PartOf(u"serial"_s, u"textEdit"_s));
-        window.Settle();
-        data.Js.Run(u"answerChecks()"_s);
-        window.PressKey(Qt::Key_A, Qt::ControlModifier);
-        window.Type(text);
-        window.Click(u"tab:general"_s);
-        WaitUntil([&] { return window.IsShown(u"primaryButton"_s); });
-        window.Click(u"primaryButton"_s);
-        for (int round = 0; round < 5; ++round)
-            window.Settle();
-        EXPECT_TRUE(Saves().isEmpty()) << "the verdict on the typed text is still to come";
-        data.Js.Run(u"answerChecks()"_s);
-    };
-
-    typeAndSave(u"SN"_s);
-    WaitUntil([&] { return pageViews->Snackbars.size() == 1; });
-    EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
-    EXPECT_FALSE(Edit(page, u"serial"_s)->IsValid());
-    EXPECT_TRUE(Saves().isEmpty());
-
-    typeAndSave(u"SN-9"_s);
-    WaitUntil([&] { return !Saves().isEmpty(); });
-    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-9"})"_s});
-}
-
 TEST_P(EditPageWindowTest, TwoButtonsShareTheFooter) {
     OpenOrder(u"{ mode: 'addMultiple', title: 'Orders' }"_s);
     Show();

@@ -54,9 +54,6 @@ public:
     /// Validates every edit, lets each invalid one show why, and records every value. Throws
     /// JsApiInvalidUsageException while two edits share an id.
     void Validate(ValidationElementValidatorHolder& holder);
-    /// The same once every edit's verdict on its current value is in: a save right after a key is judged on what was
-    /// typed, not on the text before it.
-    Task<> ValidateAsync(ValidationElementValidatorHolder& holder);
     /// Records every value, without validating.
     void GetValues(ValidationElementValidatorHolder& holder) const;
     /// The page's error message on the edit of the id, or none; an id without an edit is logged.
@@ -82,8 +79,6 @@ private:
     /// Hands the value that a script's updateData gave `id` to the element's edit. A value that the edit refuses by
     /// what it takes is refused under that id.
     static Task<> UpdateValueAsync(std::shared_ptr<ElementModelBase> model, QString id, Value value);
-    /// Waits for the verdicts of the edit and of the edits inside it.
-    static Task<> WaitForVerdictsAsync(std::shared_ptr<IEditAsPageElement> edit);
     static QList<TrackedEdit> CollectEdits(const ObjectList<ICustomElementModel>& slots);
     void Track(QList<TrackedEdit> edits);
     void OnValueCommitted(IEditAsPageElement* sender);

@@ -95,7 +95,7 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
             co_return false;
         Holder holder;
         verdict = verdicts_.Begin();
-        co_await handler_->ValidateAsync(holder);
+        handler_->Validate(holder);
         if (!holder.IsValid) {
             if (isSave)
                 ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));

@@ -68,7 +68,7 @@ WizardStepValidation::RunValidationAsync(NewestWins::Ticket ticket,
         throw JsApiInvalidUsageException(u"The wizard has no step on screen."_s);
     WizardPageModel::Holder holder{.Id = step->Id()};
     if (handler)
-        co_await handler->ValidateAsync(holder);
+        handler->Validate(holder);
     // A background run that a newer validation or a move overtook changes nothing.
     const auto isCurrent = [this, ticket, isBackground] {
         return !isBackground || (ticket.IsCurrent() && movesRunning_ == 0);
