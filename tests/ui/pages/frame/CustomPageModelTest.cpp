@@ -216,9 +216,9 @@ TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheO
         const char* Update;
         QString Says;
     } cases[] = {
-        // Encoding it into the address held the UI thread for over half a minute.
-        {"opts.update({ uid: 'o2', all: Array.from({ length: 1e6 }, (_, i) => i) })", Format(TooLarge, "props")},
-        {"opts.update(undefined, { all: Array.from({ length: 1e6 }, (_, i) => ({ i })) })",
+        // Encoding it into the address held the UI thread for over half a minute at a million values.
+        {"opts.update({ uid: 'o2', all: Array.from({ length: 20000 }, (_, i) => i) })", Format(TooLarge, "props")},
+        {"opts.update(undefined, { all: Array.from({ length: 20000 }, (_, i) => ({ i })) })",
          Format(TooLarge, "options")},
         // Refused options keep the props from changing too: nothing would have shown them.
         {"opts.update({ uid: 'o2' }, { all: Array.from({ length: 10001 }, (_, i) => i) })",
