@@ -103,7 +103,7 @@ std::optional<LazyCommand> ObjectCommands::SearchCommand() const {
     const auto* table = model_->DataModelFlat().Find(node_.Name);
     if (node_.Fields.IsEmpty() || !table)
         return std::nullopt;
-    const FtsTable index(Table::FromDefinition(**table));
+    const FtsTable index(Table::FromDefinition(**table), *model_);
     if (!index.Exists())
         return std::nullopt;
 

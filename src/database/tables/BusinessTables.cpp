@@ -49,7 +49,7 @@ Table WithSystemColumns(Table table) {
 std::vector<FtsTable> FtsTablesOf(const BusinessModel& model) {
     std::vector<FtsTable> tables;
     for (const auto& [type, definition] : model.DataModelFlat()) {
-        if (FtsTable table(Table::FromDefinition(*definition)); table.Exists())
+        if (FtsTable table(Table::FromDefinition(*definition), model); table.Exists())
             tables.push_back(std::move(table));
     }
     return tables;

@@ -1,14 +1,61 @@
 #include "database/tables/FtsTable.h"
 
+#include "database/model/BusinessModel.h"
 #include "database/schema/DatabaseConstants.h"
 #include "database/sqlite/SqlText.h"
 #include "database/tables/Table.h"
 #include "framework/support/Format.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
 namespace Korvid {
 
-FtsTable::FtsTable(const Table& content)
-    : contentName_(content.TableName), name_(content.TableName + DatabaseConstants::FtsTableSuffix) {
+namespace {
+
+/// What FTS5 creates beside an index of an external-content table, each named by the index and the suffix.
+constexpr std::array ShadowSuffixes{"_data", "_idx", "_content", "_docsize", "_config"};
+
+/// SQLite compares names without regard to case.
+QString Folded(const QString& name) {
+    return name.toCaseFolded();
+}
+
+/// An index is named after its table, unless that name, or one that FTS5 derives from it, is already taken by a
+/// table of the model or by the index of a type before it: then a number follows the type's name. Every name keeps
+/// the suffix by which the indices are found and dropped.
+QHash<QString, QString> IndexNamesOf(const BusinessModel& model) {
+    QSet<QString> tables;
+    for (const auto& [type, definition] : model.DataModelFlat())
+        tables.insert(Folded(definition->Name));
+    QSet<QString> indices;
+    const auto isFree = [&](const QString& name) {
+        const QString folded = Folded(name);
+        if (tables.contains(folded) || indices.contains(folded))
+            return false;
+        return std::ranges::none_of(
+            ShadowSuffixes, [&](const char* suffix) { return tables.contains(folded + QLatin1StringView(suffix)); });
+    };
+    QHash<QString, QString> names;
+    for (const auto& [type, definition] : model.DataModelFlat()) {
+        const QString& table = definition->Name;
+        QString name = table + DatabaseConstants::FtsTableSuffix;
+        for (int number = 2; !isFree(name); ++number)
+            name = Format("{}_{}{}", table, number, DatabaseConstants::FtsTableSuffix);
+        indices.insert(Folded(name));
+        names.insert(table, name);
+    }
+    return names;
+}
+
+} // namespace
+
+FtsTable::FtsTable(const Table& content, const BusinessModel& model)
+    : contentName_(content.TableName),
+      name_(IndexNamesOf(model).value(content.TableName, content.TableName + DatabaseConstants::FtsTableSuffix)) {
     // FTS5 refuses columns of these names. Not finding such a field is better than not installing the model.
     const QStringList reserved{u"rank"_s, u"rowid"_s, name_};
     for (const Column& column : content.Columns) {

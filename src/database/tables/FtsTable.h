@@ -5,6 +5,7 @@
 
 namespace Korvid {
 
+class BusinessModel;
 struct Table;
 
 /// The SQL of a business-object table's full-text index. A plain value, usable from any thread.
@@ -13,7 +14,8 @@ struct Table;
 /// table.
 class FtsTable {
 public:
-    explicit FtsTable(const Table& content);
+    /// The index of one of the model's tables. Its name is unique among the model's tables and indices.
+    FtsTable(const Table& content, const BusinessModel& model);
 
     /// A table without text columns has no index, and none of the statements below apply to it.
     bool Exists() const { return !columns_.isEmpty(); }

@@ -11,13 +11,23 @@ using testing::ElementsAre;
 class BusinessTablesTest : public RowsTest {
 protected:
     /// A model with one business object, whose hash id is "root".
-    void InstallType(const QString& name, const ValueMap& fieldTypes) {
-        ValueMap fields;
-        for (const auto& [field, type] : fieldTypes)
-            fields.Set(field, ValueMap{{"type", type}});
-        const ValueMap node{{"name", name}, {"hashId", "root"}, {"fields", fields}};
-        Install(BusinessModel::Parse(ToJson(ValueMap{{"dataModel", ValueMap{{name, ValueMap{{"root", node}}}}}}),
-                                     ToJson(ValueMap{{"dataModelFlat", ValueMap{{name, node}}}})));
+    void InstallType(const QString& name, const ValueMap& fieldTypes) { InstallTypes({{name, fieldTypes}}); }
+
+    /// A model with these business objects, in this order; the hash id of each is its name.
+    void InstallTypes(const std::vector<std::pair<QString, ValueMap>>& types) {
+        ValueMap dataModel;
+        ValueMap flat;
+        for (const auto& [name, fieldTypes] : types) {
+            ValueMap fields;
+            for (const auto& [field, type] : fieldTypes)
+                fields.Set(field, ValueMap{{"type", type}});
+            const QString hashId = types.size() == 1 ? u"root"_s : name;
+            const ValueMap node{{"name", name}, {"hashId", hashId}, {"fields", fields}};
+            dataModel.Set(name, ValueMap{{"root", node}});
+            flat.Set(name, node);
+        }
+        Install(BusinessModel::Parse(ToJson(ValueMap{{"dataModel", dataModel}}),
+                                     ToJson(ValueMap{{"dataModelFlat", flat}})));
     }
 
     QStringList Texts(const QString& sql) { return PreparedSQLiteCommand(connection, sql).ExecuteTextQuery(); }
@@ -61,6 +71,34 @@ TEST_F(BusinessTablesTest, ATypeWithoutTextIsStoredButNotSearched) {
 
     EXPECT_EQ(Stored("root", "m", "Reading"), 123.5);
     EXPECT_EQ(Uids(Reader().Search("123", {"Meter_fts"})), "");
+}
+
+TEST_F(BusinessTablesTest, TypesNamedLikeAnotherOnesIndexKeepTheirOwnIndices) {
+    // "Part_fts" and "part_FTS_data" are the names that the index of "Part" would have, or would create beside it.
+    InstallTypes({{"Part", {{"Name", "string"}}},
+                  {"Part_fts", {{"Label", "string"}}},
+                  {"part_FTS_data", {{"Note", "string"}}},
+                  {"Part_2", {{"Code", "string"}}}});
+    Put("Part", "p", {{"Name", "gasket"}});
+    Put("Part_fts", "f", {{"Label", "gasket label"}});
+    Put("part_FTS_data", "d", {{"Note", "gasket note"}});
+    Put("Part_2", "2", {{"Code", "gasket code"}});
+
+    for (const bool recreated : {false, true}) {
+        SCOPED_TRACE(recreated ? "recreated" : "created");
+        if (recreated)
+            tables.DropAndRecreateFtsTables(*model);
+        EXPECT_EQ(Uids(Reader().Search("gasket", {"Part"})), "p");
+        EXPECT_EQ(Uids(Reader().Search("label", {"Part_fts"})), "f");
+        EXPECT_EQ(Uids(Reader().Search("note", {"part_FTS_data"})), "d");
+        EXPECT_EQ(Uids(Reader().Search("code", {"Part_2"})), "2");
+    }
+    Writer().UpdateField("Part", "p", "Name", "washer");
+    EXPECT_EQ(Uids(Reader().Search("washer", {"Part"})), "p");
+    EXPECT_EQ(Uids(Reader().Search("gasket", {"Part"})), "");
+
+    tables.RemoveDataTables();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%'"), 0);
 }
 
 TEST_F(BusinessTablesTest, RowsStoredBeforeTheTriggersAreFoundAfterARebuild) {
