@@ -25,11 +25,8 @@ TransferRetry::Failure FailureOf(TransferResult kind, bool isRepeated) {
 
 Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, TransferOutcome outcome) {
     thread_.Check();
-    // The handler may have been removed while its file came: a result for it would bring it back.
-    if (!context_->Handlers.Keeps(handler)) {
-        Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
+    if (DropIfUnkept(handler))
         co_return;
-    }
     // Only the attempt right after a refresh counts as refreshed in vain; any other outcome ends that.
     const bool afterRefresh = refreshedInVain_.remove(handler->Uid());
     switch (outcome.Kind) {
@@ -69,11 +66,22 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, TransferOu
 
 Task<> DownloadResults::RefuseAsync(HandlerPtr handler, QString messageKey, QString reason) {
     thread_.Check();
-    if (!context_->Handlers.Keeps(handler))
+    if (DropIfUnkept(handler))
         co_return;
     Log::LogError("Download refused for good: {}. UID: {}", reason, handler->Uid());
     const QByteArray key = messageKey.toLatin1();
     co_await FailForGoodAsync(handler, TransferRetry::Refusal(key.constData()));
+}
+
+bool DownloadResults::DropIfUnkept(const HandlerPtr& handler) {
+    thread_.Check();
+    if (context_->Handlers.Keeps(handler))
+        return false;
+    Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
+    // Left in the queue, it would stay first and be fetched again and again. Only this object goes: a handler that
+    // took its uid's place keeps its own turn.
+    context_->DownloadQueue->Remove(handler);
+    return true;
 }
 
 Task<> DownloadResults::FailForGoodAsync(HandlerPtr handler, TransferRetry::Failure failure) {

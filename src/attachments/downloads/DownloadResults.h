@@ -25,6 +25,9 @@ public:
     /// Ends a download that can never succeed: the handler leaves the queue with the text of `messageKey` on its card,
     /// and `reason` goes to the log. An on-demand request may queue it again.
     Task<> RefuseAsync(HandlerPtr handler, QString messageKey, QString reason);
+    /// A result for a handler that was removed, or that another one has replaced, would bring it back: it is dropped,
+    /// and the handler leaves the download queue. Tells whether it was dropped.
+    bool DropIfUnkept(const HandlerPtr& handler);
 
 private:
     Task<> SucceededAsync(HandlerPtr handler);

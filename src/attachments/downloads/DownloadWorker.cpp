@@ -154,10 +154,8 @@ Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler) {
     }
     {
         const auto turn = co_await OutcomeTurnAsync();
-        if (!context_->Handlers.Keeps(handler)) {
-            Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
+        if (results_->DropIfUnkept(handler))
             co_return;
-        }
         handler->SetFileName(fileName);
         handler->Finish(Service::DateTimeService->Now());
         context_->DownloadQueue->Remove(handler);

@@ -549,6 +549,47 @@ TEST_F(DownloadQueues, AnOutcomeTakesOutOrMovesItsOwnHandlerWhereverItStands) {
     }
 }
 
+TEST_F(DownloadQueues, AResultThatIsNotKeptTakesItsHandlerOutOfTheQueue) {
+    const auto context = std::make_shared<AttachmentContext>();
+    context->Database = Database.Manager();
+    context->Authentication = SignIn;
+    context->IsDownloadQueueRunning = true;
+    DownloadResults results(context, std::make_shared<HandlerPersistence>(context),
+                            std::make_shared<Thumbprints>(context));
+    const auto handlerOf = [](const QString& uid) {
+        return std::make_shared<AttachmentHandler>(uid, uid + u".pdf"_s, Status::Synchronizing, Direction::Download,
+                                                   std::nullopt, u"pdf"_s, std::weak_ptr<IAttachmentManagerInternal>());
+    };
+    using Deliver = std::function<Task<>(HandlerPtr)>;
+    const std::vector<std::pair<const char*, Deliver>> deliveries{
+        {"success", [&](HandlerPtr handler) { return results.HandleResultDownloadAsync(handler, Result::Success); }},
+        {"error", [&](HandlerPtr handler) { return results.HandleResultDownloadAsync(handler, Result::Error); }},
+        {"refusal",
+         [&](HandlerPtr handler) { return results.RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s, u"x"_s); }},
+    };
+    for (const auto& [what, deliver] : deliveries) {
+        for (const bool isSuperseded : {false, true}) {
+            SCOPED_TRACE(Format("{}, {}", what, isSuperseded ? "superseded" : "removed"));
+            context->Handlers.Clear();
+            context->DownloadQueue->Clear();
+            const HandlerPtr stale = handlerOf(u"a"_s);
+            context->DownloadQueue->Enqueue(stale);
+            const HandlerPtr successor = handlerOf(u"a"_s);
+            if (isSuperseded) {
+                Await(context->Handlers.AddAttachmentHandlerAsync(u"a"_s, successor));
+                context->DownloadQueue->Enqueue(successor);
+            }
+
+            Await(deliver(stale));
+
+            // Left first, it would be fetched again at once and without end.
+            EXPECT_EQ(context->DownloadQueue->GetPosition(stale), -1);
+            EXPECT_EQ(context->DownloadQueue->Items().size(), isSuperseded ? 1 : 0);
+            EXPECT_EQ(stale->Status(), Status::Synchronizing);
+        }
+    }
+}
+
 TEST_F(DownloadQueues, AnOnDemandFileComesWhenViewedAheadOfTheQueue) {
     const auto scripts = std::make_shared<OnDemandScripts>();
     Scripts = {scripts};
