@@ -4,6 +4,8 @@
 #include "data/queries/RecordTree.h"
 #include "data/queries/SystemProperties.h"
 #include "database/model/BusinessModel.h"
+#include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
 
 #include <QFileInfo>
 
@@ -11,7 +13,8 @@ namespace Korvid {
 namespace {
 
 using namespace DatabaseConstants;
-using Objects = std::vector<ValueMap>;
+/// One for each row of a level, in its order; none for a row that cannot be read.
+using Objects = std::vector<std::optional<ValueMap>>;
 
 /// The position of a column in the level's rows, which all come from one query.
 size_t ColumnOf(const RecordLevel& level, const QString& name) {
@@ -49,14 +52,23 @@ Objects BuildPlainObjects(const RecordLevel& level) {
     Objects objects;
     objects.reserve(level.Rows.size());
     for (const DatabaseRecord& row : level.Rows) {
-        ValueMap& object = objects.emplace_back();
+        ValueMap object;
         object.Reserve(3 + std::ssize(columns) + definition.Lookups.Count() + definition.Relations.Count());
         object.Append(SystemProperties::Uid, row.Uid);
         object.Append(SystemProperties::Type, row.TableName);
         object.Append(SystemProperties::HashNumber, row.HashNumber);
-        for (const auto& [name, position, type] : columns)
-            object.Append(*name,
-                          DataTypeConverter::ConvertDatabaseRawValue(row.DatabaseFields.Values()[position], type));
+        // A row that cannot be read costs only itself: the list shows all the others. It stays in the table as it is.
+        try {
+            for (const auto& [name, position, type] : columns)
+                object.Append(*name,
+                              DataTypeConverter::ConvertDatabaseRawValue(row.DatabaseFields.Values()[position], type));
+        } catch (const Exception& error) {
+            Log::LogWarn("Leaving out the stored record '{}' of type '{}', which cannot be read: {}", row.Uid,
+                         row.TableName, error.Message());
+            objects.emplace_back();
+            continue;
+        }
+        objects.emplace_back(std::move(object));
     }
     return objects;
 }
@@ -66,12 +78,12 @@ void AddWayBack(Objects& objects, const RecordLevel& level, const QString& name,
     QHash<QString, ValueMap> parents;
     for (size_t index = 0; index < objects.size(); ++index) {
         const QString uid = UidIn(level.Rows[index], column);
-        if (uid.isEmpty())
+        if (uid.isEmpty() || !objects[index])
             continue;
         ValueMap& parent = parents[uid];
         if (parent.IsEmpty())
             parent = {{SystemProperties::Uid, uid}, {SystemProperties::Type, parentType}};
-        objects[index].Set(name, parent);
+        objects[index]->Set(name, parent);
     }
 }
 
@@ -111,8 +123,12 @@ private:
         const QHash<QString, size_t> positions = PositionsByUid(targets);
         const size_t column = ColumnOf(level, name);
         for (size_t index = 0; index < objects.size(); ++index) {
-            if (const auto target = positions.find(UidIn(level.Rows[index], column)); target != positions.end())
-                objects[index].Set(name, built[*target]);
+            if (!objects[index])
+                continue;
+            // An unreadable target is left out as a missing one is.
+            if (const auto target = positions.find(UidIn(level.Rows[index], column));
+                target != positions.end() && built[*target])
+                objects[index]->Set(name, *built[*target]);
         }
     }
 
@@ -125,16 +141,18 @@ private:
         const size_t column = ColumnOf(children, children.Definition->GetReverseRelationDefinition(name).LookupName);
         std::vector<ValueList> lists(objects.size());
         for (size_t index = 0; index < built.size(); ++index) {
+            if (!built[index])
+                continue;
             if (const auto parent = positions.find(UidIn(children.Rows[index], column)); parent != positions.end())
-                lists[*parent].append(std::move(built[index]));
+                lists[*parent].append(std::move(*built[index]));
         }
         for (size_t index = 0; index < objects.size(); ++index) {
-            if (lists[index].isEmpty())
+            if (lists[index].isEmpty() || !objects[index])
                 continue;
             if (name == AttachmentLinkTable::Name)
-                objects[index].Set(SystemProperties::Attachments, AttachmentsOf(lists[index]));
+                objects[index]->Set(SystemProperties::Attachments, AttachmentsOf(lists[index]));
             else
-                objects[index].Set(name, std::move(lists[index]));
+                objects[index]->Set(name, std::move(lists[index]));
         }
     }
 
@@ -165,7 +183,12 @@ private:
 } // namespace
 
 std::vector<ValueMap> BuildBusinessObjects(const RecordTree& tree, const AttachmentFiles& files) {
-    return LevelBuilder(files).Build(tree.Root, false);
+    std::vector<ValueMap> roots;
+    for (std::optional<ValueMap>& root : LevelBuilder(files).Build(tree.Root, false)) {
+        if (root)
+            roots.push_back(std::move(*root));
+    }
+    return roots;
 }
 
 } // namespace Korvid

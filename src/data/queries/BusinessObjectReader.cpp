@@ -3,6 +3,7 @@
 #include "data/queries/BusinessObjectBuilder.h"
 #include "data/queries/ReadRows.h"
 #include "data/queries/RecordTree.h"
+#include "data/queries/SystemProperties.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
@@ -44,15 +45,18 @@ Task<std::vector<JsObjectPtr>> HandToEngineAsync(const BatchTarget& target, std:
 }
 
 Task<LoadedBusinessObjects> CreateObjectsAsync(BatchTarget target, RecordTree tree) {
-    LoadedBusinessObjects objects;
-    for (const DatabaseRecord& root : tree.Root.Rows)
-        objects.push_back({root.Uid, nullptr});
     const AttachmentFiles files = co_await GetAttachmentFilesAsync(target, tree.AttachmentUids());
     // Building and encoding take as long as reading, so the pool does them while this thread reads the next batch.
     // The rows stay until the objects exist, to be freed here: freed on the pool, they would hold up this thread's
     // allocations of the next rows. The work ends before its task does, so it may refer to this frame.
-    std::vector<JsObjectPtr> handles = co_await Executor::Pool()->RunAsync(
-        [&target, &tree, &files] { return HandToEngineAsync(target, BuildBusinessObjects(tree, files)); });
+    LoadedBusinessObjects objects;
+    std::vector<JsObjectPtr> handles = co_await Executor::Pool()->RunAsync([&target, &tree, &files, &objects] {
+        // A root that cannot be read has no object.
+        std::vector<ValueMap> records = BuildBusinessObjects(tree, files);
+        for (const ValueMap& record : records)
+            objects.push_back({record[SystemProperties::Uid].AsString(), nullptr});
+        return HandToEngineAsync(target, std::move(records));
+    });
     for (size_t index = 0; index < objects.size(); ++index)
         objects[index].Object = std::move(handles[index]);
     co_return objects;

@@ -117,10 +117,8 @@ TEST_F(QueryTest, ResultsFollowTheRequestTheFilterOrTheView) {
 
 TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
     InsertOrder("good");
-    InsertOrder("bad", {{"Priority", "word"}});
     const std::pair<const char*, const char*> cases[] = {
         {"all('Nothing')", "Business object or view not found. Name: 'Nothing'"},
-        {"load('Order', 'bad')", "Failed to query business object of type 'Order' with root uids [bad]"},
         {"data.queryBusinessObjectByFilterAsync('Order').where({ operator: '?' }).executeAsync()", "by filter: {"},
     };
     for (const auto& [query, logged] : cases) {
@@ -138,6 +136,27 @@ TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
                               "data.queryBusinessObjectByFilterAsync('Order').where(filter)"),
               "The argument 'filter' of where must be a value that JSON can hold; it is an object.");
     EXPECT_EQ(data.Js.Eval("(await load('Order', 'good')).$uid"), "good");
+}
+
+TEST_F(QueryTest, ARowThatCannotBeReadIsLeftOutWithAWarningAndTheOthersAreShown) {
+    InsertOrder("o1", {{"Customer", "c1"}, {"Equipment", "e1"}});
+    InsertOrder("o2", {{"Priority", "word"}});
+    data.Insert("Order.Customer", "c1", {{"Name", "Here"}, {"Latitude", "north"}});
+    data.Insert("Order.Equipment", "e1", {{"Name", "Boiler"}});
+    data.Insert("Order.Parts", "first", {{"Position", 1}, {"Order", "o1"}});
+    data.Insert("Order.Parts", "second", {{"Position", "2nd"}, {"Order", "o1"}});
+    const LogCapture log;
+
+    EXPECT_EQ(data.Js.Eval("(await all('Order')).map(o => [o.$uid, o.Customer?.Name ?? '-', o.Equipment.Name, "
+                           "uidsOf(o.Parts)].join(' ')).join()"),
+              "o1 - Boiler first");
+    EXPECT_EQ(data.Js.Eval("String(await load('Order', 'o2'))"), "undefined");
+    for (const auto& [uid, type] : {std::pair{"o2", "Order"}, {"c1", "Customer"}, {"second", "OrderPart"}}) {
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Warn, Format("Leaving out the stored record '{}' of type '{}', which cannot be read", uid, type)))
+            << log.Text();
+    }
+    EXPECT_EQ(data.Database.Column("SELECT Priority FROM `Order` WHERE `$uid` = 'o2'"), ValueList{"word"});
 }
 
 TEST_F(QueryTest, ATableWithoutAColumnOfTheDefinitionIsReported) {
