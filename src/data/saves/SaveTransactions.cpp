@@ -128,6 +128,7 @@ void SaveTransactions::AbortOpenSave(const QString& reason) {
     thread_.Check();
     if (!open_)
         return;
+    aborted_.emplace(open_->Unit->Id(), reason);
     open_->Ended.TrySetException(std::make_exception_ptr(InvalidOperationException(reason)));
     MarkEnded(*open_);
     Detach(RollbackSaveAsync(open_->Unit->Id(), reason));
@@ -179,6 +180,9 @@ Task<> SaveTransactions::WatchWaitersAsync(QString id, Waiting waiting, Cancella
 }
 
 std::shared_ptr<UnitOfWork> SaveTransactions::RequireSave(const QString& id) const {
+    // Its rollback may still wait for the writes before it: those after them must not write, nor a commit commit.
+    if (aborted_ && aborted_->first == id)
+        throw InvalidOperationException(aborted_->second);
     if (!open_ || open_->Unit->Id() != id)
         throw InvalidOperationException(Format("Transaction with id {} not found!", id));
     open_->Unit->RequireOpen();

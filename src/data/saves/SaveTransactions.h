@@ -39,7 +39,8 @@ public:
     /// Runs one write operation of the save, after those before it and apart from the scripts' queries. It gets a unit
     /// of its own, to which it adds the roots that it changes; when it fails, all that it wrote is undone.
     Task<Value> WriteAsync(QString id, Write write);
-    /// After a failure the save stays open until `RollbackSaveAsync`.
+    /// After a failure the save stays open until `RollbackSaveAsync`. A save that was rolled back on behalf of its
+    /// script refuses this and every write with the reason, also those that were called before and wait for their turn.
     Task<> CommitSaveAsync(QString id);
     Task<> RollbackSaveAsync(QString id, QString exceptionMessage);
     /// Completes when the save ends, and fails with the reason when it is rolled back on behalf of its script, so that
@@ -87,6 +88,9 @@ private:
     AsyncReaderWriterLock& dataApiGate_;
     AsyncMutex saveLock_;
     std::optional<OpenSave> open_;
+    /// The save that was last rolled back on behalf of its script, and why: what its script still calls fails with
+    /// that.
+    std::optional<std::pair<QString, QString>> aborted_;
     ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 

@@ -242,6 +242,26 @@ TEST_F(SaveTest, ASaveEndsWithTheScriptThatStartedIt) {
     EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
 }
 
+TEST_F(SaveTest, WhatASaveCalledBeforeItWasRolledBackOnItsBehalfIsRefusedOnceItsTurnComes) {
+    // A write that holds the way, with a write and a commit of the same save behind it.
+    BeginSave("writer = api; part = await load('Part', 'p1');" + SetSubject("Drip"));
+    const TaskCompletionSource<> registered;
+    data.Attachments->Registering = registered.GetTask();
+    data.Js.Run("attaching = writer.addAttachmentAsync(await load('Order', 'o1'), { $type: '_attachment' }, 'a.jpg')");
+    data.Js.Run("late = writer.updateAsync(part, { Name: 'Valve' }).then(() => 'written', error => error.message)");
+    data.Js.Run("proceed()");
+    data.Settle();
+
+    // The script is gone, and its save with it.
+    data.ResetEngine();
+    registered.SetCompleted();
+
+    // The next save has its turn once that one has ended, and nothing of it stays.
+    data.Save(SetPartName("Valve"));
+    EXPECT_EQ(StoredSubject(), "Leak");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
 TEST_F(SaveTest, ASaveAndAQueryThatBothWaitForAnAdoptionDoNotBlockEachOther) {
     data.Js.Run("order = await load('Order', 'o1')");
     const QString adoption =
