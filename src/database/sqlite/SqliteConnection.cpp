@@ -231,11 +231,15 @@ void SqliteConnection::ThrowIfWriteWouldBeLost() {
     // A transaction has been checked when it began.
     if (transactionBegun_)
         return;
+    RequireWritesOutsideTransactions();
+    ThrowIfFileTakesNoWrites();
+}
+
+void SqliteConnection::RequireWritesOutsideTransactions() const {
     if (refusesWritesOutsideTransactions_) {
         throw SqliteException(SQLITE_ABORT_ROLLBACK,
                               u"The transaction was rolled back because the database was closed."_s);
     }
-    ThrowIfFileTakesNoWrites();
 }
 
 void SqliteConnection::ThrowIfTransactionWasLost() const {

@@ -58,6 +58,8 @@ public:
     bool IsInTransaction() const { return transactionBegun_; }
     /// While set, a write outside a transaction is refused: the transaction of its holder may have been ended for it.
     void RefuseWritesOutsideTransactions(bool refuse) { refusesWritesOutsideTransactions_ = refuse; }
+    /// Throws while writes outside a transaction are refused.
+    void RequireWritesOutsideTransactions() const;
 
     /// Savepoints exist inside a transaction only. Returns the name.
     QString CreateSavepoint();

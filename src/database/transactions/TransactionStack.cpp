@@ -41,9 +41,13 @@ Task<QString> TransactionStack::StartTransactionAsync(TransactionSource source, 
 }
 
 Task<QString> TransactionStack::CreateSavepointAsync() {
-    // On its own a savepoint is a transaction to SQLite, so it has to queue like one.
-    if (!heldLock_)
+    // On its own a savepoint is a transaction to SQLite, so it has to queue like one. But one that the holder of a
+    // write which the closing of the file ended asks for belongs in that write: in a transaction of its own, its
+    // writes would be committed into the file that comes next.
+    if (!heldLock_) {
+        connection_.RequireWritesOutsideTransactions();
         return StartTransactionAsync(TransactionSource::Customizing, TransactionType::Write, true);
+    }
     const Entry& transaction = *std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind);
     return TaskFromResult(
         Push({Kind::Savepoint, transaction.Source, TransactionType::Write, connection_.CreateSavepoint()}));

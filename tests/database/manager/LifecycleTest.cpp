@@ -59,6 +59,11 @@ TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothi
         // The connection's own statements still run, such as the checkpoint for a copy of the file.
         EXPECT_EQ(Await(database->GetDbFileInfoAsync()).FullName(), database.Path());
         EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
+        // Nor does a savepoint for its next write open a transaction of its own there.
+        std::optional<QString> nested;
+        EXPECT_THROWS(nested = Await(database->CreateSavepointAsync()), Exception, "because the database was closed");
+        if (nested)
+            Await(database->RollbackToSavepointAsync(*nested));
         EXPECT_EQ(database.Count("$Modification"), 0);
         EXPECT_EQ(database.Count("$ModificationBlock"), 0);
         Await(database->RollbackTransactionAsync(session));
