@@ -77,7 +77,7 @@ bool DownloadResults::DropIfUnkept(const HandlerPtr& handler) {
     thread_.Check();
     if (context_->Handlers.Keeps(handler))
         return false;
-    Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
+    Log::LogInfo("Taking a download that its attachment no longer has out of the queue. UID: {}", handler->Uid());
     // Left in the queue, it would stay first and be fetched again and again. Only this object goes: a handler that
     // took its uid's place keeps its own turn.
     context_->DownloadQueue->Remove(handler);

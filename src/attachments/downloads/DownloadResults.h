@@ -25,8 +25,8 @@ public:
     /// Ends a download that can never succeed: the handler leaves the queue with the text of `messageKey` on its card,
     /// and `reason` goes to the log. An on-demand request may queue it again.
     Task<> RefuseAsync(HandlerPtr handler, QString messageKey, QString reason);
-    /// A result for a handler that was removed, or that another one has replaced, would bring it back: it is dropped,
-    /// and the handler leaves the download queue. Tells whether it was dropped.
+    /// A handler that was removed, or that another one has replaced, leaves the download queue, and a result for it is
+    /// dropped: it would bring it back. Tells whether it was dropped.
     bool DropIfUnkept(const HandlerPtr& handler);
 
 private:

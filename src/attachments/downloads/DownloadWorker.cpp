@@ -179,6 +179,9 @@ Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
             try {
                 token.ThrowIfCancellationRequested();
                 const Quillmark::Subscription declared = co_await DeclareLongRunningAsync("Attachment download");
+                DropUnkept();
+                if (queue->Items().isEmpty())
+                    break;
                 const HandlerPtr handler = NextToDownload(breaks);
                 next = handler ? co_await FileItemAsync(handler, breaks, token) : Next::Wait;
             } catch (const Quillmark::OperationCanceledException&) {
@@ -205,6 +208,11 @@ Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
     firstSkipped_ = nullptr;
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void DownloadWorker::DropUnkept() {
+    for (const HandlerPtr& handler : context_->DownloadQueue->Items())
+        results_->DropIfUnkept(handler);
 }
 
 HandlerPtr DownloadWorker::NextToDownload(const TransferBreaks& breaks) const {

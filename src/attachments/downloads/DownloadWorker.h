@@ -34,6 +34,8 @@ private:
     Task<> WholeFileAsThumbnailAsync(HandlerPtr handler);
     Task<> FilePhaseAsync(Quillmark::CancellationToken token);
     /// The first in the queue that did not break off since the last pause; none if all did.
+    /// Takes out what the map no longer keeps: it would be fetched only to be dropped.
+    void DropUnkept();
     HandlerPtr NextToDownload(const TransferBreaks& breaks) const;
     /// Before the queue is tried again from its front; a stop of the worker ends it, and the phase with it.
     Task<> PauseAsync(TransferBreaks& breaks, Quillmark::CancellationToken token);

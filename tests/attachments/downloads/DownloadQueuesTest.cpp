@@ -485,6 +485,30 @@ TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped)
     EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
 }
 
+TEST_F(DownloadQueues, AQueuedFileWhoseHandlerTheMapNoLongerKeepsIsNotFetched) {
+    std::shared_ptr<AttachmentContext> context;
+    Options.CreateCleanUp = [&](std::shared_ptr<AttachmentContext> made, std::shared_ptr<HandlerPersistence>) {
+        context = made;
+        return std::make_shared<RemovingCleanUp>(std::move(made));
+    };
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    const Quillmark::TaskCompletionSource<> arrived;
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
+        co_await arrived.GetTask();
+        co_return Result::Success;
+    }};
+    Start(1);
+
+    // Out of the map while it waits behind the file under way.
+    Await(context->Handlers.RemoveAttachmentHandlerAsync(u"b"_s));
+    arrived.SetCompleted();
+    WaitForRuns(1);
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+}
+
 TEST_F(DownloadQueues, ASmallPictureWhoseHandlerWasRemovedWhileItCameAsItsOwnThumbnailIsNotStoredAgain) {
     std::shared_ptr<RemovingCleanUp> cleanUp;
     Options.CreateCleanUp = [&](std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence>) {
