@@ -334,11 +334,17 @@ TEST_F(LongParagraphEditorTest, AWordGrownIntoTheNextLineMovesTheBreaksAfterItAs
         Key(Qt::Key_Right);
     ASSERT_FALSE(TextOf(Tail()).isEmpty());
     QString expected = paragraph;
+    // The page is laid out once for a key at most, whatever the editor and the tail take from each other meanwhile,
+    // and then holds the height that the text gives.
+    QSignalSpy heights(Input(), &QQuickItem::heightChanged);
     for (int key = 0; key < 60; ++key) {
+        heights.clear();
         window.Type(u"x"_s);
         expected.insert(100, u'x');
         RunQueuedWork();
         ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after x " << key;
+        ASSERT_LE(heights.count(), 1) << "after x " << key;
+        ASSERT_EQ(Input()->height(), Input()->property("textHeight").toReal()) << "after x " << key;
     }
     ExpectAPartOf(expected);
 
