@@ -500,7 +500,10 @@ void EditorTextWindow::ShowPart(Selection selection) {
     } else if (!TailHolds(*document) && (tailHoldsFrom = LinesUntilTailHolds(moved)) < 0) {
         tailHoldsFrom = End();
         SetText(tail_, {});
-        Hold(start_, text_.mid(start_), selection);
+        // The tail shows the text after the lines laid out apart in one piece, laid out once; without them, the
+        // editor lays out the rest to find its lines.
+        if (moved.empty())
+            Hold(start_, text_.mid(start_), selection);
     }
     std::vector<qsizetype> starts;
     AddLineStarts(head_, 0, starts);
@@ -543,6 +546,9 @@ qsizetype EditorTextWindow::LinesUntilTailHolds(std::vector<qsizetype>& lineStar
                              [&](qsizetype start) { return start < tail[index]; });
         return tail[index];
     }
+    // Each of those lines still begins where the text before it puts it, and the last one's start is where a piece
+    // may show the rest from.
+    lineStarts.insert(lineStarts.end(), laid.begin(), laid.end());
     return -1;
 }
 

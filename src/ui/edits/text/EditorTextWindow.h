@@ -174,7 +174,7 @@ private:
     bool TailHolds(QTextDocument& document) const;
     /// Where the tail's lines are as they were again once a change moved the editor's last line: the first line of the
     /// tail, among its first few, that still begins where it began, once the text from the editor's start is laid out
-    /// apart. Adds where the lines before it begin; -1 where none does.
+    /// apart. Adds where the lines before it begin; where none does, -1, and adds where each line laid out begins.
     qsizetype LinesUntilTailHolds(std::vector<qsizetype>& lineStarts);
     /// A hidden `piece` that lays out text apart from what is shown.
     QTextDocument* Probe();
