@@ -43,6 +43,38 @@ void EditorTextWindow::SetPiece(QQmlComponent* piece) {
     Q_EMIT headChanged();
 }
 
+void EditorTextWindow::SetTextHeight(qreal height) {
+    if (height == textHeight_)
+        return;
+    textHeight_ = height;
+    Q_EMIT textHeightChanged();
+    SettleHeight();
+}
+
+void EditorTextWindow::SettleHeight() {
+    if (heightHolds_ > 0 || keyHoldsHeight_ || settledHeight_ == textHeight_)
+        return;
+    settledHeight_ = textHeight_;
+    Q_EMIT settledHeightChanged();
+}
+
+void EditorTextWindow::HoldHeightForKey() {
+    if (keyHoldsHeight_)
+        return;
+    keyHoldsHeight_ = true;
+    QMetaObject::invokeMethod(this, &EditorTextWindow::ReleaseHeightAfterFollow, Qt::QueuedConnection);
+}
+
+void EditorTextWindow::ReleaseHeightAfterFollow() {
+    // The input's own handling of the key queues the part's move after this was queued.
+    if (IsFollowQueued()) {
+        QMetaObject::invokeMethod(this, &EditorTextWindow::ReleaseHeightAfterFollow, Qt::QueuedConnection);
+        return;
+    }
+    keyHoldsHeight_ = false;
+    SettleHeight();
+}
+
 QTextDocument* EditorTextWindow::DocumentOf(const QQuickItem* item) {
     const auto* document = item ? item->property("textDocument").value<QQuickTextDocument*>() : nullptr;
     return document ? document->textDocument() : nullptr;
@@ -432,6 +464,11 @@ void EditorTextWindow::Uncut() {
 }
 
 void EditorTextWindow::Show(Selection selection, bool) {
+    const HeightHold hold(*this);
+    ShowPart(selection);
+}
+
+void EditorTextWindow::ShowPart(Selection selection) {
     Uncut();
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
@@ -463,7 +500,10 @@ void EditorTextWindow::Show(Selection selection, bool) {
     } else if (!TailHolds(*document) && (tailHoldsFrom = LinesUntilTailHolds(moved)) < 0) {
         tailHoldsFrom = End();
         SetText(tail_, {});
-        Hold(start_, text_.mid(start_), selection);
+        // The tail shows the text after the lines laid out apart in one piece, laid out once; without them, the
+        // editor lays out the rest to find its lines.
+        if (moved.empty())
+            Hold(start_, text_.mid(start_), selection);
     }
     std::vector<qsizetype> starts;
     AddLineStarts(head_, 0, starts);
@@ -506,6 +546,9 @@ qsizetype EditorTextWindow::LinesUntilTailHolds(std::vector<qsizetype>& lineStar
                              [&](qsizetype start) { return start < tail[index]; });
         return tail[index];
     }
+    // Each of those lines still begins where the text before it puts it, and the last one's start is where a piece
+    // may show the rest from.
+    lineStarts.insert(lineStarts.end(), laid.begin(), laid.end());
     return -1;
 }
 
@@ -576,6 +619,8 @@ bool EditorTextWindow::FilterInputEvent(QEvent& event) {
     if (!input_ || !HasHead() || (start_ == 0 && tail_.Text.isEmpty()))
         return false;
     constexpr Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event.type() == QEvent::KeyPress || event.type() == QEvent::InputMethod)
+        HoldHeightForKey();
     if (event.type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (IsComposing())

@@ -30,6 +30,12 @@ class EditorTextWindow : public TextWindow {
     VIEW_WRITABLE_PROPERTY(QQuickItem*, tail, Tail, SetTail, NOTIFY headChanged)
     /// A read-only TextEdit with the editor's font and wrapping, as wide as the head: one piece of it or the tail.
     VIEW_WRITABLE_PROPERTY(QQmlComponent*, piece, Piece, SetPiece, NOTIFY headChanged)
+    /// The height that the editor's text and padding give it, as they change.
+    VIEW_WRITABLE_PROPERTY(qreal, textHeight, TextHeight, SetTextHeight, NOTIFY textHeightChanged)
+    /// The same once the input has handled a key and the part has moved after it: the editor's height for the page,
+    /// which is then laid out once for a key, and not at all where the key leaves the height as it was, rather than
+    /// at each step of the part's move (the editor taking a line in, the tail giving it up).
+    VIEW_PROPERTY(qreal, settledHeight, SettledHeight, NOTIFY settledHeightChanged)
 
 public:
     /// The shortest text that the editor holds a part of.
@@ -52,6 +58,10 @@ public:
 
     using TextWindow::TextWindow;
 
+    qreal TextHeight() const { return textHeight_; }
+    void SetTextHeight(qreal height);
+    qreal SettledHeight() const { return settledHeight_; }
+
     QQuickItem* Head() const { return head_.Item; }
     void SetHead(QQuickItem* head) { SetStack(head_, head); }
     QQuickItem* Tail() const { return tail_.Item; }
@@ -64,6 +74,8 @@ public:
 
 Q_SIGNALS:
     void headChanged();
+    void textHeightChanged();
+    void settledHeightChanged();
 
 protected:
     bool FilterInputEvent(QEvent& event) override;
@@ -121,6 +133,27 @@ private:
     /// Lets each block of the document keep its shaped glyphs once laid out: a block's layout drops them by default,
     /// and a key would then shape the editor's lines again to place the cursor and again to draw them.
     static void KeepShapes(QTextDocument& document);
+    /// Keeps the settled height as it is while alive: the part's move changes the editor's text and the tail's in
+    /// turn.
+    class HeightHold {
+    public:
+        explicit HeightHold(EditorTextWindow& window) : window_(window) { ++window_.heightHolds_; }
+        ~HeightHold() {
+            --window_.heightHolds_;
+            window_.SettleHeight();
+        }
+        HeightHold(const HeightHold&) = delete;
+        HeightHold& operator=(const HeightHold&) = delete;
+
+    private:
+        EditorTextWindow& window_;
+    };
+    /// Keeps the settled height as it is until the input has handled the key that comes and the part has followed it.
+    void HoldHeightForKey();
+    void ReleaseHeightAfterFollow();
+    /// Lets the settled height take the text's, unless something holds it.
+    void SettleHeight();
+    void ShowPart(Selection selection);
     /// Where each line of the document begins, up to `position`, from `offset` on.
     static void AddLineStarts(QTextDocument& document, qsizetype position, qsizetype offset,
                               std::vector<qsizetype>& starts);
@@ -141,7 +174,7 @@ private:
     bool TailHolds(QTextDocument& document) const;
     /// Where the tail's lines are as they were again once a change moved the editor's last line: the first line of the
     /// tail, among its first few, that still begins where it began, once the text from the editor's start is laid out
-    /// apart. Adds where the lines before it begin; -1 where none does.
+    /// apart. Adds where the lines before it begin; where none does, -1, and adds where each line laid out begins.
     qsizetype LinesUntilTailHolds(std::vector<qsizetype>& lineStarts);
     /// A hidden `piece` that lays out text apart from what is shown.
     QTextDocument* Probe();
@@ -204,6 +237,11 @@ private:
     bool rightToLeft_ = false;
     /// Whether the lines that the head and the editor hold were laid out at another width.
     bool stale_ = false;
+    qreal textHeight_ = 0;
+    qreal settledHeight_ = 0;
+    /// How many `HeightHold`s are alive, and whether a key holds the height until the part has followed it.
+    int heightHolds_ = 0;
+    bool keyHoldsHeight_ = false;
 };
 
 } // namespace Korvid

@@ -23,6 +23,8 @@ KorvidEditBorder {
         // tail what comes after.
         topPadding: head.height
         bottomPadding: tail.height
+        // As high as its text once a key and the part's move after it have ended: the page is laid out once a key.
+        implicitHeight: textWindow.settledHeight
         UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         Item {
@@ -47,8 +49,11 @@ KorvidEditBorder {
             input: editor
         }
         EditorTextWindow {
+            id: textWindow
+
             objectName: "textWindow"
             input: editor
+            textHeight: editor.textHeight
             head: head
             tail: tail
             piece: Component {

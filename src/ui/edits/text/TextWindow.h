@@ -106,6 +106,7 @@ protected:
     virtual void Held() {}
     /// Moves the part that the input holds where the selection needs it, once the input's own handling has ended.
     void QueueFollow();
+    bool IsFollowQueued() const { return followQueued_; }
     /// The input's selection in the whole text.
     Selection InputSelection() const;
     bool IsComposing() const;

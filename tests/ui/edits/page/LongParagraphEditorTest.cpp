@@ -334,13 +334,47 @@ TEST_F(LongParagraphEditorTest, AWordGrownIntoTheNextLineMovesTheBreaksAfterItAs
         Key(Qt::Key_Right);
     ASSERT_FALSE(TextOf(Tail()).isEmpty());
     QString expected = paragraph;
+    // The page is laid out once for a key at most, whatever the editor and the tail take from each other meanwhile,
+    // and then holds the height that the text gives. Where a push moves every later break, the rest of the text is
+    // laid out once, in the tail, and not in the editor first.
+    QSignalSpy heights(Input(), &QQuickItem::heightChanged);
+    QTextDocument* editor = Input()->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    int mostHeld = 0;
+    const QMetaObject::Connection holding = QObject::connect(
+        editor, &QTextDocument::contentsChanged, [&] { mostHeld = std::max(mostHeld, editor->characterCount()); });
     for (int key = 0; key < 60; ++key) {
+        heights.clear();
         window.Type(u"x"_s);
         expected.insert(100, u'x');
         RunQueuedWork();
         ASSERT_EQ(ShownLineStarts(), WholeLineStarts()) << "after x " << key;
+        ASSERT_LE(heights.count(), 1) << "after x " << key;
+        ASSERT_EQ(Input()->height(), Input()->property("textHeight").toReal()) << "after x " << key;
     }
+    QObject::disconnect(holding);
+    EXPECT_LT(mostHeld, 1000);
     ExpectAPartOf(expected);
+
+    // Lines down into the text that the tail showed in one piece: the tail shows it in pieces again, so that a later
+    // move lays out only its ends. And a word typed there.
+    const auto longestPiece = [&] {
+        qsizetype longest = 0;
+        for (const QQuickItem* piece : Tail()->childItems())
+            longest = std::max(longest, piece->property("text").toString().size());
+        return longest;
+    };
+    ASSERT_GT(longestPiece(), EditorTextWindow::PieceLength);
+    for (int line = 0; line < 12; ++line)
+        Key(Qt::Key_Down);
+    RunQueuedWork();
+    EXPECT_LE(longestPiece(), EditorTextWindow::PieceLength);
+    EXPECT_EQ(ShownLineStarts(), WholeLineStarts());
+    const int typedAt = Cursor();
+    window.Type(u"seal "_s);
+    expected.insert(typedAt, u"seal "_s);
+    RunQueuedWork();
+    ExpectAPartOf(expected);
+    EXPECT_EQ(ShownLineStarts(), WholeLineStarts());
 
     // The same as the editor holding the whole text.
     Input()->setProperty("cursorVisible", false);
