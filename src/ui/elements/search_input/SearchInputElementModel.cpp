@@ -9,6 +9,7 @@
 #include "framework/components/ResolveComponentException.h"
 #include "framework/observables/ChangeBatch.h"
 #include "framework/support/Format.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
@@ -106,6 +107,13 @@ SearchInputElementCategory SearchInputElementModel::CategoryFrom(const IJsObject
 
 Task<> SearchInputElementModel::StartSearchAsync() {
     return NavigateToSearchPageAsync(Shared(this), std::nullopt);
+}
+
+Task<> SearchInputElementModel::OpenSearchPageAsync() {
+    const auto self = Shared(this);
+    const std::exception_ptr failure = co_await ErrorOf(StartSearchAsync());
+    if (failure && !IsCancellation(failure))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, QString());
 }
 
 Task<> SearchInputElementModel::NavigateToSearchPageAsync(std::shared_ptr<SearchInputElementModel> self,

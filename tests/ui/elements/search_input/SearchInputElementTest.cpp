@@ -186,6 +186,21 @@ TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenAfterAScanIsReportedAndL
     EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"No page for that."_s)) << log.Text();
 }
 
+TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenFromATapOnTheBoxShowsTheErrorPage) {
+    const auto slot = SlotOf(Definition(u"{ boxHint: 'Search' }"_s));
+    const auto box = std::dynamic_pointer_cast<SearchInputElementViewModel>(factory->GetViewModel(slot));
+    ASSERT_TRUE(box);
+    navigation->refuse = true;
+    box->GotoSearch()->Execute({});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_EQ(views->ErrorPages, QStringList{u"|No page for that."_s});
+
+    navigation->refuse = false;
+    box->GotoSearch()->Execute({});
+    WaitUntil([&] { return navigation->Navigations.size() == 1; });
+    EXPECT_EQ(views->ErrorPages.size(), 1);
+}
+
 TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {
     LogCapture log(LogLevel::Debug);
     repository.AddInstance<IBarcodeScannerProvider>(scanner);
