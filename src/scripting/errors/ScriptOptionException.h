@@ -32,6 +32,11 @@ public:
     const QString& Option() const { return option_; }
     const QString& Owner() const { return owner_; }
 
+    /// The same refusal for the option inside `path`, such as "contacts[2]" around "caption".
+    ScriptOptionException Within(const QString& path) const {
+        return {option_.isEmpty() ? path : path + u'.' + option_, expected_, actual_, owner_};
+    }
+
     /// The same refusal, said of `owner`; one that names an owner already keeps it.
     ScriptOptionException Of(const QString& owner) const {
         return {option_, expected_, actual_, owner_.isEmpty() ? owner : owner_};

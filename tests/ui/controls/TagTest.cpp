@@ -158,8 +158,7 @@ TEST(JsListUtils, KeepsTheModelOfAnEntryWhoseIdItKnows) {
     for (const size_t index : {1, 2, 3})
         EXPECT_TRUE(std::ranges::find(first, second[index]) == first.end()) << index;
     EXPECT_TRUE(JsListUtils::CheckAndReturn<TagModel>(array("'tags'"), u"list"_s, first, create).empty());
-    EXPECT_THROW(JsListUtils::CheckAndReturn<TagModel>(array("[3]"), u"list"_s, first, create),
-                 JsApiInvalidUsageException);
+    EXPECT_THROW(JsListUtils::CheckAndReturn<TagModel>(array("[3]"), u"list"_s, first, create), ScriptOptionException);
 }
 
 } // namespace

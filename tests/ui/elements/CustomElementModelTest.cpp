@@ -109,7 +109,7 @@ TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheC
          "The option 'properties' of 'propertyListElement' must be an array or an object; it is a text."},
         // An action that is no function, refused when the element is read rather than when it is tapped.
         {"tagElement", "{ title: 't', tags: [{ id: 'a', caption: 'A', actionAsync: 3 }] }",
-         "The option 'actionAsync' of 'tagElement' must be a function; it is a number."},
+         "The option 'tags[0].actionAsync' of 'tagElement' must be a function; it is a number."},
         {"buttonElement", "{ caption: 'Go', actionAsync: {} }",
          "The option 'actionAsync' of 'buttonElement' must be a function; it is an object."},
         {"dividerElement",
@@ -121,6 +121,19 @@ TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheC
          "The option 'actionAsync' of 'itemElement' must be a function; it is a BigInt."},
         {"propertyListElement", "{ properties: [], actionAsync: true }",
          "The option 'actionAsync' of 'propertyListElement' must be a function; it is a boolean."},
+        // A list's entry is named by its place, down through nested lists.
+        {"tagElement", "{ title: 't', tags: [{ id: 'a' }, 5] }",
+         "The option 'tags[1]' of 'tagElement' must be an object; it is a number."},
+        {"contactListElement",
+         "{ contacts: [{ id: 'a' }, { id: 'b', tags: [{ id: 't' }, { id: 'u', caption: 1n }] }] }",
+         "The option 'contacts[1].tags[1].caption' of 'contactListElement' must be a text; it is a BigInt."},
+        {"contactListElement", "{ contacts: [{ id: 'a' }, { id: 'b', mark: { colorStyle: 'plaid' } }] }",
+         "In 'contacts[1]': The mark's colorStyle 'plaid' is no color style."},
+        {"propertyListElement",
+         "{ properties: [{ caption: 'a', value: 'b' }, { caption: 'c', value: 'd', actions: [{ type: 'action', "
+         "id: 'x', icon: 'stock-Phone', actionAsync: 'no' }] }] }",
+         "The option 'properties[1].actions[0].actionAsync' of 'propertyListElement' must be a function; it is a "
+         "text."},
     };
     for (const auto& [element, props, message] : cases) {
         SCOPED_TRACE(props);

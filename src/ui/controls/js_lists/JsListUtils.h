@@ -4,6 +4,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
 #include "framework/support/TypeName.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ScriptLists.h"
 
@@ -53,11 +54,47 @@ void VerifyDuplicateIds(const Models& models) {
     throw JsApiInvalidUsageException(message);
 }
 
+/// A failure while an entry of a script's list made or updated its model, said of that entry: "In 'contacts[2]': ...".
+/// The entries of nested lists join their places, as in "contacts[2].tags[0]".
+class ListEntryException : public JsApiInvalidUsageException {
+public:
+    ListEntryException(QString place, QString message, std::exception_ptr inner = nullptr)
+        : JsApiInvalidUsageException(u"In '"_s + place + u"': "_s + message, std::move(inner)),
+          place_(std::move(place)),
+          bare_(std::move(message)) {}
+
+    ListEntryException Within(const QString& path) const { return {path + u'.' + place_, bare_, InnerException()}; }
+
+private:
+    QString place_;
+    QString bare_;
+};
+
+/// Runs `apply`, which makes or updates the model of the entry at `place`, so that what the entry got wrong names it
+/// as well as its key. Cancellation and the failures of our own code pass unchanged.
+template <class Apply>
+decltype(auto) ForEntry(const QString& place, const Apply& apply) {
+    try {
+        return apply();
+    } catch (const ScriptOptionException& refusal) {
+        throw refusal.Within(place);
+    } catch (const ListEntryException& failure) {
+        throw failure.Within(place);
+    } catch (const JsApiInvalidUsageException& failure) {
+        throw ListEntryException(place, failure.Message(), std::current_exception());
+    } catch (const ArgumentException& failure) {
+        throw ListEntryException(place, failure.Message(), std::current_exception());
+    } catch (const InvalidCastException& failure) {
+        throw ListEntryException(place, failure.Message(), std::current_exception());
+    }
+}
+
 /// The models for a script's array, the list member `member` such as a control's "tags", in the array's order. An entry
 /// whose `id` is that of a current model not taken yet updates that model and keeps it, so that its views stay; any
 /// other entry, also one without `id`, gets a new model from `create`. Anything but an array gives no models, and
-/// ScriptLists::Read names it in the log. Models that share an id are refused as VerifyDuplicateIds says. For the
-/// thread that updates the models.
+/// ScriptLists::Read names it in the log; an entry that is no object, or whose model refuses it, fails the whole list
+/// with an error that names the entry, as in "tags[2]". Models that share an id are refused as VerifyDuplicateIds says.
+/// For the thread that updates the models.
 ///
 /// `Model` has `QString Id()`; `create` takes a `const IJsObject&`, and `update` a `Model&` and the entry.
 template <class Model, class Create, class Update>
@@ -66,10 +103,12 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
                                                    const Create& create, const Update& update) {
     std::vector<std::shared_ptr<Model>> models;
     std::vector<bool> taken(current.size());
-    for (const Value& entry : ScriptLists::Read(array, member)) {
-        const JsObjectPtr props = AsJsObject(entry);
+    const ValueList entries = ScriptLists::Read(array, member);
+    for (qsizetype position = 0; position < entries.size(); ++position) {
+        const QString place = member + u'[' + QString::number(position) + u']';
+        const JsObjectPtr props = AsJsObject(entries[position]);
         if (!props)
-            throw JsApiInvalidUsageException("An entry of the list is no object.");
+            throw ScriptOptionException::Refusing(place, u"an object"_s, entries[position]);
         const QString id = props->GetOr("id", QString());
         std::shared_ptr<Model> model;
         for (size_t index = 0; !id.isNull() && index < current.size() && !model; ++index) {
@@ -78,10 +117,12 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
                 model = current[index];
             }
         }
-        if (model)
-            update(*model, *props);
-        else
-            model = create(*props);
+        ForEntry(place, [&] {
+            if (model)
+                update(*model, *props);
+            else
+                model = create(*props);
+        });
         models.push_back(std::move(model));
     }
     VerifyDuplicateIds(models);

@@ -56,8 +56,10 @@ void AttachmentInfoElementModel::Update(const IJsObject& props, const IJsObject&
 Task<> AttachmentInfoElementModel::UpdateAsync(JsObjectPtr) {
     const auto self = Shared(this);
     const QString uid = AttachmentUid();
-    if (uid.isEmpty() || AttachmentHandler())
+    if (uid.isEmpty())
         co_return;
+    // Asked at every update: the store replaces the record of a uid, as when an upload is withdrawn, and drops it, and
+    // the card must not go on showing the transfer of one it has let go.
     const NewestWins::Ticket lookUp = lookUps_.Begin();
     const auto manager = Service::ComponentProvider->ResolveInstance<IAttachmentManager>();
     auto record = co_await manager->GetAttachmentHandlerAsync(uid);

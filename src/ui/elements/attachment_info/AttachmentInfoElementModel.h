@@ -27,7 +27,7 @@ public:
 
     /// Throws ArgumentException for a `binaryData` that is not a text; nothing has changed then.
     void Update(const IJsObject& props, const IJsObject& children) override;
-    /// Looks up the transfer record. A store that is not there knows none.
+    /// Looks up the transfer record that the store holds for the uid now. A store that is not there knows none.
     Task<> UpdateAsync(JsObjectPtr props) override;
 
     /// The record's thumbnail, as a full path; empty while there is none.

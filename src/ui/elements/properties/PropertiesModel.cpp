@@ -97,27 +97,32 @@ void PropertiesModel::SetRows(ObjectList<PropertyModel> rows) {
 ObjectList<PropertyModel> PropertiesModel::RowsOf(const Value& entries, const QString& member, int maxLines,
                                                   const ObjectList<PropertyModel>& current) {
     ObjectList<PropertyModel> rows;
-    for (const Value& entry : ScriptLists::Read(entries, member)) {
+    const ValueList list = ScriptLists::Read(entries, member);
+    for (qsizetype position = 0; position < list.size(); ++position) {
+        const Value& entry = list[position];
         if (entry.IsNullOrUndefined())
             continue;
+        const QString place = member + u'[' + QString::number(position) + u']';
         const JsObjectPtr row = AsJsObject(entry);
         if (!row)
-            throw JsApiInvalidUsageException(u"A property must be an object."_s);
-        const QString id = row->GetOr("id", Format("property_{}", rows.size()));
-        auto model = Make<PropertyModel>(id, row->GetOr("caption", QString()), row->GetOr("value", QString()),
-                                         row->GetOr("highlighted", false), maxLines);
-        // An unchanged row stays, with its buttons.
-        if (const qsizetype index = rows.size(); index < current.size() && *current[index] == *model)
-            model = current[index];
-        const auto previous = model->Actions();
-        const auto actions = JsListUtils::CheckAndReturn<ImageButtonExModel>(
-            *row, "actions", {previous.begin(), previous.end()},
-            [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
-            [](ImageButtonExModel& button, const IJsObject& action) {
-                ButtonFactory::UpdateButtonWithSingleAction(button, action);
-            });
-        model->SetActions(ObjectList<ImageButtonExModel>(actions.begin(), actions.end()));
-        rows.append(std::move(model));
+            throw ScriptOptionException::Refusing(place, u"an object"_s, entry);
+        rows.append(JsListUtils::ForEntry(place, [&] {
+            const QString id = row->GetOr("id", Format("property_{}", rows.size()));
+            auto model = Make<PropertyModel>(id, row->GetOr("caption", QString()), row->GetOr("value", QString()),
+                                             row->GetOr("highlighted", false), maxLines);
+            // An unchanged row stays, with its buttons.
+            if (const qsizetype index = rows.size(); index < current.size() && *current[index] == *model)
+                model = current[index];
+            const auto previous = model->Actions();
+            const auto actions = JsListUtils::CheckAndReturn<ImageButtonExModel>(
+                *row, "actions", {previous.begin(), previous.end()},
+                [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
+                [](ImageButtonExModel& button, const IJsObject& action) {
+                    ButtonFactory::UpdateButtonWithSingleAction(button, action);
+                });
+            model->SetActions(ObjectList<ImageButtonExModel>(actions.begin(), actions.end()));
+            return model;
+        }));
     }
     JsListUtils::VerifyDuplicateIds(rows);
     return rows;

@@ -2,31 +2,21 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
-#include "foundation/records/IIdentifiable.h"
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/components/ResolveComponentException.h"
 #include "framework/observables/ChangeBatch.h"
+#include "framework/support/Format.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
-#include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/elements/search_input/NavigationUriSearchPage.h"
 
 namespace Korvid {
 namespace {
-
-/// A category as the duplicate-id check sees it.
-class SearchInputElementCategoryModel : public IIdentifiable {
-public:
-    explicit SearchInputElementCategoryModel(QString id) : id_(std::move(id)) {}
-    QString Id() const override { return id_; }
-
-private:
-    QString id_;
-};
 
 QString WithoutBracketsAroundCount(QString text) {
     return text.replace(u"({0})"_s, u"{0}"_s).replace(u"[{0}]"_s, u"{0}"_s);
@@ -41,11 +31,21 @@ SearchInputElementOptions OptionsFrom(const IJsObject& options) {
     return read;
 }
 
+/// The search page holds one tab per id, so a second category of an id is refused whatever the duplicate-id setting
+/// says; the last category is the one that the element adds.
 void VerifyCategoryIds(const QList<SearchInputElementCategory>& categories) {
-    std::vector<std::shared_ptr<SearchInputElementCategoryModel>> ids;
-    for (const SearchInputElementCategory& category : categories)
-        ids.push_back(std::make_shared<SearchInputElementCategoryModel>(category.Id));
-    JsListUtils::VerifyDuplicateIds(ids);
+    const auto placeOf = [&](qsizetype index) {
+        return index == categories.size() - 1 ? u"the default category"_s : Format("categories[{}]", index);
+    };
+    QHash<QString, qsizetype> first;
+    for (qsizetype index = 0; index < categories.size(); ++index) {
+        const QString& id = categories[index].Id;
+        if (const auto seen = first.constFind(id); seen != first.cend()) {
+            throw JsApiInvalidUsageException(Format("The search category id '{}' is given twice, by {} and {}.",
+                                                    Excerpt(id), placeOf(*seen), placeOf(index)));
+        }
+        first.insert(id, index);
+    }
 }
 
 } // namespace
@@ -107,6 +107,13 @@ SearchInputElementCategory SearchInputElementModel::CategoryFrom(const IJsObject
 
 Task<> SearchInputElementModel::StartSearchAsync() {
     return NavigateToSearchPageAsync(Shared(this), std::nullopt);
+}
+
+Task<> SearchInputElementModel::OpenSearchPageAsync() {
+    const auto self = Shared(this);
+    const std::exception_ptr failure = co_await ErrorOf(StartSearchAsync());
+    if (failure && !IsCancellation(failure))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, QString());
 }
 
 Task<> SearchInputElementModel::NavigateToSearchPageAsync(std::shared_ptr<SearchInputElementModel> self,

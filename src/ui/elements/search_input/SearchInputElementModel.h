@@ -26,12 +26,13 @@ public:
 
     /// Replaces hints, context, actions, categories and options, which are none without `options`. A definition
     /// without `barcodeScanner` hides the scanner button but keeps its configuration. Throws
-    /// JsApiInvalidUsageException for a category without caption or summary text, and for categories that share an id
-    /// while the configuration checks ids.
+    /// JsApiInvalidUsageException for a category without caption or summary text, and for categories that share an id.
     void Update(const IJsObject& props, const IJsObject& children) override;
 
     /// Opens the search page without a term. A failed navigation reaches the caller.
     Task<> StartSearchAsync();
+    /// The same for a tap on the box, where nobody hears of a failure: a page that cannot open shows the error page.
+    Task<> OpenSearchPageAsync();
     /// Scans one code and opens the search page with what it holds. Nothing happens without a scanner or when the
     /// scan is cancelled; a failed navigation after a scan is shown in a snackbar and logged, a failed scan reaches
     /// the caller.

@@ -17,7 +17,7 @@ class SearchInputElementViewModel : public ElementViewModelBase {
     DERIVED_PROPERTY(QString, PageHint, model_->PageHint())
     DERIVED_PROPERTY(QString, PageNothingFoundHint, model_->PageNothingFoundHint())
     /// Each drops a tap while it runs.
-    COMMAND(GotoSearch, model_->StartSearchAsync())
+    COMMAND(GotoSearch, model_->OpenSearchPageAsync())
     COMMAND(GotoScanner, model_->BarcodeScannerFunctionAsync())
 
 public:

@@ -32,7 +32,8 @@ Task<> TileElementModel::UpdateAsync(JsObjectPtr) {
     const auto self = Shared(this);
     const auto manager = Service::ComponentProvider->ResolveInstance<IAttachmentManager>();
     for (const auto& tile : Tiles()) {
-        if (tile->AttachmentUid().isEmpty() || tile->Record())
+        // Asked at every update, as the store replaces and drops the records of its uids.
+        if (tile->AttachmentUid().isEmpty())
             continue;
         const QString uid = tile->AttachmentUid();
         auto record = co_await manager->GetAttachmentHandlerAsync(uid);

@@ -1,5 +1,6 @@
 #include "ui/theme/actions/JsActionsUtil.h"
 
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -15,8 +16,20 @@ Task<> CallActionAsync(std::shared_ptr<IJsObject> action, QString message) {
 }
 
 Task<> CallActionAndBlockInputAsync(std::shared_ptr<IJsObject> action, QString location) {
-    const Subscription block = Service::Navigation->BlockInput();
-    co_await CallActionAsync(std::move(action), ThrownMessage(location));
+    Subscription block = Service::Navigation->BlockInput();
+    const Task<> call = CallActionAsync(std::move(action), ThrownMessage(location));
+    {
+        const CancellationSource patience;
+        patience.CancelAfter(ActionInputBlockLimit);
+        co_await ErrorOf(WithCancellation(call, patience.Token()));
+    }
+    if (!call.IsCompleted()) {
+        block.Reset();
+        Log::LogError("The action at {} has not finished after {} seconds; the page takes input again.", location,
+                      ActionInputBlockLimit.count());
+        Service::ViewServices->ShowSnackbar(Texts::General(u"ActionStillBusy"_s));
+    }
+    co_await call;
 }
 
 QString ThrownMessage(const QString& location) {

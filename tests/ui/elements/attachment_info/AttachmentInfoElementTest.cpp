@@ -237,6 +237,31 @@ TEST_F(AttachmentInfoElementTest, FollowsTheRecordOfItsCurrentAttachmentOnly) {
     EXPECT_EQ(card->IconBackground(), Neutral_Intensity10);
 }
 
+TEST_F(AttachmentInfoElementTest, TakesTheRecordThatTheStoreHoldsNowAtEveryUpdate) {
+    const auto sending = Record(u"report"_s, Status::Synchronizing, Direction::Upload);
+    sending->SetTotalSize(2048);
+    sending->SetTransferredSize(1024);
+    const QString props = u"{ title: 'Report', binaryData: 'report' }"_s;
+    const auto slot = SlotOf(Definition(props));
+    const auto card = ViewModelOf(slot);
+    EXPECT_EQ(card->StatusCaption(), "synchronizing_upload");
+    EXPECT_DOUBLE_EQ(card->Percent(), 0.5);
+
+    // The upload is withdrawn and the store holds a fresh record for the uid: the next run shows that one alone.
+    Record(u"report"_s, Status::WithoutData, Direction::Upload);
+    Redefine(slot, props);
+    EXPECT_EQ(card->StatusCaption(), "withoutdata");
+    sending->SetStatus(Status::Error);
+    sending->SetErrorMessage(u"Upload failed."_s);
+    EXPECT_EQ(card->StatusCaption(), "withoutdata");
+    EXPECT_EQ(card->ErrorMessage(), "");
+
+    // Dropped by the store: nothing of a transfer stays on the card.
+    attachments->Records.erase(u"report"_s);
+    Redefine(slot, props);
+    EXPECT_EQ(card->StatusCaption(), "unknown");
+}
+
 TEST_F(AttachmentInfoElementTest, NeverTurnsAnUnsentUploadIntoADownload) {
     const auto slot = SlotOf(Definition(u"{ binaryData: 'report' }"_s));
     const auto report = Record(u"report"_s, Status::Pending, Direction::Upload);

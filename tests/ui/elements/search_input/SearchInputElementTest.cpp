@@ -90,10 +90,27 @@ TEST_F(SearchInputElementTest, ACategoryWithoutItsTextsOrASecondDefaultIsRefused
     ASSERT_TRUE(error);
     EXPECT_EQ(error->ErrorMessage(), "The search category 'o' needs both a caption and a summaryText.");
 
-    const QString twice = u"{ categories: [{ id: 'Default', caption: 'Mine', summaryText: '{0}' }] }"_s;
-    EXPECT_EQ(CategoriesOf(*ModelOf(SlotOf(Definition(twice)))).size(), 2);
-    configuration->VerifiesDuplicatedIds = true;
-    EXPECT_TRUE(std::dynamic_pointer_cast<ErrorElementModel>(SlotOf(Definition(twice))->Model()));
+    // The search page has one tab per id, so a second one is refused whether the duplicate-id check is on or off.
+    const struct {
+        const char* Categories;
+        const char* Message;
+    } twice[] = {
+        {"[{ id: 'Default', caption: 'Mine', summaryText: '{0}' }]",
+         "The search category id 'Default' is given twice, by categories[0] and the default category."},
+        {"[{ id: 'o', caption: 'Orders', summaryText: '{0}' }, { id: 'p', caption: 'Parts', summaryText: '{0}' }, "
+         "{ id: 'o', caption: 'More orders', summaryText: '{0}' }]",
+         "The search category id 'o' is given twice, by categories[0] and categories[2]."},
+    };
+    for (const bool checked : {false, true}) {
+        configuration->VerifiesDuplicatedIds = checked;
+        for (const auto& [categories, message] : twice) {
+            SCOPED_TRACE(categories);
+            const auto refused = std::dynamic_pointer_cast<ErrorElementModel>(
+                SlotOf(Definition(Format("{{ categories: {} }}", categories)))->Model());
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(refused->ErrorMessage(), message);
+        }
+    }
 }
 
 TEST_F(SearchInputElementTest, OptionsThatTheScriptDropsAreGoneAndAScannerKeepsItsConfiguration) {
@@ -167,6 +184,21 @@ TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenAfterAScanIsReportedAndL
     Await(model->BarcodeScannerFunctionAsync());
     EXPECT_EQ(views->Snackbars, QStringList{u"Something went wrong by using the barcode in the edit field."_s});
     EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"No page for that."_s)) << log.Text();
+}
+
+TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenFromATapOnTheBoxShowsTheErrorPage) {
+    const auto slot = SlotOf(Definition(u"{ boxHint: 'Search' }"_s));
+    const auto box = std::dynamic_pointer_cast<SearchInputElementViewModel>(factory->GetViewModel(slot));
+    ASSERT_TRUE(box);
+    navigation->refuse = true;
+    box->GotoSearch()->Execute({});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_EQ(views->ErrorPages, QStringList{u"|No page for that."_s});
+
+    navigation->refuse = false;
+    box->GotoSearch()->Execute({});
+    WaitUntil([&] { return navigation->Navigations.size() == 1; });
+    EXPECT_EQ(views->ErrorPages.size(), 1);
 }
 
 TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {

@@ -164,6 +164,26 @@ TEST_F(TileElementTest, KeepsTilesByIdAndRefusesAnElementWithoutTiles) {
     EXPECT_EQ(b->Tag(), nullptr);
 }
 
+TEST_F(TileElementTest, TakesTheRecordThatTheStoreHoldsNowAtEveryUpdate) {
+    const auto fetching = Record(u"pump"_s, Status::Synchronizing);
+    const QString props = u"{ tiles: [{ id: 't', caption: 'Pump', binaryData: 'pump' }] }"_s;
+    const auto slot = SlotOf(Definition(props));
+    const auto tile = ViewModelOf(slot)->Tiles().at(0);
+    EXPECT_EQ(tile->AttachmentUiStatus(), AttachmentUiStatus::DownloadInProgress);
+
+    // The store has replaced the record of the uid: the next run shows the new one, and the old one's changes nowhere.
+    Record(u"pump"_s, Status::Finished, u"jpg"_s);
+    Redefine(slot, props);
+    EXPECT_EQ(tile->AttachmentUiStatus(), AttachmentUiStatus::NoIcon);
+    EXPECT_EQ(tile->FileType(), "jpg");
+    fetching->SetStatus(Status::Error);
+    EXPECT_EQ(tile->AttachmentUiStatus(), AttachmentUiStatus::NoIcon);
+
+    attachments->Records.erase(u"pump"_s);
+    Redefine(slot, props);
+    EXPECT_EQ(tile->FileType(), "unknown");
+}
+
 TEST_F(TileElementTest, ShowsOnlyTheCurrentRecordOfATileAndFollowsItsTransfer) {
     const auto photo = Record(u"photo"_s, Status::Finished, u"jpg"_s);
     photo->SetThumbnail(Thumbnail(u"photo.png"_s, Qt::darkCyan));
