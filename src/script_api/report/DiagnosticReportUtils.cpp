@@ -83,7 +83,10 @@ std::optional<DiagnosticsDetailsUserInformation> DescribeUser(const std::optiona
 } // namespace
 
 std::shared_ptr<IHttpClient> LazyHttpClient::Get() {
-    std::call_once(made_, [this] { client_ = provider_->GetHttpClient(); });
+    std::call_once(made_, [this] {
+        client_ = provider_->GetHttpClient();
+        client_->SetSilenceLimit(SilenceLimit);
+    });
     return client_;
 }
 
