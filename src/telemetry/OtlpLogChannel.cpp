@@ -41,16 +41,19 @@ Task<> OtlpLogChannel::DropUsageEventsAsync() {
 }
 
 void OtlpLogChannel::Enqueue(TelemetryRecord record) {
-    const bool isUsageEvent = record.RecordKind == TelemetryRecord::Kind::Event;
-    if (!options_.Url)
-        return;
-    Detach(PushAsync(OtlpLogFormat::Record(record), isUsageEvent));
+    if (options_.Url)
+        Detach(EnqueueAsync(std::move(record)));
 }
 
-Task<> OtlpLogChannel::PushAsync(QByteArray record, bool isUsageEvent) {
+Task<> OtlpLogChannel::EnqueueAsync(TelemetryRecord record) {
     const auto self = shared_from_this();
-    co_await disk_.EnqueueBackgroundTask([queue = queue_, record, isUsageEvent] { queue->Push(record, isUsageEvent); });
-    co_await FlushAsync();
+    if (!options_.Url)
+        co_return;
+    const bool isUsageEvent = record.RecordKind == TelemetryRecord::Kind::Event;
+    co_await disk_.EnqueueBackgroundTask([queue = queue_, content = OtlpLogFormat::Record(record), isUsageEvent] {
+        queue->Push(content, isUsageEvent);
+    });
+    Detach(FlushAsync());
 }
 
 Task<> OtlpLogChannel::FlushAsync() {

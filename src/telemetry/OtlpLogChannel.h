@@ -38,6 +38,7 @@ public:
     ~OtlpLogChannel() override;
 
     void Enqueue(TelemetryRecord record) override;
+    Task<> EnqueueAsync(TelemetryRecord record) override;
     Task<> DropUsageEventsAsync() override;
     /// A send in flight keeps the channel alive, so its owner ends it here rather than by letting go.
     void Close() override { disposed_.Cancel(); }
@@ -48,7 +49,6 @@ public:
 private:
     OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http);
 
-    Task<> PushAsync(QByteArray record, bool isUsageEvent);
     Task<bool> SendBatchAsync();
     static Task<> RetryLaterAsync(std::weak_ptr<OtlpLogChannel> weak, std::chrono::milliseconds delay,
                                   CancellationToken disposed);

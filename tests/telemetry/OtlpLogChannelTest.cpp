@@ -118,6 +118,47 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
     EXPECT_EQ(names, (QStringList{u"E2"_s, u"E3"_s, u"E4"_s}));
 }
 
+TEST_F(OtlpLogChannelTest, AFullQueueLetsUsageEventsGoBeforeErrorsAndCrashes) {
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    const auto report = [](const QString& name) {
+        return TelemetryRecord{.RecordKind = TelemetryRecord::Kind::Crash, .Name = name};
+    };
+    const auto waiting = [&] {
+        QStringList names;
+        const QDir queue(QueueFolder());
+        for (const QString& name : queue.entryList({u"*.json"_s}, QDir::Files, QDir::Name)) {
+            QFile file(queue.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            names.append(ParseJson(file.readAll())["body"]["stringValue"].AsString());
+        }
+        return names;
+    };
+    // Awaited one by one, so that they arrive in this order.
+    for (const TelemetryRecord& record : {report(u"R1"_s), Event(u"E1"_s), Event(u"E2"_s), Event(u"E3"_s)})
+        Await(channel->EnqueueAsync(record));
+    EXPECT_EQ(waiting(), (QStringList{u"R1"_s, u"E2"_s, u"E3"_s}));
+    for (const QString& name : {u"R2"_s, u"R3"_s})
+        Await(channel->EnqueueAsync(report(name)));
+    EXPECT_EQ(waiting(), (QStringList{u"R1"_s, u"R2"_s, u"R3"_s}));
+    Await(channel->EnqueueAsync(Event(u"E4"_s)));
+    EXPECT_EQ(waiting(), (QStringList{u"R1"_s, u"R2"_s, u"R3"_s})) << "a new usage event does not push out a report";
+    Await(channel->EnqueueAsync(report(u"R4"_s)));
+    EXPECT_EQ(waiting(), (QStringList{u"R2"_s, u"R3"_s, u"R4"_s}));
+}
+
+TEST_F(OtlpLogChannelTest, ARecordThatCannotBeWrittenFailsItsEnqueueAndCostsNoRecordThatWaits) {
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    for (int record = 0; record < 3; ++record)
+        Await(channel->EnqueueAsync({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"R%1"_s.arg(record)}));
+    // The next record's place is taken, as a full disk would refuse it.
+    ASSERT_TRUE(QDir(QueueFolder()).mkpath(u"000000000003-report.json/blocked"_s));
+    EXPECT_THROW(Await(channel->EnqueueAsync({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"R3"_s})),
+                 IOException);
+    EXPECT_EQ(Queued(), 3);
+}
+
 TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndTheNextOneGoes) {
     LogCapture log(LogLevel::Warn);
     // One channel at a time on the queue's folder, as in the client: the last one's flush may still be at its end.
