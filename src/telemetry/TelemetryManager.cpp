@@ -220,19 +220,19 @@ Task<> TelemetryManager::SendPendingCrashesAsync() {
     const auto self = shared_from_this();
     if (!dependencies_.Crashes)
         co_return;
-    auto reports = co_await dependencies_.Crashes->TakePendingAsync();
-    Log::LogInfo("Sending {} crash reports of earlier runs", reports.size());
     QString attachment;
     try {
         attachment = CrashAttachment(co_await dependencies_.LastLogLines());
     } catch (const std::exception& error) {
         attachment = u"could not retrieve logs last 1000 lines: "_s + QString::fromUtf8(error.what());
     }
-    for (auto& report : reports) {
-        if (report.LogText.isEmpty())
-            report.LogText = attachment;
-        dependencies_.Channel->Enqueue(std::move(report));
-    }
+    // A report leaves its folder only once its record is queued on the disk: a full disk or a stop in between keeps it.
+    co_await dependencies_.Crashes->HandOverPendingAsync(
+        [channel = dependencies_.Channel, attachment](TelemetryRecord report) {
+            if (report.LogText.isEmpty())
+                report.LogText = attachment;
+            return channel->EnqueueAsync(std::move(report));
+        });
 }
 
 Task<> TelemetryManager::NotifyUserAnalyticsConfirmationAsync(bool choice) {
