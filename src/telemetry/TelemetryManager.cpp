@@ -2,6 +2,7 @@
 
 #include "auth/facades/IAuthenticationManager.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/PrivateLogLines.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Executor.h"
@@ -197,7 +198,7 @@ Task<> TelemetryManager::SendEventAsync(QString name, Properties properties) {
 
 QString TelemetryManager::CreateLog(const QString& eventName, const Properties& properties,
                                     const Properties& privacyRelatedProperties) {
-    QStringList parts{u"Tracking Event: "_s + eventName};
+    QStringList parts{QString::fromLatin1(PrivateLogLines::Marker) + eventName};
     for (const Properties* map : {&properties, &privacyRelatedProperties})
         for (auto entry = map->begin(); entry != map->end(); ++entry)
             parts.append(entry.key() + u": "_s + entry.value());
@@ -207,7 +208,7 @@ QString TelemetryManager::CreateLog(const QString& eventName, const Properties& 
 QString TelemetryManager::CrashAttachment(const QStringList& lines) {
     QStringList kept;
     for (const QString& line : lines)
-        if (!line.contains(u"Tracking Event: "_s))
+        if (!PrivateLogLines::IsPrivate(line))
             kept.append(line);
     return kept.join(u"\r\n"_s);
 }
