@@ -78,7 +78,9 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
     request.Headers.SetBearerToken(options_.AppSecret);
     request.Content = HttpContent::FromBytes(OtlpLogFormat::Batch(records, options_.Version), u"application/json"_s);
     try {
-        const HttpResponse response = co_await http_->GetHttpClient()->SendAsync(std::move(request), disposed_.Token());
+        const std::shared_ptr<IHttpClient> client = http_->GetHttpClient();
+        client->SetSilenceLimit(options_.SilenceLimit);
+        const HttpResponse response = co_await client->SendAsync(std::move(request), disposed_.Token());
         if (response.IsSuccessStatusCode()) {
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
             co_return true;
@@ -92,9 +94,10 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
         }
         Log::LogWarn("The crash and usage service refused {} records with status {}; they are sent again later",
                      entries.size(), response.StatusCode);
-    } catch (const OperationCanceledException&) {
-        throw;
     } catch (...) {
+        // Closed, the channel ends here; a time-out is a failure like any other and tries again later.
+        if (disposed_.IsCancellationRequested())
+            throw;
         Log::LogWarn("The crash and usage service could not be reached: {}",
                      Log::ToStringIncludingInnerExceptions(std::current_exception()));
     }

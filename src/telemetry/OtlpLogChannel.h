@@ -31,6 +31,9 @@ public:
         qsizetype BatchSize = 50;
         /// After a failed send, the next try waits this long.
         std::chrono::milliseconds RetryDelay = std::chrono::minutes(1);
+        /// A send that goes this long with nothing going out or coming in has failed, so that a service that took a
+        /// batch and fell silent holds up the records behind it for no longer.
+        std::chrono::milliseconds SilenceLimit = std::chrono::minutes(1);
     };
 
     /// Starts sending what an earlier run left.

@@ -3,6 +3,7 @@
 #include "foundation/values/Json.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
@@ -231,6 +232,21 @@ TEST_F(OtlpLogChannelTest, DropsTheUsageEventsThatWaitWhenAskedAndQueuesNothingW
     const auto unconfigured = Channel(std::nullopt);
     unconfigured->Enqueue(Event(u"Nowhere"_s));
     EXPECT_EQ(Queued(), 1);
+}
+
+TEST_F(OtlpLogChannelTest, ASendThatFallsSilentFailsAfterAMinuteAndIsTriedAgainLater) {
+    ManualTimers timers;
+    service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {}); // takes the batch, says nothing
+    const auto channel = Channel(service.Url());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"waits"_s});
+    WaitUntil([&] { return service.Requests.size() == 1; });
+    timers.WaitForDelay(1min);
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+    timers.Advance(1min);
+    timers.WaitForDelay(1min); // the next try
+    EXPECT_EQ(Queued(), 1);
+    timers.Advance(1min);
+    WaitUntil([&] { return service.Requests.size() == 2 && Queued() == 0; });
 }
 
 TEST_F(OtlpLogChannelTest, ClosingEndsTheSendInFlightAndKeepsItsRecordForTheNextRun) {
