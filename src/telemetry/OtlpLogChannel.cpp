@@ -67,7 +67,7 @@ Task<> OtlpLogChannel::FlushAsync() {
 
 Task<bool> OtlpLogChannel::SendBatchAsync() {
     const auto entries = co_await disk_.EnqueueBackgroundTask(
-        [queue = queue_, count = options_.BatchSize] { return queue->Peek(count); });
+        [queue = queue_, count = singlesLeft_ > 0 ? 1 : options_.BatchSize] { return queue->Peek(count); });
     if (entries.empty())
         co_return false;
     QByteArrayList records;
@@ -83,13 +83,24 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
         const HttpResponse response = co_await client->SendAsync(std::move(request), disposed_.Token());
         if (response.IsSuccessStatusCode()) {
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            singlesLeft_ = std::max<qsizetype>(singlesLeft_ - 1, 0);
             co_return true;
         }
-        // The service says that these records will never do: sending them again would only block those behind.
+        // The refusal may be about one of them alone, or about their number: each goes again by itself, so that only
+        // what the service refuses by itself is dropped.
+        if (IsFinalRefusal(response.StatusCode) && entries.size() > 1) {
+            Log::LogWarn(
+                "The crash and usage service refused {} records with status {}; they are sent again one by one",
+                entries.size(), response.StatusCode);
+            singlesLeft_ = qsizetype(entries.size());
+            co_return true;
+        }
+        // The service says that this record will never do: sending it again would only block those behind.
         if (IsFinalRefusal(response.StatusCode)) {
             Log::LogError("The crash and usage service refused {} records with status {}; they are dropped",
                           entries.size(), response.StatusCode);
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            singlesLeft_ = std::max<qsizetype>(singlesLeft_ - 1, 0);
             co_return true;
         }
         Log::LogWarn("The crash and usage service refused {} records with status {}; they are sent again later",

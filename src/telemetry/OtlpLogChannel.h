@@ -15,9 +15,9 @@ class TelemetryDiskQueue;
 
 /// Sends records as OpenTelemetry logs over HTTP in JSON (`POST <url>/v1/logs`), in batches from a bounded queue on
 /// disk that survives restarts. A batch that the service refuses as a client error (a 4xx other than 401, 403, 408 and
-/// 429) is dropped with one log line, as those records would be refused again; after any other failure it is sent
-/// again later. Without an address nothing is queued. Any thread; the queue's files are read and
-/// written on the thread "telemetry", in the order of the calls.
+/// 429) goes again one record at a time, and a record refused so is dropped with one log line, as it would be refused
+/// again; after any other failure it is sent again later. Without an address nothing is queued. Any thread; the
+/// queue's files are read and written on the thread "telemetry", in the order of the calls.
 class OtlpLogChannel final : public ITelemetryChannel, public std::enable_shared_from_this<OtlpLogChannel> {
 public:
     struct Options {
@@ -60,6 +60,8 @@ private:
     const std::shared_ptr<IHttpClientProvider> http_;
     std::shared_ptr<TelemetryDiskQueue> queue_;
     std::atomic<bool> retryScheduled_ = false;
+    /// How many records go one per request, after a batch was refused for what it holds. Guarded by `flushMutex_`.
+    qsizetype singlesLeft_ = 0;
     AsyncMutex flushMutex_;
     CancellationSource disposed_;
     BackgroundTaskQueue disk_{u"telemetry"_s};

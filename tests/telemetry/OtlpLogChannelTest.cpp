@@ -181,6 +181,26 @@ TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndThe
     }
 }
 
+TEST_F(OtlpLogChannelTest, ABatchRefusedForOneOfItsRecordsCostsOnlyThatOne) {
+    LogCapture log(LogLevel::Warn);
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    for (const QString& name : {u"crash before"_s, u"unacceptable"_s, u"crash after"_s})
+        Await(channel->EnqueueAsync({.RecordKind = TelemetryRecord::Kind::Crash, .Name = name}));
+    QStringList accepted;
+    service.On("/v1/logs", [&accepted](const StubHttpServer::Request& request, QTcpSocket& connection) {
+        const bool refused = request.Body.contains("unacceptable");
+        if (!refused)
+            for (const Value& record : Records(request))
+                accepted.append(record["body"]["stringValue"].AsString());
+        connection.write(refused ? StubHttpServer::Answer(422) : StubHttpServer::Answer(200, "{}"));
+    });
+    Await(channel->FlushAsync());
+    EXPECT_EQ(accepted, (QStringList{u"crash before"_s, u"crash after"_s}));
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_EQ(log.Text().count(u"refused 1 records with status 422; they are dropped"_s), 1) << log.Text();
+}
+
 /// Makes a file that not even its owner can remove, where the file system allows it.
 bool SetImmutable(const QString& path, bool immutable) {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
