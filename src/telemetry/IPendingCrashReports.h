@@ -3,7 +3,7 @@
 #include "framework/tasks/Task.h"
 #include "telemetry/TelemetryRecord.h"
 
-#include <vector>
+#include <functional>
 
 namespace Korvid {
 
@@ -13,8 +13,10 @@ public:
     virtual ~IPendingCrashReports() = default;
 
     virtual bool HasPending() const = 0;
-    /// The waiting reports, read and made readable, and removed from the disk.
-    virtual Task<std::vector<TelemetryRecord>> TakePendingAsync() = 0;
+    /// Hands each waiting report, read and made readable, to `store`, and removes it from the disk only once its
+    /// `store` has ended; one whose `store` fails stays for the next start. One hand-over at a time, so that no report
+    /// is handed over twice.
+    virtual Task<> HandOverPendingAsync(std::function<Task<>(TelemetryRecord)> store) = 0;
     virtual void DeletePending() = 0;
 };
 

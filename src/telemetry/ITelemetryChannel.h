@@ -14,6 +14,9 @@ public:
     virtual ~ITelemetryChannel() = default;
 
     virtual void Enqueue(TelemetryRecord record) = 0;
+    /// As `Enqueue`, ending once the record is stored to be sent, and failing when it cannot be stored; for what must
+    /// not be lost with its source. Without an address it ends at once: nothing is ever queued then.
+    virtual Task<> EnqueueAsync(TelemetryRecord record) = 0;
     /// Ends when the usage events that wait are gone; errors and crashes stay.
     virtual Task<> DropUsageEventsAsync() = 0;
     /// Ends the send in flight and sends nothing more; what waits stays queued for the next run.

@@ -41,16 +41,19 @@ Task<> OtlpLogChannel::DropUsageEventsAsync() {
 }
 
 void OtlpLogChannel::Enqueue(TelemetryRecord record) {
-    const bool isUsageEvent = record.RecordKind == TelemetryRecord::Kind::Event;
-    if (!options_.Url)
-        return;
-    Detach(PushAsync(OtlpLogFormat::Record(record), isUsageEvent));
+    if (options_.Url)
+        Detach(EnqueueAsync(std::move(record)));
 }
 
-Task<> OtlpLogChannel::PushAsync(QByteArray record, bool isUsageEvent) {
+Task<> OtlpLogChannel::EnqueueAsync(TelemetryRecord record) {
     const auto self = shared_from_this();
-    co_await disk_.EnqueueBackgroundTask([queue = queue_, record, isUsageEvent] { queue->Push(record, isUsageEvent); });
-    co_await FlushAsync();
+    if (!options_.Url)
+        co_return;
+    const bool isUsageEvent = record.RecordKind == TelemetryRecord::Kind::Event;
+    co_await disk_.EnqueueBackgroundTask([queue = queue_, content = OtlpLogFormat::Record(record), isUsageEvent] {
+        queue->Push(content, isUsageEvent);
+    });
+    Detach(FlushAsync());
 }
 
 Task<> OtlpLogChannel::FlushAsync() {
@@ -64,7 +67,7 @@ Task<> OtlpLogChannel::FlushAsync() {
 
 Task<bool> OtlpLogChannel::SendBatchAsync() {
     const auto entries = co_await disk_.EnqueueBackgroundTask(
-        [queue = queue_, count = options_.BatchSize] { return queue->Peek(count); });
+        [queue = queue_, count = singlesLeft_ > 0 ? 1 : options_.BatchSize] { return queue->Peek(count); });
     if (entries.empty())
         co_return false;
     QByteArrayList records;
@@ -75,23 +78,37 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
     request.Headers.SetBearerToken(options_.AppSecret);
     request.Content = HttpContent::FromBytes(OtlpLogFormat::Batch(records, options_.Version), u"application/json"_s);
     try {
-        const HttpResponse response = co_await http_->GetHttpClient()->SendAsync(std::move(request), disposed_.Token());
+        const std::shared_ptr<IHttpClient> client = http_->GetHttpClient();
+        client->SetSilenceLimit(options_.SilenceLimit);
+        const HttpResponse response = co_await client->SendAsync(std::move(request), disposed_.Token());
         if (response.IsSuccessStatusCode()) {
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            singlesLeft_ = std::max<qsizetype>(singlesLeft_ - 1, 0);
             co_return true;
         }
-        // The service says that these records will never do: sending them again would only block those behind.
+        // The refusal may be about one of them alone, or about their number: each goes again by itself, so that only
+        // what the service refuses by itself is dropped.
+        if (IsFinalRefusal(response.StatusCode) && entries.size() > 1) {
+            Log::LogWarn(
+                "The crash and usage service refused {} records with status {}; they are sent again one by one",
+                entries.size(), response.StatusCode);
+            singlesLeft_ = qsizetype(entries.size());
+            co_return true;
+        }
+        // The service says that this record will never do: sending it again would only block those behind.
         if (IsFinalRefusal(response.StatusCode)) {
             Log::LogError("The crash and usage service refused {} records with status {}; they are dropped",
                           entries.size(), response.StatusCode);
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            singlesLeft_ = std::max<qsizetype>(singlesLeft_ - 1, 0);
             co_return true;
         }
         Log::LogWarn("The crash and usage service refused {} records with status {}; they are sent again later",
                      entries.size(), response.StatusCode);
-    } catch (const OperationCanceledException&) {
-        throw;
     } catch (...) {
+        // Closed, the channel ends here; a time-out is a failure like any other and tries again later.
+        if (disposed_.IsCancellationRequested())
+            throw;
         Log::LogWarn("The crash and usage service could not be reached: {}",
                      Log::ToStringIncludingInnerExceptions(std::current_exception()));
     }

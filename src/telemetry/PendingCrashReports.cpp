@@ -63,19 +63,38 @@ bool PendingCrashReports::HasPending() const {
     return !folder_.Ids().isEmpty();
 }
 
-Task<std::vector<TelemetryRecord>> PendingCrashReports::TakePendingAsync() {
-    return Executor::Pool()->InvokeAsync([folder = folder_, mutex = diskMutex_] {
+Task<> PendingCrashReports::HandOverPendingAsync(std::function<Task<>(TelemetryRecord)> store) {
+    const CrashReportFolder folder = folder_;
+    const auto mutex = diskMutex_;
+    const auto handOver = handOver_;
+    const auto turn = co_await handOver->LockAsync();
+    auto pending = co_await Executor::Pool()->InvokeAsync([folder, mutex] {
         const std::scoped_lock lock(*mutex);
-        std::vector<TelemetryRecord> records;
+        std::vector<std::pair<QString, TelemetryRecord>> read;
         for (const QString& id : folder.Ids()) {
-            if (const auto dump = folder.Read(id))
-                records.push_back(ToRecord(*dump));
-            else
+            if (const auto dump = folder.Read(id)) {
+                read.emplace_back(id, ToRecord(*dump));
+            } else {
                 Log::LogWarn("The crash report {} cannot be read and is dropped", id);
-            folder.Remove(id);
+                folder.Remove(id);
+            }
         }
-        return records;
+        return read;
     });
+    Log::LogInfo("Sending {} crash reports of earlier runs", pending.size());
+    for (auto& [id, record] : pending) {
+        try {
+            co_await store(std::move(record));
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(),
+                                   u"The crash report %1 could not be queued and waits for the next start"_s.arg(id));
+            continue;
+        }
+        co_await Executor::Pool()->InvokeAsync([folder, mutex, id] {
+            const std::scoped_lock lock(*mutex);
+            folder.Remove(id);
+        });
+    }
 }
 
 void PendingCrashReports::DeletePending() {

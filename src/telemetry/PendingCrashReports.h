@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/AsyncMutex.h"
 #include "platform/crashes/CrashReportFolder.h"
 #include "telemetry/IPendingCrashReports.h"
 
@@ -21,13 +22,14 @@ public:
     static TelemetryRecord ToRecord(const CrashDump& dump);
 
     bool HasPending() const override;
-    Task<std::vector<TelemetryRecord>> TakePendingAsync() override;
+    Task<> HandOverPendingAsync(std::function<Task<>(TelemetryRecord)> store) override;
     void DeletePending() override;
 
 private:
     /// The calls' work outlives them, on the pool; it holds copies of these.
     const CrashReportFolder folder_;
     const std::shared_ptr<std::mutex> diskMutex_ = std::make_shared<std::mutex>();
+    const std::shared_ptr<AsyncMutex> handOver_ = std::make_shared<AsyncMutex>();
 };
 
 } // namespace Korvid

@@ -1,9 +1,12 @@
 #include "telemetry/TelemetryDiskQueue.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
 
 #include <QDir>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace Korvid {
 namespace {
@@ -13,7 +16,7 @@ const QString UsageSuffix = u"-usage.json"_s;
 } // namespace
 
 TelemetryDiskQueue::TelemetryDiskQueue(QString folder, qsizetype capacity)
-    : folder_(std::move(folder)), capacity_(capacity) {
+    : folder_(std::move(folder)), capacity_(std::max<qsizetype>(capacity, 1)) {
     QDir().mkpath(folder_);
     const QStringList names = FileNames();
     if (!names.isEmpty())
@@ -39,14 +42,20 @@ void TelemetryDiskQueue::Discard(const QString& name) {
 
 void TelemetryDiskQueue::Push(const QByteArray& record, bool isUsageEvent) {
     const std::scoped_lock lock(mutex_);
-    QStringList names = FileNames();
-    while (names.size() >= capacity_)
-        Discard(names.takeFirst());
     const QString name =
         u"%1"_s.arg(nextNumber_++, 12, 10, QChar(u'0')) + (isUsageEvent ? UsageSuffix : u"-report.json"_s);
     QSaveFile file(QDir(folder_).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
-        Log::LogWarn("A record for the crash and usage service could not be queued: {}", file.errorString());
+    // Flushed by hand: commit() can miss a failure of its own last write.
+    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.flush() || !file.commit())
+        throw IOException(Format("A record for the crash and usage service could not be queued: {}: {}",
+                                 file.fileName(), file.errorString()));
+    // Only once the new record is on the disk, so that a failed write costs no older one.
+    QStringList names = FileNames();
+    while (names.size() > capacity_) {
+        // Usage events go first, the oldest of them; errors and crashes only when nothing else is left.
+        const auto usage = std::ranges::find_if(names, [](const QString& each) { return each.endsWith(UsageSuffix); });
+        Discard(usage != names.end() ? names.takeAt(usage - names.begin()) : names.takeFirst());
+    }
 }
 
 std::vector<TelemetryDiskQueue::Entry> TelemetryDiskQueue::Peek(qsizetype count) const {

@@ -10,9 +10,10 @@
 namespace Korvid {
 
 /// The records that wait for the crash and usage service, one file each in a folder, oldest first, at most
-/// `capacity`: a new record pushes out the oldest. A file that cannot be removed is logged once and set aside for the
-/// rest of the run, so that it is neither sent again nor counted. Any thread; the calls block on the disk, so callers
-/// use the pool.
+/// `capacity` (one at least): beyond it the oldest usage event goes, or the oldest error or crash when only those
+/// wait, so that a flood of usage events never pushes out a crash report. A file that cannot be removed is logged once
+/// and set aside for the rest of the run, so that it is neither sent again nor counted. Any thread; the calls block on
+/// the disk, so callers use the pool.
 class TelemetryDiskQueue {
 public:
     struct Entry {
@@ -22,6 +23,7 @@ public:
 
     TelemetryDiskQueue(QString folder, qsizetype capacity);
 
+    /// Throws IOException when the record cannot be written; what was queued before then stays.
     void Push(const QByteArray& record, bool isUsageEvent);
     /// The oldest `count` records.
     std::vector<Entry> Peek(qsizetype count) const;

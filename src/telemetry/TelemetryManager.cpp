@@ -2,6 +2,7 @@
 
 #include "auth/facades/IAuthenticationManager.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/PrivateLogLines.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Executor.h"
@@ -105,15 +106,45 @@ Task<> TelemetryManager::LoadSettingsAsync() {
         co_return;
     }
     const TelemetrySettings settings = stored.value_or(TelemetrySettings());
+    const UsageRecords others = co_await ReadOtherUsageRecordsAsync();
+    // Usage is tracked only when no record says otherwise, as consent that is unclear is none. Without a file of its
+    // own, the sign-in's stored answer speaks alone.
+    const bool trackingConsented = (stored ? settings.IsTrackingEnabled : others.Accepted) && !others.Refused;
     // A choice made while the file was read is newer than what the file says.
     if (!crashConsentSet_)
         automaticallySendCrashReports_ = settings.AutomaticallySendCrashReports;
     if (!trackingConsentSet_)
-        isTrackingEnabled_ = settings.IsTrackingEnabled;
-    if (!stored || crashConsentSet_ || trackingConsentSet_)
+        isTrackingEnabled_ = trackingConsented;
+    if (!stored || crashConsentSet_ || trackingConsentSet_ || settings.IsTrackingEnabled != isTrackingEnabled_)
         co_await dependencies_.Settings->SaveSettingsAsync(
             TelemetrySettings{automaticallySendCrashReports_, isTrackingEnabled_});
+    // Only once its word is in the consents' own file.
+    if (others.HasOldSwitch)
+        co_await dependencies_.Settings->RemoveSettingsAsync<AnalyticsSwitch>();
     ConsentsChanged.Raise();
+}
+
+Task<TelemetryManager::UsageRecords> TelemetryManager::ReadOtherUsageRecordsAsync() const {
+    const auto settings = dependencies_.Settings;
+    UsageRecords records;
+    try {
+        const auto flag = co_await settings->LoadSettingsAsync<TelemetryFlag>();
+        records.Accepted = flag && flag->TelemetryState == TelemetryFlag::TelemetryStates::Accepted;
+        records.Refused = flag && flag->TelemetryState == TelemetryFlag::TelemetryStates::Disabled;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The answer about usage statistics cannot be read"_s);
+        records.Refused = true;
+    }
+    try {
+        const auto oldSwitch = co_await settings->LoadSettingsAsync<AnalyticsSwitch>();
+        records.HasOldSwitch = oldSwitch.has_value();
+        records.Refused = records.Refused || (oldSwitch && !oldSwitch->Enabled);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The usage switch of an earlier version cannot be read"_s);
+        records.HasOldSwitch = true;
+        records.Refused = true;
+    }
+    co_return records;
 }
 
 Task<> TelemetryManager::SaveSettingsAsync() {
@@ -167,7 +198,7 @@ Task<> TelemetryManager::SendEventAsync(QString name, Properties properties) {
 
 QString TelemetryManager::CreateLog(const QString& eventName, const Properties& properties,
                                     const Properties& privacyRelatedProperties) {
-    QStringList parts{u"Tracking Event: "_s + eventName};
+    QStringList parts{QString::fromLatin1(PrivateLogLines::Marker) + eventName};
     for (const Properties* map : {&properties, &privacyRelatedProperties})
         for (auto entry = map->begin(); entry != map->end(); ++entry)
             parts.append(entry.key() + u": "_s + entry.value());
@@ -177,7 +208,7 @@ QString TelemetryManager::CreateLog(const QString& eventName, const Properties& 
 QString TelemetryManager::CrashAttachment(const QStringList& lines) {
     QStringList kept;
     for (const QString& line : lines)
-        if (!line.contains(u"Tracking Event: "_s))
+        if (!PrivateLogLines::IsPrivate(line))
             kept.append(line);
     return kept.join(u"\r\n"_s);
 }
@@ -220,19 +251,19 @@ Task<> TelemetryManager::SendPendingCrashesAsync() {
     const auto self = shared_from_this();
     if (!dependencies_.Crashes)
         co_return;
-    auto reports = co_await dependencies_.Crashes->TakePendingAsync();
-    Log::LogInfo("Sending {} crash reports of earlier runs", reports.size());
     QString attachment;
     try {
         attachment = CrashAttachment(co_await dependencies_.LastLogLines());
     } catch (const std::exception& error) {
         attachment = u"could not retrieve logs last 1000 lines: "_s + QString::fromUtf8(error.what());
     }
-    for (auto& report : reports) {
-        if (report.LogText.isEmpty())
-            report.LogText = attachment;
-        dependencies_.Channel->Enqueue(std::move(report));
-    }
+    // A report leaves its folder only once its record is queued on the disk: a full disk or a stop in between keeps it.
+    co_await dependencies_.Crashes->HandOverPendingAsync(
+        [channel = dependencies_.Channel, attachment](TelemetryRecord report) {
+            if (report.LogText.isEmpty())
+                report.LogText = attachment;
+            return channel->EnqueueAsync(std::move(report));
+        });
 }
 
 Task<> TelemetryManager::NotifyUserAnalyticsConfirmationAsync(bool choice) {
@@ -283,11 +314,16 @@ std::unique_ptr<ITelemetryAnalyticsWatch> TelemetryManager::GetWatch(const QStri
 }
 
 void TelemetryManager::SendStartUpData() {
-    SetIsTrackingEnabled(true);
-    // Once per run: the start-up time ends at the first sign-in that knows the consent.
-    std::unique_ptr<TelemetryAnalyticsWatch> watch;
-    const std::scoped_lock lock(watchMutex_);
-    watch = std::move(startUpWatch_);
+    // Once per run, and only with consent, which this never gives: the start-up time ends at the first sign-in screen
+    // that knows the stored consents.
+    Detach([](std::shared_ptr<TelemetryManager> self) -> Task<> {
+        co_await self->loaded_;
+        if (!self->IsTrackingEnabled())
+            co_return;
+        std::unique_ptr<TelemetryAnalyticsWatch> watch;
+        const std::scoped_lock lock(self->watchMutex_);
+        watch = std::move(self->startUpWatch_);
+    }(shared_from_this()));
 }
 
 void TelemetryManager::ReplaceRuntimeWatch(bool start) {

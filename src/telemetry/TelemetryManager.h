@@ -106,7 +106,18 @@ public:
 private:
     explicit TelemetryManager(Dependencies dependencies);
 
+    /// What the records beside the consents' own file say about usage statistics.
+    struct UsageRecords {
+        /// The sign-in's stored answer is yes.
+        bool Accepted = false;
+        /// One of them says no, or cannot be read.
+        bool Refused = false;
+        /// The switch of an earlier version is there, to be folded into the consents.
+        bool HasOldSwitch = false;
+    };
+
     Task<> LoadSettingsAsync();
+    Task<UsageRecords> ReadOtherUsageRecordsAsync() const;
     void SetIsTrackingEnabled(bool value);
     Task<> SaveSettingsAsync();
     Task<> SendEventAsync(QString name, Properties properties);

@@ -20,6 +20,17 @@ struct TelemetrySettings {
     bool IsTrackingEnabled = false;
 };
 
+/// The usage switch that earlier versions kept beside the consents. Read once at start, folded into the consents and
+/// removed. A plain value.
+struct AnalyticsSwitch {
+    static constexpr auto SettingsName = "Korvid.Components.Telemetry.AnalyticsSwitch";
+
+    static AnalyticsSwitch FromValue(const Value& stored) { return {stored["Enabled"].BoolOr(false)}; }
+    Value ToValue() const { return ValueMap{{"Enabled", Enabled}}; }
+
+    bool Enabled = false;
+};
+
 /// Whether the user was asked about usage statistics, and the answer; decides the question at each sign-in. A plain
 /// value.
 struct TelemetryFlag {

@@ -5,6 +5,7 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/crashes/CrashCapture.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "telemetry/PendingCrashReports.h"
 #include "telemetry/TelemetryRig.h"
 
@@ -132,7 +133,12 @@ void Crash(const QString& folder, const QString& kind, int expectedSignal) {
 }
 
 std::vector<TelemetryRecord> TakeAll(const QString& folder) {
-    return Await(PendingCrashReports(folder).TakePendingAsync());
+    std::vector<TelemetryRecord> taken;
+    Await(PendingCrashReports(folder).HandOverPendingAsync([&taken](TelemetryRecord record) {
+        taken.push_back(std::move(record));
+        return Task<>();
+    }));
+    return taken;
 }
 
 class CrashReportTest : public testing::Test {
@@ -327,13 +333,29 @@ TEST_F(CrashAnswersTest, SendAndAlwaysSendDeliverTheReportDontSendDeletesItAndNo
     }
 }
 
+TEST_F(CrashAnswersTest, AReportWhoseRecordCannotBeQueuedStaysUntilItIs) {
+    StartAfterCrash();
+    WaitUntil([&] { return rig.CrashQuestions == 1; });
+    rig.Channel->Full = true;
+    const LogCapture log;
+    rig.Manager->NotifyUserCrashConfirmation(UserConfirmation::Send);
+    WaitUntil([&] { return log.Contains(u"could not be queued and waits for the next start"_s); });
+    EXPECT_TRUE(HasPending());
+    EXPECT_TRUE(SentCrashes().empty());
+
+    rig.Channel->Full = false;
+    rig.Manager->NotifyUserCrashConfirmation(UserConfirmation::Send);
+    WaitUntil([&] { return !HasPending(); });
+    EXPECT_EQ(SentCrashes().size(), 1u);
+}
+
 /// Reports whose deletion has not reached the disk when the next call comes, as on a slow disk.
 class SlowlyDeletedCrashes final : public IPendingCrashReports {
 public:
     bool HasPending() const override { return true; }
-    Task<std::vector<TelemetryRecord>> TakePendingAsync() override {
+    Task<> HandOverPendingAsync(std::function<Task<>(TelemetryRecord)> store) override {
         ++Taken;
-        return TaskFromResult(std::vector<TelemetryRecord>{{.RecordKind = TelemetryRecord::Kind::Crash}});
+        return store({.RecordKind = TelemetryRecord::Kind::Crash});
     }
     void DeletePending() override { ++Deleted; }
 

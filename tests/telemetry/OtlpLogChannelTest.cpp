@@ -3,6 +3,7 @@
 #include "foundation/values/Json.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
@@ -118,6 +119,47 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
     EXPECT_EQ(names, (QStringList{u"E2"_s, u"E3"_s, u"E4"_s}));
 }
 
+TEST_F(OtlpLogChannelTest, AFullQueueLetsUsageEventsGoBeforeErrorsAndCrashes) {
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    const auto report = [](const QString& name) {
+        return TelemetryRecord{.RecordKind = TelemetryRecord::Kind::Crash, .Name = name};
+    };
+    const auto waiting = [&] {
+        QStringList names;
+        const QDir queue(QueueFolder());
+        for (const QString& name : queue.entryList({u"*.json"_s}, QDir::Files, QDir::Name)) {
+            QFile file(queue.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            names.append(ParseJson(file.readAll())["body"]["stringValue"].AsString());
+        }
+        return names;
+    };
+    // Awaited one by one, so that they arrive in this order.
+    for (const TelemetryRecord& record : {report(u"R1"_s), Event(u"E1"_s), Event(u"E2"_s), Event(u"E3"_s)})
+        Await(channel->EnqueueAsync(record));
+    EXPECT_EQ(waiting(), (QStringList{u"R1"_s, u"E2"_s, u"E3"_s}));
+    for (const QString& name : {u"R2"_s, u"R3"_s})
+        Await(channel->EnqueueAsync(report(name)));
+    EXPECT_EQ(waiting(), (QStringList{u"R1"_s, u"R2"_s, u"R3"_s}));
+    Await(channel->EnqueueAsync(Event(u"E4"_s)));
+    EXPECT_EQ(waiting(), (QStringList{u"R1"_s, u"R2"_s, u"R3"_s})) << "a new usage event does not push out a report";
+    Await(channel->EnqueueAsync(report(u"R4"_s)));
+    EXPECT_EQ(waiting(), (QStringList{u"R2"_s, u"R3"_s, u"R4"_s}));
+}
+
+TEST_F(OtlpLogChannelTest, ARecordThatCannotBeWrittenFailsItsEnqueueAndCostsNoRecordThatWaits) {
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    for (int record = 0; record < 3; ++record)
+        Await(channel->EnqueueAsync({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"R%1"_s.arg(record)}));
+    // The next record's place is taken, as a full disk would refuse it.
+    ASSERT_TRUE(QDir(QueueFolder()).mkpath(u"000000000003-report.json/blocked"_s));
+    EXPECT_THROW(Await(channel->EnqueueAsync({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"R3"_s})),
+                 IOException);
+    EXPECT_EQ(Queued(), 3);
+}
+
 TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndTheNextOneGoes) {
     LogCapture log(LogLevel::Warn);
     // One channel at a time on the queue's folder, as in the client: the last one's flush may still be at its end.
@@ -137,6 +179,26 @@ TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndThe
         channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"next"_s});
         WaitUntil([&] { return service.Requests.size() == 2 && Queued() == 0; });
     }
+}
+
+TEST_F(OtlpLogChannelTest, ABatchRefusedForOneOfItsRecordsCostsOnlyThatOne) {
+    LogCapture log(LogLevel::Warn);
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    for (const QString& name : {u"crash before"_s, u"unacceptable"_s, u"crash after"_s})
+        Await(channel->EnqueueAsync({.RecordKind = TelemetryRecord::Kind::Crash, .Name = name}));
+    QStringList accepted;
+    service.On("/v1/logs", [&accepted](const StubHttpServer::Request& request, QTcpSocket& connection) {
+        const bool refused = request.Body.contains("unacceptable");
+        if (!refused)
+            for (const Value& record : Records(request))
+                accepted.append(record["body"]["stringValue"].AsString());
+        connection.write(refused ? StubHttpServer::Answer(422) : StubHttpServer::Answer(200, "{}"));
+    });
+    Await(channel->FlushAsync());
+    EXPECT_EQ(accepted, (QStringList{u"crash before"_s, u"crash after"_s}));
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_EQ(log.Text().count(u"refused 1 records with status 422; they are dropped"_s), 1) << log.Text();
 }
 
 /// Makes a file that not even its owner can remove, where the file system allows it.
@@ -190,6 +252,21 @@ TEST_F(OtlpLogChannelTest, DropsTheUsageEventsThatWaitWhenAskedAndQueuesNothingW
     const auto unconfigured = Channel(std::nullopt);
     unconfigured->Enqueue(Event(u"Nowhere"_s));
     EXPECT_EQ(Queued(), 1);
+}
+
+TEST_F(OtlpLogChannelTest, ASendThatFallsSilentFailsAfterAMinuteAndIsTriedAgainLater) {
+    ManualTimers timers;
+    service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {}); // takes the batch, says nothing
+    const auto channel = Channel(service.Url());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"waits"_s});
+    WaitUntil([&] { return service.Requests.size() == 1; });
+    timers.WaitForDelay(1min);
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+    timers.Advance(1min);
+    timers.WaitForDelay(1min); // the next try
+    EXPECT_EQ(Queued(), 1);
+    timers.Advance(1min);
+    WaitUntil([&] { return service.Requests.size() == 2 && Queued() == 0; });
 }
 
 TEST_F(OtlpLogChannelTest, ClosingEndsTheSendInFlightAndKeepsItsRecordForTheNextRun) {

@@ -125,15 +125,59 @@ TEST_F(TelemetryManagerTest, AQuickOffAndOnEndsWithTrackingOnEverywhere) {
     EXPECT_EQ(rig.Stored<TelemetryFlag>()->TelemetryState, TelemetryFlag::TelemetryStates::Disabled);
 }
 
+TEST_F(TelemetryManagerTest, UsageIsTrackedOnlyWhenNoStoredRecordRefusesItAndTheRecordsAgreeAfterwards) {
+    struct Case {
+        const char* Name;
+        std::optional<bool> Consent;
+        /// The sign-in's answer and an earlier version's switch as they lie on the disk; none when absent.
+        const char* Answer;
+        const char* OldSwitch;
+        bool Tracked;
+    };
+    const auto place = [&](const char* name, const char* json) {
+        const QString path = rig.Folder.filePath(u"settings/Korvid.Components.Telemetry.%1.json"_s.arg(name));
+        QFile::remove(path);
+        QFile file(path);
+        if (json)
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(json) > 0);
+    };
+    for (const Case& c : {
+             Case{"the consent alone", true, nullptr, nullptr, true},
+             Case{"both say yes", true, R"({"TelemetryState": 0})", nullptr, true},
+             Case{"the answer says no", true, R"({"TelemetryState": 1})", nullptr, false},
+             Case{"the answer is damaged", true, R"({"TelemetryState": )", nullptr, false},
+             Case{"the consent says no", false, R"({"TelemetryState": 0})", nullptr, false},
+             Case{"an earlier switch says no", true, nullptr, R"({"Enabled": false})", false},
+             Case{"an earlier switch says yes", true, nullptr, R"({"Enabled": true})", true},
+             Case{"the answer alone", std::nullopt, R"({"TelemetryState": 0})", nullptr, true},
+         }) {
+        SCOPED_TRACE(c.Name);
+        rig.Settle();
+        rig.Manager.reset();
+        place("TelemetrySettings", nullptr);
+        if (c.Consent)
+            Await(rig.Settings->SaveSettingsAsync(TelemetrySettings{.IsTrackingEnabled = *c.Consent}));
+        place("TelemetryFlag", c.Answer);
+        place("AnalyticsSwitch", c.OldSwitch);
+        rig.Restart();
+        rig.Manager->SendStartUpData(); // which never gives consent
+        Await(rig.Manager->LoadedAsync());
+        rig.Manager->TrackEvent(QString::fromLatin1(c.Name), {});
+        rig.Settle();
+        EXPECT_EQ(rig.Manager->IsTrackingEnabled(), c.Tracked);
+        if (c.Tracked)
+            WaitUntil([&] { return !rig.Channel->Events(QString::fromLatin1(c.Name)).empty(); });
+        else
+            EXPECT_TRUE(rig.Channel->Events(QString::fromLatin1(c.Name)).empty());
+        EXPECT_EQ(rig.Stored<TelemetrySettings>()->IsTrackingEnabled, c.Tracked);
+        EXPECT_FALSE(rig.Stored<AnalyticsSwitch>()) << "folded into the consents";
+    }
+}
+
 TEST(TelemetryConsentStore, TheStoredConsentAloneDecidesWhetherUsageEventsGoOut) {
-    // An earlier version kept a switch of its own beside the consents, here one that says off.
     QTemporaryDir folder;
     const auto settings = std::make_shared<SettingsStorageProvider>(folder.path());
     Await(settings->SaveSettingsAsync(TelemetrySettings{.IsTrackingEnabled = true}));
-    QFile leftover(folder.filePath(u"settings/Korvid.Components.Telemetry.AnalyticsSwitch.json"_s));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.write(R"({"Enabled": false})");
-    leftover.close();
     StubHttpServer service;
     service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
     const auto channel = OtlpLogChannel::Create({.Url = service.Url(), .QueueFolder = folder.filePath(u"queue"_s)},

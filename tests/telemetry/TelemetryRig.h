@@ -25,6 +25,12 @@ public:
         const std::scoped_lock lock(mutex_);
         records_.push_back(std::move(record));
     }
+    Task<> EnqueueAsync(TelemetryRecord record) override {
+        if (Full)
+            return Task<>::FromException(std::make_exception_ptr(IOException(u"No space left on device"_s)));
+        Enqueue(std::move(record));
+        return {};
+    }
     std::vector<TelemetryRecord> Records() const {
         const std::scoped_lock lock(mutex_);
         return records_;
@@ -39,6 +45,8 @@ public:
 
     /// If set, the waiting usage events go when its task ends, as they do on the disk.
     std::function<Task<>()> Dropping;
+    /// Records that must be stored cannot be, as on a full disk.
+    std::atomic<bool> Full = false;
 
 private:
     Task<> DropAsync(std::function<Task<>()> dropping) {

@@ -66,7 +66,8 @@ public:
     /// Not started yet. Destroying it hands its times to the long-term usage metrics.
     virtual std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString& eventName) = 0;
 
-    /// Consent is known and tracking on: hands on the start-up time, once per run.
+    /// Hands on the start-up time, once per run, when the stored consents are known and tracking is on; it never turns
+    /// tracking on.
     virtual void SendStartUpData() = 0;
     /// The settings page's switch. Choices take effect one at a time, the last one winning; each task ends when its
     /// choice has been applied and stored, or was overtaken by a later one.

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogFile.h"
+#include "foundation/logging/PrivateLogLines.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/ZipWriter.h"
@@ -25,7 +26,10 @@ QDateTime CreationTime(const QString& path) {
 void AddUnlessRolledAway(ZipWriter& writer, const FileInfo& file) {
     for (int attemptsLeft = 2; FileSystem::IsFile(file.FullName()); --attemptsLeft) {
         try {
-            return writer.AddFile(file.Name(), file.FullName());
+            QFile log(file.FullName());
+            if (!log.open(QIODevice::ReadOnly))
+                throw IOException(Format("{} cannot be read: {}", log.fileName(), log.errorString()));
+            return writer.AddBytes(file.Name(), PrivateLogLines::Without(log.readAll()));
         } catch (const IOException&) {
             // While the logger rolls, a name is gone for a moment.
             if (attemptsLeft == 0)

@@ -32,10 +32,20 @@ AsyncSemaphore& Sends() {
     return semaphore;
 }
 
-/// How long a report waits for a token refresh. While the sign-in is still starting up (the package's error screen)
-/// it parks a refresh until it moves on, which may be never; past this the report goes on without a token instead of
-/// holding its page, and every report behind it, for ever.
+/// How long a report waits for a token refresh, or for a token, which may need one. While the sign-in is still starting
+/// up (the package's error screen) it parks a refresh until it moves on, which may be never; past this the report goes
+/// on without a token instead of holding its page, and every report behind it, for ever.
 constexpr auto RefreshPatience = 15s;
+
+/// The access token, or none when it did not come in time.
+Task<std::optional<QString>> TokenWithinPatienceAsync(IAuthenticationManager& authentication) {
+    try {
+        co_return co_await WithTimeout(authentication.GetAccessTokenAsync(), RefreshPatience);
+    } catch (const TimeoutException&) {
+        Log::LogError("The access token did not come within {} seconds.", RefreshPatience.count());
+    }
+    co_return std::nullopt;
+}
 
 /// The refresh's outcome, or none when it did not come in time.
 Task<std::optional<RefreshStatus>> RefreshWithinPatienceAsync(IAuthenticationManager& authentication) {
@@ -83,7 +93,10 @@ std::optional<DiagnosticsDetailsUserInformation> DescribeUser(const std::optiona
 } // namespace
 
 std::shared_ptr<IHttpClient> LazyHttpClient::Get() {
-    std::call_once(made_, [this] { client_ = provider_->GetHttpClient(); });
+    std::call_once(made_, [this] {
+        client_ = provider_->GetHttpClient();
+        client_->SetSilenceLimit(SilenceLimit);
+    });
     return client_;
 }
 
@@ -173,7 +186,7 @@ Task<DiagnosticReportUtils::Result> DiagnosticReportUtils::SendReportInternalAsy
     do {
         std::optional<QString> token;
         if ((status & ~UserExists) == 0)
-            token = co_await services.Authentication->GetAccessTokenAsync();
+            token = co_await TokenWithinPatienceAsync(*services.Authentication);
         result = co_await StartSendingLogAsync(token, services, archivePath, details);
         if (result == Result::Unauthorized) {
             const std::optional<AuthStatus> next =

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,9 +22,14 @@ class IHttpClientProvider;
 /// How sending a diagnostic report ended.
 enum class SendingReportResult { Success = 0, GenericFailure = 1, DbFileFailure = 2 };
 
-/// An HTTP client made on first use, once, whichever thread asks first.
+/// An HTTP client for reports, made on first use, once, whichever thread asks first.
 class LazyHttpClient {
 public:
+    /// How long a report's request may go without a byte going out or coming in. An upload that makes progress may
+    /// take as long as the client's time-out allows; a server that took the request and then says nothing fails the
+    /// report within this, instead of holding its page behind the sending popup for the client's two hours.
+    static constexpr std::chrono::seconds SilenceLimit{60};
+
     explicit LazyHttpClient(std::shared_ptr<IHttpClientProvider> provider) : provider_(std::move(provider)) {}
     std::shared_ptr<IHttpClient> Get();
 

@@ -97,6 +97,18 @@ TEST_F(ArchiveTest, LogArchiveHoldsTheLogFilesOldestFirst) {
     EXPECT_THAT(entries(), ElementsAre("z.txt", "log.txt"));
 }
 
+TEST_F(ArchiveTest, TheLogArchiveLeavesOutTheLinesOfUsageEventsWhichNameControlsByTheirRecords) {
+    const LogCapture log(LogLevel::Warn, folder("logs"));
+    // As the telemetry writes a usage event: its private properties, such as a card's order, stay on the device.
+    folder.Write("logs/log.txt",
+                 "10:31:10 [INF] Sync started\n"
+                 "10:31:11 [INF] Tracking Event: Cards\\nCard Name: 9f2c\\nCard Name: orders.Pump 4711\n"
+                 "10:31:12 [INF] Sync done, 3 records\r\n"
+                 "10:31:13 [INF] Tracking Event: Tabs\\nTab: Parts");
+    ZipArchive archive = ZipArchive::FromFile(Await(files.ZipLogFilesAsync()).value());
+    EXPECT_EQ(archive.ReadEntry(u"log.txt"_s), "10:31:10 [INF] Sync started\n10:31:12 [INF] Sync done, 3 records\r\n");
+}
+
 TEST_F(ArchiveTest, TheLogIsZippedWhileItGrowsAndRolls) {
     const auto logger = std::make_shared<Logger>(
         Logger::Options{.LogFile = {.Path = folder("logs"), .Size = 20'000, .MaxArchiveSize = 4}, .Version = "1"});

@@ -82,11 +82,15 @@ TEST_F(TelemetryConsentTest, AnAgreementSwitchesUsageStatisticsOnAtEverySignInWi
     EXPECT_TRUE(telemetry->tracking);
     EXPECT_EQ(StoredFlag(), TelemetryFlag::TelemetryStates::Accepted);
 
-    telemetry->tracking = false; // a new run
-    Await(popups.ShowTelemetryPopupAsync());
-    EXPECT_FALSE(window.IsShown("telemetryAnalystic.popup"));
-    EXPECT_TRUE(telemetry->tracking);
-    EXPECT_EQ(telemetry->startUps, 2);
+    // New runs, whose manager has read the stored records: the flag asks nothing and switches nothing itself, so a
+    // record that refuses keeps usage statistics off.
+    for (const bool stored : {true, false}) {
+        telemetry->tracking = stored;
+        Await(popups.ShowTelemetryPopupAsync());
+        EXPECT_FALSE(window.IsShown("telemetryAnalystic.popup"));
+        EXPECT_EQ(telemetry->tracking, stored);
+    }
+    EXPECT_EQ(telemetry->startUps, 3);
 }
 
 TEST_F(TelemetryConsentTest, ThePopupClosedWithoutAnAnswerCountsAsDeclined) {

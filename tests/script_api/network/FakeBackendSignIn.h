@@ -36,13 +36,18 @@ public:
     Task<> HandleWebSessionExpiredAsync(std::function<void()>) override { co_return; }
     Task<bool> IsSpecificBackendAsync(BackendProviderType) override { co_return false; }
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
-    Task<std::optional<QString>> GetAccessTokenAsync() override { co_return Token; }
+    /// The token is parked too, as it is when it needs a refresh then.
+    bool TokenParks = false;
+    Task<std::optional<QString>> GetAccessTokenAsync() override {
+        return TokenParks ? parkedToken_.GetTask() : TaskFromResult(Token);
+    }
     Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
     QUrl AuthServerBaseUrl() const override { return {}; }
     Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
 
 private:
     TaskCompletionSource<RefreshStatus> parkedRefresh_;
+    TaskCompletionSource<std::optional<QString>> parkedToken_;
 };
 
 } // namespace Korvid

@@ -233,6 +233,31 @@ TEST_F(DiagnosticModule, ARefreshThatNeverAnswersLetsTheReportGoOnWithoutATokenA
     EXPECT_TRUE(log.Contains("The token refresh did not answer within 15 seconds."));
 }
 
+TEST_F(DiagnosticModule, ATokenThatNeverComesLetsTheReportGoOnWithoutOneAfterFifteenSeconds) {
+    ManualTimers timers;
+    signIn->TokenParks = true;
+    Answer({200});
+    Task<Value> sent = js->EvaluateAsync(u"diagnostic.sendDiagnosticReportAsync('x')"_s);
+    timers.WaitForDelay(15s);
+    EXPECT_TRUE(server.Requests.isEmpty());
+    timers.Advance(15s);
+    EXPECT_EQ(Await(std::move(sent)), Value(true));
+    ASSERT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(Authorization(0), "");
+    EXPECT_TRUE(log.Contains("The access token did not come within 15 seconds."));
+}
+
+TEST_F(DiagnosticModule, AServerThatTakesTheReportAndSaysNothingFailsItAfterAMinuteOfSilence) {
+    ManualTimers timers;
+    server.On("/upload/report", [](const auto&, QTcpSocket&) {}); // accepted, never answered
+    Task<Value> sent = js->EvaluateAsync(u"diagnostic.sendDiagnosticReportAsync('x')"_s);
+    WaitUntil([&] { return server.Requests.size() == 1; });
+    timers.WaitForDelay(60s);
+    timers.Advance(60s);
+    EXPECT_EQ(Await(std::move(sent)), Value(false));
+    EXPECT_EQ(server.Requests.size(), 1) << "a stalled report is not sent again";
+}
+
 TEST_F(DiagnosticModule, TheDatabaseGoesOnlyWhenAskedForAndIsQueuedOnlyAfterTheReportWasAccepted) {
     Answer({500, 200});
     EXPECT_EQ(js.Eval(u"await diagnostic.sendDiagnosticReportAsync('x', true)"_s), Value(false));

@@ -33,9 +33,8 @@ Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
         (co_await settings->LoadSettingsOrStartAfreshAsync<TelemetryFlag>()).value_or(TelemetryFlag());
     switch (flag.TelemetryState) {
     case States::Accepted:
-        // Not redundant: the manager keeps its consents in a file of its own, which may be missing or unreadable (it
-        // then starts with tracking off). This flag is the user's stored answer, so it switches tracking on again.
-        co_await telemetry->NotifyUserAnalyticsConfirmationAsync(true);
+        // The manager has read this answer with its own consents and tracks only where no stored record refuses: a
+        // switch to off that a stop cut short before it reached this flag stays off.
         telemetry->SendStartUpData();
         break;
     case States::New: {
