@@ -339,7 +339,7 @@ Task<> WizardNavigation::BackAsync() {
                     [&message](const JsValidatePageResult& verdict) { message = verdict.Message; });
                 if (!isValid) {
                     WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s +
-                                                      WizardStepValidation::ReasonOf(message));
+                                                      JsValidatePageResult::ReasonOf(message));
                     co_return;
                 }
             } else {
