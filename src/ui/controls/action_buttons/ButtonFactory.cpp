@@ -83,13 +83,6 @@ void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
     Retarget<SingleAction>(model, SingleAction{function});
 }
 
-void ApplyMenuAction(ImageButtonExModel& model, const IJsObject& action, const QString& defaultIcon,
-                     const QList<MenuPositioning>& positionings) {
-    const JsObjectPtr items = action.Get<JsObjectPtr>("menuItems");
-    model.SetSource(IconOf(action.GetOr("icon", defaultIcon)));
-    Retarget<MenuAction>(model, MenuAction{items, positionings});
-}
-
 } // namespace
 
 ModelPtr CreateButtonModel(const JsObjectPtr& action, const QString& defaultIcon,
@@ -97,24 +90,49 @@ ModelPtr CreateButtonModel(const JsObjectPtr& action, const QString& defaultIcon
     return CreateOrUpdateButtonModel(nullptr, action, defaultIcon, preferredPositionings);
 }
 
-void UpdateButtonModel(ImageButtonExModel& model, const JsObjectPtr& action, const QString& defaultIcon,
-                       const QList<MenuPositioning>& preferredPositionings) {
-    if (!action) {
+ButtonDefinition ReadButton(const JsObjectPtr& action, const QString& defaultIcon,
+                            const QList<MenuPositioning>& preferredPositionings) {
+    ButtonDefinition definition;
+    if (!action)
+        return definition;
+    definition.IsMenu = TypeOf(*action) == ActionType::Menu;
+    definition.Id = action->GetOr("id", QString());
+    definition.Caption = action->GetOr("caption", QString());
+    if (definition.IsMenu) {
+        definition.Target = action->Get<JsObjectPtr>("menuItems");
+        definition.Source = IconOf(action->GetOr("icon", defaultIcon));
+        definition.Positionings = preferredPositionings;
+    } else {
+        const ColorStyle style = ParseColorStyle(action->GetOr("colorStyle", QString()), ColorStyle::Neutral);
+        definition.Target = action->Get<JsFunctionPtr>("actionAsync");
+        definition.Source = IconOf(action->GetOr("icon", QString()));
+        definition.Style = Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600);
+    }
+    definition.Action = action;
+    return definition;
+}
+
+void ApplyButton(ImageButtonExModel& model, const ButtonDefinition& definition) {
+    if (!definition.Action) {
         model.SetIsVisible(false);
         return;
     }
-    const ActionType type = TypeOf(*action);
-    const auto id = action->GetOr("id", QString());
-    const auto caption = action->GetOr("caption", QString());
-
     const ChangeBatch batch;
-    if (type == ActionType::Action)
-        ApplySingleAction(model, *action);
+    if (definition.Style)
+        model.SetApplicationStyle(*definition.Style);
+    model.SetSource(definition.Source);
+    if (definition.IsMenu)
+        Retarget<MenuAction>(model, MenuAction{definition.Target, definition.Positionings});
     else
-        ApplyMenuAction(model, *action, defaultIcon, preferredPositionings);
-    model.SetId(id);
-    model.SetCaption(caption);
+        Retarget<SingleAction>(model, SingleAction{definition.Target});
+    model.SetId(definition.Id);
+    model.SetCaption(definition.Caption);
     model.SetIsVisible(true);
+}
+
+void UpdateButtonModel(ImageButtonExModel& model, const JsObjectPtr& action, const QString& defaultIcon,
+                       const QList<MenuPositioning>& preferredPositionings) {
+    ApplyButton(model, ReadButton(action, defaultIcon, preferredPositionings));
 }
 
 ModelPtr CreateButtonWithSingleAction(const IJsObject& action) {

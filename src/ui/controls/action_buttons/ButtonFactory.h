@@ -14,6 +14,25 @@ namespace ButtonFactory {
 
 using ModelPtr = std::shared_ptr<ImageButtonExModel>;
 
+/// What a script's action gives a button, read whole: reading fails where the action is wrong, applying never does, so
+/// that a caller can read everything it updates before it changes any of it.
+struct ButtonDefinition {
+    /// Null for no action, which hides the button.
+    std::shared_ptr<IJsObject> Action;
+    bool IsMenu = false;
+    QString Id;
+    QString Caption;
+    QString Source;
+    std::optional<ApplicationStyle> Style;
+    /// The script function of an action, or the items of a menu.
+    std::shared_ptr<IJsObject> Target;
+    QList<MenuPositioning> Positionings;
+};
+
+ButtonDefinition ReadButton(const std::shared_ptr<IJsObject>& action, const QString& defaultIcon = {},
+                            const QList<MenuPositioning>& preferredPositionings = {});
+void ApplyButton(ImageButtonExModel& model, const ButtonDefinition& definition);
+
 ModelPtr CreateButtonModel(const std::shared_ptr<IJsObject>& action, const QString& defaultIcon = {},
                            const QList<MenuPositioning>& preferredPositionings = {});
 

@@ -229,9 +229,8 @@ Task<> BarcodeScannerViewModel::LookUpAsync(QString text, CancellationToken toke
     std::optional<BarcodeSearchResult> answer;
     std::exception_ptr failure;
     {
-        // A lookup may mark what it found; that save must not start it again, and so on for ever.
-        const auto tracking =
-            tracker_->TrackQueries(u"BarcodeScanner"_s, UiUpdateEventsHelper::SavesDuringRun::AreItsOwn);
+        // A lookup may mark what it found; the tracker keeps that save from starting it again.
+        const auto tracking = tracker_->TrackQueries(u"BarcodeScanner"_s);
         try {
             if (getResults_)
                 answer = co_await getResults_(text);

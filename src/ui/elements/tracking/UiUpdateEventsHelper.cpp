@@ -21,16 +21,16 @@ QString ToJson(const BusinessObjectMap& map) {
 } // namespace
 
 UiUpdateEventsHelper::QueryTracker::QueryTracker(QString id, Subscription subscription,
-                                                 std::shared_ptr<Tracked> ownSaves)
-    : id_(std::move(id)), subscription_(std::move(subscription)), ownSaves_(std::move(ownSaves)) {
+                                                 std::shared_ptr<Tracked> tracked)
+    : id_(std::move(id)), subscription_(std::move(subscription)), tracked_(std::move(tracked)) {
     Log::LogTrace("'{}': Starting tracking of queries", id_);
 }
 
 UiUpdateEventsHelper::QueryTracker::~QueryTracker() {
     subscription_.Reset();
-    if (ownSaves_) {
-        const std::scoped_lock lock(ownSaves_->Lock);
-        ownSaves_->SavesAreOwn = false;
+    {
+        const std::scoped_lock lock(tracked_->Lock);
+        tracked_->SavesAreOwn = false;
     }
     Log::LogTrace("'{}': Done tracking of queries", id_);
 }
@@ -78,21 +78,18 @@ UiUpdateEventsHelper::~UiUpdateEventsHelper() {
     tracked_->IsEnded = true;
 }
 
-std::unique_ptr<UiUpdateEventsHelper::QueryTracker> UiUpdateEventsHelper::TrackQueries(const QString& id,
-                                                                                       SavesDuringRun saves) {
-    const bool savesAreOwn = saves == SavesDuringRun::AreItsOwn;
+std::unique_ptr<UiUpdateEventsHelper::QueryTracker> UiUpdateEventsHelper::TrackQueries(const QString& id) {
     {
         const std::scoped_lock lock(tracked_->Lock);
         tracked_->BusinessObjects.clear();
-        tracked_->SavesAreOwn = savesAreOwn;
+        tracked_->SavesAreOwn = true;
     }
     Subscription subscription;
     if (sources_.QueryPerformed) {
         subscription = sources_.QueryPerformed->Subscribe(
             [tracked = tracked_](const QueryPerformedEventArgs& query) { tracked->Record(query); });
     }
-    return std::unique_ptr<QueryTracker>(
-        new QueryTracker(id, std::move(subscription), savesAreOwn ? tracked_ : nullptr));
+    return std::unique_ptr<QueryTracker>(new QueryTracker(id, std::move(subscription), tracked_));
 }
 
 bool UiUpdateEventsHelper::IsUpdateNeeded(const BusinessObjectMap& changed) const {
@@ -151,7 +148,7 @@ void UiUpdateEventsHelper::Tracked::OnDataChanged(const char* source, bool isSav
         if (IsEnded || !IsUpdateNeeded(change.BusinessObjectMap))
             return;
         if (isSave && SavesAreOwn) {
-            Log::LogDebug("{} notified of a save during a run that writes what it reads; no update", source);
+            Log::LogDebug("{} notified of a save during a run, which counts as its own; no update", source);
             return;
         }
         update = UpdatePage;

@@ -28,15 +28,6 @@ public:
         const Event<>* HotReload = nullptr;
     };
 
-    /// What a save that the data manager reports while a run is tracked means to that run.
-    enum class SavesDuringRun {
-        /// It may have changed what the run read, so the update is called.
-        Overtake,
-        /// The run writes what it reads, and its own saves must not start it again; synchronizations and hot reloads
-        /// still call the update. Like the queries, the saves of the whole application count as the run's own.
-        AreItsOwn,
-    };
-
     /// Records what is queried for as long as it lives, which is one run of a generator.
     class QueryTracker {
     public:
@@ -46,12 +37,11 @@ public:
 
     private:
         friend class UiUpdateEventsHelper;
-        QueryTracker(QString id, Subscription subscription, std::shared_ptr<Tracked> ownSaves);
+        QueryTracker(QString id, Subscription subscription, std::shared_ptr<Tracked> tracked);
 
         QString id_;
         Subscription subscription_;
-        /// Set while the run's saves are its own.
-        std::shared_ptr<Tracked> ownSaves_;
+        std::shared_ptr<Tracked> tracked_;
     };
 
     UiUpdateEventsHelper(Sources sources, std::function<void()> updatePage);
@@ -62,8 +52,11 @@ public:
     ~UiUpdateEventsHelper();
 
     /// Forgets what was recorded before, and records from now on what the queries of the data manager return (those of
-    /// the whole application) until the tracker ends. `id` names the page in the log.
-    std::unique_ptr<QueryTracker> TrackQueries(const QString& id, SavesDuringRun saves = SavesDuringRun::Overtake);
+    /// the whole application) until the tracker ends. `id` names the page in the log. The saves that the data manager
+    /// reports meanwhile count as the run's own and call no update: a run that writes what it reads, as a page that
+    /// marks the order it shows as seen, would otherwise start itself again for ever. Like the queries, the saves of
+    /// the whole application count; synchronizations and hot reloads still call the update.
+    std::unique_ptr<QueryTracker> TrackQueries(const QString& id);
 
     /// Whether a change touches what was recorded.
     bool IsUpdateNeeded(const BusinessObjectMap& changed) const;
@@ -76,7 +69,7 @@ private:
         BusinessObjectMap BusinessObjects;
         std::function<void()> UpdatePage;
         bool IsEnded = false;
-        /// While a run that writes what it reads is tracked.
+        /// While a run is tracked.
         bool SavesAreOwn = false;
 
         void Record(const QueryPerformedEventArgs& query);

@@ -129,6 +129,21 @@ TEST_F(CustomPageModelTest, RunsAgainOnAChangeOfWhatItReadOnlyAndWhileHiddenOnce
     ExpectRuns(page, 3);
 }
 
+// A page that marks the order it shows as seen writes what it read on every run; a save of anyone else's afterwards
+// still concerns it.
+TEST_F(CustomPageModelTest, APageThatSavesWhatItReadDoesNotStartItselfAgain) {
+    const auto page = Open({.Generator = uR"((async (props, options) => {
+        runs++;
+        const order = await load('Order', props.uid);
+        await data.saveAsync(async api => { await api.updateAsync(order, { Subject: 'Seen ' + runs }); });
+        return { type: 'notePage', props: { id: 'order' }, children: [] };
+    }))"_s});
+    ExpectRuns(page, 1);
+
+    Rename(u"o1"_s, u"Leaking"_s);
+    ExpectRuns(page, 2);
+}
+
 TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItIsShownAgain) {
     const auto page = Open({.Generator = OrderPage});
     data.Js.Eval(u"blockedRun = 2"_s);

@@ -190,6 +190,7 @@ TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheE
         {"{ result: 'invalid', message: 'Not today', editMessages: [{ id: 'subject', message: 'One' }, "
          "{ id: 'subject', message: 'Two' }, { id: 'nowhere', message: 'Lost' }] }",
          "Not today", "", "Two"},
+        {"{ result: 'invalid', message: ' ', editMessages: [] }", "Please correct marked fields", "", ""},
         {"{ result: 'Valid' }", "", "'Valid' is no result of a page validation", ""},
         {"undefined", "", "validate function of the page must return an object.", ""},
         {"{ message: 'Fine' }", "", "Result of the ValidatePageResult must be defined.", ""},

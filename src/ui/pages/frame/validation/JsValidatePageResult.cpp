@@ -1,6 +1,7 @@
 #include "ui/pages/frame/validation/JsValidatePageResult.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 #include "scripting/objects/IJsObject.h"
@@ -29,6 +30,12 @@ JsValidatePageResult JsValidatePageResult::FromScript(const IJsObject& answer) {
         verdict.EditMessages = std::move(items);
     }
     return verdict;
+}
+
+QString JsValidatePageResult::ReasonOf(const QString& message) {
+    return message.trimmed().isEmpty()
+               ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
+               : message;
 }
 
 } // namespace Korvid

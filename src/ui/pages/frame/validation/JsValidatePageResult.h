@@ -29,6 +29,10 @@ struct JsValidatePageResult {
     /// Reads a snapshot of the script's answer. A missing `result` throws JsApiInvalidUsageException, another word
     /// than "valid" or "invalid" (letter case counts) ArgumentException.
     static JsValidatePageResult FromScript(const IJsObject& answer);
+
+    /// What the user reads of a refusal whose reason is `message`: the message, or the general reason where it is
+    /// empty or blank, since a blank snackbar leaves the user on the page without a word of why.
+    static QString ReasonOf(const QString& message);
 };
 
 } // namespace Korvid

@@ -117,9 +117,7 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
             if (result.EditMessages)
                 SetValidationFeedbackElements(result.EditMessages);
             if (isSave) {
-                ShowSnackbar(result.Message.isNull()
-                                 ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
-                                 : result.Message);
+                ShowSnackbar(JsValidatePageResult::ReasonOf(result.Message));
             }
         }
     } catch (...) {

@@ -72,7 +72,7 @@ Task<> WizardNavigation::NextAsync() {
     case WizardNextCommand::LeaveStep:
         return LeaveStepAsync();
     case WizardNextCommand::Close:
-        return finalStep_->ActionAsync();
+        return CloseAsync();
     case WizardNextCommand::None:
         break;
     }
@@ -83,6 +83,16 @@ void WizardNavigation::ShowStepState(const IIntermediateStepModel& step) {
     Show({.Stage = intermediateSteps_.size() == wizardSteps_.size() ? WizardStage::LastStep : WizardStage::Step,
           .HasEarlierStep = page_.IsGeneralMode() || page_.Tabs().size() > 1,
           .StepHint = step.NextButtonHint()});
+}
+
+Task<> WizardNavigation::CloseAsync() {
+    const auto self = Shared(&page_);
+    const auto final = finalStep_;
+    const InputBlock block(*this);
+    co_await final->ActionAsync();
+    // Before the block lifts: a tap that it held meanwhile was aimed at the action that has run, as one held while a
+    // step was left is aimed at the step that went, and the tap gate drops both. A tap after this one runs it again.
+    page_.SetStepChanges(page_.StepChanges() + 1);
 }
 
 // The welcome
@@ -339,7 +349,7 @@ Task<> WizardNavigation::BackAsync() {
                     [&message](const JsValidatePageResult& verdict) { message = verdict.Message; });
                 if (!isValid) {
                     WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s +
-                                                      WizardStepValidation::ReasonOf(message));
+                                                      JsValidatePageResult::ReasonOf(message));
                     co_return;
                 }
             } else {

@@ -53,6 +53,8 @@ private:
     class InputBlock;
 
     Task<> LeaveWelcomeAsync();
+    /// Runs the closing step's action, once for each tap that came while nothing ran.
+    Task<> CloseAsync();
     Task<> LeaveStepAsync();
     /// Runs the action of the step that Next leaves, with "next". False, with the step following its content again,
     /// when the action says to stay.

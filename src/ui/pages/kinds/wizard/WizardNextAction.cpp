@@ -4,6 +4,15 @@
 
 namespace Korvid {
 
+namespace {
+
+/// A blank caption from the script would leave a button that says nothing; the stage's own word stands in for it.
+QString CaptionOr(const QString& caption, const QString& textKey) {
+    return caption.trimmed().isEmpty() ? Texts::General(textKey) : caption;
+}
+
+} // namespace
+
 WizardNextAction WizardNextAction::For(const WizardNavigationState& state, const QString& finishCaption) {
     const bool onStep = state.Stage == WizardStage::Step || state.Stage == WizardStage::LastStep;
     WizardNextAction action;
@@ -24,9 +33,9 @@ WizardNextAction WizardNextAction::For(const WizardNavigationState& state, const
     if (state.IsSaved && state.Stage != WizardStage::Closing)
         action.Command = WizardNextCommand::None;
     if (state.Stage == WizardStage::Closing)
-        action.Caption = state.CloseCaption;
+        action.Caption = CaptionOr(state.CloseCaption, u"WizardPageFinalButton"_s);
     else if (state.Stage == WizardStage::LastStep)
-        action.Caption = finishCaption;
+        action.Caption = CaptionOr(finishCaption, u"WizardPageFinishButton"_s);
     else
         action.Caption = Texts::General(u"WizardPageNextButton"_s);
     if (onStep && !state.StepHint.isEmpty())

@@ -40,8 +40,8 @@ class WizardPageModel : public BasePageModel, public IEditablePageModel, public 
     /// Whether the wizard has a welcome and a closing step. Next on the welcome fetches the steps; without a welcome
     /// the first form is made at once, and the end of the steps closes the page.
     STORED_VALUE(bool, IsGeneralMode, false)
-    /// Counts the changes of the step on screen, so that the view can tell a click on a step from one on the step
-    /// before it.
+    /// Counts the changes of the step on screen, and the closing step's actions, so that the view can tell a click on
+    /// a step from one on the step before it, or on the closing action that has run.
     STORED_VALUE(int, StepChanges, 0)
 
 public:

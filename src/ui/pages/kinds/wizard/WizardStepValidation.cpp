@@ -12,15 +12,8 @@
 
 namespace Korvid {
 
-QString WizardStepValidation::ReasonOf(const QString& message) {
-    // An empty snackbar would leave the user on the step without a word of why.
-    return message.trimmed().isEmpty()
-               ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
-               : message;
-}
-
 void WizardStepValidation::ShowMessage(const QString& message) {
-    Service::ViewServices->ShowSnackbar(ReasonOf(message), false);
+    Service::ViewServices->ShowSnackbar(JsValidatePageResult::ReasonOf(message), false);
 }
 
 void WizardStepValidation::ShowVerdict(const JsValidatePageResult& verdict) {

@@ -50,8 +50,6 @@ public:
     static void ShowVerdict(const JsValidatePageResult& verdict);
     /// Shows why the step stays: `message`, or the general reason when the script gave none.
     static void ShowMessage(const QString& message);
-    /// `message`, or the general reason when it is empty or blank.
-    static QString ReasonOf(const QString& message);
 
 private:
     Task<> RevalidateAsync(NewestWins::Ticket ticket, std::shared_ptr<IStepModel> step);

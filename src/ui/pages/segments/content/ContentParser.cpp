@@ -42,8 +42,9 @@ Task<> UpdateSlotAsync(std::shared_ptr<CustomElementModel> slot, Task<> pageInit
 
 } // namespace
 
-/// One walk over a tab's children. The sections that it meets are updated as it goes; the slots take their new places,
-/// and their model updates are queued, only once every child has been read without error.
+/// One walk over a tab's children. It only reads: the sections and slots of the last run take their updates, places
+/// and cards, and the slots' model updates are queued, once every child has been read without error, so that wrong
+/// input leaves the tab as it was.
 class ContentParser::Run {
 public:
     Run(const ContentParser& parser, Task<> pageInitialized)
@@ -56,8 +57,6 @@ public:
     }
 
     void Walk(const JsObjectPtr& viewStructure) {
-        std::shared_ptr<EmptySectionModel> implicitSection;
-        QList<SectionChild> looseElements;
         for (const Value& item : ScriptLists::Read(Value(viewStructure), u"children"_s)) {
             const JsObjectPtr child = AsJsObject(item);
             if (!child)
@@ -67,21 +66,36 @@ public:
                 AddSection(*child, type);
                 continue;
             }
-            if (std::ranges::any_of(content_.Sections, [&](const auto& s) { return s != implicitSection; }))
+            if (std::ranges::any_of(placed_, [](const PlacedSection& placed) { return placed.General != nullptr; }))
                 throw JsApiInvalidUsageException(
                     u"Elements not encapsulated with sections may only occur above the first section defined"_s);
-            if (!implicitSection) {
-                implicitSection = TakeImplicitSection();
-                content_.Sections.append(implicitSection);
-            }
-            looseElements.append(AddOrUpdateElement(child, *implicitSection, sortOrder_++));
+            if (placed_.isEmpty())
+                placed_.append({.Section = TakeImplicitSection(), .SortOrder = sortOrder_++});
+            PlacedSection& implicitSection = placed_.first();
+            implicitSection.Children.append(
+                AddOrUpdateElement(child, implicitSection.Section->ChildLayouts(), sortOrder_++));
         }
-        if (implicitSection)
-            implicitSection->SetChildElementsList(looseElements);
     }
 
-    /// Gives the reused slots their new places and queues every slot's model update.
+    /// Applies what was read: checks first what may still be refused, then updates, numbers and fills the sections,
+    /// gives the reused slots their new places and queues every slot's model update.
     Content Finish() {
+        for (const PlacedSection& placed : placed_)
+            JsListUtils::VerifyDuplicateIds(SlotsOf(placed.Children));
+        JsListUtils::VerifyDuplicateIds(content_.CustomModels);
+
+        for (PlacedSection& placed : placed_) {
+            if (placed.Update)
+                placed.General->Apply(std::move(*placed.Update), placed.SortOrder);
+            else
+                placed.Section->SetSortOrder(placed.SortOrder);
+            placed.Section->SetChildElementsList(std::move(placed.Children));
+            content_.Sections.append(placed.Section);
+            if (placed.General) {
+                if (const auto footer = placed.General->GetFooter(placed.FooterSortOrder))
+                    content_.Sections.append(footer);
+            }
+        }
         for (const PendingUpdate& update : pendingUpdates_) {
             update.Slot->SetSortOrder(update.SortOrder);
             ++slotUpdatesInFlight;
@@ -94,6 +108,18 @@ public:
     }
 
 private:
+    /// A section of the new content, as the walk found it.
+    struct PlacedSection {
+        std::shared_ptr<SectionModelBase> Section;
+        double SortOrder = 0;
+        QList<SectionChild> Children;
+        /// The same section for a general one; null for the implicit section.
+        std::shared_ptr<GeneralSectionModel> General;
+        /// What a general section of the last run is to become; a new one has it already.
+        std::optional<GeneralSectionModel::Definition> Update;
+        double FooterSortOrder = 0;
+    };
+
     struct PendingUpdate {
         std::shared_ptr<CustomElementModel> Slot;
         JsObjectPtr Element;
@@ -101,60 +127,67 @@ private:
         JsObjectPtr Layout;
     };
 
+    static Quillmark::ObjectList<ICustomElementModel> SlotsOf(const QList<SectionChild>& children) {
+        Quillmark::ObjectList<ICustomElementModel> slots;
+        for (const SectionChild& child : children)
+            slots.append(child.Slot);
+        return slots;
+    }
+
     void AddSection(const IJsObject& child, const QString& type) {
         const JsObjectPtr props = AsJsObject(child.GetProperty("props"));
         if (!props)
             throw JsApiInvalidUsageException(u"A section must have props."_s);
-        const auto section = CreateOrUpdateSection(*props, type, sortOrder_++);
-        content_.Sections.append(section);
-        QList<SectionChild> children;
-        const ScriptLists::ReadPlace place({}, Format("the section '{}'", section->Id().left(80)));
+        PlacedSection placed = CreateOrUpdateSection(*props, type, sortOrder_++);
+        const QHash<QString, Layout> prescribed =
+            placed.Update ? placed.Update->ChildLayouts : placed.Section->ChildLayouts();
+        const ScriptLists::ReadPlace place({}, Format("the section '{}'", placed.General->Id().left(80)));
         for (const Value& item : ScriptLists::Read(child, "children")) {
             const JsObjectPtr element = AsJsObject(item);
             if (!element)
                 throw JsApiInvalidUsageException(u"A child of a section must be an object."_s);
-            children.append(AddOrUpdateElement(element, *section, sortOrder_++));
+            placed.Children.append(AddOrUpdateElement(element, prescribed, sortOrder_++));
         }
-        section->SetChildElementsList(children);
         // A section without footer spends its number all the same.
-        if (const auto footer = section->GetFooter(sortOrder_++))
-            content_.Sections.append(footer);
+        placed.FooterSortOrder = sortOrder_++;
+        placed_.append(std::move(placed));
     }
 
     /// Matched by id and kind, so that a section named like the implicit section or like another's footer is never
     /// taken for them.
-    std::shared_ptr<GeneralSectionModel> CreateOrUpdateSection(const IJsObject& props, const QString& type,
-                                                               double sortOrder) {
+    PlacedSection CreateOrUpdateSection(const IJsObject& props, const QString& type, double sortOrder) {
         const QString id = props.GetProperty("id").StringOr();
         if (id.trimmed().isEmpty())
             Log::LogWarn("Section has no ID.");
         const auto old = std::ranges::find_if(
             oldSections_, [&](const auto& section) { return section->Id() == id && section->SectionType() == type; });
         if (old != oldSections_.end()) {
-            const auto section = std::dynamic_pointer_cast<GeneralSectionModel>(*old);
+            auto section = std::dynamic_pointer_cast<GeneralSectionModel>(*old);
             oldSections_.erase(old);
-            if (section) {
-                section->Update(props, sortOrder);
-                return section;
-            }
+            if (section)
+                return {.Section = section,
+                        .SortOrder = sortOrder,
+                        .General = section,
+                        .Update = GeneralSectionModel::Read(props)};
         }
-        return GeneralSectionModel::Create(props, sortOrder);
+        const auto section = GeneralSectionModel::Create(props, sortOrder);
+        return {.Section = section, .SortOrder = sortOrder, .General = section};
     }
 
-    std::shared_ptr<EmptySectionModel> TakeImplicitSection() {
+    std::shared_ptr<SectionModelBase> TakeImplicitSection() {
         const auto old = std::ranges::find_if(oldSections_, [](const auto& section) {
             return section->SectionType() == EmptySectionModel::EmptySectionModelId;
         });
         if (old == oldSections_.end())
-            return Make<EmptySectionModel>(sortOrder_++);
+            return Make<EmptySectionModel>(sortOrder_);
         // Numbered again like a new one, so that the same structure always gives the same numbers.
         auto section = std::dynamic_pointer_cast<EmptySectionModel>(*old);
         oldSections_.erase(old);
-        section->SetSortOrder(sortOrder_++);
         return section;
     }
 
-    SectionChild AddOrUpdateElement(const JsObjectPtr& element, const ISectionModel& section, double sortOrder) {
+    SectionChild AddOrUpdateElement(const JsObjectPtr& element, const QHash<QString, Layout>& prescribed,
+                                    double sortOrder) {
         QString id = CustomElementModel::IdOf(*element);
         if (id.isNull()) {
             Log::LogInfo("Element of type '{}' does not defines an ID. ID is mandatory.",
@@ -162,7 +195,6 @@ private:
             id = u""_s;
         }
         const JsObjectPtr ownLayout = AsJsObject(element->GetProperty("layout"));
-        const QHash<QString, Layout> prescribed = section.ChildLayouts();
         const Layout layout = prescribed.contains(id) ? prescribed.value(id)
                               : ownLayout             ? GetLayoutDataFromCustomizing(ownLayout)
                                                       : DefaultLayout;
@@ -192,6 +224,8 @@ private:
     QHash<QString, QList<std::shared_ptr<CustomElementModel>>> oldSlots_;
     const Task<> pageInitialized_;
     double sortOrder_ = 0;
+    /// The implicit section, if any, comes first.
+    QList<PlacedSection> placed_;
     Content content_;
     QList<PendingUpdate> pendingUpdates_;
 };

@@ -36,8 +36,9 @@ public:
     virtual void SetCustomModels(Quillmark::ObjectList<ICustomElementModel> customModels);
 
     /// Parses `viewStructure`, an array of snapshots of `{type, props, children}`; null counts as empty. Queues each
-    /// slot's model update, which first waits for `pageInitialized`. Throws JsApiInvalidUsageException for wrong
-    /// input, and then installs nothing and queues no further update.
+    /// slot's model update, which first waits for `pageInitialized`. Throws JsApiInvalidUsageException (or the error
+    /// of a section's button or layout) for wrong input, and then changes no section, installs nothing and queues no
+    /// update.
     Content UpdateSectionsAndElements(const JsObjectPtr& viewStructure, Task<> pageInitialized);
 
     /// The longest that a script may take to give a page's or a wizard step's structure, or the page's preprocessing.

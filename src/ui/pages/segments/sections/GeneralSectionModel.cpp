@@ -4,43 +4,61 @@
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/JsObjectExtensions.h"
-#include "ui/controls/action_buttons/ButtonFactory.h"
-#include "ui/pages/segments/sections/SectionFooterModel.h"
 
 namespace Korvid {
 
 GeneralSectionModel::GeneralSectionModel(QString id) : SectionModelBase(std::nullopt), id_(std::move(id)) {}
 
 std::shared_ptr<GeneralSectionModel> GeneralSectionModel::Create(const IJsObject& props, double sortOrder) {
-    const auto section = Make<GeneralSectionModel>(props.GetProperty("id").StringOr());
-    section->Update(props, sortOrder);
+    return Create(props.GetProperty("id").StringOr(), Read(props), sortOrder);
+}
+
+std::shared_ptr<GeneralSectionModel> GeneralSectionModel::Create(QString id, Definition definition, double sortOrder) {
+    const auto section = Make<GeneralSectionModel>(std::move(id));
+    section->Apply(std::move(definition), sortOrder);
     return section;
 }
 
-void GeneralSectionModel::Update(const IJsObject& props, double sortOrder) {
-    const QString title = props.GetOr("title", QString());
-    if (title.isEmpty())
+GeneralSectionModel::Definition GeneralSectionModel::Read(const IJsObject& props) {
+    Definition definition{.Title = props.GetOr("title", QString())};
+    if (definition.Title.isEmpty())
         throw JsApiInvalidUsageException(u"Property title must not be null!"_s);
     const std::optional<Korvid::TitleStyle> titleStyle = ParseTitleStyle(props.GetOr("titleStyle", QString()));
     if (!titleStyle)
         throw JsApiInvalidUsageException(u"Property titleStyle must not be null!"_s);
-    const Value collapsed = props.GetProperty("collapsed");
+    definition.Style = *titleStyle;
+    definition.SubTitle = props.GetOr("subTitle", QString());
+    definition.Icon = props.GetOr("icon", QString());
+    if (const Value collapsed = props.GetProperty("collapsed"); collapsed.IsBool())
+        definition.Collapsed = collapsed.AsBool();
+    definition.Button = ButtonFactory::ReadButton(props.Get<JsObjectPtr>("action"), u"Korvid.svg.icons.More.svg"_s);
+    if (const JsObjectPtr footer = props.Get<JsObjectPtr>("footer"))
+        definition.Footer = SectionFooterModel::Read(*footer);
+    definition.ChildLayouts = ReadChildLayouts(props.Get<JsObjectPtr>("childLayouts"));
+    return definition;
+}
 
+void GeneralSectionModel::Update(const IJsObject& props, double sortOrder) {
+    Apply(Read(props), sortOrder);
+}
+
+void GeneralSectionModel::Apply(Definition definition, double sortOrder) {
     const ChangeBatch batch;
     SetSortOrder(sortOrder);
-    SetTitle(title);
-    SetSubTitle(props.GetOr("subTitle", QString()));
-    SetTitleStyle(*titleStyle);
-    SetIcon(props.GetOr("icon", QString()));
+    SetTitle(definition.Title);
+    SetSubTitle(definition.SubTitle);
+    SetTitleStyle(definition.Style);
+    SetIcon(definition.Icon);
     // After the first update the collapse state is the user's.
     if (!isCollapsedInitialized_) {
-        SetIsCollapsed(collapsed.IsBool() ? std::optional(collapsed.AsBool()) : std::nullopt);
+        SetIsCollapsed(definition.Collapsed);
         isCollapsedInitialized_ = true;
     }
-    SetButtonModel(ButtonFactory::CreateOrUpdateButtonModel(ButtonModel(), props.Get<JsObjectPtr>("action"),
-                                                            u"Korvid.svg.icons.More.svg"_s));
-    UpdateFooter(props.Get<JsObjectPtr>("footer"));
-    SetChildLayouts(ReadChildLayouts(props.Get<JsObjectPtr>("childLayouts")));
+    if (!ButtonModel())
+        SetButtonModel(Make<ImageButtonExModel>());
+    ButtonFactory::ApplyButton(*ButtonModel(), definition.Button);
+    ApplyFooter(definition.Footer);
+    SetChildLayouts(std::move(definition.ChildLayouts));
 }
 
 std::shared_ptr<SectionFooterModel> GeneralSectionModel::GetFooter(double sortOrder) {
@@ -49,14 +67,14 @@ std::shared_ptr<SectionFooterModel> GeneralSectionModel::GetFooter(double sortOr
     return footer_;
 }
 
-void GeneralSectionModel::UpdateFooter(const JsObjectPtr& footer) {
+void GeneralSectionModel::ApplyFooter(const std::optional<SectionFooterModel::Definition>& footer) {
     if (!footer) {
         footer_ = nullptr;
         return;
     }
     // The content parser gives the footer its number right after; until then it keeps the one it has.
     if (footer_)
-        footer_->Update(*footer, footer_->SortOrder());
+        footer_->Apply(*footer, footer_->SortOrder());
     else
         footer_ = Make<SectionFooterModel>(*footer, id_ + u"_footer"_s, 0);
     footer_->SetParentSection(std::static_pointer_cast<GeneralSectionModel>(Shared(this)));

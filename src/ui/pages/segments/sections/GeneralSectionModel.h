@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/controls/image_button/ImageButtonExModel.h"
+#include "ui/controls/action_buttons/ButtonFactory.h"
+#include "ui/pages/segments/sections/SectionFooterModel.h"
 #include "ui/pages/segments/sections/SectionModelBase.h"
 #include "ui/pages/segments/sections/TitleStyle.h"
 
 namespace Korvid {
-
-class SectionFooterModel;
 
 /// A section that the script declares with "section": a header with title, subtitle, icon and action button, which
 /// may collapse, and an optional footer. The collapse state is the script's only at the first update; after that it
@@ -21,10 +20,28 @@ class GeneralSectionModel : public SectionModelBase {
 public:
     static constexpr QStringView Keyword = u"section";
 
+    /// What a section's props say, read whole before any of it is applied: a refused update leaves the section as it
+    /// was.
+    struct Definition {
+        QString Title;
+        QString SubTitle;
+        QString Icon;
+        Korvid::TitleStyle Style = Korvid::TitleStyle::Small;
+        std::optional<bool> Collapsed;
+        ButtonFactory::ButtonDefinition Button;
+        std::optional<SectionFooterModel::Definition> Footer;
+        QHash<QString, Korvid::Layout> ChildLayouts;
+    };
+
     /// Use Create.
     explicit GeneralSectionModel(QString id);
     /// A section from its props, a snapshot; JsApiInvalidUsageException for wrong input.
     static std::shared_ptr<GeneralSectionModel> Create(const IJsObject& props, double sortOrder);
+    static std::shared_ptr<GeneralSectionModel> Create(QString id, Definition definition, double sortOrder);
+
+    /// JsApiInvalidUsageException, or the button's, the footer's or a layout's error, for wrong input.
+    static Definition Read(const IJsObject& props);
+    void Apply(Definition definition, double sortOrder);
 
     QString Id() const override { return id_; }
     QString SectionType() const override { return Keyword.toString(); }
@@ -35,7 +52,7 @@ public:
     std::shared_ptr<SectionFooterModel> GetFooter(double sortOrder);
 
 private:
-    void UpdateFooter(const JsObjectPtr& footer);
+    void ApplyFooter(const std::optional<SectionFooterModel::Definition>& footer);
     static QHash<QString, Korvid::Layout> ReadChildLayouts(const JsObjectPtr& childLayouts);
 
     const QString id_;

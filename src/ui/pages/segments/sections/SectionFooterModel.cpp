@@ -11,29 +11,37 @@
 
 namespace Korvid {
 
-SectionFooterModel::SectionFooterModel(const IJsObject& props, QString id, double sortOrder)
+SectionFooterModel::SectionFooterModel(const Definition& definition, QString id, double sortOrder)
     : id_(std::move(id)), buttonModel_(Make<ImageButtonExModel>()) {
     buttonModel_->SetIsEnabled(true);
     buttonModel_->SetApplicationStyle(ApplicationStyle::Neutral_Intensity600);
     // One action for the footer's life, which runs the script's latest function: an update that brings the same
     // footer again leaves the button as it is.
     buttonModel_->SetActionAsync([action = action_](QQuickItem*) { return RunActionAsync(*action); });
-    Update(props, sortOrder);
+    Apply(definition, sortOrder);
+}
+
+SectionFooterModel::Definition SectionFooterModel::Read(const IJsObject& props) {
+    Definition definition{.Caption = props.GetOr("caption", QString())};
+    if (definition.Caption.isEmpty())
+        throw JsApiInvalidUsageException(u"Footer caption cannot be null."_s);
+    definition.Action = props.Get<JsFunctionPtr>("actionAsync");
+    if (!definition.Action)
+        throw JsApiInvalidUsageException(u"Footer action cannot be null."_s);
+    definition.Icon = props.GetOr("icon", QString());
+    return definition;
 }
 
 void SectionFooterModel::Update(const IJsObject& props, double sortOrder) {
-    SetSortOrder(sortOrder);
-    const QString caption = props.GetOr("caption", QString());
-    if (caption.isEmpty())
-        throw JsApiInvalidUsageException(u"Footer caption cannot be null."_s);
-    const JsObjectPtr action = props.Get<JsFunctionPtr>("actionAsync");
-    if (!action)
-        throw JsApiInvalidUsageException(u"Footer action cannot be null."_s);
+    Apply(Read(props), sortOrder);
+}
 
+void SectionFooterModel::Apply(const Definition& definition, double sortOrder) {
     const ChangeBatch batch;
-    SetCaption(caption);
-    buttonModel_->SetSource(props.GetOr("icon", QString()));
-    *action_ = action;
+    SetSortOrder(sortOrder);
+    SetCaption(definition.Caption);
+    buttonModel_->SetSource(definition.Icon);
+    *action_ = definition.Action;
     buttonModel_->SetIsVisible(true);
 }
 

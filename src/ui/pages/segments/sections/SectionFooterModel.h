@@ -19,7 +19,18 @@ class SectionFooterModel : public ISectionModel {
 public:
     static constexpr QStringView Keyword = u"sectionFooter";
 
-    SectionFooterModel(const IJsObject& props, QString id, double sortOrder);
+    /// What a footer's props say, read whole before any of it is applied.
+    struct Definition {
+        QString Caption;
+        QString Icon;
+        JsObjectPtr Action;
+    };
+
+    SectionFooterModel(const Definition& definition, QString id, double sortOrder);
+
+    /// JsApiInvalidUsageException without a caption or an action.
+    static Definition Read(const IJsObject& props);
+    void Apply(const Definition& definition, double sortOrder);
 
     QString Id() const override { return id_; }
     QString SectionType() const override { return Keyword.toString(); }

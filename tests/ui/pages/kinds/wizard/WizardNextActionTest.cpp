@@ -33,5 +33,13 @@ TEST(WizardNextActionTest, EachStageGivesItsCaptionHintCommandAndBack) {
     }
 }
 
+TEST(WizardNextActionTest, ABlankCaptionFromTheScriptGivesWayToTheStagesOwnWord) {
+    EXPECT_EQ(WizardNextAction::For({.Stage = WizardStage::LastStep}, u" "_s).Caption, u"Finish"_s);
+    EXPECT_EQ(WizardNextAction::For({.Stage = WizardStage::LastStep}, QString()).Caption, u"Finish"_s);
+    EXPECT_EQ(WizardNextAction::For({.Stage = WizardStage::Closing, .IsSaved = true, .CloseCaption = u""_s}, u"Done"_s)
+                  .Caption,
+              u"Close"_s);
+}
+
 } // namespace
 } // namespace Korvid

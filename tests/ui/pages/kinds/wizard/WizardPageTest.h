@@ -15,7 +15,8 @@ namespace Korvid {
 /// hours); `general` adds the welcome and closing steps. The script records in `calls` each call of a step's
 /// `validate` and action and of the page's `saveAsync` with the data it got; `verdict(id, data)` answers each
 /// `validate`, `actionVerdict(id)` each action; `saveFails` rejects the save, `finalFails` the closing content, and
-/// `contents` lists the steps whose content was asked for.
+/// `contents` lists the steps whose content was asked for. The closing step's action records itself in `closes` and,
+/// while `slow` is set, waits for `release()`.
 class WizardPageTest : public EditPageTest {
 protected:
     explicit WizardPageTest(const TestWindowOptions& options = {}) : EditPageTest(options) {
@@ -65,7 +66,11 @@ protected:
                         if (finalFails)
                             throw new Error('No summary');
                         return { props: { id: 'done', icon: 'assistant', subTitle: ['All done'], nextText: 'Sync',
-                            closeActionAsync: async () => closes.push('close') }, children: [] };
+                            closeActionAsync: async () => {
+                                closes.push('close');
+                                if (slow)
+                                    await new Promise(resolve => held.push(resolve));
+                            } }, children: [] };
                     };
                 }
                 return page;

@@ -114,6 +114,32 @@ TEST_P(WizardPageWindowTest, ATapWhileNextIsRefusedReachesTheStepThatStays) {
     WaitUntil([&] { return StepId(page) == u"welcome"_s; });
 }
 
+// The block of the closing action holds the second tap of a double tap, and hands it on once the action has run.
+TEST_P(WizardPageWindowTest, ADoubleTapOnTheClosingStepRunsItsActionOnce) {
+    OpenWizard(u"{}"_s, true);
+    Show();
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:hours"_s); });
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.TextOf(u"nextButtonCaption"_s) == u"Close"_s; });
+
+    data.Js.Eval(u"slow = true"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"held.length"_s).AsInt32() == 1; });
+    window.ClickAt(NextsEnd());
+    data.Js.Eval(u"slow = false"_s);
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return !window.IsShown(u"InputBlocker"_s); });
+    window.Settle();
+    EXPECT_EQ(data.Js.Eval(u"closes.length"_s).AsInt32(), 1);
+
+    // A tap once it has run is the user's next try.
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"closes.length"_s).AsInt32() == 2; });
+}
+
 INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),

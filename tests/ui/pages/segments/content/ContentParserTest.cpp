@@ -4,6 +4,8 @@
 #include "support/core/ExpectThrows.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/segments/SegmentsTest.h"
+#include "ui/pages/segments/sections/GeneralSectionModel.h"
+#include "ui/pages/segments/sections/SectionFooterModel.h"
 
 namespace Korvid {
 namespace {
@@ -201,6 +203,58 @@ TEST_F(ContentParserTest, AnElementBelowASectionIsRefusedAndTheTabKeepsWhatItHad
     tab->Update(nullptr, {}, nullptr);
     EXPECT_TRUE(tab->Sections().isEmpty());
     EXPECT_TRUE(tab->CustomModels().isEmpty());
+}
+
+/// What the tab's sections show, one line each.
+QStringList Shown(const TabModel& tab) {
+    QStringList lines;
+    for (const auto& section : tab.Sections()) {
+        QString line = u"%1:%2 @%3 cards %4"_s.arg(section->SectionType(), section->Id())
+                           .arg(section->SortOrder())
+                           .arg(section->ChildElementsList().size());
+        if (const auto general = std::dynamic_pointer_cast<GeneralSectionModel>(section))
+            line +=
+                u" '%1' '%2' '%3' %4"_s.arg(general->Title(), general->SubTitle(), general->ButtonModel()->Caption())
+                    .arg(general->ChildLayouts().size());
+        if (const auto footer = std::dynamic_pointer_cast<SectionFooterModel>(section))
+            line += u" '"_s + footer->Caption() + u'\'';
+        lines.append(line);
+    }
+    return lines;
+}
+
+// Each refused structure renames section p before its fault: none of it may reach a section.
+TEST_F(ContentParserTest, ARefusedUpdateLeavesEverySectionAsItWas) {
+    const QString action = u"action: { type: 'action', caption: 'Go', actionAsync: async () => {} }"_s;
+    const QString footer = u"footer: { caption: 'More', actionAsync: async () => {} }"_s;
+    const QString renamed = u"title: 'Renamed', subTitle: 'New', "_s + QString(action).replace(u"'Go'"_s, u"'Run'"_s);
+    const QString before = u"[%1, %2]"_s.arg(
+        Cards("a", 1),
+        Section("p", Cards("c", 1), u"subTitle: 'Sub', childLayouts: { c0: [4] }, %1, %2"_s.arg(action, footer)));
+    const QStringList refused = {
+        // In the section's own props, after the title.
+        Section("p", Cards("c", 1), u"%1, icon: 5"_s.arg(renamed)),
+        Section("p", Cards("c", 1), u"%1, %2, childLayouts: { c0: [] }"_s.arg(renamed, footer)),
+        Section("p", Cards("c", 1), u"%1, footer: { caption: 'Less' }"_s.arg(renamed)),
+        Section("p", Cards("c", 1), u"title: 'Renamed', action: { type: 'link' }, %1"_s.arg(footer)),
+        // In what comes after the section.
+        u"%1, %2"_s.arg(Section("p", Cards("c", 2), renamed + u", "_s + footer), Cards("late", 1)),
+        u"%1, %2"_s.arg(Section("p", Cards("c", 1), renamed + u", "_s + footer),
+                        Section("q", u"{ type: 'noteCard', id: 'd0', layout: [], props: {} }"_s)),
+    };
+    const auto tab = TabOf(before);
+    const QStringList shown = Shown(*tab);
+    ASSERT_EQ(shown, QStringList({u"emptySection:emptySection @0 cards 1"_s,
+                                  u"section:p @2 cards 1 'Section p' 'Sub' 'Go' 1"_s,
+                                  u"sectionFooter:p_footer @4 cards 0 'More'"_s}));
+    for (const QString& structure : refused) {
+        SCOPED_TRACE(structure.toStdString());
+        EXPECT_ANY_THROW(tab->Update(js.Snapshot(u"[%1, %2]"_s.arg(Cards("a", 1), structure)), {}, nullptr));
+        EXPECT_EQ(Shown(*tab), shown);
+    }
+    // The same change without its fault reaches the section.
+    Update(*tab, u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1), renamed + u", "_s + footer)));
+    EXPECT_EQ(Shown(*tab)[1], u"section:p @2 cards 1 'Renamed' 'New' 'Run' 0"_s);
 }
 
 TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaultFillsIn) {

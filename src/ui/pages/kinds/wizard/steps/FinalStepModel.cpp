@@ -3,6 +3,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/events/Subscription.h"
+#include "framework/observables/ChangeBatch.h"
 #include "framework/support/Format.h"
 #include "navigation/INavigationManager.h"
 #include "scripting/objects/ScriptLists.h"
@@ -32,14 +33,20 @@ Task<JsObjectPtr> FinalStepModel::GetContentAsync() {
 
 void FinalStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     const IJsObject& props = PropsOf(structure, Id());
+    // As on the welcome step: the tab takes the id, and the rest is shown once the tab has taken its content.
     SetId(props.GetOr<QString>("id", u""_s));
+    PlaceholderTexts::Values texts;
     {
         const ScriptLists::ReadPlace place({}, Format("the closing step '{}'", Id().left(80)));
-        texts_.Read(props, true);
+        texts = PlaceholderTexts::Read(props, true);
     }
-    closeCaption_ = props.GetOr<QString>("closeCaption", Texts::General(u"WizardPageFinalButton"_s));
-    closeAction_ = AsJsObject(props.GetProperty("closeActionAsync"));
+    QString caption = props.GetOr<QString>("closeCaption", Texts::General(u"WizardPageFinalButton"_s));
+    JsObjectPtr action = AsJsObject(props.GetProperty("closeActionAsync"));
     BaseStepModel::DoUpdate(structure, std::move(pageInitialized));
+    const ChangeBatch batch;
+    texts_.Show(texts);
+    closeCaption_ = std::move(caption);
+    closeAction_ = std::move(action);
 }
 
 Task<> FinalStepModel::ActionAsync() {

@@ -1,5 +1,6 @@
 #include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
 
+#include "framework/observables/ChangeBatch.h"
 #include "framework/support/Format.h"
 #include "scripting/objects/ScriptLists.h"
 #include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
@@ -21,15 +22,24 @@ Task<JsObjectPtr> FirstStepModel::GetContentAsync() {
 
 void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     const IJsObject& props = PropsOf(structure, Id());
+    // The tab takes the step's id; everything else is read first and shown once the tab has taken its content, so
+    // that content it refuses leaves the step as it was.
     SetId(props.GetOr<QString>("id", u""_s));
-    SetTitle(props.GetOr<QString>("caption", QString()));
+    const QString caption = props.GetOr<QString>("caption", QString());
+    PlaceholderTexts::Values texts;
     {
         const ScriptLists::ReadPlace place({}, Format("the welcome step '{}'", Id().left(80)));
-        texts_.Read(props, false);
+        texts = PlaceholderTexts::Read(props, false);
     }
-    validate_ = AsJsObject(props.GetProperty("validate"));
-    action_.Read(props);
+    JsObjectPtr validate = AsJsObject(props.GetProperty("validate"));
+    StepAction action;
+    action.Read(props);
     BaseStepModel::DoUpdate(structure, std::move(pageInitialized));
+    const ChangeBatch batch;
+    SetTitle(caption);
+    texts_.Show(texts);
+    validate_ = std::move(validate);
+    action_ = std::move(action);
     TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(Shared(this), u"FirstStep"_s));
 }
 

@@ -20,18 +20,26 @@ PlaceholderTexts::PlaceholderTexts(Quillmark::ObservableObject* owner)
       Subtitle2({owner, "Subtitle2"}),
       WhatsNextText({owner, "WhatsNextText"}) {}
 
-void PlaceholderTexts::Read(const IJsObject& props, bool withWhatsNext) {
-    Icon.Set(props.GetOr<QString>("icon", QString()));
+PlaceholderTexts::Values PlaceholderTexts::Read(const IJsObject& props, bool withWhatsNext) {
+    Values values{.Icon = props.GetOr<QString>("icon", QString())};
     const ValueList entries = ScriptLists::Read(props, "subTitle");
     if (entries.isEmpty() || TextOrEmpty(entries[0]).isEmpty())
         throw ArgumentException(u"subTitle: First Argument can not be null or empty"_s);
     // The lines keep their places: a second line of the wrong kind is left empty, not moved up.
     if (entries.size() > 1 && !entries[1].IsNullOrUndefined() && !entries[1].IsString())
         ScriptLists::TellSkipped(u"subTitle[1]"_s, u"a text"_s, entries[1]);
-    Subtitle1.Set(entries[0].AsString());
-    Subtitle2.Set(entries.size() > 1 ? TextOrEmpty(entries[1]) : QString());
+    values.Subtitle1 = entries[0].AsString();
+    values.Subtitle2 = entries.size() > 1 ? TextOrEmpty(entries[1]) : QString();
     if (withWhatsNext)
-        WhatsNextText.Set(props.GetOr<QString>("nextText", QString()));
+        values.WhatsNextText = props.GetOr<QString>("nextText", QString());
+    return values;
+}
+
+void PlaceholderTexts::Show(const Values& values) {
+    Icon.Set(values.Icon);
+    Subtitle1.Set(values.Subtitle1);
+    Subtitle2.Set(values.Subtitle2);
+    WhatsNextText.Set(values.WhatsNextText);
 }
 
 } // namespace Korvid

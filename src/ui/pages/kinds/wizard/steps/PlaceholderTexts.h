@@ -13,9 +13,18 @@ class PlaceholderTexts {
 public:
     explicit PlaceholderTexts(Quillmark::ObservableObject* owner);
 
+    /// What a step's props give the placeholder, read whole before any of it is shown.
+    struct Values {
+        QString Icon;
+        QString Subtitle1;
+        QString Subtitle2;
+        QString WhatsNextText;
+    };
+
     /// `icon`, the first two entries of `subTitle` and, when `withWhatsNext`, `nextText`. Throws ArgumentException
-    /// while `subTitle` has no first text; the icon is taken before that.
-    void Read(const IJsObject& props, bool withWhatsNext);
+    /// while `subTitle` has no first text.
+    static Values Read(const IJsObject& props, bool withWhatsNext);
+    void Show(const Values& values);
 
     Quillmark::Observable<QString> Icon;
     Quillmark::Observable<QString> Subtitle1;

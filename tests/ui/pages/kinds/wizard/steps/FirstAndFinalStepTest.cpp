@@ -85,6 +85,49 @@ TEST_F(FirstAndFinalStepTest, TheClosingStepFollowsItsDataAndClosesThroughTheScr
     EXPECT_EQ(navigation->InputBlocks, 0);
 }
 
+// Each refused content would change the texts, the caption and the action before the fault.
+TEST_F(FirstAndFinalStepTest, ARefusedUpdateLeavesTheWelcomeAndTheClosingStepAsTheyWere) {
+    data.Js.Load(uR"(
+        var shape = 'fine';
+        function content(id) {
+            const props = { id, caption: 'Old', icon: 'Flag', subTitle: ['Done'], nextText: 'Sync', closeCaption: 'Send',
+                            closeActionAsync: async () => {}, actionAsync: async () => ({ result: 'valid' }) };
+            if (shape === 'fine')
+                return { props, children: [] };
+            Object.assign(props, { caption: 'New', icon: 'Stop', nextText: 'Wait', closeCaption: 'Other',
+                                   closeActionAsync: undefined, actionAsync: undefined });
+            if (shape === 'noSubtitle')
+                return { props: Object.assign(props, { subTitle: [] }), children: [] };
+            return { props: Object.assign(props, { subTitle: ['Other'] }),
+                     children: [{ type: 'section', props: { id: 's' }, children: [] }] };
+        })"_s);
+    const auto first = First(u"content('welcome')"_s);
+    const auto final = Final(u"content('done')"_s);
+    first->NotifyGetVisible();
+    final->NotifyGetVisible();
+    for (const QString& shape : {u"noSubtitle"_s, u"badTab"_s}) {
+        SCOPED_TRACE(shape.toStdString());
+        data.Js.Eval(u"shape = '"_s + shape + u"'"_s);
+        const qsizetype shown = views->ErrorPages.size();
+        first->UpdateStep();
+        final->UpdateStep();
+        WaitUntil([&] { return views->ErrorPages.size() == shown + 2; });
+        EXPECT_EQ(first->Title(), "Old");
+        EXPECT_TRUE(first->HasActionAsyncFuncAsync());
+        for (const std::shared_ptr<IStepWithPlaceholder>& step :
+             {std::dynamic_pointer_cast<IStepWithPlaceholder>(first),
+              std::dynamic_pointer_cast<IStepWithPlaceholder>(final)}) {
+            EXPECT_EQ(step->Icon(), "Flag");
+            EXPECT_EQ(step->Subtitle1(), "Done");
+        }
+        EXPECT_EQ(final->WhatsNextText(), "Sync");
+        EXPECT_EQ(final->NextButtonCaption(), "Send");
+    }
+    // What the step keeps still works.
+    Await(final->ActionAsync());
+    EXPECT_EQ(views->ErrorPages.size(), 4);
+}
+
 TEST_F(FirstAndFinalStepTest, AClosingActionThatFailsGoesToTheErrorPageAndUnblocksInput) {
     const auto withCaption =
         Final(u"({ props: { subTitle: ['Done'], closeCaption: 'Back to the order' }, children: [] })"_s);
