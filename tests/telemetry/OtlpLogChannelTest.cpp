@@ -3,6 +3,7 @@
 #include "foundation/values/Json.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
+#include "support/core/ImmutableFile.h"
 #include "support/core/ManualTimers.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
@@ -11,11 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace Korvid {
 namespace {
@@ -201,28 +198,14 @@ TEST_F(OtlpLogChannelTest, ABatchRefusedForOneOfItsRecordsCostsOnlyThatOne) {
     EXPECT_EQ(log.Text().count(u"refused 1 records with status 422; they are dropped"_s), 1) << log.Text();
 }
 
-/// Makes a file that not even its owner can remove, where the file system allows it.
-bool SetImmutable(const QString& path, bool immutable) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(descriptor);
-    return done;
-}
-
 TEST_F(OtlpLogChannelTest, ASentRecordWhoseFileCannotBeRemovedIsLoggedOnceAndNotSentAgain) {
     service.On("/v1/logs", StubHttpServer::Answer(503));
     const auto channel = Channel(service.Url());
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"stuck"_s});
     WaitUntil([&] { return service.Requests.size() == 1; });
     const QString file = QDir(QueueFolder()).filePath(QDir(QueueFolder()).entryList({u"*.json"_s}).value(0));
-    if (!SetImmutable(file, true))
+    ImmutableFile stuck(file);
+    if (!stuck.IsSet())
         GTEST_SKIP() << "the file system cannot keep a file from being removed";
     LogCapture log(LogLevel::Warn);
 
@@ -231,7 +214,7 @@ TEST_F(OtlpLogChannelTest, ASentRecordWhoseFileCannotBeRemovedIsLoggedOnceAndNot
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"later"_s});
     WaitUntil([&] { return service.Requests.size() == 3; });
     Await(channel->FlushAsync());
-    SetImmutable(file, false);
+    stuck.Release();
 
     EXPECT_EQ(log.Text().count(u"cannot be removed and is set aside"_s), 1) << log.Text();
     ASSERT_EQ(service.Requests.size(), 3);

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
 #include "framework/tasks/Executor.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpBody.h"
 #include "sync/download/DownloadRequest.h"
@@ -68,22 +69,41 @@ PreservedResponses::PreservedResponses(std::shared_ptr<IFileManager> files)
 
 Task<DownloadProgress> PreservedResponses::RestoreProgressAsync(DownloadRequest request) {
     thread_.Check();
+    isUsable_ = true;
     const std::optional<DownloadProgress> progress = co_await ReadManifestAsync(request);
-    if (!progress && files_->DirectoryExists(folder_)) {
+    if (const std::exception_ptr error = co_await ErrorOf(PrepareFolderAsync(request, progress.has_value()))) {
+        // The next download tries again. Until then the folder may hold outdated answers, and what this one wrote
+        // there could be taken for the answers to its question.
+        Log::LogErrorException(error, u"The preserved responses cannot be used. This download reads every answer from "
+                                      u"the hub server and keeps none."_s);
+        isUsable_ = false;
+        co_return DownloadProgress();
+    }
+    co_return progress.value_or(DownloadProgress());
+}
+
+Task<> PreservedResponses::PrepareFolderAsync(DownloadRequest request, bool keepsAnswers) {
+    if (!keepsAnswers && files_->DirectoryExists(folder_)) {
         co_await DeletePreservedResponsesAndProgressAsync();
         if (files_->DirectoryExists(folder_))
             throw IOException(Format("The outdated answers in '{}' could not be deleted.", folder_));
     }
-    if (!progress) {
+    if (!keepsAnswers) {
         co_await files_->CreateDirectoryAsync(folder_);
         Log::LogInfo("Directory '{}' created", folder_);
     }
     co_await SaveProgressAsync(request, {});
-    co_return progress.value_or(DownloadProgress());
+}
+
+bool PreservedResponses::CanPreserve() const {
+    thread_.Check();
+    return isUsable_;
 }
 
 Task<> PreservedResponses::SaveProgressAsync(DownloadRequest request, DownloadProgress progress) {
     thread_.Check();
+    if (!isUsable_)
+        return {};
     ValueMap counts;
     for (const auto& [type, count] : progress.asKeyValueRange())
         counts.Set(type, count);
@@ -95,7 +115,7 @@ Task<> PreservedResponses::SaveProgressAsync(DownloadRequest request, DownloadPr
 
 bool PreservedResponses::Contains(const QString& businessObjectType) const {
     thread_.Check();
-    return files_->FileExists(PathOf(businessObjectType));
+    return isUsable_ && files_->FileExists(PathOf(businessObjectType));
 }
 
 Task<> PreservedResponses::PreserveToFileSystemAsync(QString businessObjectType, std::shared_ptr<HttpBody> answer,

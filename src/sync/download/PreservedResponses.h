@@ -25,8 +25,11 @@ public:
     explicit PreservedResponses(std::shared_ptr<IFileManager> files);
 
     /// Makes the folder ready for `request`. Answers stay only if they were given to the same action, model version
-    /// and user. Gives the saved progress, once: it would be wrong for an answer that is fetched anew.
+    /// and user. Gives the saved progress, once: it would be wrong for an answer that is fetched anew. A folder that
+    /// cannot be made ready fails nothing: until the next call, nothing is preserved and nothing is taken from it.
     Task<DownloadProgress> RestoreProgressAsync(DownloadRequest request);
+    /// Whether answers can be preserved for the download that the last `RestoreProgressAsync` made ready.
+    bool CanPreserve() const;
     Task<> SaveProgressAsync(DownloadRequest request, DownloadProgress progress);
 
     // These throw `ArgumentException` for a type whose name would lead out of the folder.
@@ -43,11 +46,13 @@ public:
 private:
     /// Nothing when the folder's content is of no use for `request`.
     Task<std::optional<DownloadProgress>> ReadManifestAsync(DownloadRequest request);
+    Task<> PrepareFolderAsync(DownloadRequest request, bool keepsAnswers);
     QString PathOf(const QString& businessObjectType, const QString& prefix = {}) const;
 
     const std::shared_ptr<IFileManager> files_;
     const QString folder_;
     const QString manifestPath_;
+    bool isUsable_ = true;
     ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 

@@ -115,7 +115,7 @@ Task<> RecordDownload::PlanAsync(std::shared_ptr<DownloadAttempt> attempt) {
 }
 
 Task<> RecordDownload::KeepProgressAsync(std::shared_ptr<DownloadAttempt> attempt) {
-    if (attempt->Progress.isEmpty())
+    if (attempt->Progress.isEmpty() || !preserved_->CanPreserve())
         co_return;
     Log::LogInfo("Cancellation during restoring handled in StoreRecordsAsync");
     // Without it the answers are merely stored again from their first records.
@@ -168,6 +168,8 @@ Task<std::unique_ptr<QIODevice>> RecordDownload::FetchAsync(QString businessObje
     }
 
     std::shared_ptr<HttpBody> answer = co_await RequestAsync(businessObjectType, pendingBlocks, attempt);
+    if (!preserved_->CanPreserve())
+        co_return OpenMemoryStream(co_await answer->ReadAllAsync(token));
     const std::exception_ptr failure =
         co_await ErrorOf(preserved_->PreserveToFileSystemAsync(businessObjectType, std::move(answer), token));
     if (!failure)

@@ -6,11 +6,17 @@
 #include "sync/facades/ISyncAttachments.h"
 #include "sync/scheduler/ICanStartSync.h"
 
+#include <atomic>
+
 namespace Korvid {
 
-BackGroundSync::BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
+BackGroundSync::BackGroundSync(ICanStartSync& scheduler, const Event<>& adoptingData,
+                               std::shared_ptr<IHubAuthentication> authentication,
                                Deferred<ISyncAttachments> attachments)
-    : scheduler_(scheduler), authentication_(std::move(authentication)), attachments_(std::move(attachments)) {}
+    : scheduler_(scheduler),
+      adoptingData_(adoptingData),
+      authentication_(std::move(authentication)),
+      attachments_(std::move(attachments)) {}
 
 Task<bool> BackGroundSync::RunInSuspendedModeAsync(CancellationToken token) {
     thread_.Check();
@@ -32,9 +38,13 @@ Task<bool> BackGroundSync::FetchAsync(CancellationToken token) {
     const TaskCompletionSource<> transferred;
     const Subscription listening =
         attachments_()->AttachmentsFinished.Subscribe([transferred] { transferred.TrySetCompleted(); });
+    const auto adopted = std::make_shared<std::atomic_bool>(false);
+    const Subscription adopting = adoptingData_.Subscribe([adopted] { *adopted = true; });
     if (!(co_await scheduler_.StartSyncAsync(token)).Succeeded)
         co_return false;
-    co_await WithCancellation(transferred.GetTask(), token);
+    // A run that only sent modifications starts no transfers, and nothing would ever report their end.
+    if (*adopted)
+        co_await WithCancellation(transferred.GetTask(), token);
     Log::LogInfo("Fetch event processed successfully.");
     co_return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/components/ComponentConstructor.h"
+#include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
 
@@ -13,8 +14,9 @@ class ISyncAttachments;
 /// One run for the background trigger, which it keeps waiting until the attachments have followed. UI thread.
 class BackGroundSync : public LifetimeBound {
 public:
-    BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
-                   Deferred<ISyncAttachments> attachments);
+    /// The transfers restart after each `adoptingData`.
+    BackGroundSync(ICanStartSync& scheduler, const Event<>& adoptingData,
+                   std::shared_ptr<IHubAuthentication> authentication, Deferred<ISyncAttachments> attachments);
 
     /// True when the run has succeeded and the transfers after it have finished. Ends when `token` is cancelled.
     Task<bool> RunInSuspendedModeAsync(CancellationToken token);
@@ -23,6 +25,7 @@ private:
     Task<bool> FetchAsync(CancellationToken token);
 
     ICanStartSync& scheduler_;
+    const Event<>& adoptingData_;
     const std::shared_ptr<IHubAuthentication> authentication_;
     const Deferred<ISyncAttachments> attachments_;
     ThreadAffinity thread_;

@@ -4,6 +4,7 @@
 #include "hub/client/ApiException.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/FileSystem.h"
+#include "support/core/ImmutableFile.h"
 #include "support/core/ManualTimers.h"
 #include "sync/StagesFixture.h"
 #include "sync/scheduler/SyncErrorMapping.h"
@@ -228,6 +229,38 @@ TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenIsAskedForAgainAndStoredAsItCome
     EXPECT_EQ(Request(Delta).HighWaterMarks.size(), 4);
     Adopt();
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+}
+
+TEST_F(DownloadTest, OutdatedAnswersThatCannotBeDeletedAreNeitherReadNorAddedTo) {
+    Interrupt(Request(Full));
+    QFile::remove(PreservedPath("$manifest.json"));
+    ImmutableFile stuck(PreservedPath("Order"));
+    if (!stuck.IsSet())
+        GTEST_SKIP() << "the file system cannot keep a file from being removed";
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Fresh"}});
+
+    // Cancelled after storing a little, so that a progress would be written if the folder were used.
+    const CancellationSource cancellation;
+    telemetry->OnLap = [=](const QString& label) {
+        if (label == "Write Block 1")
+            cancellation.Cancel();
+    };
+    DownloadRequest request = Request(Full);
+    request.ChunkSize = 2;
+    EXPECT_THROW(Await(StartDownloadAsync(request, cancellation.Token())), OperationCanceledException);
+    telemetry->OnLap = nullptr;
+    EXPECT_FALSE(QFile::exists(PreservedPath("$manifest.json")));
+
+    backend.ForgetRequests();
+    Download(Full);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The preserved responses cannot be used"));
+    EXPECT_EQ(backend.Requests(Queries()).size(), 4);
+    Adopt(true);
+    EXPECT_EQ(Order("Order-1", "Subject"), ValueList{"Fresh"});
+
+    stuck.Release();
+    Download(Full);
+    EXPECT_FALSE(QFile::exists(PreservedPath()));
 }
 
 TEST_F(DownloadTest, ACancelledDownloadGoesOnAfterARestartWithoutAskingAgain) {

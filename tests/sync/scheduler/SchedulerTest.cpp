@@ -244,5 +244,20 @@ TEST_F(SchedulerTest, ABackgroundRunIsTrueOnlyWhenTheRunAndTheTransfersHaveFinis
     EXPECT_FALSE(device->Shell->AttachmentsFinished.HasSubscribers());
 }
 
+TEST_F(SchedulerTest, ABackgroundRunThatOnlyUploadsWaitsForNoTransfers) {
+    DevHub::PackageFiles newer = BarePackage();
+    newer["index.js"] += "// Newer.";
+    backend.Hub().Publish(newer);
+    EXPECT_TRUE(device->Sync().Succeeded);
+    SaveSubject("Order-1", "From the background");
+    backend.ForgetRequests();
+
+    const Task<bool> fetch = device->Manager->RunInSuspendedModeAsync({});
+    WaitUntil([&] { return fetch.IsCompleted(); });
+    EXPECT_TRUE(fetch.Result());
+    EXPECT_EQ(HubSubjectOf("Order-1"), "From the background");
+    EXPECT_EQ(OrderQueries(), 0);
+}
+
 } // namespace
 } // namespace Korvid
