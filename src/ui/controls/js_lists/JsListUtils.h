@@ -31,14 +31,11 @@ QList<std::pair<QString, QList<qsizetype>>> DuplicateIds(const Models& models) {
     return positions;
 }
 
-/// Throws JsApiInvalidUsageException for models that share an id, where the application's configuration asks for
-/// that check; it is off while there is no configuration.
+/// Throws JsApiInvalidUsageException for models that share an id, whatever the configuration says; models without an
+/// id share none.
 template <class Models>
-void VerifyDuplicateIds(const Models& models) {
+void RefuseDuplicateIds(const Models& models) {
     using Model = typename Models::value_type::element_type;
-    if (!Service::ApplicationConfiguration.IsSet() ||
-        !Service::ApplicationConfiguration->IsVerifyDuplicatedIdsSettingEnabled())
-        return;
     const auto duplicates = DuplicateIds(models);
     if (duplicates.isEmpty())
         return;
@@ -51,6 +48,15 @@ void VerifyDuplicateIds(const Models& models) {
         message += u"Id '"_s + id + u"' was found at elements' positions "_s + numbers.join(u',') + u". \n"_s;
     }
     throw JsApiInvalidUsageException(message);
+}
+
+/// RefuseDuplicateIds, where the application's configuration asks for that check; it is off while there is no
+/// configuration.
+template <class Models>
+void VerifyDuplicateIds(const Models& models) {
+    if (Service::ApplicationConfiguration.IsSet() &&
+        Service::ApplicationConfiguration->IsVerifyDuplicatedIdsSettingEnabled())
+        RefuseDuplicateIds(models);
 }
 
 /// The models for a script's array, the list member `member` such as a control's "tags", in the array's order. An entry
