@@ -69,6 +69,15 @@ protected:
 TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfTheStrokes) {
     Show(u"{ type: 'singleSignatureEdit', id: 'customer', props: { caption: 'Customer signature' } }"_s);
     EXPECT_EQ(window.TextOf("tapHereToSignLabel"), "Tap here to sign");
+    // Untouched, the page holds nothing to lose, and still saves nothing without the signature.
+    const auto editPage = std::dynamic_pointer_cast<BasePageModel>(host->Model());
+    EXPECT_FALSE(Await(editPage->GetDoInputsHaveChangedAsync()));
+    window.Click("primaryButton");
+    WaitUntil([&] {
+        return window.TextOf(window.Find(u"assistiveText"_s, window.Find(u"singleSignatureEdit:customer"_s))) ==
+               "The signature is mandatory";
+    });
+    EXPECT_TRUE(Saves().isEmpty());
 
     window.Click("signatureArea");
     WaitUntil([&] { return window.IsShown("signatureSurface"); });
@@ -78,6 +87,7 @@ TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfThe
     signing.Draw();
     signing.Done();
     WaitUntil([&] { return window.IsShown("signatureImage"); });
+    EXPECT_TRUE(Await(editPage->GetDoInputsHaveChangedAsync()));
 
     window.Click("primaryButton");
     WaitUntil([&] { return !Saves().isEmpty(); });
