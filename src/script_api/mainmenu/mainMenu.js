@@ -20,7 +20,6 @@ exports.wrapNativeInterface = (native, global) => {
 
     // Else a member of another kind would fail in the client's words, or only when the user presses the entry.
     const members = [
-        ["id", "a text", value => typeof value === "string"],
         ["icon", "an icon's name", value => typeof value === "string"],
         ["isSidebarCapable", "true or false", value => typeof value === "boolean"],
         ["onPressedUri", "a page's address as a text", value => typeof value === "string"],
@@ -46,6 +45,12 @@ exports.wrapNativeInterface = (native, global) => {
             // Else the menu would fail each time it shows the caption, far from the registration.
             if (typeof key !== "string")
                 return Promise.reject(argumentError("registerMainMenuItem", "item.caption", "a text", key));
+            // Else every entry without an id would be taken for the first one and left out without a word.
+            const id = item.id;
+            if (typeof id !== "string" || id === "") {
+                const expected = typeof id === "string" ? "a text that is not empty" : "a text";
+                return Promise.reject(argumentError("registerMainMenuItem", "item.id", expected, id));
+            }
             // Checked before the id is taken, so that a refused entry blocks no later one of its id.
             const refused = refusedMember(item);
             if (refused)

@@ -163,6 +163,8 @@ TEST_F(CustomizingMainMenuTest, RefusesAnEntryOfTheWrongKindWhereItIsRegistered)
     }
     const std::pair<const char*, const char*> members[] = {
         {"id: 5", "The argument 'item.id' of registerMainMenuItem must be a text; it is a number."},
+        {"id: undefined", "The argument 'item.id' of registerMainMenuItem must be a text; it is undefined."},
+        {"id: ''", "The argument 'item.id' of registerMainMenuItem must be a text that is not empty; it is a text."},
         {"icon: 5", "The argument 'item.icon' of registerMainMenuItem must be an icon's name; it is a number."},
         {"isSidebarCapable: 'yes'",
          "The argument 'item.isSidebarCapable' of registerMainMenuItem must be true or false; it is a text."},

@@ -278,8 +278,11 @@ TEST_F(MenuRowsTest, ARowFollowsTheSelectionOfItsEntry) {
 TEST_F(MenuRowsTest, TwoEntriesWithOneIdAreRefusedOnlyWhenAsked) {
     const MenuItemList twins{Entry("({ id: 'a', caption: 'one' })"), Entry("({ id: 'a', caption: 'two' })")};
     EXPECT_EQ(Rows(twins).size(), 2);
-    EXPECT_THROWS(Rows(twins, false, true), JsApiInvalidUsageException,
-                  "Id duplicates were detected while creating models of type <");
+    EXPECT_THROWS(Rows(twins, false, true), JsApiInvalidUsageException, "Id 'a' was found at elements' positions 0,1.");
+    // Most of a script's entries have no id, which they do not share.
+    const MenuItemList withoutIds{Entry("({ caption: 'Call' })"), Entry("({ id: 'a', caption: 'Mail' })"),
+                                  Entry("({ caption: 'Delete' })")};
+    EXPECT_EQ(Rows(withoutIds, false, true).size(), 3);
     const auto navigation = Make<NavigationMenuItemModel>("n", "Step", "", 0, "", std::nullopt, nullptr);
     EXPECT_TRUE(std::dynamic_pointer_cast<NavigationMenuItemViewModel>(Rows({navigation})[0]));
 }

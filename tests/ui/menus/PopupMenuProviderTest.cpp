@@ -96,6 +96,26 @@ TEST_F(ContextMenuTest, AnotherEntryWithItemsTakesOverTheSecondLevel) {
     EXPECT_EQ(taps, QStringList{"bay"});
 }
 
+// Most of a script's entries have no id, so every row is named alike.
+TEST_F(ContextMenuTest, WithoutIdsTheSecondLevelStillOpensBesideTheRowTappedOrInPlaceOfItself) {
+    SetMenu(R"(({ items: [
+        { caption: 'Move to', items: [{ caption: 'North gate', actionAsync: () => tapped('north') },
+            { caption: 'Yard', items: [{ caption: 'Bay 4', actionAsync: () => tapped('bay') }] }] },
+        { caption: 'Call customer', actionAsync: () => tapped('call') },
+        { caption: 'Notify', items: [{ caption: 'By mail', actionAsync: () => tapped('mail') }] } ] }))");
+    OpenMenu();
+    window.Click(window.FindText("Move to"));
+    window.FindText("North gate");
+    window.Click(window.FindText("Notify"));
+    EXPECT_NEAR(window.BoundsOf(window.FindText("By mail")).top(), window.BoundsOf(window.FindText("Notify")).top(), 12)
+        << "beside its own row, not beside the row that opened the level before";
+
+    window.Click(window.FindText("Move to"));
+    const QRectF rows = window.BoundsOf(window.FindText("North gate"));
+    window.Click(window.FindText("Yard"));
+    EXPECT_EQ(window.BoundsOf(window.FindText("Bay 4")).top(), rows.top()) << "in the place of the level it replaced";
+}
+
 TEST_F(ContextMenuTest, TheMenuLiesBesideItsButtonAndAnyOtherRequestIsDropped) {
     OpenMenu();
     const QRectF button = window.BoundsOf("openMenu");

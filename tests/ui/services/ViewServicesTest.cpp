@@ -10,6 +10,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeNavigationView.h"
+#include "support/scripting/TestEngine.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
@@ -209,14 +210,30 @@ TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheError
     EXPECT_EQ(ErrorPages().size(), 1);
 }
 
-// A footer's menu without items, or a button's menu of the wrong shape: the tap would otherwise end in the log alone.
-TEST_F(ViewServicesTest, AScriptsMenuThatCannotBeReadShowsTheErrorPage) {
+// A footer's menu without items, or a button's menu of the wrong shape, or of an entry that its script cannot give:
+// the tap would otherwise end in the log alone, and the next tap would meet the same silence.
+TEST_F(ViewServicesTest, AScriptsMenuThatCannotBeReadShowsTheErrorPageAndTheNextTapIsHeard) {
     const auto views = std::make_shared<ViewServices>(camera_, std::make_shared<PopupMenuProvider>(), dialogs_, nullptr,
                                                       ViewServices::Options());
     views->SetUiInitialized(true);
     Await(views->DisplayPopupMenuFromJsObjectAsync(nullptr, nullptr, {}));
     ASSERT_EQ(ErrorPages().size(), 1);
     EXPECT_TRUE(ErrorPages()[0].contains(u"MenuItems must be either an array"_s)) << ErrorPages()[0];
+
+    TestEngine js;
+    const std::pair<const char*, const char*> menus[] = {
+        {"({ items: false })", "A popup menu object needs an array of 'items'"},
+        {"[{ caption: 5 }]", "caption"},
+        {"[{ caption: 'Call', actionType: 'Action' }]", "Requested value 'Action' was not found in ActionType."},
+        {"[{ caption: 'Call', get icon() { throw new Error('No icon today'); } }]", "No icon today"},
+        {"[{ id: 'call' }]", "Caption of a menu item can not be null!"},
+    };
+    for (const auto& [menu, message] : menus) {
+        const qsizetype shown = ErrorPages().size();
+        Await(views->DisplayPopupMenuFromJsObjectAsync(js.Live(menu), nullptr, {}));
+        ASSERT_EQ(ErrorPages().size(), shown + 1) << menu;
+        EXPECT_TRUE(ErrorPages().last().contains(QString::fromUtf8(message))) << menu << ": " << ErrorPages().last();
+    }
 }
 
 // A script's texts are entries without ids, which are no duplicates of one another.

@@ -32,14 +32,11 @@ QList<std::pair<QString, QList<qsizetype>>> DuplicateIds(const Models& models) {
     return positions;
 }
 
-/// Throws JsApiInvalidUsageException for models that share an id, where the application's configuration asks for
-/// that check; it is off while there is no configuration.
+/// Throws JsApiInvalidUsageException for models that share an id, whatever the configuration says; models without an
+/// id share none.
 template <class Models>
-void VerifyDuplicateIds(const Models& models) {
+void RefuseDuplicateIds(const Models& models) {
     using Model = typename Models::value_type::element_type;
-    if (!Service::ApplicationConfiguration.IsSet() ||
-        !Service::ApplicationConfiguration->IsVerifyDuplicatedIdsSettingEnabled())
-        return;
     const auto duplicates = DuplicateIds(models);
     if (duplicates.isEmpty())
         return;
@@ -87,6 +84,15 @@ decltype(auto) ForEntry(const QString& place, const Apply& apply) {
     } catch (const InvalidCastException& failure) {
         throw ListEntryException(place, failure.Message(), std::current_exception());
     }
+}
+
+/// RefuseDuplicateIds, where the application's configuration asks for that check; it is off while there is no
+/// configuration.
+template <class Models>
+void VerifyDuplicateIds(const Models& models) {
+    if (Service::ApplicationConfiguration.IsSet() &&
+        Service::ApplicationConfiguration->IsVerifyDuplicatedIdsSettingEnabled())
+        RefuseDuplicateIds(models);
 }
 
 /// The models for a script's array, the list member `member` such as a control's "tags", in the array's order. An entry

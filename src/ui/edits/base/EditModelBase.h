@@ -53,6 +53,7 @@ public:
 
     virtual bool IsFocused() const { return isFocused_.Get(); }
     void SetIsFocused(bool isFocused) { isFocused_.Set(isFocused); }
+    bool HoldsUserInput() const override { return !IsCurrentValueEqualsInitialValue(); }
     /// Whether this edit lives inside a composite edit.
     virtual bool IsEditAChildEdit() const { return false; }
     /// The composite edit around this one, while it lives.

@@ -25,6 +25,7 @@ public:
     Task<> UpdateAsync(JsObjectPtr props) override;
 
     std::shared_ptr<IEditAsPageElement> GetEdit() override { return EditModel(); }
+    bool HoldsUserInput() const override { return EditModel() && EditModel()->HoldsUserInput(); }
 
 private:
     void Follow(const std::shared_ptr<EditModelBase>& edit);

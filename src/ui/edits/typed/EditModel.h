@@ -305,6 +305,8 @@ protected:
     }
     /// True where a value cannot be compared with the initial one, as for a date edit holding text that is no date.
     virtual bool IgnoreValueComparison() const { return false; }
+    /// Whether an invalid value passes because the edit still holds the value that it started with.
+    virtual bool IsExcusedAsUnchanged() const { return IsCurrentValueEqualsInitialValue(); }
     /// After every store of a result, also one that equals the last.
     virtual void OnLastValidationResultChanged(const std::optional<ValidationResult>& /*result*/) {}
 
@@ -330,7 +332,7 @@ private:
 
     void StoreValidationResult(ValidationResult result) {
         if (result.Status != ValidationResultOption::Valid)
-            result.CurrentValueEqualsInitialValue = IsCurrentValueEqualsInitialValue();
+            result.CurrentValueEqualsInitialValue = IsExcusedAsUnchanged();
         const bool isValid = result.IsValidValue();
         SetLastValidationResultInternal({.IsDefined = true, .Value = CurrentValue(), .ValidationResult = result});
         SetIsValid(isValid);

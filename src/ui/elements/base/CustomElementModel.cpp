@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ScriptLists.h"
@@ -71,6 +72,11 @@ Task<> CustomElementModel::UpdateIfNeededAsync() {
     updateRequired_ = false;
     UpdateTrace trace(id_);
     Log::LogTrace("'{}': Calling generator function", id_);
+    // A definition of the shown element's keyword updates it in place; what the user entered in it must outlive one
+    // that fails.
+    const auto shown = Model();
+    const bool updatesInPlace = shown && !hasFailed_ && element_ && !ElementType().isNull() &&
+                                element_->GetProperty("type").StringOr() == ElementType();
     std::exception_ptr failure;
     try {
         co_await ApplyAsync(element_);
@@ -87,7 +93,13 @@ Task<> CustomElementModel::UpdateIfNeededAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
+    if (failure && updatesInPlace && shown->HoldsUserInput() && Service::ViewServices.IsSet()) {
+        // The element stays with the user's input, and takes the next definition as usual; the error page says why
+        // this one was refused, and logs it.
+        Log::LogError("'{}': Model update failed ({}ms); the element keeps what the user entered", id_,
+                      trace.Elapsed());
+        Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(failure));
+    } else if (failure) {
         Log::LogErrorException(failure, Format("'{}': Model update failed ({}ms)", id_, trace.Elapsed()));
         // The error card keeps the element's keyword, and so its id, for focus, scrolling and the remote control; the
         // next definition builds the element anew rather than updating the error card.

@@ -26,6 +26,10 @@ public:
     /// The part of an update that has to wait, as for loading data or calling a script. The slot awaits it after the
     /// construction and after each Update, and shows a new model only when it has finished.
     virtual Task<> UpdateAsync(JsObjectPtr /*props*/) { co_return; }
+
+    /// Whether the element holds what the user entered since its definition gave it, such as a typed text or a drawn
+    /// signature. A later definition that fails then keeps the element, instead of an error card in its place.
+    virtual bool HoldsUserInput() const { return false; }
 };
 
 } // namespace Korvid

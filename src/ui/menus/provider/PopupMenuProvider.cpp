@@ -188,11 +188,12 @@ void PopupMenuProvider::ShowSubMenu(const Request& request) {
         return;
     }
     const auto view = popupMenuView_;
+    // The tapped row's entry became the selected one before its action asked for this sub-menu.
     menu->OpenSubMenu(PopupMenuUtility::GetMenuItemViewModels(
                           request.Items, request.IsMoreMenu,
                           [&](const MenuItemPtr& model) { return CommandForMenuItem(model, view); }, request.Anchor,
                           VerifiesDuplicatedIds()),
-                      request.Anchor);
+                      request.Anchor, selectedSubMenuAnchorModel_);
 }
 
 namespace {

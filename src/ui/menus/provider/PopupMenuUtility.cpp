@@ -6,6 +6,7 @@
 #include "foundation/texts/Texts.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ShownValueLimits.h"
+#include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/menus/item_views/MoreMenuItemViewModel.h"
 #include "ui/menus/item_views/NavigationMenuItemViewModel.h"
 #include "ui/menus/items/CustomizingPopupMenuItemModel.h"
@@ -13,27 +14,11 @@
 #include "ui/menus/views/PopupMenuContextViewModel.h"
 #include "ui/menus/views/PopupMenuMobileViewModel.h"
 
-#include <QSet>
-
 namespace Korvid::PopupMenuUtility {
 namespace {
 
 bool IsLargeScreen() {
     return Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop();
-}
-
-void VerifyUniqueIds(const MenuItemList& models) {
-    QSet<QString> ids;
-    QStringList duplicates;
-    for (const auto& model : models) {
-        if (ids.contains(model->Id()))
-            duplicates += model->Id();
-        ids.insert(model->Id());
-    }
-    if (!duplicates.isEmpty())
-        throw JsApiInvalidUsageException(
-            Format("Id duplicates were detected while creating models of type <PopupMenuItemModelBase>: {}",
-                   duplicates.join(u", ")));
 }
 
 /// Any thread can read a snapshot; a live handle only the script thread.
@@ -98,8 +83,9 @@ MenuItemViewModels GetMenuItemViewModels(const MenuItemList& models, bool isMore
                                          bool verifyDuplicatedIds) {
     if (models.isEmpty())
         return {};
+    // Entries without an id, as most of a script's are, share none.
     if (verifyDuplicatedIds)
-        VerifyUniqueIds(models);
+        JsListUtils::RefuseDuplicateIds(models);
     const bool hasIcons =
         std::ranges::any_of(models, [](const MenuItemPtr& model) { return !model->IconName().isEmpty(); });
 

@@ -17,11 +17,12 @@ QVariantList PopupMenuContextViewModel::PreferredPositionings() const {
     return positionings;
 }
 
-void PopupMenuContextViewModel::OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor) {
+void PopupMenuContextViewModel::OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor, const MenuItemPtr& opener) {
     const ChangeBatch batch;
-    const bool isSecondLevelRow = IsSubMenuVisible() && std::ranges::any_of(SecondMenuItemList(), [&](const auto& row) {
-                                      return row->Id() == anchor.Id;
-                                  });
+    // By the entry itself: most of a script's entries have no id, and the two levels may share one.
+    const bool isSecondLevelRow =
+        opener && IsSubMenuVisible() &&
+        std::ranges::any_of(SecondMenuItemList(), [&](const auto& row) { return row->Model() == opener; });
     if (!isSecondLevelRow)
         SetSecondAnchorBounds(anchor.Bounds);
     SetSecondMenuItemList(std::move(items));

@@ -29,7 +29,8 @@ public:
 
     /// The second level always has its own order of places, left of its anchor and then right of it. A row of the
     /// second level replaces it in its place, so that no more than two levels show and none covers the first.
-    void OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor);
+    /// `opener` is the entry whose row was tapped, or none.
+    void OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor, const MenuItemPtr& opener);
     void HideOrShowSubMenu() { SetIsSubMenuVisible(!IsSubMenuVisible()); }
 
 private:

@@ -208,14 +208,17 @@ IPopupMenuProvider& ViewServices::PopupMenus() const {
 }
 
 // A script's menu is read only when it is tapped, by a button whose command would leave the failure to the log: the
-// error page tells the user, and the package's author, why nothing opens.
+// error page tells the user, and the package's author, why nothing opens. Whatever the script's values do (a shape
+// that is no menu, an entry of the wrong type, a getter that throws), the button stays usable for the next tap.
 Task<> ViewServices::ShowScriptMenuAsync(Task<> showing) {
     std::exception_ptr refused;
     try {
         co_await std::move(showing);
-    } catch (const JsApiInvalidUsageException&) {
+    } catch (...) {
         refused = std::current_exception();
     }
+    if (IsCancellation(refused))
+        std::rethrow_exception(refused);
     if (refused)
         co_await ShowErrorOnErrorPageAsync(refused, {});
 }

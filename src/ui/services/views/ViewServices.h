@@ -82,7 +82,7 @@ private:
     static Task<> QueueToUiThreadAsync(Work work);
     Task<> ShowSnackbarAsync(QString message, bool smallSize, std::shared_ptr<TextButtonModel> action);
     static void VerifyDuplicateIds(const QList<DialogOption>& options);
-    /// Shows on the error page a script's menu that the popup menu refuses.
+    /// Shows on the error page any failure of a script's menu, except a cancellation, which goes on to the caller.
     Task<> ShowScriptMenuAsync(Task<> showing);
 
     IPopupMenuProvider& PopupMenus() const;

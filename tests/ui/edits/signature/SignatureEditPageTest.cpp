@@ -69,6 +69,15 @@ protected:
 TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfTheStrokes) {
     Show(u"{ type: 'singleSignatureEdit', id: 'customer', props: { caption: 'Customer signature' } }"_s);
     EXPECT_EQ(window.TextOf("tapHereToSignLabel"), "Tap here to sign");
+    // Untouched, the page holds nothing to lose, and still saves nothing without the signature.
+    const auto editPage = std::dynamic_pointer_cast<BasePageModel>(host->Model());
+    EXPECT_FALSE(Await(editPage->GetDoInputsHaveChangedAsync()));
+    window.Click("primaryButton");
+    WaitUntil([&] {
+        return window.TextOf(window.Find(u"assistiveText"_s, window.Find(u"singleSignatureEdit:customer"_s))) ==
+               "The signature is mandatory";
+    });
+    EXPECT_TRUE(Saves().isEmpty());
 
     window.Click("signatureArea");
     WaitUntil([&] { return window.IsShown("signatureSurface"); });
@@ -78,6 +87,7 @@ TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfThe
     signing.Draw();
     signing.Done();
     WaitUntil([&] { return window.IsShown("signatureImage"); });
+    EXPECT_TRUE(Await(editPage->GetDoInputsHaveChangedAsync()));
 
     window.Click("primaryButton");
     WaitUntil([&] { return !Saves().isEmpty(); });
@@ -102,6 +112,32 @@ TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfThe
     WaitUntil([&] { return window.IsShown("tapHereToSignLabel"); });
     EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, window.Find(u"singleSignatureEdit:customer"_s))),
               "The signature is mandatory");
+}
+
+// A later run that gets the edit's definition wrong keeps the signature drawn before it: the error page says why, and
+// the next run that is right finds the signature still there.
+TEST_P(SignatureEditPageTest, ASignatureOutlivesALaterRunThatRefusesTheEditsDefinition) {
+    Show(u"{ type: 'singleSignatureEdit', id: 'customer', props: { caption: 'Customer signature' } }"_s);
+    window.Click("signatureArea");
+    signing.Draw();
+    signing.Done();
+    WaitUntil([&] { return window.IsShown("signatureImage"); });
+
+    data.Js.Load(u"edit = { type: 'singleSignatureEdit', id: 'customer', props: { legalNotice: 5 } };"_s);
+    host->UpdatePage(u"test"_s);
+    WaitUntil([&] {
+        RunQueuedWork();
+        return !views->ErrorPages.isEmpty();
+    });
+    EXPECT_TRUE(views->ErrorPages.last().contains(u"legalNotice"_s)) << views->ErrorPages.last().toStdString();
+    EXPECT_TRUE(window.IsShown("signatureImage"));
+
+    data.Js.Load(u"edit = { type: 'singleSignatureEdit', id: 'customer', props: { caption: 'Signed' } };"_s);
+    host->UpdatePage(u"test"_s);
+    WaitUntil([&] { return window.TextOf(window.Find(u"singleSignatureEdit:customer"_s)).contains(u"Signed"_s); });
+    window.Click("primaryButton");
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    EXPECT_TRUE(SavedSignature(u"customer"_s).startsWith(u"data:image/png;base64,"_s));
 }
 
 TEST_P(SignatureEditPageTest, TheKeyboardReachesEverySignatureAreaAndSpaceOpensThePadWhileTheTapShowsNoRing) {

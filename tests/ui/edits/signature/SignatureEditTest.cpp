@@ -32,13 +32,21 @@ protected:
     }
 };
 
-TEST_F(SignatureEditTest, ASignerWithoutSignatureOrNameIsUnchangedHoweverTheScriptSaysNone) {
+TEST_F(SignatureEditTest, AnUntouchedSignerIsUnchangedHoweverTheScriptSaysNoneOrGivesItsSignature) {
     for (const QString& signature :
          {u""_s, u"signature: null,"_s, u"signature: '',"_s, u"name: null, signature: '',"_s}) {
         const auto edit = EditOf(u"({ customer: { "_s + signature + u" id: 'c' } })"_s);
         EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue()) << signature.toStdString();
         EXPECT_EQ(Json(edit->CurrentValue()), R"({"engineer":null,"customer":{"name":"","signature":null}})");
         EXPECT_EQ(Json(edit->OriginalValue()), Json(edit->CurrentValue()));
+    }
+    // Shown trimmed, or not at all as no PNG: still what the script gave, and nothing for the page to ask about.
+    for (
+        const QString& signature :
+        {u"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII= "_s,
+         u"data:image/jpeg;base64,/9j/4AAQ"_s}) {
+        const auto edit = EditOf(u"({ customer: { id: 'c', name: 'Dana', signature: '"_s + signature + u"' } })"_s);
+        EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue()) << signature.toStdString();
     }
 }
 

@@ -55,12 +55,12 @@ Value SignatureEditModel::OriginalValue() const {
 }
 
 bool SignatureEditModel::IsCurrentValueEqualsInitialValue() const {
-    // A signer that the script does not give has neither name nor signature on either side.
+    // A signer that the script does not give has neither name nor signature on either side. Only a signature that the
+    // user drew changes it: the area shows the script's trimmed, and one that is no PNG not at all.
     const auto unchanged = [](const std::optional<SignatureSeal>& seal, const SignatureModel& state) {
         const QString name = state.EntryName()->Name().Current();
-        const QString signature = state.EntrySignature()->SourceBase64();
         return (seal ? seal->Name : QString()) == (name.isNull() ? u""_s : name) &&
-               (seal ? seal->Signature : QString()) == (signature.isNull() ? u""_s : signature);
+               !state.EntrySignature()->IsCaptured();
     };
     return unchanged(Engineer(), *engineer_) && unchanged(Customer(), *customer_);
 }

@@ -29,6 +29,7 @@ public:
     Value OriginalValue() const override;
     /// Whether no name and no signature differs from what the script gave.
     bool IsCurrentValueEqualsInitialValue() const override;
+    bool HoldsUserInput() const override { return !IsCurrentValueEqualsInitialValue(); }
     /// Flags what is missing, unless the edit is read-only by itself or through its page.
     bool IsValid() const override;
 

@@ -30,11 +30,16 @@ public:
     /// A script cannot set a signature.
     Task<> UpdateValueAsync(Korvid::Value /*value*/) override { co_return; }
     bool CurrentValueDiffersLastCommittedValue() override { return true; }
+    /// Until the user signs, so that leaving an untouched page asks nothing.
+    bool IsCurrentValueEqualsInitialValue() const override {
+        return Value().isEmpty() && SignatureImageAsString().isEmpty();
+    }
 
 protected:
     /// Judges the shown image, not the value.
     Korvid::ValidationResult PreValidation(const QString& value) override;
-    bool IgnoreValueComparison() const override { return true; }
+    /// A missing signature is missing, however untouched the edit is.
+    bool IsExcusedAsUnchanged() const override { return false; }
 
 private:
     QString legalNotice_;
