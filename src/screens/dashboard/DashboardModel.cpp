@@ -80,12 +80,13 @@ QString DashboardModel::BuildDateStringForSyncInfo(DateTime date) const {
 }
 
 Task<> DashboardModel::UpdateGreetingAsync() {
+    const NewestWins::Ticket update = greetings_.Begin();
     const DateTime now = Service::DateTimeService->Now();
     // Only English writes letters after the day; the other languages leave the place empty.
     const Culture language = Texts::Language();
     const bool isEnglish = language.IsInvariant() || language.LanguageCode() == u"en";
     SetHeader(Texts::General(u"DashboardModel_Greeting"_s, now, isEnglish ? GetEnglishDaySuffix(now) : QString()));
-    const std::optional<AuthenticationUser> user = co_await authenticationManager_->GetUserAsync();
+    const std::optional<AuthenticationUser> user = co_await update.Guard(authenticationManager_->GetUserAsync());
     QStringList parts{GetGreeting(now)};
     if (user && !user->FirstName.trimmed().isEmpty())
         parts.append(user->FirstName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/facades/IAuthenticationManager.h"
+#include "framework/tasks/NewestWins.h"
 #include "screens/dashboard/IDashboardModel.h"
 #include "screens/dashboard/state/ISyncStateService.h"
 
@@ -64,6 +65,8 @@ private:
     const std::shared_ptr<IAuthenticationManager> authenticationManager_;
     const std::shared_ptr<ISyncStateService> syncState_;
     const qsizetype errorCount_;
+    /// A minute whose user is read slowly must not write its greeting over that of the next.
+    NewestWins greetings_;
 };
 
 } // namespace Korvid
