@@ -34,6 +34,10 @@ DashboardModel::DashboardModel(std::shared_ptr<IAuthenticationManager> authentic
     Detach(FollowClockAsync());
 }
 
+DashboardModel::~DashboardModel() {
+    ended_.Cancel();
+}
+
 QString DashboardModel::GetGreeting(DateTime now) {
     const int hour = now.Time().hour();
     if (hour >= 5 && hour <= 11)
@@ -95,7 +99,7 @@ Task<> DashboardModel::UpdateGreetingAsync() {
 
 Task<> DashboardModel::FollowClockAsync() {
     for (;;) {
-        co_await Delay(GreetingInterval);
+        co_await Delay(GreetingInterval, ended_.Token());
         // A minute whose update fails leaves the texts to the next one.
         Detach(UpdateGreetingAsync());
     }

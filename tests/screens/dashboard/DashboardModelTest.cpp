@@ -94,6 +94,17 @@ TEST_F(DashboardModelTest, AMinuteWhoseUserIsReadSlowlyGivesWayToTheNext) {
     EXPECT_EQ(model->Greeting(), "Good Afternoon, Jane");
 }
 
+TEST_F(DashboardModelTest, AModelThatIsGoneNoLongerFollowsTheClock) {
+    ManualTimers timers;
+    {
+        const auto model = CreateModel();
+        RunQueuedWork();
+        EXPECT_THAT(timers.PendingDelays(), testing::ElementsAre(DashboardModel::GreetingInterval));
+    }
+    EXPECT_THAT(timers.PendingDelays(), testing::IsEmpty());
+    timers.Advance(DashboardModel::GreetingInterval);
+}
+
 TEST_F(DashboardModelTest, TellsWhatIsLeftToTransferInDecimalUnits) {
     const std::pair<qint64, const char*> amounts[] = {
         {0, "Pending"},
