@@ -34,6 +34,10 @@ DashboardModel::DashboardModel(std::shared_ptr<IAuthenticationManager> authentic
     Detach(FollowClockAsync());
 }
 
+DashboardModel::~DashboardModel() {
+    ended_.Cancel();
+}
+
 QString DashboardModel::GetGreeting(DateTime now) {
     const int hour = now.Time().hour();
     if (hour >= 5 && hour <= 11)
@@ -80,12 +84,13 @@ QString DashboardModel::BuildDateStringForSyncInfo(DateTime date) const {
 }
 
 Task<> DashboardModel::UpdateGreetingAsync() {
+    const NewestWins::Ticket update = greetings_.Begin();
     const DateTime now = Service::DateTimeService->Now();
     // Only English writes letters after the day; the other languages leave the place empty.
     const Culture language = Texts::Language();
     const bool isEnglish = language.IsInvariant() || language.LanguageCode() == u"en";
     SetHeader(Texts::General(u"DashboardModel_Greeting"_s, now, isEnglish ? GetEnglishDaySuffix(now) : QString()));
-    const std::optional<AuthenticationUser> user = co_await authenticationManager_->GetUserAsync();
+    const std::optional<AuthenticationUser> user = co_await update.Guard(authenticationManager_->GetUserAsync());
     QStringList parts{GetGreeting(now)};
     if (user && !user->FirstName.trimmed().isEmpty())
         parts.append(user->FirstName);
@@ -94,7 +99,7 @@ Task<> DashboardModel::UpdateGreetingAsync() {
 
 Task<> DashboardModel::FollowClockAsync() {
     for (;;) {
-        co_await Delay(GreetingInterval);
+        co_await Delay(GreetingInterval, ended_.Token());
         // A minute whose update fails leaves the texts to the next one.
         Detach(UpdateGreetingAsync());
     }

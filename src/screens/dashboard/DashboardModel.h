@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/facades/IAuthenticationManager.h"
+#include "framework/tasks/NewestWins.h"
 #include "screens/dashboard/IDashboardModel.h"
 #include "screens/dashboard/state/ISyncStateService.h"
 
@@ -24,6 +25,7 @@ public:
 
     DashboardModel(std::shared_ptr<IAuthenticationManager> authenticationManager,
                    std::shared_ptr<ISyncStateService> syncState);
+    ~DashboardModel() override;
 
     std::shared_ptr<const DashboardSyncCardModel> Sync() const override { return ThreadSafe(SyncCard_); }
     std::shared_ptr<const DashboardCardModel> SyncIssue() const override { return ThreadSafe(SyncIssueCard_); }
@@ -64,6 +66,10 @@ private:
     const std::shared_ptr<IAuthenticationManager> authenticationManager_;
     const std::shared_ptr<ISyncStateService> syncState_;
     const qsizetype errorCount_;
+    /// Stops following the clock once the model is gone.
+    CancellationSource ended_;
+    /// A minute whose user is read slowly must not write its greeting over that of the next.
+    NewestWins greetings_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ void HybridWebViewWithFileLoading::SetFileUri(const QString& path) {
     if (fileUri_ == path)
         return;
     fileUri_ = path;
+    showings_.End();
     isFilePending_ = !path.isEmpty();
     Q_EMIT fileUriChanged();
 }
@@ -41,6 +42,7 @@ std::optional<LocalContent::Response> HybridWebViewWithFileLoading::OnFileReques
 }
 
 Task<> HybridWebViewWithFileLoading::ShowFileAsync(QString path) {
+    const NewestWins::Ticket showing = showings_.Begin();
     const QString function = jsFunctionName_.isEmpty() ? functionName_ : jsFunctionName_;
     QString argument;
     std::exception_ptr failure;
@@ -48,13 +50,13 @@ Task<> HybridWebViewWithFileLoading::ShowFileAsync(QString path) {
         argument = LocalContent::GetFileUrlForBrowser(path).toString(QUrl::FullyEncoded);
     } else if (!path.isEmpty()) {
         try {
-            argument = co_await Service::FileManager->ReadAllTextFromFileAsync(path);
+            argument = co_await showing.Guard(Service::FileManager->ReadAllTextFromFileAsync(path));
         } catch (...) {
             failure = std::current_exception();
         }
     }
-    if (path != fileUri_)
-        co_return;
+    // An overtaken read ends here, also when it failed: the view may be gone.
+    showing.ThrowIfOvertaken();
     // An empty page would look like an empty file.
     if (failure)
         co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General("OpenFileError"));

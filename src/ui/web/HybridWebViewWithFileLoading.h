@@ -2,6 +2,7 @@
 
 #include "framework/observables/ViewAccess.h"
 #include "framework/observables/ViewProperty.h"
+#include "framework/tasks/NewestWins.h"
 #include "ui/web/HybridWebView.h"
 
 namespace Korvid {
@@ -50,6 +51,9 @@ private:
     QString functionName_;
     QString jsFunctionName_;
     bool isFilePending_ = false;
+    /// The page gets the file of the latest request only, also when an older read of it ends later; a new file or the
+    /// view's end overtakes them all.
+    NewestWins showings_;
 };
 
 } // namespace Korvid

@@ -76,6 +76,35 @@ TEST_F(DashboardModelTest, AMinuteWhoseUserCannotBeReadLeavesTheGreetingToTheNex
     EXPECT_EQ(model->Greeting(), "Good Evening, Jane");
 }
 
+TEST_F(DashboardModelTest, AMinuteWhoseUserIsReadSlowlyGivesWayToTheNext) {
+    ManualTimers timers;
+    const auto model = CreateModel();
+    RunQueuedWork();
+    const TaskCompletionSource<> slowRead;
+    signIn->Held = slowRead;
+    clock->Set(Local("2025-03-03T11:59"));
+    timers.Advance(DashboardModel::GreetingInterval);
+    signIn->Held.reset();
+    clock->Set(Local("2025-03-03T12:00"));
+    timers.Advance(DashboardModel::GreetingInterval);
+    EXPECT_EQ(model->Greeting(), "Good Afternoon, Jane");
+
+    slowRead.SetCompleted();
+    RunQueuedWork();
+    EXPECT_EQ(model->Greeting(), "Good Afternoon, Jane");
+}
+
+TEST_F(DashboardModelTest, AModelThatIsGoneNoLongerFollowsTheClock) {
+    ManualTimers timers;
+    {
+        const auto model = CreateModel();
+        RunQueuedWork();
+        EXPECT_THAT(timers.PendingDelays(), testing::ElementsAre(DashboardModel::GreetingInterval));
+    }
+    EXPECT_THAT(timers.PendingDelays(), testing::IsEmpty());
+    timers.Advance(DashboardModel::GreetingInterval);
+}
+
 TEST_F(DashboardModelTest, TellsWhatIsLeftToTransferInDecimalUnits) {
     const std::pair<qint64, const char*> amounts[] = {
         {0, "Pending"},

@@ -2,6 +2,7 @@
 
 #include "auth/facades/IAuthenticationManager.h"
 #include "framework/errors/Exception.h"
+#include "framework/tasks/TaskCompletionSource.h"
 
 namespace Korvid {
 
@@ -11,6 +12,8 @@ public:
     std::optional<AuthenticationUser> User;
     /// While set, reading the user fails.
     bool IsUnreadable = false;
+    /// While set, a read waits for it.
+    std::optional<TaskCompletionSource<>> Held;
     int Logouts = 0;
     /// What a logout waits for; none by default.
     Task<> Logout;
@@ -18,6 +21,10 @@ public:
     Task<std::optional<AuthenticationUser>> GetUserAsync() override {
         if (IsUnreadable)
             throw InvalidOperationException("The stored user cannot be read.");
+        if (Held) {
+            const TaskCompletionSource<> held = *Held;
+            co_await held.GetTask();
+        }
         co_return User;
     }
     Task<> PerformLogoutAsync() override {

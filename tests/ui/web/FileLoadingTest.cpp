@@ -1,6 +1,8 @@
 #include "foundation/values/Json.h"
 #include "framework/support/Format.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "platform/files/FileManager.h"
+#include "support/core/Await.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "ui/web/HybridWebViewWithFileLoading.h"
@@ -8,6 +10,22 @@
 
 namespace Korvid {
 namespace {
+
+/// The files of the data folder, of which the next read of a text can be held: it then gives what the file held when
+/// it was read.
+class HeldFiles final : public FileManager {
+public:
+    using FileManager::FileManager;
+
+    Task<QString> ReadAllTextFromFileAsync(QString path) override {
+        QString text = co_await FileManager::ReadAllTextFromFileAsync(std::move(path));
+        if (const std::optional<TaskCompletionSource<>> held = std::exchange(Held, std::nullopt))
+            co_await held->GetTask();
+        co_return text;
+    }
+
+    std::optional<TaskCompletionSource<>> Held;
+};
 
 class WebFileLoading : public WebTest {
 protected:
@@ -31,7 +49,8 @@ protected:
     int Shown = 0;
     std::shared_ptr<FakeViewServices> Views = std::make_shared<FakeViewServices>();
     ScopedService ViewService{Service::ViewServices, Views};
-    ScopedService Files{Service::FileManager, std::make_shared<FileManager>(Window.DataPath())};
+    std::shared_ptr<HeldFiles> FileAccess = std::make_shared<HeldFiles>(Window.DataPath());
+    ScopedService Files{Service::FileManager, FileAccess};
 };
 
 TEST_F(WebFileLoading, ThePageGetsItsFileAndNoOther) {
@@ -72,6 +91,38 @@ TEST_F(WebFileLoading, LoadTextGetsTheTextAndANewFileWaitsForTheNextLoad) {
     View->Reload();
     WaitUntil([&] { return Shown == 2; });
     EXPECT_EQ(Eval("shown"), Value(ValueList{"second"}));
+}
+
+TEST_F(WebFileLoading, AnOlderReadOfTheTextGivesWayToTheNewerOneAndToANewFile) {
+    const QString path = Write("notes.txt", "before");
+    const TaskCompletionSource<> firstRead;
+    FileAccess->Held = firstRead;
+    Show("HybridWebViewWithFileLoading { functionName: 'show'; contentType: 'text/plain' }",
+         {{"uri", LocalContent::GetNativeAssetsUrlPath({"viewer", "viewer.html"})},
+          {"fileUri", path},
+          {"jsFunctionName", "loadText"}});
+    View->Bridge().RegisterCallback("shown", [this](const QString&) { ++Shown; });
+    WaitUntil([&] { return !FileAccess->Held; });
+
+    // The page asks again once the file has changed; the first read, of what it held before, answers last.
+    Write("notes.txt", "after");
+    const auto viewer = qobject_cast<HybridWebViewWithFileLoading*>(View);
+    viewer->ShowFile();
+    WaitUntil([&] { return Shown == 1; });
+    firstRead.SetCompleted();
+    RunQueuedWork();
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"after"}));
+
+    // A new file, which waits for the next load, overtakes the read of the one before.
+    const TaskCompletionSource<> held;
+    FileAccess->Held = held;
+    viewer->ShowFile();
+    WaitUntil([&] { return !FileAccess->Held; });
+    viewer->SetFileUri(Write("other.txt", "other"));
+    held.SetCompleted();
+    RunQueuedWork();
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"after"}));
+    EXPECT_THAT(Views->ErrorPages, testing::IsEmpty());
 }
 
 TEST_F(WebFileLoading, AMissingFileFailsTheRequestAndShowsTheErrorPage) {
