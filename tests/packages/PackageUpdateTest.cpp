@@ -1,4 +1,5 @@
 #include "framework/tasks/ApplicationClosing.h"
+#include "packages/FlushedFiles.h"
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
 #include "packages/PackageFiles.h"
@@ -11,6 +12,7 @@
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -145,6 +147,29 @@ TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChang
     EXPECT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::None);
     EXPECT_FALSE(StoredRecord()->NewVersionAvailable);
     EXPECT_NE(StoredRecord()->Version, installedVersion);
+}
+
+TEST_F(PackageUpdateTest, AnInstalledUpdateHasReachedTheDiskWholeOnceItsRecordNamesIt) {
+    // Its backup is deleted once it counts, so a power cut must find the new package as it was unpacked.
+    FlagUpdate();
+    const FlushedFiles disk;
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    const PackageFolders& folders = device->Packages->Folders();
+    QStringList unflushed;
+    if (!disk.WasFlushed(folders.Customizing))
+        unflushed.append(folders.Customizing);
+    QDirIterator tree(folders.Package, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    qsizetype files = 0;
+    while (tree.hasNext()) {
+        const QString path = tree.next();
+        files += tree.fileInfo().isFile();
+        if (!disk.WasFlushed(path))
+            unflushed.append(path);
+    }
+    EXPECT_GT(files, 3);
+    EXPECT_TRUE(unflushed.isEmpty()) << unflushed.join(u'\n').toStdString();
 }
 
 TEST_F(PackageUpdateTest, AFlaggedUpdateWithTheHubOutOfReachStartsTheInstalledPackage) {
