@@ -157,15 +157,32 @@ Task<> CustomizationPackageManager::RunAfterLoginAsync() {
         co_return co_await removal_.RemoveAllAsync();
     }
     co_await installation_.RecoverAsync();
-    if (!record_.IsStored() && co_await files_.IsInstalledAsync()) {
-        // Only a logout that was cut short leaves a package without its record: it is the last user's.
-        Log::LogWarn("The customizing package has no record; it is removed and downloaded again.");
+    if (co_await files_.IsInstalledAsync() && !co_await IsInstalledForThisDataAsync()) {
+        co_await record_.RemoveAsync();
         co_await files_.DeleteInstalledAsync();
     }
     if (co_await files_.IsInstalledAsync() && !record_.Current().NewVersionAvailable)
         co_return co_await StartPackageAsync();
     co_await ShowAsync(views_->DownloadView(user_));
     co_await DownloadAsync();
+}
+
+Task<bool> CustomizationPackageManager::IsInstalledForThisDataAsync() {
+    if (!record_.IsStored()) {
+        // Only a logout that was cut short leaves a package without its record: it is the last user's.
+        Log::LogWarn("The customizing package has no record; it is removed and downloaded again.");
+        co_return false;
+    }
+    // The sign-in deletes the last user's data before another user signs in, and a logout that was cut short may
+    // have left that user's package behind; without its initial synchronization no page could load anything.
+    const Task<bool> asking = database_->DoesDatabaseExistAsync();
+    if (const std::exception_ptr error = co_await ErrorOf(asking)) {
+        Log::LogErrorException(error, u"Whether the database has been set up is not known; the package stays."_s);
+        co_return true;
+    }
+    if (!asking.Result())
+        Log::LogWarn("The customizing package has no database; it is removed and downloaded again.");
+    co_return asking.Result();
 }
 
 Task<> CustomizationPackageManager::DownloadAsync() {

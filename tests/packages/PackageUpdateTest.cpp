@@ -135,6 +135,18 @@ TEST_F(PackageUpdateTest, APackageWithoutItsRecordIsDownloadedAgainAndTheDataKep
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
 
+TEST_F(PackageUpdateTest, APackageWhoseDatabaseTheSignInDeletedIsDownloadedAndSynchronizedAgain) {
+    // As the sign-in deletes the last user's data before the next one signs in.
+    ASSERT_FALSE(Await(device->Data.Database->OnCleanUpOrderedAsync()));
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"again"_s)));
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "again");
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+    EXPECT_FALSE(StoredRecord()->IsUpdateRunning);
+}
+
 TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChange) {
     FlagUpdate();
     device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
