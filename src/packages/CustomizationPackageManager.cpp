@@ -134,7 +134,7 @@ void CustomizationPackageManager::AlertEngineFailure(const std::exception_ptr& e
 Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser user, Completed completed,
                                                              ShowContent show) {
     thread_.Check();
-    co_await initialization_;
+    co_await ErrorOf(initialization_);
     user_ = std::move(user);
     completed_ = std::move(completed);
     show_ = std::move(show);
@@ -146,9 +146,14 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
 }
 
 Task<> CustomizationPackageManager::RunForModeAsync() {
+    // Without its set-up there are neither folders nor a record to go by, and the sign-in would wait for ever.
+    if (const std::exception_ptr error = co_await ErrorOf(initialization_)) {
+        Log::LogErrorException(error, u"The customizing could not be set up."_s);
+        co_return co_await ShowErrorAsync({.Failure = error, .Retry = true});
+    }
     if (Folders().IsDevelopmentServer())
-        return StartPackageAsync();
-    return RunAfterLoginAsync();
+        co_return co_await StartPackageAsync();
+    co_await RunAfterLoginAsync();
 }
 
 Task<> CustomizationPackageManager::RunAfterLoginAsync() {

@@ -62,6 +62,9 @@ protected:
         WaitUntil([&] { return StoredRecord()->NewVersionAvailable; });
     }
 
+    QString RecordPath() const {
+        return Format("{}/settings/{}.json", folder.path(), CurrentCustomizing::SettingsName);
+    }
     QString InstalledIndex() { return ReadText(JoinPath(device->Packages->Folders().Package, u"index.js"_s)); }
     bool HasBackup() { return QDir(device->Packages->Folders().Backup).exists(); }
     std::optional<CurrentCustomizing> StoredRecord() {
@@ -133,6 +136,17 @@ TEST_F(PackageUpdateTest, APackageWithoutItsRecordIsDownloadedAgainAndTheDataKep
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "again");
     EXPECT_TRUE(StoredRecord());
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+TEST_F(PackageUpdateTest, ARecordThatCannotBeReadShowsTheErrorViewInsteadOfWaitingForEver) {
+    ASSERT_TRUE(QFile::remove(RecordPath()));
+    ASSERT_TRUE(QDir().mkpath(RecordPath()));
+    Restart();
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    ASSERT_EQ(device->Views->Kinds(), QStringList{u"error"_s});
+    EXPECT_TRUE(device->Views->LastError().Error.Failure);
+    EXPECT_TRUE(device->Views->LastError().Error.Retry);
 }
 
 TEST_F(PackageUpdateTest, APackageWhoseDatabaseTheSignInDeletedIsDownloadedAndSynchronizedAgain) {
