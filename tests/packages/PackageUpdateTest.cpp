@@ -138,6 +138,21 @@ TEST_F(PackageUpdateTest, APackageWithoutItsRecordIsDownloadedAgainAndTheDataKep
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
 
+TEST_F(PackageUpdateTest, ADamagedRecordStartsAfreshAndThePackageIsDownloadedAgain) {
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    QFile record(RecordPath());
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    record.write(R"({"Version": "\"12)");
+    record.close();
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"again"_s)));
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "again");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_TRUE(StoredRecord());
+}
+
 TEST_F(PackageUpdateTest, ARecordThatCannotBeReadShowsTheErrorViewInsteadOfWaitingForEver) {
     ASSERT_TRUE(QFile::remove(RecordPath()));
     ASSERT_TRUE(QDir().mkpath(RecordPath()));
