@@ -146,14 +146,19 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
 }
 
 Task<> CustomizationPackageManager::RunForModeAsync() {
-    // Without its set-up there are neither folders nor a record to go by, and the sign-in would wait for ever.
+    // Without its set-up there are neither folders nor a record to go by.
     if (const std::exception_ptr error = co_await ErrorOf(initialization_)) {
         Log::LogErrorException(error, u"The customizing could not be set up."_s);
         co_return co_await ShowErrorAsync({.Failure = error, .Retry = true});
     }
-    if (Folders().IsDevelopmentServer())
-        co_return co_await StartPackageAsync();
-    co_await RunAfterLoginAsync();
+    const Task<> run = Folders().IsDevelopmentServer() ? StartPackageAsync() : RunAfterLoginAsync();
+    // The sign-in waits for an outcome: a failure that no step turned into an error view must still show one.
+    if (const std::exception_ptr error = co_await ErrorOf(run)) {
+        if (IsCancellation(error))
+            std::rethrow_exception(error);
+        Log::LogErrorException(error, u"The customizing could not be prepared."_s);
+        co_await ShowErrorAsync({.Failure = error, .Retry = true});
+    }
 }
 
 Task<> CustomizationPackageManager::RunAfterLoginAsync() {

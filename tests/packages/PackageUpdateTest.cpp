@@ -164,6 +164,24 @@ TEST_F(PackageUpdateTest, ARecordThatCannotBeReadShowsTheErrorViewInsteadOfWaiti
     EXPECT_TRUE(device->Views->LastError().Error.Retry);
 }
 
+TEST_F(PackageUpdateTest, AnInterruptedUpdateThatCannotBeMendedShowsTheErrorViewInsteadOfWaitingForEver) {
+    CurrentCustomizing running = *StoredRecord();
+    running.IsUpdateRunning = true;
+    Await(device->Settings->SaveSettingsAsync(running));
+    const PackageFolders folders = device->Packages->Folders();
+    ASSERT_TRUE(QDir().rename(folders.Customizing, folders.Backup));
+    // The backup cannot take the place of what is now there.
+    QFile blocking(folders.Customizing);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    Restart();
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    ASSERT_EQ(device->Views->Kinds(), QStringList{u"error"_s});
+    EXPECT_TRUE(device->Views->LastError().Error.Retry);
+    EXPECT_TRUE(HasBackup());
+}
+
 TEST_F(PackageUpdateTest, APackageWhoseDatabaseTheSignInDeletedIsDownloadedAndSynchronizedAgain) {
     // As the sign-in deletes the last user's data before the next one signs in.
     ASSERT_FALSE(Await(device->Data.Database->OnCleanUpOrderedAsync()));
