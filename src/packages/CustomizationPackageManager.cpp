@@ -134,7 +134,7 @@ void CustomizationPackageManager::AlertEngineFailure(const std::exception_ptr& e
 Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser user, Completed completed,
                                                              ShowContent show) {
     thread_.Check();
-    co_await initialization_;
+    co_await ErrorOf(initialization_);
     user_ = std::move(user);
     completed_ = std::move(completed);
     show_ = std::move(show);
@@ -146,9 +146,19 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
 }
 
 Task<> CustomizationPackageManager::RunForModeAsync() {
-    if (Folders().IsDevelopmentServer())
-        return StartPackageAsync();
-    return RunAfterLoginAsync();
+    // Without its set-up there are neither folders nor a record to go by.
+    if (const std::exception_ptr error = co_await ErrorOf(initialization_)) {
+        Log::LogErrorException(error, u"The customizing could not be set up."_s);
+        co_return co_await ShowErrorAsync({.Failure = error, .Retry = true});
+    }
+    const Task<> run = Folders().IsDevelopmentServer() ? StartPackageAsync() : RunAfterLoginAsync();
+    // The sign-in waits for an outcome: a failure that no step turned into an error view must still show one.
+    if (const std::exception_ptr error = co_await ErrorOf(run)) {
+        if (IsCancellation(error))
+            std::rethrow_exception(error);
+        Log::LogErrorException(error, u"The customizing could not be prepared."_s);
+        co_await ShowErrorAsync({.Failure = error, .Retry = true});
+    }
 }
 
 Task<> CustomizationPackageManager::RunAfterLoginAsync() {
@@ -157,15 +167,32 @@ Task<> CustomizationPackageManager::RunAfterLoginAsync() {
         co_return co_await removal_.RemoveAllAsync();
     }
     co_await installation_.RecoverAsync();
-    if (!record_.IsStored() && co_await files_.IsInstalledAsync()) {
-        // Only a logout that was cut short leaves a package without its record: it is the last user's.
-        Log::LogWarn("The customizing package has no record; it is removed and downloaded again.");
+    if (co_await files_.IsInstalledAsync() && !co_await IsInstalledForThisDataAsync()) {
+        co_await record_.RemoveAsync();
         co_await files_.DeleteInstalledAsync();
     }
     if (co_await files_.IsInstalledAsync() && !record_.Current().NewVersionAvailable)
         co_return co_await StartPackageAsync();
     co_await ShowAsync(views_->DownloadView(user_));
     co_await DownloadAsync();
+}
+
+Task<bool> CustomizationPackageManager::IsInstalledForThisDataAsync() {
+    if (!record_.IsStored()) {
+        // Only a logout that was cut short leaves a package without its record: it is the last user's.
+        Log::LogWarn("The customizing package has no record; it is removed and downloaded again.");
+        co_return false;
+    }
+    // The sign-in deletes the last user's data before another user signs in, and a logout that was cut short may
+    // have left that user's package behind; without its initial synchronization no page could load anything.
+    const Task<bool> asking = database_->DoesDatabaseExistAsync();
+    if (const std::exception_ptr error = co_await ErrorOf(asking)) {
+        Log::LogErrorException(error, u"Whether the database has been set up is not known; the package stays."_s);
+        co_return true;
+    }
+    if (!asking.Result())
+        Log::LogWarn("The customizing package has no database; it is removed and downloaded again.");
+    co_return asking.Result();
 }
 
 Task<> CustomizationPackageManager::DownloadAsync() {

@@ -105,6 +105,8 @@ private:
     /// The development server's scripts, or the package of the device or of the hub; Retry runs it again.
     Task<> RunForModeAsync();
     Task<> RunAfterLoginAsync();
+    /// An installed package counts only with its record and the database that its initial synchronization set up.
+    Task<bool> IsInstalledForThisDataAsync();
     Task<> DownloadAsync();
     Task<> CheckForUpdateAsync(QUrl address);
     Task<> DownloadAfterPromptAsync(QUrl address);

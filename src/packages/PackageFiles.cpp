@@ -9,6 +9,15 @@
 
 namespace Korvid {
 
+namespace {
+
+/// The renames between the package, its backup and the incoming one are in the folder that holds all three.
+void FlushFolderOf(const QString& customizing) {
+    FileSystem::FlushToDisk(QFileInfo(customizing).absolutePath());
+}
+
+} // namespace
+
 PackageFiles::PackageFiles(std::shared_ptr<IFileManager> files) : files_(std::move(files)) {}
 
 Task<bool> PackageFiles::IsInstalledAsync() const {
@@ -28,6 +37,8 @@ Task<> PackageFiles::UnpackAsync(std::shared_ptr<PackageArchive> archive) const 
             FileSystem::DeleteDirectory(incoming, true);
         try {
             archive->ExtractTo(JoinPath(incoming, u"package"_s));
+            // The record names the package once it runs; a power cut after that must not leave empty files in it.
+            FileSystem::FlushTreeToDisk(incoming);
         } catch (...) {
             // The archive may have refused before it created the folder; its reason is what counts.
             if (FileSystem::IsDirectory(incoming))
@@ -43,6 +54,7 @@ Task<> PackageFiles::TakeIncomingAsync() const {
         if (FileSystem::IsDirectory(folders.Customizing))
             FileSystem::Move(folders.Customizing, folders.Backup);
         FileSystem::Move(folders.Incoming, folders.Customizing);
+        FlushFolderOf(folders.Customizing);
     });
 }
 
@@ -61,6 +73,7 @@ Task<> PackageFiles::UseBackupAsync() const {
             Log::LogDebug("Customizing folder cleaned to make space for backup.");
         }
         FileSystem::Move(folders.Backup, folders.Customizing);
+        FlushFolderOf(folders.Customizing);
     });
 }
 

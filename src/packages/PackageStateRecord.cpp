@@ -9,7 +9,8 @@ PackageStateRecord::PackageStateRecord(std::shared_ptr<ISettingsStorageProvider>
 
 Task<> PackageStateRecord::LoadAsync() {
     thread_.Check();
-    const std::optional<CurrentCustomizing> stored = co_await storage_->LoadSettingsAsync<CurrentCustomizing>();
+    const std::optional<CurrentCustomizing> stored =
+        co_await storage_->LoadSettingsOrStartAfreshAsync<CurrentCustomizing>();
     current_ = stored.value_or(CurrentCustomizing());
     isStored_ = stored.has_value();
     isLoaded_ = true;

@@ -19,7 +19,8 @@ class PackageStateRecord : public LifetimeBound {
 public:
     explicit PackageStateRecord(std::shared_ptr<ISettingsStorageProvider> storage);
 
-    /// An empty record when none is stored.
+    /// An empty record when none is stored or the stored one is damaged; that one is set aside. Fails only for a
+    /// record that cannot be read.
     Task<> LoadAsync();
     bool IsLoaded() const { return isLoaded_; }
     /// Whether a record is on disk, as far as this object has read or written it.

@@ -1,6 +1,7 @@
 #include "packages/PackageDevice.h"
 
 #include "foundation/launch/CommandLineArguments.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "hub/adapter/HubServerUriHandler.h"
 #include "platform/http/HttpClientProvider.h"
 #include "scripting/errors/JavaScriptException.h"
@@ -90,7 +91,8 @@ PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStrin
         CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell, Alerts);
     CommandLineArguments switches = CommandLineArguments::GetCommandLineArguments(arguments);
     Packages->NotifyApplicationInitialized(switches, QDir());
-    Await(Packages->Initialized());
+    // As at a start, a set-up that fails is the after-login task's to show.
+    Await(ErrorOf(Packages->Initialized()));
 }
 
 void PackageDevice::Login() {

@@ -1,4 +1,5 @@
 #include "framework/tasks/ApplicationClosing.h"
+#include "packages/FlushedFiles.h"
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
 #include "packages/PackageFiles.h"
@@ -11,6 +12,7 @@
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -60,6 +62,9 @@ protected:
         WaitUntil([&] { return StoredRecord()->NewVersionAvailable; });
     }
 
+    QString RecordPath() const {
+        return Format("{}/settings/{}.json", folder.path(), CurrentCustomizing::SettingsName);
+    }
     QString InstalledIndex() { return ReadText(JoinPath(device->Packages->Folders().Package, u"index.js"_s)); }
     bool HasBackup() { return QDir(device->Packages->Folders().Backup).exists(); }
     std::optional<CurrentCustomizing> StoredRecord() {
@@ -133,6 +138,62 @@ TEST_F(PackageUpdateTest, APackageWithoutItsRecordIsDownloadedAgainAndTheDataKep
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
 
+TEST_F(PackageUpdateTest, ADamagedRecordStartsAfreshAndThePackageIsDownloadedAgain) {
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    QFile record(RecordPath());
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    record.write(R"({"Version": "\"12)");
+    record.close();
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"again"_s)));
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "again");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_TRUE(StoredRecord());
+}
+
+TEST_F(PackageUpdateTest, ARecordThatCannotBeReadShowsTheErrorViewInsteadOfWaitingForEver) {
+    ASSERT_TRUE(QFile::remove(RecordPath()));
+    ASSERT_TRUE(QDir().mkpath(RecordPath()));
+    Restart();
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    ASSERT_EQ(device->Views->Kinds(), QStringList{u"error"_s});
+    EXPECT_TRUE(device->Views->LastError().Error.Failure);
+    EXPECT_TRUE(device->Views->LastError().Error.Retry);
+}
+
+TEST_F(PackageUpdateTest, AnInterruptedUpdateThatCannotBeMendedShowsTheErrorViewInsteadOfWaitingForEver) {
+    CurrentCustomizing running = *StoredRecord();
+    running.IsUpdateRunning = true;
+    Await(device->Settings->SaveSettingsAsync(running));
+    const PackageFolders folders = device->Packages->Folders();
+    ASSERT_TRUE(QDir().rename(folders.Customizing, folders.Backup));
+    // The backup cannot take the place of what is now there.
+    QFile blocking(folders.Customizing);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    Restart();
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    ASSERT_EQ(device->Views->Kinds(), QStringList{u"error"_s});
+    EXPECT_TRUE(device->Views->LastError().Error.Retry);
+    EXPECT_TRUE(HasBackup());
+}
+
+TEST_F(PackageUpdateTest, APackageWhoseDatabaseTheSignInDeletedIsDownloadedAndSynchronizedAgain) {
+    // As the sign-in deletes the last user's data before the next one signs in.
+    ASSERT_FALSE(Await(device->Data.Database->OnCleanUpOrderedAsync()));
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"again"_s)));
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "again");
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+    EXPECT_FALSE(StoredRecord()->IsUpdateRunning);
+}
+
 TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChange) {
     FlagUpdate();
     device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
@@ -145,6 +206,29 @@ TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChang
     EXPECT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::None);
     EXPECT_FALSE(StoredRecord()->NewVersionAvailable);
     EXPECT_NE(StoredRecord()->Version, installedVersion);
+}
+
+TEST_F(PackageUpdateTest, AnInstalledUpdateHasReachedTheDiskWholeOnceItsRecordNamesIt) {
+    // Its backup is deleted once it counts, so a power cut must find the new package as it was unpacked.
+    FlagUpdate();
+    const FlushedFiles disk;
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    const PackageFolders& folders = device->Packages->Folders();
+    QStringList unflushed;
+    if (!disk.WasFlushed(folders.Customizing))
+        unflushed.append(folders.Customizing);
+    QDirIterator tree(folders.Package, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    qsizetype files = 0;
+    while (tree.hasNext()) {
+        const QString path = tree.next();
+        files += tree.fileInfo().isFile();
+        if (!disk.WasFlushed(path))
+            unflushed.append(path);
+    }
+    EXPECT_GT(files, 3);
+    EXPECT_TRUE(unflushed.isEmpty()) << unflushed.join(u'\n').toStdString();
 }
 
 TEST_F(PackageUpdateTest, AFlaggedUpdateWithTheHubOutOfReachStartsTheInstalledPackage) {

@@ -74,6 +74,8 @@ void WriteAndSwap(const QString& path, QIODevice& content, const CancellationTok
     require(file.flush() && file.commit());
 }
 
+} // namespace
+
 void FlushToDisk(const QString& path) {
     const int descriptor = ::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
@@ -84,7 +86,16 @@ void FlushToDisk(const QString& path) {
         ThrowFileError("flush", path);
 }
 
-} // namespace
+void FlushTreeToDisk(const QString& folder) {
+    const fs::path root = Native(folder);
+    Checked("flush", folder, [&](const fs::path&) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_symlink())
+                FlushToDisk(QFile::decodeName(entry.path().c_str()));
+        }
+    });
+    FlushToDisk(folder);
+}
 
 bool IsFile(const QString& path) {
     return !path.isEmpty() && !path.contains(QChar()) && QFileInfo(path).isFile();

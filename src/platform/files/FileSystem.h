@@ -35,6 +35,11 @@ void Move(const QString& source, const QString& target);
 /// Puts a file in the place of `target` on the same volume, in one step that is on the disk when this returns.
 void MoveOver(const QString& source, const QString& target);
 
+/// Writes what the system still holds of a file or folder to the disk, so that a power cut keeps it.
+void FlushToDisk(const QString& path);
+/// FlushToDisk for every file and folder of the tree `folder`, links left out.
+void FlushTreeToDisk(const QString& folder);
+
 /// Makes the rest of `content` the content of `path` in one step.
 void Replace(const QString& path, QIODevice& content, const CancellationToken& token = {});
 void Replace(const QString& path, const QByteArray& content);
