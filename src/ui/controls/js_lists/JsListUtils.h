@@ -8,6 +8,9 @@
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ScriptLists.h"
 
+#include <QHash>
+
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,15 +21,18 @@ namespace Korvid::JsListUtils {
 template <class Models>
 QList<std::pair<QString, QList<qsizetype>>> DuplicateIds(const Models& models) {
     QList<std::pair<QString, QList<qsizetype>>> positions;
+    // Lists run to many thousands of entries: each id is looked up, not searched for.
+    QHash<QString, qsizetype> entryOfId;
     for (qsizetype index = 0; index < qsizetype(models.size()); ++index) {
         const QString id = models[index] ? models[index]->Id() : QString();
         if (id.isNull())
             continue;
-        const auto entry = std::ranges::find(positions, id, &std::pair<QString, QList<qsizetype>>::first);
-        if (entry == positions.end())
+        if (const auto entry = entryOfId.constFind(id); entry != entryOfId.cend()) {
+            positions[*entry].second.append(index);
+        } else {
+            entryOfId.insert(id, positions.size());
             positions.append({id, {index}});
-        else
-            entry->second.append(index);
+        }
     }
     positions.removeIf([](const auto& entry) { return entry.second.size() < 2; });
     return positions;
@@ -108,7 +114,11 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
                                                    const std::vector<std::shared_ptr<Model>>& current,
                                                    const Create& create, const Update& update) {
     std::vector<std::shared_ptr<Model>> models;
-    std::vector<bool> taken(current.size());
+    // The current models of each id that no entry has taken yet, first one first: a render of a list of many thousands
+    // finds each in one look-up; a search per entry would hold the UI thread for seconds.
+    QHash<QString, std::deque<size_t>> untaken;
+    for (size_t index = 0; index < current.size(); ++index)
+        untaken[current[index]->Id()].push_back(index);
     const ValueList entries = ScriptLists::Read(array, member);
     for (qsizetype position = 0; position < entries.size(); ++position) {
         const QString place = member + u'[' + QString::number(position) + u']';
@@ -117,11 +127,10 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
             throw ScriptOptionException::Refusing(place, u"an object"_s, entries[position]);
         const QString id = props->GetOr("id", QString());
         std::shared_ptr<Model> model;
-        for (size_t index = 0; !id.isNull() && index < current.size() && !model; ++index) {
-            if (!taken[index] && current[index]->Id() == id) {
-                taken[index] = true;
-                model = current[index];
-            }
+        if (const auto found = id.isNull() ? untaken.end() : untaken.find(id);
+            found != untaken.end() && !found->empty()) {
+            model = current[found->front()];
+            found->pop_front();
         }
         ForEntry(place, [&] {
             if (model)

@@ -105,10 +105,13 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
         ResetLastComputationForSearchString();
         Log::LogTrace("'{}': Initialize Options from JS", [&] { return Caption(); });
         const JsObjectPtr function = getOptionsFunction_;
-        const JsObjectPtr result = AsJsObject(co_await load.Guard(function->CallAsyncThisAsync()));
-        if (!result || result->IsFunction())
-            throw JsApiInvalidUsageException(u"Options can not be null!"_s);
-        const JsObjectPtr snapshot = co_await load.Guard(result->GetAsCachedObjectAsync());
+        JsObjectPtr snapshot;
+        try {
+            snapshot = co_await load.Guard(WithTimeout(AnswerOfAsync(function), OptionsLoadLimit));
+        } catch (const TimeoutException&) {
+            throw JsApiInvalidUsageException(Format("getOptionsAsync() of '{}' has not answered after {} seconds.",
+                                                    Caption(), OptionsLoadLimit.count()));
+        }
         if (!snapshot->IsArray())
             throw InvalidOperationException(u"js value is not an array"_s);
         ObjectList<AutoCompleteEditOption> options;
@@ -142,6 +145,13 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
     }
     initializeOptionsTask_.reset();
     SetIsLoadingOptionsInProgress(false);
+}
+
+Task<JsObjectPtr> AutoCompleteEditModel::AnswerOfAsync(JsObjectPtr function) {
+    const JsObjectPtr result = AsJsObject(co_await function->CallAsyncThisAsync());
+    if (!result || result->IsFunction())
+        throw JsApiInvalidUsageException(u"Options can not be null!"_s);
+    co_return co_await result->GetAsCachedObjectAsync();
 }
 
 void AutoCompleteEditModel::AdditionalOptionHandling() {

@@ -34,6 +34,10 @@ public:
     virtual bool IsOptionsBased() const { return false; }
     bool SupportShowDetails() const { return supportShowDetails_; }
 
+    /// The longest that the script's function may take to give the options. The entry is greyed while a load runs,
+    /// so an answer that never comes would leave it unusable without a word; after this the load fails as any other.
+    static constexpr std::chrono::seconds OptionsLoadLimit{20};
+
     /// The load in progress, if any.
     const std::optional<Task<>>& InitializeOptionsTask() const { return initializeOptionsTask_; }
     /// Ends when no load runs any more.
@@ -117,6 +121,8 @@ protected:
 
 private:
     Task<> LoadOptionsAsync(NewestWins::Ticket load);
+    /// The script's answer, read into one snapshot.
+    static Task<JsObjectPtr> AnswerOfAsync(JsObjectPtr function);
     Task<> ResolvePushedValueAsync(QString value);
     void AdditionalOptionHandling();
     void InitDependsOnArray(const Korvid::Value& dependsOn);

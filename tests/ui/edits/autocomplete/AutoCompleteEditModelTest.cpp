@@ -2,6 +2,7 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
@@ -12,6 +13,7 @@ namespace Korvid {
 namespace {
 
 using AutoCompleteEditModelTest = AutoCompleteEditTest;
+using namespace std::chrono_literals;
 
 const QString Combo = u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s;
 
@@ -75,6 +77,34 @@ TEST_F(AutoCompleteEditModelTest, AFailedLoadShowsTheErrorPageAndLeavesNoOptions
     }
     EXPECT_THROWS(EditOf<AutoCompleteComboEditModel>(u"({ caption: 'Part' })"_s), JsApiInvalidUsageException,
                   "Options can not be null");
+}
+
+TEST_F(AutoCompleteEditModelTest, OptionsThatNeverComeFailTheLoadAfterTheLimitSoThatTheEntryTakesTextAgain) {
+    ManualTimers timers;
+    js.Run(u"hold = true"_s);
+    auto edit = Make<AutoCompleteDropdownEditModel>();
+    Update(*edit, u"({ caption: 'Part', getOptionsAsync: getParts })"_s);
+    WaitUntil([&] { return js.Eval(u"held.length"_s).AsInt32() == 1; });
+    timers.Advance(AutoCompleteEditModel::OptionsLoadLimit - 1s);
+    EXPECT_TRUE(edit->IsLoadingOptionsInProgress()) << "the entry stays greyed while the script may still answer";
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+
+    timers.Advance(1s);
+    WaitUntil([&] { return !edit->IsLoadingOptionsInProgress(); });
+    EXPECT_FALSE(edit->InitializeOptionsTask());
+    EXPECT_FALSE(edit->Options());
+    ASSERT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_EQ(views->ErrorPages[0], u"Error occurred while loading options.|getOptionsAsync() of 'Part' has not "
+                                    u"answered after 20 seconds."_s);
+    // A late answer changes nothing, and the next definition loads as ever.
+    js.Run(u"release(0)"_s);
+    RunQueuedWork();
+    EXPECT_FALSE(edit->Options());
+    js.Run(u"hold = false"_s);
+    Update(*edit, u"({ caption: 'Part', getOptionsAsync: getParts })"_s);
+    Await(edit->WaitForOptionsLoadingAsync());
+    ASSERT_TRUE(edit->Options());
+    EXPECT_EQ(edit->Options()->size(), 3);
 }
 
 TEST_F(AutoCompleteEditModelTest, AnOptionsSourceThatIsNoFunctionIsRefusedWhereItIsReadAndStartsNoLoad) {

@@ -7,6 +7,8 @@
 #include "ui/edits/selection/DropdownEditController.h"
 #include "ui/edits/selection/SelectionStyleViewModels.h"
 
+#include <QElapsedTimer>
+
 namespace Korvid {
 namespace {
 
@@ -285,6 +287,22 @@ TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderMadeReadOnlyMeanwh
     EXPECT_FALSE(controller.IsOpen());
     EXPECT_EQ(SelectedId(*edit), u"a"_s);
     EXPECT_EQ(edit->Value().ToString(), u"a"_s);
+}
+
+TEST_F(SingleSelectionEditModelTest, AReRenderOfAHugeListKeepsEachOptionAndTakesNoLongerThanTheFirstRender) {
+    js.Run(u"globalThis.many = Array.from({ length: 100000 }, (_, i) => ({ id: 'o' + i, caption: 'Part ' + i, "
+           u"value: 'v' + i }))"_s);
+    const QString props = u"({ options: many, value: 'v99999' })"_s;
+    QElapsedTimer timer;
+    timer.start();
+    const auto edit = EditOf(props, true);
+    const qint64 first = timer.restart();
+    const SelectionOptionPtr last = edit->Options().back();
+    Update(*edit, props);
+    // Each entry finds its option by id at once; a search per entry made this many times the first render.
+    EXPECT_LT(timer.elapsed(), 2 * first);
+    EXPECT_EQ(edit->Options().back(), last);
+    EXPECT_EQ(edit->Selection(), last);
 }
 
 } // namespace
