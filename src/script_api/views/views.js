@@ -65,13 +65,16 @@ exports.wrapNativeInterface = (native, global) => {
             unheld("options.transientSession.id", "a text", session.id);
     };
 
-    // A snackbar of null would show an empty bar, and one with an action of the wrong kind a button without a caption.
+    // A snackbar of null, or of a blank text, would show an empty bar, and one with an action of the wrong kind a button without a caption.
     const checkSnackbar = (message, options, action) => {
         const refuse = (name, expected, value) => {
             throw argumentError("showSnackbar", name, expected, value);
         };
         if (typeof message !== "string")
             refuse("message", "a text", message);
+        if (message.trim() === "")
+            throw new TypeError("The argument 'message' of showSnackbar must say something; it is " +
+                (message === "" ? "an empty text." : "a blank text."));
         if (action != null) {
             if (!isObject(action))
                 refuse("action", "an object { text, actionAsync, colorStyle }", action);

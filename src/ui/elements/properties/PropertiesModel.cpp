@@ -65,7 +65,7 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
     const std::optional<int> maxLines = MaxLinesOf(type);
     if (!maxLines)
         throw JsApiInvalidUsageException(u"Not valid type for properties given."_s);
-    auto rows = RowsOf(Value(props.Get<JsObjectPtr>("list")), u"properties.list"_s, *maxLines, Properties());
+    const auto rows = ReadRows(Value(props.Get<JsObjectPtr>("list")), u"properties.list"_s, *maxLines);
     const JsObjectPtr summary = props.Get<JsObjectPtr>("summary");
     std::shared_ptr<PropertyModel> summaryRow;
     if (summary) {
@@ -74,7 +74,7 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
     }
     const ChangeBatch batch;
     SetType(type);
-    SetRows(std::move(rows));
+    SetRows(ApplyRows(rows, Properties()));
     SetListStyle(props.GetOr("listStyle", QString()));
     if (!summaryRow || !Summary() || !(*summaryRow == *Summary()))
         SetSummary(std::move(summaryRow));
@@ -82,10 +82,10 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
 }
 
 void PropertiesModel::LegacyUpdate(const IJsObject& array) {
-    auto rows = RowsOf(Value(array.GetAsCachedObject()), u"properties"_s, defaults_.MaxLines, Properties());
+    const auto rows = ReadRows(Value(array.GetAsCachedObject()), u"properties"_s, defaults_.MaxLines);
     const ChangeBatch batch;
     SetType(defaults_.Type.isEmpty() ? u"inline"_s : defaults_.Type);
-    SetRows(std::move(rows));
+    SetRows(ApplyRows(rows, Properties()));
     SetListStyle(defaults_.ListStyle.isEmpty() ? u"medium"_s : defaults_.ListStyle);
 }
 
@@ -94,8 +94,23 @@ void PropertiesModel::SetRows(ObjectList<PropertyModel> rows) {
         SetProperties(std::move(rows));
 }
 
-ObjectList<PropertyModel> PropertiesModel::RowsOf(const Value& entries, const QString& member, int maxLines,
-                                                  const ObjectList<PropertyModel>& current) {
+namespace {
+
+std::vector<std::shared_ptr<ImageButtonExModel>> ButtonsOf(const Value& actions,
+                                                           const ObjectList<ImageButtonExModel>& current) {
+    return JsListUtils::CheckAndReturn<ImageButtonExModel>(
+        actions, u"actions"_s, {current.begin(), current.end()},
+        [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
+        [](ImageButtonExModel& button, const IJsObject& action) {
+            ButtonFactory::UpdateButtonWithSingleAction(button, action);
+        });
+}
+
+} // namespace
+
+QList<PropertiesModel::RowDefinition> PropertiesModel::ReadRows(const Value& entries, const QString& member,
+                                                                int maxLines) {
+    QList<RowDefinition> definitions;
     ObjectList<PropertyModel> rows;
     const ValueList list = ScriptLists::Read(entries, member);
     for (qsizetype position = 0; position < list.size(); ++position) {
@@ -106,25 +121,33 @@ ObjectList<PropertyModel> PropertiesModel::RowsOf(const Value& entries, const QS
         const JsObjectPtr row = AsJsObject(entry);
         if (!row)
             throw ScriptOptionException::Refusing(place, u"an object"_s, entry);
-        rows.append(JsListUtils::ForEntry(place, [&] {
+        JsListUtils::ForEntry(place, [&] {
             const QString id = row->GetOr("id", Format("property_{}", rows.size()));
             auto model = Make<PropertyModel>(id, row->GetOr("caption", QString()), row->GetOr("value", QString()),
                                              row->GetOr("highlighted", false), maxLines);
-            // An unchanged row stays, with its buttons.
-            if (const qsizetype index = rows.size(); index < current.size() && *current[index] == *model)
-                model = current[index];
-            const auto previous = model->Actions();
-            const auto actions = JsListUtils::CheckAndReturn<ImageButtonExModel>(
-                *row, "actions", {previous.begin(), previous.end()},
-                [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
-                [](ImageButtonExModel& button, const IJsObject& action) {
-                    ButtonFactory::UpdateButtonWithSingleAction(button, action);
-                });
-            model->SetActions(ObjectList<ImageButtonExModel>(actions.begin(), actions.end()));
-            return model;
-        }));
+            const Value actions = row->GetProperty("actions");
+            // Checked on buttons of their own, which go: the kept rows' buttons change only once every row is read.
+            ButtonsOf(actions, {});
+            rows.append(model);
+            definitions.append({std::move(model), actions});
+        });
     }
     JsListUtils::VerifyDuplicateIds(rows);
+    return definitions;
+}
+
+ObjectList<PropertyModel> PropertiesModel::ApplyRows(const QList<RowDefinition>& definitions,
+                                                     const ObjectList<PropertyModel>& current) {
+    ObjectList<PropertyModel> rows;
+    for (const RowDefinition& definition : definitions) {
+        auto model = definition.Row;
+        // An unchanged row stays, with its buttons.
+        if (const qsizetype index = rows.size(); index < current.size() && *current[index] == *model)
+            model = current[index];
+        const auto actions = ButtonsOf(definition.Actions, model->Actions());
+        model->SetActions(ObjectList<ImageButtonExModel>(actions.begin(), actions.end()));
+        rows.append(std::move(model));
+    }
     return rows;
 }
 

@@ -67,10 +67,22 @@ public:
     /// The array form.
     void LegacyUpdate(const IJsObject& array);
 
+    /// One row as a script gives it, read whole: applying it never fails, so that a caller can read everything it
+    /// updates before it changes any of it.
+    struct RowDefinition {
+        /// Without buttons; the kept row takes its place where the two are equal.
+        std::shared_ptr<PropertyModel> Row;
+        /// The row's `actions`, each checked already.
+        Korvid::Value Actions;
+    };
+
     /// The rows of a script's array, the list member `member`, each with `maxLines` lines at most. Anything but an
-    /// array gives none, and ScriptLists::Read names it in the log.
-    static ObjectList<PropertyModel> RowsOf(const Value& entries, const QString& member, int maxLines,
-                                            const ObjectList<PropertyModel>& current);
+    /// array gives none, and ScriptLists::Read names it in the log. JsApiInvalidUsageException for a row or an action
+    /// that is no object, and for ids that several rows or several actions of one row share.
+    static QList<RowDefinition> ReadRows(const Korvid::Value& entries, const QString& member, int maxLines);
+    /// The rows to show: a row of `current` that equals its new one stays, with its buttons updated.
+    static ObjectList<PropertyModel> ApplyRows(const QList<RowDefinition>& rows,
+                                               const ObjectList<PropertyModel>& current);
 
 private:
     void SetRows(ObjectList<PropertyModel> rows);

@@ -28,41 +28,46 @@ std::optional<PageFooterType> FindPageFooterType(const QString& name) {
     return std::nullopt;
 }
 
-/// Updates `current` when it is a `Model`, else makes one.
-template <class Interface, class Model>
-std::shared_ptr<IPageFooterModel> UpdateOrCreate(const std::shared_ptr<IPageFooterModel>& current,
-                                                 const IJsObject& footer) {
-    if (dynamic_cast<Interface*>(current.get())) {
-        current->Update(footer);
-        return current;
-    }
-    return Make<Model>(footer);
-}
-
 } // namespace
 
-std::shared_ptr<IPageFooterModel>
-FooterFactory::CreateOrUpdatePageFooterModel(std::shared_ptr<IPageFooterModel> current, const JsObjectPtr& footer) {
-    if (!footer) {
-        if (dynamic_cast<INoFooterModel*>(current.get()))
-            return current;
-        return Make<NoFooterModel>();
-    }
+PageFooterDefinition FooterFactory::ReadPageFooter(const JsObjectPtr& footer) {
+    if (!footer)
+        return std::monostate();
     // A "type" that is no text names no kind either.
     const auto type = FindPageFooterType(footer->GetProperty("type").StringOr());
     if (!type)
         throw JsApiInvalidUsageException("Not valid footer type given.");
     switch (*type) {
     case PageFooterType::actionMenuFooter:
-        return UpdateOrCreate<IActionMenuPageFooterModel, ActionMenuPageFooterModel>(current, *footer);
+        return ActionMenuPageFooterModel::Read(*footer);
     case PageFooterType::actionFooterSmall:
-        return UpdateOrCreate<IActionFooterSmallModel, ActionFooterSmallModel>(current, *footer);
+        return ActionFooterSmallModel::Read(*footer);
     case PageFooterType::navigationFooter:
-        return UpdateOrCreate<INavigationFooterModel, NavigationFooterModel>(current, *footer);
+        return NavigationFooterModel::Read(*footer);
     case PageFooterType::simpleFooter:
-        return UpdateOrCreate<ISimpleFooterModel, SimpleFooterModel>(current, *footer);
+        return SimpleFooterModel::Read(*footer);
     }
     Q_UNREACHABLE();
+}
+
+std::shared_ptr<IPageFooterModel> FooterFactory::ApplyPageFooter(std::shared_ptr<IPageFooterModel> current,
+                                                                 const PageFooterDefinition& definition) {
+    return std::visit(
+        [&]<class Definition>(const Definition& read) -> std::shared_ptr<IPageFooterModel> {
+            if constexpr (std::is_same_v<Definition, std::monostate>) {
+                if (dynamic_cast<INoFooterModel*>(current.get()))
+                    return current;
+                return Make<NoFooterModel>();
+            } else {
+                using Model = typename Definition::Model;
+                if (const auto kept = std::dynamic_pointer_cast<Model>(current)) {
+                    kept->Apply(read);
+                    return kept;
+                }
+                return Make<Model>(read);
+            }
+        },
+        definition);
 }
 
 std::shared_ptr<IPageFooterViewModel> FooterFactory::GetViewModel(const std::shared_ptr<IPageFooterModel>& model) {

@@ -10,12 +10,13 @@ enum class PageFooterType { actionMenuFooter, actionFooterSmall, navigationFoote
 /// The footer models of script pages, by kind. For the UI thread.
 class FooterFactory : public IUiPageFooterFactory {
 public:
-    /// Without a footer object: `current` if it is an empty footer, else a new one. Otherwise the "type" (exactly a
-    /// member of PageFooterType, else JsApiInvalidUsageException "Not valid footer type given.") picks the kind; a
-    /// `current` of that kind is updated, any other is replaced. Whatever the update or construction throws reaches
-    /// the caller.
-    std::shared_ptr<IPageFooterModel> CreateOrUpdatePageFooterModel(std::shared_ptr<IPageFooterModel> current,
-                                                                    const JsObjectPtr& footer) override;
+    /// The "type" (exactly a member of PageFooterType, else JsApiInvalidUsageException "Not valid footer type
+    /// given.") picks the kind, whose Read throws what it finds wrong.
+    PageFooterDefinition ReadPageFooter(const JsObjectPtr& footer) override;
+    /// Without a footer: `current` if it is an empty footer, else a new one. Otherwise a `current` of the kind read is
+    /// updated, any other is replaced.
+    std::shared_ptr<IPageFooterModel> ApplyPageFooter(std::shared_ptr<IPageFooterModel> current,
+                                                      const PageFooterDefinition& definition) override;
     std::shared_ptr<IPageFooterViewModel> GetViewModel(const std::shared_ptr<IPageFooterModel>& model) override;
 };
 

@@ -36,10 +36,7 @@ std::shared_ptr<HeaderViewModelBase> HeaderFactory::CreateViewModel(const WeakOb
     return nullptr;
 }
 
-std::shared_ptr<IPageHeaderModel>
-HeaderFactory::CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> current,
-                                             const std::shared_ptr<IJsObject>& header,
-                                             const std::shared_ptr<IBasePageModel>& page) {
+PageHeaderDefinition HeaderFactory::ReadPageHeader(const std::shared_ptr<IJsObject>& header) {
     thread_.Check();
     if (!header)
         throw JsApiInvalidUsageException(u"Header of the details page is mandatory."_s);
@@ -49,19 +46,27 @@ HeaderFactory::CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> c
         throw JsApiInvalidUsageException(u"Not valid header type given."_s);
     switch (*type) {
     case PageHeaderType::simple:
-        if (std::dynamic_pointer_cast<ISimpleHeaderModel>(current)) {
-            current->Update(*header);
-            return current;
-        }
-        return Make<SimpleHeaderModel>(*header, page);
+        return SimpleHeaderModel::Read(*header);
     case PageHeaderType::detailed:
-        if (std::dynamic_pointer_cast<IDetailedHeaderModel>(current)) {
-            current->Update(*header);
-            return current;
-        }
-        return Make<DetailedHeaderModel>(*header, page);
+        return DetailedHeaderModel::Read(*header);
     }
     Q_UNREACHABLE();
+}
+
+std::shared_ptr<IPageHeaderModel> HeaderFactory::ApplyPageHeader(std::shared_ptr<IPageHeaderModel> current,
+                                                                 const PageHeaderDefinition& definition,
+                                                                 const std::shared_ptr<IBasePageModel>& page) {
+    thread_.Check();
+    return std::visit(
+        [&]<class Definition>(const Definition& read) -> std::shared_ptr<IPageHeaderModel> {
+            using Model = typename Definition::Model;
+            if (const auto kept = std::dynamic_pointer_cast<Model>(current)) {
+                kept->Apply(read);
+                return kept;
+            }
+            return Make<Model>(read, page);
+        },
+        definition);
 }
 
 std::shared_ptr<HeaderViewModelBase>

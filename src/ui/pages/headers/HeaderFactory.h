@@ -13,9 +13,10 @@ enum class PageHeaderType { simple, detailed };
 /// The page headers of script pages: the models by the script's "type", and one view-model per model. UI thread.
 class HeaderFactory : public IUiPageHeaderFactory {
 public:
-    std::shared_ptr<IPageHeaderModel>
-    CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> current, const std::shared_ptr<IJsObject>& header,
-                                  const std::shared_ptr<IBasePageModel>& page) override;
+    PageHeaderDefinition ReadPageHeader(const std::shared_ptr<IJsObject>& header) override;
+    std::shared_ptr<IPageHeaderModel> ApplyPageHeader(std::shared_ptr<IPageHeaderModel> current,
+                                                      const PageHeaderDefinition& definition,
+                                                      const std::shared_ptr<IBasePageModel>& page) override;
     std::shared_ptr<HeaderViewModelBase>
     GetPageHeaderViewModel(const std::shared_ptr<IPageHeaderModel>& model) override;
 

@@ -1,3 +1,4 @@
+#include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/simple/SimpleFooterModel.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
@@ -5,6 +6,7 @@
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageViewModel.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
 
 namespace Korvid {
 namespace {
@@ -76,6 +78,64 @@ TEST_F(DetailsPageTest, AHeaderThatCannotBeAppliedShowsTheErrorPage) {
         const auto error = ModelOf<ErrorPageModel>(host);
         ASSERT_TRUE(error) << props;
         EXPECT_EQ(error->Code(), message) << props;
+    }
+}
+
+/// Header title and button, footer buttons and element style, as the page shows them.
+QStringList Shown(const DetailsPageModel& model) {
+    const auto header = std::dynamic_pointer_cast<SimpleHeaderModel>(model.HeaderModel());
+    const auto footer = std::dynamic_pointer_cast<ActionMenuPageFooterModel>(model.FooterModel());
+    if (!header || !footer)
+        return {u"another kind"_s};
+    return {header->Title(),
+            header->ButtonModel()->Caption(),
+            footer->PrimaryButtonModel()->Caption(),
+            footer->LeftButton()->Caption(),
+            footer->RightButton()->Caption(),
+            QString::number(int(model.ElementStyle()))};
+}
+
+// Each refused run would change the header, the footer and the element style before its fault.
+TEST_F(DetailsPageTest, ARefusedRunLeavesHeaderFooterAndTabsAsTheyWere) {
+    data.Js.Load(uR"(
+        var shape = 'fine';
+        function details() {
+            const fine = shape === 'fine';
+            const header = { type: 'simple', title: fine ? 'Order' : 'Order 7',
+                             action: { type: shape === 'badAction' ? 'link' : 'action', caption: fine ? 'Go' : 'Run',
+                                       actionAsync: async () => {} } };
+            const footer = { type: 'actionMenuFooter', primaryAction: { caption: fine ? 'Save' : 'Close' },
+                             menu: { caption: fine ? 'More' : 'Less', items: [] } };
+            if (shape !== 'noSecondary')
+                footer.secondaryAction = { caption: fine ? 'Undo' : 'Redo', actionAsync: async () => {} };
+            const children = [{ type: 'noteCard', id: 'subject', props: { title: fine ? 'Subject' : 'Other' } }];
+            if (shape === 'mixed')
+                children.unshift({ type: 'tab', props: { id: 't' }, children: [] });
+            return { type: 'detailsPage', props: { id: 'order', header, footer, elementStyle: fine ? 'wrapped' : 'plain' },
+                     children };
+        })"_s);
+    // The refused run puts the error page in the page's place; the model behind it must still be what was shown.
+    for (const QString& shape : {u"badAction"_s, u"noSecondary"_s, u"mixed"_s, u"new"_s}) {
+        SCOPED_TRACE(shape.toStdString());
+        data.Js.Eval(u"shape = 'fine'"_s);
+        const auto host = OpenPage(u"details"_s);
+        const auto model = ModelOf<DetailsPageModel>(host);
+        ASSERT_TRUE(model);
+        const QStringList shown = Shown(*model);
+        ASSERT_EQ(shown, QStringList({"Order", "Go", "Save", "More", "Undo", "0"}));
+        const auto tab = model->Tabs().first();
+        const auto slots = tab->CustomModels();
+        data.Js.Eval(u"shape = '"_s + shape + u"'"_s);
+        Change(host, u"details"_s);
+        if (shape == u"new") {
+            EXPECT_EQ(host->Model(), model);
+            EXPECT_EQ(Shown(*model), QStringList({"Order 7", "Run", "Close", "Less", "Redo", "1"}));
+            continue;
+        }
+        EXPECT_TRUE(ModelOf<ErrorPageModel>(host));
+        EXPECT_EQ(Shown(*model), shown);
+        EXPECT_EQ(model->Tabs(), ObjectList<ITabModel>({tab}));
+        EXPECT_EQ(tab->CustomModels(), slots);
     }
 }
 

@@ -269,7 +269,13 @@ TEST_F(EditPageModelTest, ALaterRunThatFailsKeepsWhatTheUserTyped) {
         QString Message;
     } failures[] = {
         {"the generator throws", "() => { throw new Error('The order is gone'); }", "The order is gone"},
-        {"the structure is refused", "() => order({ mode: 'Edit' })", "'Edit' is no mode of the edit page"},
+        {"the structure is refused", "() => order({ mode: 'Edit', title: 'Other' })",
+         "'Edit' is no mode of the edit page"},
+        // The props are fine; what is refused comes after them.
+        {"the tabs are refused",
+         "() => { const page = order({ title: 'Other', saveAsync: async () => { saves.push('stale'); } });"
+         " page.children.push({ type: 'noteCard', id: 'late' }); return page; }",
+         "Cannot mix Tabs and Elements."},
     };
     for (const auto& [failure, failing, message] : failures) {
         for (const bool typed : {true, false}) {
@@ -284,6 +290,10 @@ TEST_F(EditPageModelTest, ALaterRunThatFailsKeepsWhatTheUserTyped) {
                 EXPECT_EQ(Edit(page, u"subject"_s)->CurrentValue(), "Typed");
                 ASSERT_EQ(menuViews->ErrorPages.size(), 1);
                 EXPECT_TRUE(menuViews->ErrorPages[0].contains(message)) << menuViews->ErrorPages[0].toStdString();
+                // Nothing of the refused run's props: the save is the one that the user's page had.
+                EXPECT_EQ(page->Title(), "Order");
+                Await(PressAsync(page->PrimaryButtonModel()));
+                EXPECT_FALSE(Saves().contains(u"stale"_s));
             } else {
                 const auto error = std::dynamic_pointer_cast<ErrorPageModel>(host->Model());
                 ASSERT_TRUE(error);

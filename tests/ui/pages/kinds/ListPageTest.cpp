@@ -47,6 +47,32 @@ TEST_F(ListPageTest, ATitleOrSummaryThatIsNoTextIsRefusedByName) {
     EXPECT_EQ(ModelOf<ListPageModel>(host)->Title(), "");
 }
 
+// The refused run would rename the page, its summary and its menu before its fault in the children.
+TEST_F(ListPageTest, ARefusedRunLeavesTitleSummaryAndMenuAsTheyWere) {
+    data.Js.Load(uR"(
+        var refused = false;
+        function orders() {
+            const props = { id: 'orders', title: refused ? 'Closed' : 'Orders', summaryText: refused ? 'none' : '2 orders',
+                            filters: [{ id: 'status', type: 'simpleFilter',
+                                        options: [{ id: 'open', caption: refused ? 'Shut' : 'Open' }] }] };
+            const children = [{ type: 'noteCard', id: 'o1', props: { title: 'Order' } }];
+            if (refused)
+                children.unshift({ type: 'tab', props: { id: 't' }, children: [] });
+            return { type: 'listPage', props, children };
+        })"_s);
+    const auto host = OpenPage(u"orders"_s);
+    const auto model = ModelOf<ListPageModel>(host);
+    ASSERT_TRUE(model);
+    const auto items = model->MenuItemModels();
+    data.Js.Eval(u"refused = true"_s);
+    Change(host, u"orders"_s);
+    ASSERT_TRUE(ModelOf<ErrorPageModel>(host));
+    EXPECT_EQ(model->Title(), "Orders");
+    EXPECT_EQ(model->SummaryText(), "2 orders");
+    EXPECT_EQ(model->MenuItemModels(), items);
+    EXPECT_EQ(Captions(*model), QStringList({"Open"}));
+}
+
 TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAnotherKind) {
     const auto host = OpenPage(QString::fromUtf8(OrderList));
     const auto model = ModelOf<ListPageModel>(host);

@@ -18,14 +18,26 @@ class ActionMenuPageFooterModel : public PrimaryActionPageFooterModel, public vi
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, RightButton)
 
 public:
-    explicit ActionMenuPageFooterModel(const IJsObject& footer);
+    /// What the footer says, read whole before any of it is applied.
+    struct Definition {
+        using Model = ActionMenuPageFooterModel;
+        PrimaryAction Primary;
+        FooterSideButtons::Definition Side;
+    };
+
+    explicit ActionMenuPageFooterModel(const Definition& definition);
+
+    static Definition Read(const IJsObject& footer);
+    void Apply(const Definition& definition);
 
     /// Throws JsApiInvalidUsageException for a footer without "primaryAction", "menu" or "secondaryAction", and for
-    /// a secondary action with both "actionAsync" and "menuItems"; the side buttons then keep what they had.
+    /// a secondary action with both "actionAsync" and "menuItems".
     void Update(const IJsObject& footer) override;
 
 private:
-    FooterSideButtons sideButtons_{u"ActionMenuPageFooterModel"_s, "menu", "secondaryAction", u"rightButton"_s};
+    static const FooterSideButtons::Keys SideKeys;
+
+    FooterSideButtons sideButtons_{SideKeys};
 };
 
 } // namespace Korvid

@@ -19,18 +19,28 @@ class ActionFooterSmallModel : public PrimaryActionPageFooterModel, public virtu
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, RightOuterButton)
 
 public:
-    explicit ActionFooterSmallModel(const IJsObject& footer);
+    /// What the footer says, read whole before any of it is applied.
+    struct Definition {
+        using Model = ActionFooterSmallModel;
+        PrimaryAction Primary;
+        FooterSideButtons::Definition Side;
+    };
+
+    explicit ActionFooterSmallModel(const Definition& definition);
+
+    static Definition Read(const IJsObject& footer);
+    void Apply(const Definition& definition);
 
     /// Throws JsApiInvalidUsageException for a footer without "primaryAction", "leftOuterAction" or
-    /// "rightOuterAction", and for a right action with both "actionAsync" and "menuItems"; the side buttons then
-    /// keep what they had.
+    /// "rightOuterAction", and for a right action with both "actionAsync" and "menuItems".
     void Update(const IJsObject& footer) override;
 
     ColorStyle DefaultColorStyle() const override { return ColorStyle::Positive; }
 
 private:
-    FooterSideButtons sideButtons_{u"ActionFooterSmallModel"_s, "leftOuterAction", "rightOuterAction",
-                                   u"rightOuterButton"_s};
+    static const FooterSideButtons::Keys SideKeys;
+
+    FooterSideButtons sideButtons_{SideKeys};
 };
 
 } // namespace Korvid

@@ -20,12 +20,11 @@ JsObjectPtr Required(const IJsObject& object, const char* name) {
 
 } // namespace
 
-NavigationFooterModel::NavigationFooterModel(const IJsObject& footer) {
-    Update(footer);
+NavigationFooterModel::NavigationFooterModel(const Definition& definition) {
+    Apply(definition);
 }
 
-void NavigationFooterModel::Update(const IJsObject& footer) {
-    // Everything is read and checked before anything changes.
+NavigationFooterModel::Definition NavigationFooterModel::Read(const IJsObject& footer) {
     const JsObjectPtr leftOuterAction = Required(footer, "leftOuterAction");
     const JsObjectPtr items = Required(footer, "items");
     const JsObjectPtr currentItem = footer.GetOr("currentItem", JsObjectPtr());
@@ -35,51 +34,64 @@ void NavigationFooterModel::Update(const IJsObject& footer) {
     const JsObjectPtr optionList = Required(*items, "options");
     if (!optionList->IsArray())
         throw JsApiInvalidUsageException(u"NavigationFooterModel: 'options' must be an array."_s);
-    const ValueList options = optionList->ToArray();
-    const QString currentId = currentItem ? currentItem->GetOr("id", QString()) : QString();
-    QString leftCaption;
-    JsObjectPtr leftItems;
-    leftOuterAction->GetProperties("caption", leftCaption, "items", leftItems);
-    const QString filterId = items->GetOr("id", QString());
+    Definition definition{.CurrentId = currentItem ? currentItem->GetOr("id", QString()) : QString()};
+    leftOuterAction->GetProperties("caption", definition.LeftCaption, "items", definition.LeftItems);
+    definition.FilterId = items->GetOr("id", QString());
 
-    QList<std::shared_ptr<NavigationMenuItemModel>> built;
-    std::shared_ptr<NavigationMenuItemModel> selected;
-    for (const Value& option : options) {
-        const JsObjectPtr object = AsJsObject(option);
+    // The ids are checked on entries of their own, without actions.
+    QList<std::shared_ptr<NavigationMenuItemModel>> checked;
+    for (const Value& entry : optionList->ToArray()) {
+        const JsObjectPtr object = AsJsObject(entry);
         if (!object)
             throw JsApiInvalidUsageException(u"NavigationFooterModel: every option must be an object."_s);
-        built.append(GetItem(*object, currentId, int(built.size()) + 1));
+        Option option;
+        QString iconColorStyle;
+        object->GetProperties("id", option.Id, "caption", option.Caption, "details", option.Details, "icon",
+                              option.Icon, "iconColorStyle", iconColorStyle);
+        if (!iconColorStyle.isEmpty())
+            option.IconStyle = ParseColorStyle(iconColorStyle, ColorStyle::General);
+        checked.append(Make<NavigationMenuItemModel>(option.Id, QString(), QString(), 0, QString(), std::nullopt,
+                                                     std::function<Task<>()>()));
+        definition.Options.append(std::move(option));
+    }
+    JsListUtils::VerifyDuplicateIds(checked);
+    definition.Primary = ReadPrimaryAction(footer);
+    return definition;
+}
+
+void NavigationFooterModel::Apply(const Definition& definition) {
+    QList<std::shared_ptr<NavigationMenuItemModel>> built;
+    std::shared_ptr<NavigationMenuItemModel> selected;
+    for (const Option& option : definition.Options) {
+        built.append(GetItem(option, definition.CurrentId, int(built.size()) + 1));
         if (built.last()->IsSelected())
             selected = built.last();
     }
-    JsListUtils::VerifyDuplicateIds(built);
-
     const ChangeBatch batch;
-    PrimaryActionPageFooterModel::Update(footer);
-    leftPopupMenu_ = leftItems;
+    ApplyPrimaryAction(definition.Primary);
+    leftPopupMenu_ = definition.LeftItems;
     if (!LeftOuterButton())
         SetLeftOuterButton(MakeButton(&NavigationFooterModel::ShowLeftMenuAsync));
-    LeftOuterButton()->SetCaption(leftCaption);
-    filterId_ = filterId;
+    LeftOuterButton()->SetCaption(definition.LeftCaption);
+    filterId_ = definition.FilterId;
     InitOrUpdateNavigationButtons(built, selected);
 }
 
-std::shared_ptr<NavigationMenuItemModel> NavigationFooterModel::GetItem(const IJsObject& option,
-                                                                        const QString& currentId, int position) {
-    QString id, caption, details, icon, iconColorStyle;
-    option.GetProperties("id", id, "caption", caption, "details", details, "icon", icon, "iconColorStyle",
-                         iconColorStyle);
-    const std::optional<ColorStyle> iconStyle =
-        iconColorStyle.isEmpty() ? std::nullopt : std::optional(ParseColorStyle(iconColorStyle, ColorStyle::General));
+void NavigationFooterModel::Update(const IJsObject& footer) {
+    Apply(Read(footer));
+}
+
+std::shared_ptr<NavigationMenuItemModel> NavigationFooterModel::GetItem(const Option& option, const QString& currentId,
+                                                                        int position) {
     // The entry lives in menus that may outlast this model.
-    auto action = [this, lifetime = Lifetime(), id]() -> Task<> {
+    auto action = [this, lifetime = Lifetime(), id = option.Id]() -> Task<> {
         if (!lifetime.expired())
             SetAndUpdateOptions(id);
         return {};
     };
-    const bool isSelected = !currentId.isNull() && id == currentId;
-    return Make<NavigationMenuItemModel>(id, caption, details, position, icon, iconStyle, std::move(action),
-                                         isSelected);
+    const bool isSelected = !currentId.isNull() && option.Id == currentId;
+    return Make<NavigationMenuItemModel>(option.Id, option.Caption, option.Details, position, option.Icon,
+                                         option.IconStyle, std::move(action), isSelected);
 }
 
 void NavigationFooterModel::InitOrUpdateNavigationButtons(const QList<std::shared_ptr<NavigationMenuItemModel>>& items,

@@ -20,11 +20,32 @@ class NavigationFooterModel : public PrimaryActionPageFooterModel, public virtua
 public:
     using Cursor = GenericEnumerator<std::shared_ptr<NavigationMenuItemModel>>;
 
-    explicit NavigationFooterModel(const IJsObject& footer);
+    struct Option {
+        QString Id;
+        QString Caption;
+        QString Details;
+        QString Icon;
+        std::optional<ColorStyle> IconStyle;
+    };
 
-    /// Throws JsApiInvalidUsageException, and changes nothing, for a footer without "leftOuterAction", "items" or
+    /// What the footer says, read whole before any of it is applied.
+    struct Definition {
+        using Model = NavigationFooterModel;
+        PrimaryAction Primary;
+        QString LeftCaption;
+        std::shared_ptr<IJsObject> LeftItems;
+        QString FilterId;
+        QString CurrentId;
+        QList<Option> Options;
+    };
+
+    explicit NavigationFooterModel(const Definition& definition);
+
+    /// Throws JsApiInvalidUsageException for a footer without "primaryAction", "leftOuterAction", "items" or
     /// "options", for options of another type than "detailedMenu", and for options that share an id where the
     /// configuration checks that.
+    static Definition Read(const IJsObject& footer);
+    void Apply(const Definition& definition);
     void Update(const IJsObject& footer) override;
 
     /// The options and the current one.
@@ -34,7 +55,7 @@ public:
     void SetAndUpdateOptions(const QString& optionId);
 
 private:
-    std::shared_ptr<NavigationMenuItemModel> GetItem(const IJsObject& option, const QString& currentId, int position);
+    std::shared_ptr<NavigationMenuItemModel> GetItem(const Option& option, const QString& currentId, int position);
     void InitOrUpdateNavigationButtons(const QList<std::shared_ptr<NavigationMenuItemModel>>& items,
                                        const std::shared_ptr<NavigationMenuItemModel>& selected);
     /// A button whose action calls `action` of this model while it lives.

@@ -16,18 +16,21 @@ Task<> RunPrimaryActionAsync(std::shared_ptr<JsObjectPtr> actionAsync) {
 
 } // namespace
 
-void PrimaryActionPageFooterModel::Update(const IJsObject& footer) {
+PrimaryActionPageFooterModel::PrimaryAction PrimaryActionPageFooterModel::ReadPrimaryAction(const IJsObject& footer) {
     const JsObjectPtr primaryAction = footer.GetOr("primaryAction", JsObjectPtr());
     if (!primaryAction)
         throw JsApiInvalidUsageException("The footer has no 'primaryAction'.");
-    InitOrUpdatePrimaryButton(*primaryAction);
+    PrimaryAction action;
+    primaryAction->GetProperties("caption", action.Caption, "icon", action.Icon, "colorStyle", action.ColorStyle,
+                                 "actionAsync", action.ActionAsync);
+    return action;
 }
 
-void PrimaryActionPageFooterModel::InitOrUpdatePrimaryButton(const IJsObject& primaryAction) {
-    QString caption, icon, colorStyle;
-    JsFunctionPtr function;
-    primaryAction.GetProperties("caption", caption, "icon", icon, "colorStyle", colorStyle, "actionAsync", function);
+void PrimaryActionPageFooterModel::Update(const IJsObject& footer) {
+    ApplyPrimaryAction(ReadPrimaryAction(footer));
+}
 
+void PrimaryActionPageFooterModel::ApplyPrimaryAction(const PrimaryAction& action) {
     const ChangeBatch batch;
     if (!PrimaryButtonModel()) {
         auto button = Make<ImageButtonExModel>();
@@ -36,10 +39,10 @@ void PrimaryActionPageFooterModel::InitOrUpdatePrimaryButton(const IJsObject& pr
         SetPrimaryButtonModel(std::move(button));
     }
     const auto& button = PrimaryButtonModel();
-    button->SetCaption(caption.isNull() ? u""_s : caption);
-    button->SetSource(icon.isEmpty() ? icon : IconUtils::GetIcon(icon));
-    button->SetColorStyle(ParseColorStyle(colorStyle, DefaultColorStyle()));
-    *actionAsync_ = function;
+    button->SetCaption(action.Caption.isNull() ? u""_s : action.Caption);
+    button->SetSource(action.Icon.isEmpty() ? action.Icon : IconUtils::GetIcon(action.Icon));
+    button->SetColorStyle(ParseColorStyle(action.ColorStyle, DefaultColorStyle()));
+    *actionAsync_ = action.ActionAsync;
 }
 
 } // namespace Korvid

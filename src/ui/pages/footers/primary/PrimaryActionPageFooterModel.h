@@ -12,16 +12,24 @@ class PrimaryActionPageFooterModel : public BaseFooterModel, public virtual IPri
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, PrimaryButtonModel)
 
 public:
-    /// Applies "primaryAction"; a footer kind that adds buttons calls this first. Throws JsApiInvalidUsageException
-    /// when the footer has none.
+    /// What "primaryAction" says, read whole before any of it is applied.
+    struct PrimaryAction {
+        QString Caption;
+        QString Icon;
+        QString ColorStyle;
+        JsFunctionPtr ActionAsync;
+    };
+
+    /// Throws JsApiInvalidUsageException when the footer has none.
+    static PrimaryAction ReadPrimaryAction(const IJsObject& footer);
+    /// A footer kind that adds buttons calls this first.
+    void ApplyPrimaryAction(const PrimaryAction& action);
     void Update(const IJsObject& footer) override;
 
     /// What a primary action without a known colour style gets.
     virtual ColorStyle DefaultColorStyle() const { return ColorStyle::Primary; }
 
 private:
-    void InitOrUpdatePrimaryButton(const IJsObject& primaryAction);
-
     /// Shared with the button's action, which reads it at the tap and so needs nothing of the footer.
     std::shared_ptr<JsObjectPtr> actionAsync_ = std::make_shared<JsObjectPtr>();
 };

@@ -17,26 +17,32 @@ Task<> ShowMenuAsync(JsObjectPtr items, QQuickItem* anchor) {
     return Service::ViewServices->DisplayPopupMenuFromJsObjectAsync(std::move(items), anchor, {});
 }
 
-} // namespace
-
-FooterSideButtons::FooterSideButtons(QString owner, const char* menuKey, const char* actionKey, QString actionName)
-    : owner_(std::move(owner)), menuKey_(menuKey), actionKey_(actionKey), actionName_(std::move(actionName)) {}
-
-JsObjectPtr FooterSideButtons::Required(const IJsObject& footer, const char* key) const {
+std::shared_ptr<IJsObject> Required(const FooterSideButtons::Keys& keys, const IJsObject& footer, const char* key) {
     JsObjectPtr value = footer.GetOr(key, JsObjectPtr());
     if (!value)
-        throw JsApiInvalidUsageException(owner_ + u": '"_s + QLatin1StringView(key) + u"' is missing."_s);
+        throw JsApiInvalidUsageException(keys.Owner + u": '"_s + QLatin1StringView(key) + u"' is missing."_s);
     return value;
 }
 
-FooterSideButtons::Action FooterSideButtons::ReadAction(const IJsObject& object) const {
-    Action action;
+FooterSideButtons::Action ReadAction(const FooterSideButtons::Keys& keys, const IJsObject& object) {
+    FooterSideButtons::Action action;
     object.GetProperties("caption", action.Caption, "icon", action.Icon, "actionAsync", action.ActionAsync, "menuItems",
                          action.MenuItems);
     if (action.ActionAsync && action.MenuItems)
-        throw JsApiInvalidUsageException(owner_ + u" ("_s + actionName_ +
+        throw JsApiInvalidUsageException(keys.Owner + u" ("_s + keys.ActionName +
                                          u"): Only 'actionAsync' or 'menuItems can be defined at once."_s);
     return action;
+}
+
+} // namespace
+
+FooterSideButtons::FooterSideButtons(Keys keys) : keys_(std::move(keys)) {}
+
+FooterSideButtons::Definition FooterSideButtons::Read(const Keys& keys, const IJsObject& footer) {
+    const JsObjectPtr menu = Required(keys, footer, keys.MenuKey);
+    Definition definition{.Action = ReadAction(keys, *Required(keys, footer, keys.ActionKey))};
+    menu->GetProperties("caption", definition.MenuCaption, "items", definition.MenuItems);
+    return definition;
 }
 
 Task<> FooterSideButtons::RunAsync(Action action, QString failureMessage, QQuickItem* anchor) {
@@ -48,29 +54,25 @@ Task<> FooterSideButtons::RunAsync(Action action, QString failureMessage, QQuick
     return {};
 }
 
-void FooterSideButtons::Update(const IJsObject& footer) {
+void FooterSideButtons::Apply(const Definition& definition) {
     thread_.Check();
-    const JsObjectPtr menu = Required(footer, menuKey_);
-    const Action action = ReadAction(*Required(footer, actionKey_));
-    QString menuCaption;
-    JsObjectPtr menuItems;
-    menu->GetProperties("caption", menuCaption, "items", menuItems);
-
+    const Action& action = definition.Action;
     const ChangeBatch batch;
-    *menuItems_ = menuItems;
+    *menuItems_ = definition.MenuItems;
     if (!menuButton_) {
         menuButton_ = Make<ImageButtonExModel>();
         menuButton_->SetActionAsync([items = menuItems_](QQuickItem* anchor) { return ShowMenuAsync(*items, anchor); });
     }
-    menuButton_->SetCaption(menuCaption);
+    menuButton_->SetCaption(definition.MenuCaption);
 
     if (!action.MenuItems && !action.ActionAsync)
-        Log::LogWarn([owner = owner_] { return u"Nor actionAsync or menuItems are defined in "_s + owner + u'!'; });
+        Log::LogWarn(
+            [owner = keys_.Owner] { return u"Nor actionAsync or menuItems are defined in "_s + owner + u'!'; });
     *action_ = action;
     if (!actionButton_) {
         actionButton_ = Make<ImageButtonExModel>();
         actionButton_->SetActionAsync(
-            [latest = action_, message = JsActionsUtil::ThrownMessage(owner_ + u'.' + actionName_)](
+            [latest = action_, message = JsActionsUtil::ThrownMessage(keys_.Owner + u'.' + keys_.ActionName)](
                 QQuickItem* anchor) { return RunAsync(*latest, message, anchor); });
     }
     actionButton_->SetCaption(action.Caption);

@@ -13,20 +13,15 @@ class IJsObject;
 /// footer's first update and then changed in place. For the UI thread.
 class FooterSideButtons {
 public:
-    /// `owner` names the footer in messages, `menuKey` and `actionKey` are its script keys, `actionName` names the
+    /// `Owner` names the footer in messages, `MenuKey` and `ActionKey` are its script keys, `ActionName` names the
     /// action button in messages ("rightButton").
-    FooterSideButtons(QString owner, const char* menuKey, const char* actionKey, QString actionName);
+    struct Keys {
+        QString Owner;
+        const char* MenuKey;
+        const char* ActionKey;
+        QString ActionName;
+    };
 
-    /// Reads and checks both keys before anything changes; throws JsApiInvalidUsageException for a key that is
-    /// missing, and for an action with both `actionAsync` and `menuItems`. Without either, the action button does
-    /// nothing, with a warning in the log.
-    void Update(const IJsObject& footer);
-
-    /// Null before the first update.
-    const std::shared_ptr<ImageButtonExModel>& MenuButton() const { return menuButton_; }
-    const std::shared_ptr<ImageButtonExModel>& ActionButton() const { return actionButton_; }
-
-private:
     struct Action {
         QString Caption;
         QString Icon;
@@ -34,14 +29,29 @@ private:
         std::shared_ptr<IJsObject> MenuItems;
     };
 
-    std::shared_ptr<IJsObject> Required(const IJsObject& footer, const char* key) const;
-    Action ReadAction(const IJsObject& action) const;
+    /// What the footer's two keys say, read whole before any of it is applied.
+    struct Definition {
+        QString MenuCaption;
+        std::shared_ptr<IJsObject> MenuItems;
+        FooterSideButtons::Action Action;
+    };
+
+    explicit FooterSideButtons(Keys keys);
+
+    /// Throws JsApiInvalidUsageException for a key that is missing, and for an action with both `actionAsync` and
+    /// `menuItems`.
+    static Definition Read(const Keys& keys, const IJsObject& footer);
+    /// Without `actionAsync` or `menuItems` the action button does nothing, with a warning in the log.
+    void Apply(const Definition& definition);
+
+    /// Null before the first update.
+    const std::shared_ptr<ImageButtonExModel>& MenuButton() const { return menuButton_; }
+    const std::shared_ptr<ImageButtonExModel>& ActionButton() const { return actionButton_; }
+
+private:
     static Task<> RunAsync(Action action, QString failureMessage, QQuickItem* anchor);
 
-    const QString owner_;
-    const char* const menuKey_;
-    const char* const actionKey_;
-    const QString actionName_;
+    const Keys keys_;
     std::shared_ptr<ImageButtonExModel> menuButton_;
     std::shared_ptr<ImageButtonExModel> actionButton_;
     /// The latest menu and action, shared with the buttons' actions, which read them at the tap. The buttons keep

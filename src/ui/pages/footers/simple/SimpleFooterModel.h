@@ -9,7 +9,15 @@ class ISimpleFooterModel : public virtual IPrimaryActionPageFooterModel {};
 
 class SimpleFooterModel : public PrimaryActionPageFooterModel, public virtual ISimpleFooterModel {
 public:
-    explicit SimpleFooterModel(const IJsObject& footer) { Update(footer); }
+    struct Definition {
+        using Model = SimpleFooterModel;
+        PrimaryAction Primary;
+    };
+
+    explicit SimpleFooterModel(const Definition& definition) { Apply(definition); }
+
+    static Definition Read(const IJsObject& footer) { return {ReadPrimaryAction(footer)}; }
+    void Apply(const Definition& definition) { ApplyPrimaryAction(definition.Primary); }
 };
 
 } // namespace Korvid

@@ -23,21 +23,28 @@ QStringList TitlesOf(const Value& titles) {
 
 } // namespace
 
-DetailedHeaderModel::DetailedHeaderModel(const IJsObject& header, const std::shared_ptr<IBasePageModel>& page)
+DetailedHeaderModel::DetailedHeaderModel(const Definition& definition, const std::shared_ptr<IBasePageModel>& page)
     : TabbedHeaderModelBase(page) {
-    Update(header);
+    Apply(definition);
 }
 
-void DetailedHeaderModel::Update(const IJsObject& header) {
+DetailedHeaderModel::Definition DetailedHeaderModel::Read(const IJsObject& header) {
     Value titles;
     std::optional<bool> minimizable;
     QString colorStyle;
     header.GetProperties("titles", titles, "minimizable", minimizable, "colorStyle", colorStyle);
-    QStringList title = TitlesOf(titles);
+    return {.Titles = TitlesOf(titles), .Minimizable = minimizable.value_or(false), .ColorStyle = colorStyle};
+}
+
+void DetailedHeaderModel::Apply(const Definition& definition) {
     const ChangeBatch batch;
-    SetTitle(std::move(title));
-    SetMinimizable(minimizable.value_or(false));
-    SetColorStyle(colorStyle);
+    SetTitle(definition.Titles);
+    SetMinimizable(definition.Minimizable);
+    SetColorStyle(definition.ColorStyle);
+}
+
+void DetailedHeaderModel::Update(const IJsObject& header) {
+    Apply(Read(header));
 }
 
 } // namespace Korvid

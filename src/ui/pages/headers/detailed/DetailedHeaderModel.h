@@ -11,9 +11,19 @@ class DetailedHeaderModel : public TabbedHeaderModelBase, public virtual IDetail
     STORED_VALUE(bool, Minimizable)
 
 public:
-    DetailedHeaderModel(const IJsObject& header, const std::shared_ptr<IBasePageModel>& page);
+    /// What a script's header says, read whole before any of it is applied.
+    struct Definition {
+        using Model = DetailedHeaderModel;
+        QStringList Titles;
+        bool Minimizable = false;
+        QString ColorStyle;
+    };
 
-    /// Throws ArgumentException, changing nothing, without "titles" or without a first title.
+    DetailedHeaderModel(const Definition& definition, const std::shared_ptr<IBasePageModel>& page);
+
+    /// Throws ArgumentException without "titles" or without a first title.
+    static Definition Read(const IJsObject& header);
+    void Apply(const Definition& definition);
     void Update(const IJsObject& header) override;
 };
 

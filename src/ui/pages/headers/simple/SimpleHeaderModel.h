@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/pages/headers/simple/ISimpleHeaderModel.h"
 #include "ui/pages/headers/tabbed/TabbedHeaderModelBase.h"
@@ -12,11 +13,22 @@ class SimpleHeaderModel : public TabbedHeaderModelBase, public virtual ISimpleHe
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, ButtonModel)
 
 public:
-    SimpleHeaderModel(const IJsObject& header, const std::shared_ptr<IBasePageModel>& page);
+    /// What a script's header says, read whole before any of it is applied.
+    struct Definition {
+        using Model = SimpleHeaderModel;
+        QString Title;
+        QString ColorStyle;
+        ButtonFactory::ButtonDefinition Button;
+    };
+
+    SimpleHeaderModel(const Definition& definition, const std::shared_ptr<IBasePageModel>& page);
     /// For a page that code builds; it keeps the neutral colours.
     SimpleHeaderModel(const std::shared_ptr<IBasePageModel>& page, QString title,
                       std::shared_ptr<ImageButtonExModel> button);
 
+    /// JsApiInvalidUsageException, or the button's error, for wrong input.
+    static Definition Read(const IJsObject& header);
+    void Apply(const Definition& definition);
     void Update(const IJsObject& header) override;
 };
 

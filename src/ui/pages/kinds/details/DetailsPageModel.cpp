@@ -18,31 +18,34 @@ DetailsPageModel::DetailsPageModel(const IJsObject& intrinsicPageStructure, Korv
 
 Task<> DetailsPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
     const auto self = Shared(this);
-    Init(*intrinsicPageStructure->GetOrEmpty("props"));
+    const Definition definition = Read(*intrinsicPageStructure->GetOrEmpty("props"));
     co_await BasePageModel::DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+    Apply(definition);
 }
 
-void DetailsPageModel::Init(const IJsObject& props) {
-    const JsObjectPtr header = props.Get<JsObjectPtr>("header");
-    const JsObjectPtr footer = props.Get<JsObjectPtr>("footer");
-    const Value elementStyle = props.GetProperty("elementStyle");
+DetailsPageModel::Definition DetailsPageModel::Read(const IJsObject& props) {
+    return {.Header = Service::UiPageHeaderFactory->ReadPageHeader(props.Get<JsObjectPtr>("header")),
+            .Footer = Service::UiPageFooterFactory->ReadPageFooter(props.Get<JsObjectPtr>("footer")),
+            .Style = ParseElementStyle(props.GetProperty("elementStyle").StringOr())};
+}
 
+void DetailsPageModel::Apply(const Definition& definition) {
     const auto headerModel =
-        Service::UiPageHeaderFactory->CreateOrUpdatePageHeaderModel(HeaderModel(), header, Shared(this));
+        Service::UiPageHeaderFactory->ApplyPageHeader(HeaderModel(), definition.Header, Shared(this));
     {
         const ChangeBatch batch;
         SetHeaderModel(headerModel);
         SetMinimizable(headerModel && headerModel->Minimizable());
     }
 
-    // The factory keeps the footer while its kind stays; a footer that cannot be applied leaves the rest as it was.
+    // The factory keeps the footer while its kind stays.
     const std::shared_ptr<IPageFooterModel> current = FooterModel();
     const auto footerModel = std::dynamic_pointer_cast<IBaseFooterModel>(
-        Service::UiPageFooterFactory->CreateOrUpdatePageFooterModel(current, footer));
+        Service::UiPageFooterFactory->ApplyPageFooter(current, definition.Footer));
     if (footerModel && footerModel != FooterModel())
         SetFooterModel(footerModel);
 
-    SetElementStyle(ParseElementStyle(elementStyle.StringOr()));
+    SetElementStyle(definition.Style);
 }
 
 } // namespace Korvid

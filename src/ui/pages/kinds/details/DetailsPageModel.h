@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/pages/footers/IUiPageFooterFactory.h"
 #include "ui/pages/frame/BasePageModel.h"
+#include "ui/pages/headers/IUiPageHeaderFactory.h"
 
 namespace Korvid {
 
@@ -17,11 +19,20 @@ public:
     QString PageType() const override { return u"detailsPage"_s; }
 
 protected:
-    /// Header, footer and element style come before the tabs; a header that cannot be applied changes nothing.
+    /// Header, footer and element style are read before the tabs and shown after them: a structure that is refused
+    /// anywhere changes nothing.
     Task<> DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) override;
 
 private:
-    void Init(const IJsObject& props);
+    /// What the page's props say of header, footer and element style, read whole.
+    struct Definition {
+        PageHeaderDefinition Header;
+        PageFooterDefinition Footer;
+        Korvid::ElementStyle Style = Korvid::ElementStyle::Wrapped;
+    };
+
+    static Definition Read(const IJsObject& props);
+    void Apply(const Definition& definition);
 };
 
 } // namespace Korvid

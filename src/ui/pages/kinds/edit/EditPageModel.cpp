@@ -52,9 +52,11 @@ EditPageModel::EditPageModel(const IJsObject& intrinsicPageStructure, Korvid::Na
     : BasePageModel(intrinsicPageStructure, std::move(navigationUri)),
       validation_([this] { return Slots(); }, *this, this, [this] { HideForAction(); }) {
     SetElementStyle(ElementStyle::Plain);
-    Init(intrinsicPageStructure);
+    Props props = ReadProps(intrinsicPageStructure);
+    const int mode = props.Mode;
+    ApplyProps(std::move(props));
     SetAreTabsSwipeable(true);
-    CreateMode(ParseMode(intrinsicPageStructure.GetOrEmpty("props")->GetProperty("mode").StringOr()));
+    CreateMode(mode);
 }
 
 EditPageModel::~EditPageModel() = default;
@@ -68,30 +70,35 @@ void EditPageModel::Dispose() {
 
 Task<> EditPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
     const auto self = Shared(this);
-    Init(*intrinsicPageStructure);
+    Props props = ReadProps(*intrinsicPageStructure);
     // The header is made once: later titles do not reach it, and its button is the trash button or none.
     if (!HeaderModel())
         SetHeaderModel(Make<SimpleHeaderModel>(std::static_pointer_cast<IBasePageModel>(self), Title(), trashButton_));
     co_await BasePageModel::DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+    ApplyProps(std::move(props));
 }
 
-void EditPageModel::Init(const IJsObject& structure) {
-    const JsObjectPtr props = structure.GetOrEmpty("props");
-    QString title, mode;
-    std::optional<QString> primaryButtonCaption;
-    JsFunctionPtr closeActionAsync, validate, saveAsync, deleteAsync;
-    props->GetProperties("title", title, "mode", mode, "primaryButtonCaption", primaryButtonCaption, "closeActionAsync",
-                         closeActionAsync, "validate", validate, "saveAsync", saveAsync, "deleteAsync", deleteAsync);
-    SetTitle(title);
-    SetPrimaryButtonCaption(primaryButtonCaption.value_or(QString()));
-    const int parsed = ParseMode(mode);
-    if (parsed >= 0 && parsed <= int(EditPageMode::view))
-        mode_ = EditPageMode(parsed);
+EditPageModel::Props EditPageModel::ReadProps(const IJsObject& structure) {
+    const JsObjectPtr given = structure.GetOrEmpty("props");
+    Props props;
+    QString mode;
+    given->GetProperties("title", props.Title, "mode", mode, "primaryButtonCaption", props.PrimaryButtonCaption,
+                         "closeActionAsync", props.CloseActionAsync, "validate", props.Validate, "saveAsync",
+                         props.SaveAsync, "deleteAsync", props.DeleteAsync);
+    props.Mode = ParseMode(mode);
+    return props;
+}
+
+void EditPageModel::ApplyProps(Props props) {
+    SetTitle(props.Title);
+    SetPrimaryButtonCaption(props.PrimaryButtonCaption.value_or(QString()));
+    if (props.Mode >= 0 && props.Mode <= int(EditPageMode::view))
+        mode_ = EditPageMode(props.Mode);
     // The buttons read the functions when they run, so that they call the latest ones.
-    validation_.SetFunctions(std::move(validate), std::move(saveAsync));
-    closeActionAsync_ = std::move(closeActionAsync);
-    if (deleteAsync)
-        deleteAsync_ = std::move(deleteAsync);
+    validation_.SetFunctions(std::move(props.Validate), std::move(props.SaveAsync));
+    closeActionAsync_ = std::move(props.CloseActionAsync);
+    if (props.DeleteAsync)
+        deleteAsync_ = std::move(props.DeleteAsync);
 }
 
 void EditPageModel::CreateMode(int mode) {

@@ -60,7 +60,20 @@ protected:
     std::optional<Value> PendingDataValues() const override;
 
 private:
-    void Init(const IJsObject& structure);
+    /// What the page's props say, read whole: a run is read before its tabs and applied after them, so that a
+    /// refused run leaves the page, its title and its functions as they were.
+    struct Props {
+        QString Title;
+        std::optional<QString> PrimaryButtonCaption;
+        int Mode = 0;
+        JsFunctionPtr CloseActionAsync;
+        JsFunctionPtr Validate;
+        JsFunctionPtr SaveAsync;
+        JsFunctionPtr DeleteAsync;
+    };
+
+    static Props ReadProps(const IJsObject& structure);
+    void ApplyProps(Props props);
     void CreateMode(int mode);
     void MakeEditsReadOnly();
     bool GetPreviousPageIsSearchPage() const;

@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
@@ -31,15 +32,22 @@ ListPageModel::ListPageModel(const IJsObject& intrinsicPageStructure, Korvid::Na
 
 Task<> ListPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
     const auto self = Shared(this);
-    Init(*intrinsicPageStructure->GetOrEmpty("props"));
+    Props props = ReadProps(*intrinsicPageStructure->GetOrEmpty("props"));
     co_await BasePageModel::DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+    ApplyProps(std::move(props));
 }
 
-void ListPageModel::Init(const IJsObject& props) {
+void ListPageModel::ApplyProps(Props props) {
+    const ChangeBatch batch;
+    SetSummaryText(props.SummaryText);
+    SetTitle(props.Title);
+    SetMenuItemModels(std::move(props.MenuItems));
+}
+
+ListPageModel::Props ListPageModel::ReadProps(const IJsObject& props) {
     // Read as the other page kinds read their texts: a number or an object is refused by name, not shown as nothing.
     std::optional<QString> summaryText, givenTitle;
     props.GetProperties("summaryText", summaryText, "title", givenTitle);
-    SetSummaryText(summaryText.value_or(QString()));
     QString title = givenTitle.value_or(QString());
     MenuItemList items;
     QStringList optionIds;
@@ -97,9 +105,8 @@ void ListPageModel::Init(const IJsObject& props) {
         Log::LogWarn("The currentFilter of the list page '{}' is {}, which no filter option has; the options are {}",
                      TextOf(props, "id"), current.IsString() ? u'\'' + Excerpt(current) + u'\'' : Excerpt(current),
                      optionIds.isEmpty() ? u"none"_s : optionIds.join(u", "_s));
-    SetTitle(title);
     JsListUtils::VerifyDuplicateIds(items);
-    SetMenuItemModels(std::move(items));
+    return {.Title = title, .SummaryText = summaryText.value_or(QString()), .MenuItems = std::move(items)};
 }
 
 std::shared_ptr<PopupMenuItemModelBase> ListPageModel::CreateMenuItem(const QString& filterId, const QString& optionId,

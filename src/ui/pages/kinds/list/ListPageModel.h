@@ -33,7 +33,16 @@ protected:
     Task<> DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) override;
 
 private:
-    void Init(const IJsObject& props);
+    /// What the page's props say of its title, summary and filter menu, read whole: a run is read before its tabs and
+    /// applied after them, so that a refused run leaves the page as it was.
+    struct Props {
+        QString Title;
+        QString SummaryText;
+        MenuItemList MenuItems;
+    };
+
+    Props ReadProps(const IJsObject& props);
+    void ApplyProps(Props props);
     /// The option's entry; its tap picks the option.
     std::shared_ptr<PopupMenuItemModelBase> CreateMenuItem(const QString& filterId, const QString& optionId,
                                                            const QString& caption, bool isSelected);

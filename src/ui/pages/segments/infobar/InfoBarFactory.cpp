@@ -6,18 +6,29 @@
 
 namespace Korvid::InfoBarFactory {
 
-std::shared_ptr<IInfoBarModel> CreateOrUpdateInfoBarModel(const JsObjectPtr& props,
-                                                          std::shared_ptr<IInfoBarModel> current) {
+std::optional<QList<PropertiesModel::RowDefinition>> ReadInfoBar(const JsObjectPtr& props) {
     if (!props)
-        return nullptr;
+        return std::nullopt;
     // "list" is the only kind; the match is exact.
     if (props->GetOr("type", QString()) != u"list")
         throw JsApiInvalidUsageException(u"Not valid InfoBar type given."_s);
-    if (const auto list = std::dynamic_pointer_cast<InfoListModel>(current)) {
-        list->Update(*props);
-        return list;
-    }
-    return Make<InfoListModel>(*props);
+    return InfoListModel::Read(*props);
+}
+
+std::shared_ptr<IInfoBarModel> ApplyInfoBar(const std::optional<QList<PropertiesModel::RowDefinition>>& definition,
+                                            std::shared_ptr<IInfoBarModel> current) {
+    if (!definition)
+        return nullptr;
+    auto list = std::dynamic_pointer_cast<InfoListModel>(current);
+    if (!list)
+        list = Make<InfoListModel>();
+    list->Apply(*definition);
+    return list;
+}
+
+std::shared_ptr<IInfoBarModel> CreateOrUpdateInfoBarModel(const JsObjectPtr& props,
+                                                          std::shared_ptr<IInfoBarModel> current) {
+    return ApplyInfoBar(ReadInfoBar(props), std::move(current));
 }
 
 std::shared_ptr<IInfoBarViewModel> GetInfoBarViewModel(const std::shared_ptr<IInfoBarModel>& model) {

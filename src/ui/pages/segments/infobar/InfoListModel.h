@@ -17,7 +17,10 @@ public:
 
     QString Type() const override { return u"List"_s; }
 
+    /// The rows that `props` give, read whole; the errors of PropertiesModel::ReadRows.
+    static QList<PropertiesModel::RowDefinition> Read(const IJsObject& props);
     /// An update that changes a row gives a new list of rows.
+    void Apply(const QList<PropertiesModel::RowDefinition>& rows);
     void Update(const IJsObject& props);
     void Update(const IJsObject& props, const IJsObject& children) override;
 };

@@ -50,11 +50,11 @@ void TabModel::Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<>
     // its cards, see the new tab once it is all in place: once per update, not once per card that moved.
     const ChangeBatch batch;
     const ScriptLists::ReadPlace place({}, tabProperties ? Format("the tab '{}'", actionsOwner.left(80)) : QString());
-    auto infoBarModel = InfoBarFactory::CreateOrUpdateInfoBarModel(infoBar, InfoBarModel());
+    const auto infoBarRows = InfoBarFactory::ReadInfoBar(infoBar);
     auto tabActions = ContextActionsUtils::CreateOrUpdateContextActionsModel(actionsOwner, actions, TabActions());
     Content content = UpdateSectionsAndElements(tabChildren, std::move(pageInitialized));
     SetCaption(caption);
-    SetInfoBarModel(std::move(infoBarModel));
+    SetInfoBarModel(InfoBarFactory::ApplyInfoBar(infoBarRows, InfoBarModel()));
     SetTabActions(std::move(tabActions));
     SetSections(std::move(content.Sections));
     SetCustomModels(std::move(content.CustomModels));

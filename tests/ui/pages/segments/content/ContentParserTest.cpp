@@ -4,6 +4,7 @@
 #include "support/core/ExpectThrows.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/segments/SegmentsTest.h"
+#include "ui/pages/segments/infobar/InfoListModel.h"
 #include "ui/pages/segments/sections/GeneralSectionModel.h"
 #include "ui/pages/segments/sections/SectionFooterModel.h"
 
@@ -255,6 +256,57 @@ TEST_F(ContentParserTest, ARefusedUpdateLeavesEverySectionAsItWas) {
     // The same change without its fault reaches the section.
     Update(*tab, u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1), renamed + u", "_s + footer)));
     EXPECT_EQ(Shown(*tab)[1], u"section:p @2 cards 1 'Renamed' 'New' 'Run' 0"_s);
+}
+
+/// The tab's caption and its info bar, a row a line with its buttons' captions.
+QStringList InfoBarShown(const TabModel& tab) {
+    QStringList lines{tab.Caption()};
+    const auto list = std::dynamic_pointer_cast<InfoListModel>(tab.InfoBarModel());
+    for (const auto& row : list ? list->PropertyList() : ObjectList<PropertyModel>()) {
+        QStringList buttons;
+        for (const auto& button : row->Actions())
+            buttons.append(button->Caption());
+        lines.append(u"%1: %2 [%3]"_s.arg(row->Caption(), row->Value(), buttons.join(u',')));
+    }
+    return lines;
+}
+
+// The first row is kept, so its button would take the new caption in place: none of that may show when the info
+// bar's later rows, or the content under it, are refused.
+TEST_F(ContentParserTest, ARefusedUpdateLeavesTheTabsInfoBarAsItWas) {
+    const auto tabProps = [](const QString& rows) {
+        return u"({ id: 't', caption: 'New', infoBar: { type: 'list', list: [%1] } })"_s.arg(rows);
+    };
+    const auto row = [](const QString& caption, const QString& more = {}) {
+        return u"{ id: 'total', caption: 'Total', value: '3 h', actions: [{ id: 'go', caption: '%1', "
+               "actionAsync: async () => {} }%2] }"_s.arg(caption, more);
+    };
+    const QString cards = u"[%1]"_s.arg(Cards("a", 1));
+    const std::pair<QString, QString> refused[] = {
+        {tabProps(row("Run")), u"[%1]"_s.arg(Section("p", Cards("c", 1), "icon: 5"))},
+        {tabProps(row("Run") + u", 5"_s), cards},
+        {tabProps(row("Run", ", 7")), cards},
+        {tabProps(row("Run") + u", { id: 'total' }"_s), cards},
+    };
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    configuration->VerifiesDuplicatedIds = true;
+    const ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    const auto tab = Make<TabModel>();
+    tab->Update(js.Snapshot(u"({ id: 't', caption: 'Old', infoBar: { type: 'list', list: [%1] } })"_s.arg(row("Go"))),
+                js.Snapshot(cards), {}, nullptr);
+    Settle(*tab);
+    const QStringList shown = InfoBarShown(*tab);
+    ASSERT_EQ(shown, QStringList({"Old", "Total: 3 h [Go]"}));
+    for (const auto& [props, children] : refused) {
+        SCOPED_TRACE(props.toStdString());
+        EXPECT_ANY_THROW(tab->Update(js.Snapshot(props), js.Snapshot(children), {}, nullptr));
+        EXPECT_EQ(InfoBarShown(*tab), shown);
+    }
+    // Without its fault the same change shows, on the row that was kept.
+    const auto kept = std::dynamic_pointer_cast<InfoListModel>(tab->InfoBarModel())->PropertyList().first();
+    tab->Update(js.Snapshot(tabProps(row("Run"))), js.Snapshot(cards), {}, nullptr);
+    EXPECT_EQ(InfoBarShown(*tab), QStringList({"New", "Total: 3 h [Run]"}));
+    EXPECT_EQ(std::dynamic_pointer_cast<InfoListModel>(tab->InfoBarModel())->PropertyList().first(), kept);
 }
 
 TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaultFillsIn) {
