@@ -142,6 +142,10 @@ private:
         const auto self = Shared(this);
         if (this->IsValidating())
             co_await this->WaitForValidationAsync();
+        // The user came back meanwhile and may be typing: this leave's commit, and the parent's value that it would
+        // take over, wait for the next one.
+        if (this->IsFocused())
+            co_return;
         if (valueUpdatedWhileFocused_) {
             const Korvid::Value replaced = *valueUpdatedWhileFocused_;
             valueUpdatedWhileFocused_.reset();
