@@ -115,6 +115,11 @@ public:
     }
 
 protected:
+    /// Also what the user typed and left, while its commit is still to come or was refused: a render of the parent
+    /// must not wipe it. The commit then reports it against the new initial value.
+    bool KeepsUsersValue() const override {
+        return this->IsFocused() || !this->Equal(this->Value(), this->GetValueInternal(this->LastCommittedValue()));
+    }
     /// Runs at the end of a gain of focus.
     virtual Task<> OnFocusedPostProcessingAsync() { return this->ValidateCurrentValueAsync(false); }
     /// Puts back what SavePreviousValueOrText saved.

@@ -133,10 +133,10 @@ public:
         HandleInitialValue(value);
     }
 
-    /// The initial value counts as committed. A focused edit keeps what the user is typing.
+    /// The initial value counts as committed. An edit that KeepsUsersValue keeps its value.
     void AssignInitialValue(const Korvid::Value& value) {
         initialValue_ = GetInitialValue(value);
-        if (!IsFocused())
+        if (!KeepsUsersValue())
             AssignNewValueWithoutValidation(initialValue_, true, false);
         lastCommittedValue_ = initialValue_;
     }
@@ -257,6 +257,8 @@ public:
     }
 
 protected:
+    /// Whether a new initial value leaves the value as it is: while the user is typing in the edit.
+    virtual bool KeepsUsersValue() const { return IsFocused(); }
     /// How the page sees a value; a text edit may make an empty text null.
     virtual T GetValueInternal(T value) const { return value; }
     virtual T GetOriginalValue() const { return initialValue_; }
