@@ -99,6 +99,35 @@ TEST_F(EditValidationTest, AValidatorThatNeverAnswersIsGivenUpOnSoThatLeavingThe
     EXPECT_TRUE(log.Contains(LogLevel::Warn, u"has not answered within 10 seconds"_s)) << log.Text();
 }
 
+// The script answers only after the limit. The timeout is no verdict on the value: the answer, once it comes, is the
+// value's, and a value that only timed out is asked about again.
+TEST_F(EditValidationTest, AnAnswerAfterTheLimitStillJudgesTheValue) {
+    ManualTimers timers;
+    const auto edit = EditOf(u"({ value: 'old', valueCommitted: record, validateInput: answerLater })"_s);
+    const Task<> typedGood = edit->AssignNewValueAsync(u"good"_s, true, true, true, true);
+    timers.Advance(11s);
+    Await(typedGood);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(Committed(), QStringList());
+    js.Run(u"answer('good', 'valid')"_s);
+    WaitUntil([&] { return edit->IsValid(); });
+    EXPECT_EQ(Committed(), QStringList({u"good/user"_s})) << "the commit that the timeout held back";
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(TimesAsked(), 1) << "the late answer is reused";
+
+    const Task<> typedBad = edit->AssignNewValueAsync(u"bad"_s, true, true, false, true);
+    timers.Advance(11s);
+    Await(typedBad);
+    const Task<> again = edit->ValidateCurrentValueAsync(false);
+    EXPECT_EQ(TimesAsked(), 3) << "the timeout is not reused";
+    // The first answer comes while the second question runs: that one's answer is what shows.
+    js.Run(u"answer('bad', 'valid')"_s);
+    js.Run(u"answer('bad', 'invalid')"_s);
+    Await(again);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Not bad");
+}
+
 TEST_F(EditValidationTest, AnAsyncValidatorsAnswerIsAwaitedAndItsNumberedResultRead) {
     const auto edit = EditOf(u"({ validateInput: async () => ({ result: ' 1 ', leaveEditMessage: 'Finish it' }) })"_s);
     Await(edit->AssignNewValueAsync(u"x"_s, true, true, false, true));

@@ -75,6 +75,7 @@ public:
 
     /// Completes once no validation that asks the script is running, after its result has been stored.
     Task<> WaitForValidationAsync();
+    Task<> WaitForVerdictAsync() override { return WaitForValidationAsync(); }
     bool IsValidating() const { return validationFinished_.has_value(); }
 
     void TriggerFocusRequested() { FocusRequested.Raise(); }

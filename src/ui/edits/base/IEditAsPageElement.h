@@ -37,6 +37,9 @@ public:
     /// Another edit of the page, the one under `id`, committed a value.
     virtual void NotifyAboutChangedValueOfEdit(const QString& id) = 0;
     virtual bool IsValid() const = 0;
+    /// Completes once IsValid speaks of the current value: a verdict of the script's that is still to come has been
+    /// stored.
+    virtual Task<> WaitForVerdictAsync() = 0;
     /// What the page's own validation says: an error with its message (shown once, on this edit, while the edit's own
     /// result is valid), or no error.
     virtual void SetValidationFeedback(bool isError, const std::optional<QString>& message) = 0;

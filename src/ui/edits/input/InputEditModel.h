@@ -115,6 +115,11 @@ public:
     }
 
 protected:
+    /// Also what the user typed and left, while its commit is still to come or was refused: a render of the parent
+    /// must not wipe it. The commit then reports it against the new initial value.
+    bool KeepsUsersValue() const override {
+        return this->IsFocused() || !this->Equal(this->Value(), this->GetValueInternal(this->LastCommittedValue()));
+    }
     /// Runs at the end of a gain of focus.
     virtual Task<> OnFocusedPostProcessingAsync() { return this->ValidateCurrentValueAsync(false); }
     /// Puts back what SavePreviousValueOrText saved.
@@ -142,6 +147,10 @@ private:
         const auto self = Shared(this);
         if (this->IsValidating())
             co_await this->WaitForValidationAsync();
+        // The user came back meanwhile and may be typing: this leave's commit, and the parent's value that it would
+        // take over, wait for the next one.
+        if (this->IsFocused())
+            co_return;
         if (valueUpdatedWhileFocused_) {
             const Korvid::Value replaced = *valueUpdatedWhileFocused_;
             valueUpdatedWhileFocused_.reset();

@@ -133,10 +133,10 @@ public:
         HandleInitialValue(value);
     }
 
-    /// The initial value counts as committed. A focused edit keeps what the user is typing.
+    /// The initial value counts as committed. An edit that KeepsUsersValue keeps its value.
     void AssignInitialValue(const Korvid::Value& value) {
         initialValue_ = GetInitialValue(value);
-        if (!IsFocused())
+        if (!KeepsUsersValue())
             AssignNewValueWithoutValidation(initialValue_, true, false);
         lastCommittedValue_ = initialValue_;
     }
@@ -257,6 +257,8 @@ public:
     }
 
 protected:
+    /// Whether a new initial value leaves the value as it is: while the user is typing in the edit.
+    virtual bool KeepsUsersValue() const { return IsFocused(); }
     /// How the page sees a value; a text edit may make an empty text null.
     virtual T GetValueInternal(T value) const { return value; }
     virtual T GetOriginalValue() const { return initialValue_; }
@@ -323,11 +325,34 @@ private:
         if (scriptVerdict_ && ValueEqualsLastValidationResult(value))
             co_return scriptVerdict_->second;
         const quint64 epoch = scriptVerdictEpoch_;
-        const ValidationResult verdict = co_await EditUtils::GetJsValidationResultAsync(validateInputFunc_, value);
+        EditUtils::JsValidationVerdict verdict =
+            co_await EditUtils::GetJsValidationResultAsync(validateInputFunc_, value);
+        if (verdict.Late) {
+            // A timeout is no verdict: the value is asked about again, and the script's answer counts once it comes.
+            Detach(TakeLateVerdictAsync(Shared(this), *verdict.Late, std::move(value), epoch));
+            co_return verdict.Result;
+        }
         // An answer that a reset overtook must not stand in for the function that the reset brought.
         if (epoch == scriptVerdictEpoch_)
-            scriptVerdict_.emplace(std::move(value), verdict);
-        co_return verdict;
+            scriptVerdict_.emplace(std::move(value), verdict.Result);
+        co_return verdict.Result;
+    }
+
+    /// The script's answer after the time limit is its verdict on the value from then on. While the edit still holds
+    /// that value and no other validation runs, it is shown, and the commit that it held back goes once the user has
+    /// left the edit. Weak: a script that never answers keeps no edit.
+    static Task<> TakeLateVerdictAsync(std::weak_ptr<EditModel> weak, Task<ValidationResult> late, Korvid::Value value,
+                                       quint64 epoch) {
+        const ValidationResult verdict = co_await late;
+        const auto self = weak.lock();
+        if (!self || epoch != self->scriptVerdictEpoch_)
+            co_return;
+        self->scriptVerdict_.emplace(value, verdict);
+        if (self->ReadOnly() || self->IsValidating() || !EditUtils::EqualValues(self->CurrentValue(), value))
+            co_return;
+        co_await self->HandleValidationResultAsync(verdict, false);
+        if (!self->IsFocused())
+            self->CommitValidValue(ValueChangedSource::User);
     }
 
     void StoreValidationResult(ValidationResult result) {

@@ -53,6 +53,23 @@ QString TextOf(const QString& text, const QString& initialAssistiveText) {
     return text.isEmpty() ? initialAssistiveText : text;
 }
 
+ValidationResult BrokenValidation() {
+    return {.Status = ValidationResultOption::Invalid, .AssistiveText = Texts::General(u"ValidationFunctionBroken"_s)};
+}
+
+/// The script's verdict, however long it takes; a failure is logged and becomes the broken validation's result.
+Task<ValidationResult> AskAsync(ValidateInputFunction function, Value value) {
+    try {
+        co_return ReadAnswer(co_await function(std::move(value)));
+    } catch (const Quillmark::ObjectDisposedException&) {
+        // The engine has gone, as at the end of the session, with the question still open: no script is at fault.
+        co_return BrokenValidation();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"ValidateInputFunc thrown an Exception:"_s);
+    }
+    co_return BrokenValidation();
+}
+
 /// The longest that the script may take to judge a value. Leaving the edit, Done and the page's save wait for the
 /// verdict, so one that never comes would hold them for good.
 constexpr std::chrono::seconds ValidationLimit{10};
@@ -65,20 +82,18 @@ ValidateInputFunction GetValidateInputFunction(JsObjectPtr validateInput) {
     return [validateInput](Value value) { return CallValidateInputAsync(validateInput, std::move(value)); };
 }
 
-Task<ValidationResult> GetJsValidationResultAsync(ValidateInputFunction function, Value value) {
+Task<JsValidationVerdict> GetJsValidationResultAsync(ValidateInputFunction function, Value value) {
+    // Started at once, and awaited past the limit by whoever takes a late verdict.
+    const Task<ValidationResult> answer = AskAsync(std::move(function), std::move(value));
     const Quillmark::CancellationSource limit;
     limit.CancelAfter(ValidationLimit);
     try {
-        co_return ReadAnswer(co_await Quillmark::WithCancellation(function(std::move(value)), limit.Token()));
-    } catch (...) {
-        // The script's answer is no longer awaited; should it come, nothing takes it.
-        if (limit.IsCancellationRequested())
-            Log::LogWarn("ValidateInputFunc has not answered within {} seconds.", ValidationLimit.count());
-        else
-            Log::LogErrorException(std::current_exception(), u"ValidateInputFunc thrown an Exception:"_s);
+        co_return JsValidationVerdict{.Result = co_await Quillmark::WithCancellation(answer, limit.Token())};
+    } catch (const Quillmark::OperationCanceledException&) {
+        // AskAsync never fails, so only the limit ends the wait.
     }
-    co_return ValidationResult{.Status = ValidationResultOption::Invalid,
-                               .AssistiveText = Texts::General(u"ValidationFunctionBroken"_s)};
+    Log::LogWarn("ValidateInputFunc has not answered within {} seconds.", ValidationLimit.count());
+    co_return JsValidationVerdict{.Result = BrokenValidation(), .Late = answer};
 }
 
 std::pair<QString, VisualState>

@@ -23,9 +23,17 @@ namespace EditUtils {
 /// Empty without a function.
 ValidateInputFunction GetValidateInputFunction(JsObjectPtr validateInput);
 
-/// Asks the function about the value. Never fails: whatever goes wrong (a throw, no answer, an unknown `result`) is
-/// logged and becomes an invalid result that asks the user to contact the administrator.
-Task<ValidationResult> GetJsValidationResultAsync(ValidateInputFunction function, Value value);
+/// The script's verdict on a value, as far as it has come within the time limit.
+struct JsValidationVerdict {
+    /// The script's verdict, or, past the limit, an invalid result that asks the user to contact the administrator.
+    ValidationResult Result;
+    /// Only past the limit: the script's verdict, should it still answer. A timeout is no verdict on the value.
+    std::optional<Task<ValidationResult>> Late;
+};
+
+/// Asks the function about the value. Never fails: whatever goes wrong (a throw, no answer in time, an unknown
+/// `result`) is logged and becomes an invalid result that asks the user to contact the administrator.
+Task<JsValidationVerdict> GetJsValidationResultAsync(ValidateInputFunction function, Value value);
 
 enum class ValidationStateInternal { Valid, Invalid, InvalidDb };
 

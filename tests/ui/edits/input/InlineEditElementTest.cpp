@@ -92,6 +92,36 @@ TEST_F(InlineEditElementTest, KeepsItsEditWhileTheChildKeepsTypeAndIdAndSavesOnl
     EXPECT_EQ(element->EditModel(), kept);
 }
 
+// The page renders again, as after another element's save, while what the user typed in the edit and left is not yet
+// committed: still judged by the script, or refused as too short. The render keeps it.
+TEST_F(InlineEditElementTest, ARenderKeepsWhatTheUserTypedAndHasNotCommitted) {
+    const QString child = u"{ type: 'textEdit', props: { id: 'a', value: 'one', validateInput: answerLater } }"_s;
+    Define(u"{ title: 'Note', saveAsync: save }"_s, child);
+    const auto edit = std::dynamic_pointer_cast<TextEditModel>(element->EditModel());
+    const Task<> focus = edit->OnFocusedAsync();
+    js.Run(u"answer('one', 'valid')"_s);
+    Await(focus);
+    Type(edit, u"two"_s, false);
+    edit->OnUnfocused(true, false);
+    Define(u"{ title: 'Note', saveAsync: save }"_s, child);
+    EXPECT_EQ(edit->Text(), u"two"_s);
+    js.Run(u"answer('two', 'valid')"_s);
+    WaitUntil([&] { return !Saved().isEmpty(); });
+    EXPECT_EQ(Saved(), QStringList{u"two"_s});
+
+    // The render brought the function anew, which judges the value again as the focus comes.
+    const Task<> again = edit->OnFocusedAsync();
+    js.Run(u"answer('two', 'valid')"_s);
+    Await(again);
+    Type(edit, u"x"_s, false);
+    edit->OnUnfocused(true, false);
+    js.Run(u"answer('x', 'invalid')"_s);
+    WaitUntil([&] { return !edit->IsValidating(); });
+    Define(u"{ title: 'Note', saveAsync: save }"_s, u"{ type: 'textEdit', props: { id: 'a', value: 'two' } }"_s);
+    EXPECT_EQ(edit->Text(), u"x"_s);
+    EXPECT_EQ(Saved(), QStringList{u"two"_s});
+}
+
 TEST_F(InlineEditElementTest, HandsItsReadOnlyFlagToTheEditAndRefusesChildrenThatAreNoEdits) {
     const QString child = u"{ type: 'textEdit', props: { id: 'a', value: 'one' } }"_s;
     Define(u"{ readOnly: true }"_s, child);

@@ -91,6 +91,30 @@ TEST_F(InputEditModelTest, LeavingWaitsForASlowValidatorAndNeverCommitsAnInvalid
     EXPECT_EQ(Committed(), QStringList({u"good/user"_s}));
 }
 
+// The user leaves while the script still judges, and is back in the field before it answers: the commit that was due
+// must not send what they are typing now; the next leave commits it.
+TEST_F(InputEditModelTest, ACommitDueAfterLeavingIsLeftToTheNextLeaveOnceTheUserIsBack) {
+    const auto edit = TextEditOf(u"({ value: 'old', valueCommitted: record, validateInput: answerLater })"_s);
+    const auto answerAll = [&] {
+        js.Run(u"while (answers.length) answers.shift().resolve({ result: 'valid' })"_s);
+        WaitUntil([&] { return !edit->IsValidating(); });
+    };
+    const Task<> focus = edit->OnFocusedAsync();
+    answerAll();
+    Await(focus);
+    Type(edit, u"Oak"_s, false);
+    edit->OnUnfocused(true, false);
+    const Task<> back = edit->OnFocusedAsync();
+    Type(edit, u"Oaks"_s, false);
+    answerAll();
+    Await(back);
+    EXPECT_TRUE(edit->IsFocused());
+    EXPECT_EQ(Committed(), QStringList());
+
+    edit->OnUnfocused(true, false);
+    EXPECT_EQ(Committed(), QStringList({u"Oaks/user"_s}));
+}
+
 // The parent element hands the edit a new value while the user is in it.
 TEST_F(InputEditModelTest, AValueFromTheParentWhileFocusedYieldsToWhatTheUserTyped) {
     const auto edit = TextEditOf(u"({ value: 'Elm', valueCommitted: record })"_s);

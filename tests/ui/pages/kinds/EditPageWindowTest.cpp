@@ -79,6 +79,50 @@ TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePr
     EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
 }
 
+// The serial number's check answers only when the test lets it. The user types, leaves the field and saves at once:
+// the save is judged on the text typed, not on what the field held before the last keys.
+TEST_P(EditPageWindowTest, ASaveRightAfterAKeyWaitsForTheVerdictOnTheTypedText) {
+    data.Js.Load(uR"(var checks = [], asked = [];
+        function answerChecks() { for (const answer of checks.splice(0)) answer(); }
+        atLeastThree = value => new Promise(resolve => { asked.push(value); checks.push(() => resolve(
+            (value ?? '').length >= 3 ? { result: 'valid' } : { result: 'invalid', message: 'Too short' })); }))"_s);
+    const auto page = OpenOrder();
+    Show();
+    window.Click(u"tab:details"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:serial"_s); });
+    // The check of "SN-4", which the field holds as it first gets the focus.
+    window.Click(PartOf(u"serial"_s, u"textEdit"_s));
+    WaitForScript(u"asked.length === 1"_s);
+    data.Js.Run(u"answerChecks()"_s);
+    const auto typeLeaveAndSave = [&](const QString& text) {
+        window.Click(PartOf(u"serial"_s, u"textEdit"_s));
+        window.PressKey(Qt::Key_A, Qt::ControlModifier);
+        window.Type(text);
+        window.TabAway();
+        WaitUntil([&] { return window.IsShown(u"primaryButton"_s); });
+        const qsizetype snackbars = pageViews->Snackbars.size();
+        window.Click(u"primaryButton"_s);
+        WaitForScript(u"asked[asked.length - 1] === '%1'"_s.arg(text));
+        for (int round = 0; round < 5; ++round)
+            window.Settle();
+        EXPECT_TRUE(Saves().isEmpty()) << "the verdict on the typed text is still to come";
+        EXPECT_EQ(pageViews->Snackbars.size(), snackbars);
+        data.Js.Run(u"answerChecks()"_s);
+    };
+
+    // Judged by the verdict on "SN-4", the save would store "SN".
+    typeLeaveAndSave(u"SN"_s);
+    WaitUntil([&] { return pageViews->Snackbars.size() == 1; });
+    EXPECT_EQ(pageViews->Snackbars.first(), "Please correct marked fields");
+    EXPECT_FALSE(Edit(page, u"serial"_s)->IsValid());
+    EXPECT_TRUE(Saves().isEmpty());
+    EXPECT_EQ(Count(u"validations"_s), 0);
+
+    typeLeaveAndSave(u"SN-9"_s);
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-9"})"_s});
+}
+
 TEST_P(EditPageWindowTest, TwoButtonsShareTheFooter) {
     OpenOrder(u"{ mode: 'addMultiple', title: 'Orders' }"_s);
     Show();

@@ -32,6 +32,8 @@ public:
     bool HoldsUserInput() const override { return !IsCurrentValueEqualsInitialValue(); }
     /// Flags what is missing, unless the edit is read-only by itself or through its page.
     bool IsValid() const override;
+    /// Its validity is the signers' own, known at once.
+    Task<> WaitForVerdictAsync() override { co_return; }
 
     bool EditReadOnly() const override { return editReadOnly_.Get(); }
     void SetEditReadOnly(bool readOnly) override { editReadOnly_.Set(readOnly); }

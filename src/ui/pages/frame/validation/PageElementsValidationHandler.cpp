@@ -144,6 +144,22 @@ void PageElementsValidationHandler::Validate(ValidationElementValidatorHolder& h
     SetIsValid(holder.IsValid);
 }
 
+Task<> PageElementsValidationHandler::WaitForVerdictsAsync() {
+    const auto self = Shared(this);
+    // A copy: a slot may bring another edit meanwhile, which the caller's validation then reads as it stands.
+    const QList<TrackedEdit> edits = edits_;
+    for (const TrackedEdit& tracked : edits)
+        co_await WaitForVerdictsAsync(tracked.Edit);
+}
+
+Task<> PageElementsValidationHandler::WaitForVerdictsAsync(std::shared_ptr<IEditAsPageElement> edit) {
+    if (const std::optional<EditList> children = edit->ChildEdits()) {
+        for (const auto& child : *children)
+            co_await WaitForVerdictsAsync(child);
+    }
+    co_await edit->WaitForVerdictAsync();
+}
+
 void PageElementsValidationHandler::GetValues(ValidationElementValidatorHolder& holder) const {
     for (const TrackedEdit& tracked : edits_) {
         holder.CurrentValues.Set(tracked.Id, tracked.Edit->CurrentValue());

@@ -54,6 +54,9 @@ public:
     /// Validates every edit, lets each invalid one show why, and records every value. Throws
     /// JsApiInvalidUsageException while two edits share an id.
     void Validate(ValidationElementValidatorHolder& holder);
+    /// Completes once every edit's verdict on its current value is in, so that a Validate that follows judges what
+    /// was typed last rather than the text before the last keys. Each script's verdict is bounded by its time limit.
+    Task<> WaitForVerdictsAsync();
     /// Records every value, without validating.
     void GetValues(ValidationElementValidatorHolder& holder) const;
     /// The page's error message on the edit of the id, or none; an id without an edit is logged.
@@ -79,6 +82,8 @@ private:
     /// Hands the value that a script's updateData gave `id` to the element's edit. A value that the edit refuses by
     /// what it takes is refused under that id.
     static Task<> UpdateValueAsync(std::shared_ptr<ElementModelBase> model, QString id, Value value);
+    /// The edits inside a composite edit first, then the edit itself.
+    static Task<> WaitForVerdictsAsync(std::shared_ptr<IEditAsPageElement> edit);
     static QList<TrackedEdit> CollectEdits(const ObjectList<ICustomElementModel>& slots);
     void Track(QList<TrackedEdit> edits);
     void OnValueCommitted(IEditAsPageElement* sender);

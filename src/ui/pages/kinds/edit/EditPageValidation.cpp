@@ -87,6 +87,10 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
     // Every slot of every tab has its model then, also those of tabs that were never shown, so that the handler sees
     // every edit. A failure while the slots are collected ends the calling action.
     co_await SlotsWithModelsAsync();
+    // The verdicts on what was typed last. The commit of a field that the user just left may start a background
+    // validation meanwhile, so the ticket is taken only after the wait: that one must not take the save's answer away.
+    if (handler_)
+        co_await handler_->WaitForVerdictsAsync();
     std::exception_ptr failure;
     // Taken when the values are read: a later read makes this verdict stale.
     std::optional<NewestWins::Ticket> verdict;

@@ -11,11 +11,11 @@
 
 namespace Korvid {
 
-/// The save sequence of an edit page and the validation that follows the user's corrections. A save validates every
-/// edit of every tab, asks the script's `validate` for its verdict on the whole page, puts its messages on the edits
-/// and only then calls `saveAsync`. After a failed save each committed value that leaves all edits valid asks
-/// `validate` again. Failures of the script end on the error page. Of overlapping validations only the one that read
-/// the latest values puts its verdict on show. UI thread.
+/// The save sequence of an edit page and the validation that follows the user's corrections. A save waits for each
+/// edit's verdict on its current value, validates every edit of every tab, asks the script's `validate` for its
+/// verdict on the whole page, puts its messages on the edits and only then calls `saveAsync`. After a failed save each
+/// committed value that leaves all edits valid asks `validate` again. Failures of the script end on the error page. Of
+/// overlapping validations only the one that read the latest values puts its verdict on show. UI thread.
 class EditPageValidation : public LifetimeBound {
 public:
     using Holder = PageElementsValidationHandler::ValidationElementValidatorHolder;

@@ -55,6 +55,9 @@ WizardStepValidation::RunValidationAsync(NewestWins::Ticket ticket,
                                          bool isBackground) {
     const auto self = Shared(&page_);
     co_await page_.inputs_.EnsureEditValidationElementsInitializedAsync();
+    // A Next right after a key judges the text typed, once the script has judged it.
+    if (const auto judging = page_.validationHandler_.Get())
+        co_await judging->WaitForVerdictsAsync();
     const auto step = page_.CurrentStep();
     const auto handler = page_.validationHandler_.Get();
     if (!step)
