@@ -189,9 +189,23 @@ protected:
         cardDialog_.AddInstance<IViewServices>(moduleViews);
         cardDialog_.AddInstance<IDateTimeService>(std::make_shared<DateTimeService>());
         data.Js.Register(std::make_shared<BankCardReaderProvider>(cardDialog_));
+        SetGlobals();
+    }
+
+    void SetGlobals() {
         // Outside the client's own folders, where files/v1 may write.
         data.Js.SetGlobal(u"fuzzFolder"_s, outside_.path());
         data.Js.SetGlobal(u"fuzzServer"_s, server_.Url(u"/"_s).toString());
+    }
+
+    /// Ends what a case left running in its scripts, so that the next case starts as if alone: a save whose function
+    /// never settles holds the database's write transaction, and the next case's set-up would wait as long as the
+    /// client lets such a save keep others waiting, which is as long as a case may take. A fresh engine rolls it back.
+    void ResetScripts() {
+        data.ResetEngine();
+        data.Js.RegisterAgain();
+        data.Js.Load(u"var runs = 0;"_s);
+        SetGlobals();
     }
 
     void RunCase(const QJsonObject& description, QJsonObject& outcome) {
@@ -238,6 +252,7 @@ protected:
         page.reset();
         host.reset();
         WaitForCards();
+        ResetScripts();
         cards.removeDuplicates();
         outcome[u"errorCards"_s] = ToJson(cards);
     }

@@ -32,6 +32,11 @@ void TestEngine::Register(ScriptModule module) {
     Register(std::make_shared<SingleModule>(std::move(module)));
 }
 
+void TestEngine::RegisterAgain() {
+    for (const auto& provider : providers_)
+        Await(engine_->RegisterInterfacesAsync(provider));
+}
+
 void TestEngine::SetGlobal(const QString& name, const Value& value) {
     Await(Live(u"globalThis"_s)->SetPropertyAsync(name, value));
 }

@@ -26,6 +26,8 @@ public:
     /// Also keeps the provider alive.
     void Register(std::shared_ptr<ICustomizationInterfaceProvider> provider);
     void Register(ScriptModule module);
+    /// Publishes the providers registered here again, as after a reset of the engine.
+    void RegisterAgain();
     void SetGlobal(const QString& name, const Value& value);
 
     /// Runs a script at the top level, where it can declare globals.
