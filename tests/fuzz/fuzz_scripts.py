@@ -897,8 +897,10 @@ def lost_refusal(keyword, case):
     takes no value of that kind; asked of a case that drew no word."""
     if keyword.group == "function":
         return False
+    # A later change of the same prop is the one that stands.
+    given = {path: label for path, label, _ in case.mutations}
     return any(label in SEEN_AS_NOTHING and "." not in path and path != "id" and path in keyword.props
-               and not fits(keyword.props[path], SEEN_AS_NOTHING[label]) for path, label, _ in case.mutations)
+               and not fits(keyword.props[path], SEEN_AS_NOTHING[label]) for path, label in given.items())
 
 
 def frame_name(line):
