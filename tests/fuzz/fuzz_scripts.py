@@ -578,6 +578,12 @@ UNKNOWN_IDS = {
 }
 # Functions of the right kind that fail: each should draw a word, where another function is not hostile at all.
 FAILING = {"a function that throws", "a function that rejects with a text", "a function that rejects with undefined"}
+# Values that a copy out of the engine holds as null or undefined, as JSON does. A prop of the reference that takes
+# none of their kind must refuse them, never take them for a prop not given: a case that gives one and draws no word
+# is a refusal lost, which the report counts and the round prints. Not `id`, which an element's own id beside its
+# props wins over.
+SEEN_AS_NOTHING = {"NaN": "number", "Infinity": "number", "-Infinity": "number", "a Symbol": "symbol",
+                   "an invalid Date": "Date"}
 NESTED = [("caption", HOSTILE), ("id", HOSTILE), ("actionAsync", HOSTILE), ("value", HOSTILE)]
 # Values that the sanitizers slow beyond any case's time (a copy of them alone takes minutes there); the plain round
 # keeps them.
@@ -881,7 +887,20 @@ class Runner:
             return Result(case, "clear error", mask(errors[0]), detail, seconds)
         if detail.get("log"):
             return Result(case, "clear error", "logged: " + mask(detail["log"][0]), detail, seconds)
+        if case.hostile and lost_refusal(self.keywords[case.keyword], case):
+            return Result(case, "silently ignored", "lost refusal", detail, seconds)
         return Result(case, "silently ignored" if case.hostile else "worked", "", detail, seconds)
+
+
+def lost_refusal(keyword, case):
+    """Whether the case gave a prop of the reference one of the values that a copy holds as nothing, though the prop
+    takes no value of that kind; asked of a case that drew no word."""
+    if keyword.group == "function":
+        return False
+    # A later change of the same prop is the one that stands.
+    given = {path: label for path, label, _ in case.mutations}
+    return any(label in SEEN_AS_NOTHING and "." not in path and path != "id" and path in keyword.props
+               and not fits(keyword.props[path], SEEN_AS_NOTHING[label]) for path, label in given.items())
 
 
 def frame_name(line):
@@ -1076,6 +1095,7 @@ def main():
             max(results, key=lambda r: r.seconds)) if results else "none",
         **{PLURAL.get(outcome, outcome): sum(1 for r in results if r.outcome == outcome) for outcome in OUTCOMES},
         "distinct causes": len(failures),
+        "refusals lost": sum(1 for r in results if r.cause == "lost refusal"),
         "keywords": f"{len(keywords)} ({', '.join(sorted(keywords))})",
         "functions not driven": f"{len(undriven)} ({', '.join(undriven)})" if undriven else "0",
     }
@@ -1085,12 +1105,15 @@ def main():
                                                           "seconds": round(r.seconds, 2)}) + "\n"
                                              for r in results), encoding="utf-8")
     shutil.rmtree(work, ignore_errors=True)
+    lost = [r for r in results if r.cause == "lost refusal"]
     fatal = [f for f in failures.values() if f["result"].outcome in FATAL]
     unknown = [f for f in fatal if not known_cause(known, f["result"].cause)]
     print(f"{len(results)} cases in {ran:.0f} s, {len(failures)} distinct failures, {len(fatal)} of them crashes, "
           f"hangs or assertions ({len(unknown)} of no known cause). Report: {out / 'report.md'}")
     for failure in unknown:
         print(f"  {failure['result'].outcome}: {failure['result'].cause}")
+    for result in lost:
+        print(f"  a refusal lost: {result.case.keyword} with {result.case.title()}")
     if unbuilt:
         print("Documented keywords that the client cannot build: " + ", ".join(sorted(set(unbuilt))))
         return 1

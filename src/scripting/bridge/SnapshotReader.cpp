@@ -11,7 +11,20 @@ namespace Korvid {
 namespace {
 
 /// In step with Tag in values.js. Each is followed by one number, an array or object also by its count and entries.
-enum class Tag { Undefined, Null, Boolean, Number, Text, Moment, Uri, Function, Array, Object, Unrepresentable };
+enum class Tag {
+    Undefined,
+    Null,
+    Boolean,
+    Number,
+    Text,
+    Moment,
+    Uri,
+    Function,
+    Array,
+    Object,
+    Unrepresentable,
+    Omitted
+};
 
 /// The writer runs among the package's scripts, which can change the built-ins that it uses.
 [[noreturn]] void ThrowDamaged() {
@@ -46,7 +59,7 @@ Value SnapshotReader::Read() {
         return Next(), Value();
     case Tag::Null:
         if (const double number = Next(); !std::isfinite(number))
-            nonFinite_ = number;
+            written_ = number;
         return Value::Null();
     case Tag::Boolean:
         return Next() != 0;
@@ -67,6 +80,16 @@ Value SnapshotReader::Read() {
     case Tag::Unrepresentable:
         if (const unsigned what = NextIndex(); what <= unsigned(UnrepresentableValue::What::TooDeep))
             return UnrepresentableValue::Make(UnrepresentableValue::What(what));
+        break;
+    case Tag::Omitted:
+        // Read as JSON reads it, a symbol as undefined and an invalid Date as null.
+        if (const unsigned what = NextIndex(); what == unsigned(UnrepresentableValue::What::Symbol)) {
+            written_ = UnrepresentableValue::Make(UnrepresentableValue::What::Symbol);
+            return {};
+        } else if (what == unsigned(UnrepresentableValue::What::InvalidDate)) {
+            written_ = UnrepresentableValue::Make(UnrepresentableValue::What::InvalidDate);
+            return Value::Null();
+        }
         break;
     }
     ThrowDamaged();
@@ -125,20 +148,20 @@ Value SnapshotReader::ReadObject() {
     const unsigned original = NextIndex();
     const unsigned count = NextCount(3); // A name, a tag and its number.
     ValueMap members;
-    ValueMap nonFinite;
+    ValueMap written;
     members.Reserve(count);
     path_.emplace_back();
     for (unsigned index = 0; index < count; ++index) {
         const QString& name = TextAt(NextIndex());
         path_.back().Name = &name;
-        nonFinite_.reset();
+        written_ = {};
         if (Value member = Read(); !member.IsUndefined())
             members.Set(name, std::move(member));
-        if (nonFinite_)
-            nonFinite.Set(name, *std::exchange(nonFinite_, std::nullopt));
+        if (!written_.IsUndefined())
+            written.Set(name, std::exchange(written_, {}));
     }
     path_.pop_back();
-    return std::make_shared<CachedJsObject>(std::move(members), originals_, original, std::move(nonFinite));
+    return std::make_shared<CachedJsObject>(std::move(members), originals_, original, std::move(written));
 }
 
 } // namespace Korvid

@@ -28,8 +28,9 @@ private:
     QString Place() const;
     Value ReadArray();
     Value ReadObject();
-    /// The NaN or infinity of the last null read, which JSON writes for such a number.
-    std::optional<double> nonFinite_;
+    /// What the last null or undefined read stands for, where it was more: the NaN or infinity that JSON writes as
+    /// null, or the marker of an omitted symbol or invalid Date.
+    Value written_;
 
     ScriptRuntime& runtime_;
     ProtectedValues serialized_;

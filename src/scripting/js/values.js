@@ -4,7 +4,8 @@
     "use strict";
 
     // Packages may replace the globals.
-    const { moment, URL } = globalThis;
+    const { moment, URL, Date } = globalThis;
+    const { getTime } = Date.prototype;
     const { parse, stringify } = JSON;
 
     // In step with PatchKind in ValueEncoder.cpp.
@@ -49,15 +50,17 @@
     // In step with Tag in SnapshotReader.cpp.
     const Tag = {
         Undefined: 0, Null: 1, Boolean: 2, Number: 3, Text: 4, Moment: 5, Uri: 6, Function: 7, Array: 8, Object: 9,
-        Unrepresentable: 10,
+        Unrepresentable: 10, Omitted: 11,
     };
     // In step with UnrepresentableValue::What. A part of the tree that a copy cannot hold becomes such a marker, so
     // that it fails the option that holds it when that is read, and not the whole copy.
-    const Unrepresentable = { BigInt: 0, Cycle: 2, TooDeep: 3 };
+    const Unrepresentable = { BigInt: 0, Symbol: 1, Cycle: 2, TooDeep: 3, InvalidDate: 4 };
 
     /**
      * Writes a tree as numbers, by the rules of JSON.stringify except for functions, moments, URLs, array holes and
-     * what JSON cannot hold (BigInts, cycles, too deep a nesting), which become markers.
+     * what JSON cannot hold (BigInts, cycles, too deep a nesting), which become markers. A symbol and an invalid Date
+     * are omitted as JSON omits them, undefined and null, but tagged so that a reader that expects another kind can
+     * say what it was given.
      */
     class SnapshotWriter {
         tape = [];
@@ -83,6 +86,8 @@
                 this.tape.push(value.isValid() ? Tag.Moment : Tag.Null, value.isValid() ? value.valueOf() : 0);
             else if (value instanceof URL)
                 this.tape.push(Tag.Uri, this.#text(value.href));
+            else if (value instanceof Date && Number.isNaN(getTime.call(value)))
+                this.tape.push(Tag.Omitted, Unrepresentable.InvalidDate);
             else
                 this.#writeObject(typeof value.toJSON === "function" ? value.toJSON() : value, value);
         }
@@ -97,6 +102,7 @@
             case "function": this.tape.push(Tag.Function, this.objects.push(value) - 1); break;
             case "object": this.tape.push(Tag.Null, 0); break;
             case "bigint": this.tape.push(Tag.Unrepresentable, Unrepresentable.BigInt); break;
+            case "symbol": this.tape.push(Tag.Omitted, Unrepresentable.Symbol); break;
             default: this.tape.push(Tag.Undefined, 0);
             }
         }

@@ -3,6 +3,7 @@
 #include "foundation/values/Json.h"
 #include "scripting/bridge/EngineLink.h"
 #include "scripting/bridge/JsCustomizingEngine.h"
+#include "scripting/objects/UnrepresentableValue.h"
 
 namespace Korvid {
 namespace {
@@ -13,6 +14,19 @@ Value AsMember(const Value& value) {
     if (value.IsList())
         return CachedJsObject::FromList(value.AsList());
     return value.IsNumber() ? value.AsDouble() : value;
+}
+
+/// A NaN, an infinity or a marker, as text: NaN equals no number, and each marker is a new one.
+QString WrittenText(const Value& written) {
+    const auto marker = UnrepresentableValue::Of(written);
+    return marker ? marker->Description() : QString::number(written.DoubleOr(0));
+}
+
+bool SameWritten(const ValueMap& first, const ValueMap& second) {
+    return first.Size() == second.Size() && std::ranges::all_of(first, [&](const ValueMapEntry& member) {
+               const Value* other = second.Find(member.Key);
+               return other && WrittenText(member.Value) == WrittenText(*other);
+           });
 }
 
 } // namespace
@@ -43,7 +57,7 @@ bool CachedJsObject::Alike(const Value& a, const Value& b) {
         return true;
     const auto first = a.IsHandle() ? a.AsHandle<CachedJsObject>() : nullptr;
     const auto second = b.IsHandle() ? b.AsHandle<CachedJsObject>() : nullptr;
-    if (!first || !second || first->IsArray() != second->IsArray() || first->nonFinite_ != second->nonFinite_)
+    if (!first || !second || first->IsArray() != second->IsArray() || !SameWritten(first->written_, second->written_))
         return false;
     if (first->IsArray())
         return std::ranges::equal(first->content_.AsList(), second->content_.AsList(), Alike);
@@ -55,15 +69,15 @@ bool CachedJsObject::Alike(const Value& a, const Value& b) {
            });
 }
 
-CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap nonFinite)
+CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap written)
     : IJsObject(originals ? originals->Link() : nullptr, content.IsList() ? JsObjectType::Array : JsObjectType::Object),
       content_(std::move(content)),
       originals_(std::move(originals)),
       index_(index),
-      nonFinite_(std::move(nonFinite)) {}
+      written_(std::move(written)) {}
 
 JsSnapshot CachedJsObject::WithContent(Value content) const {
-    return std::make_shared<CachedJsObject>(std::move(content), originals_, index_, nonFinite_);
+    return std::make_shared<CachedJsObject>(std::move(content), originals_, index_, written_);
 }
 
 Value CachedJsObject::GetProperty(QAnyStringView name) const {
@@ -71,8 +85,8 @@ Value CachedJsObject::GetProperty(QAnyStringView name) const {
 }
 
 Value CachedJsObject::GetPropertyAsWritten(QAnyStringView name) const {
-    const Value number = nonFinite_[name];
-    return number.IsUndefined() ? GetProperty(name) : number;
+    const Value written = written_[name];
+    return written.IsUndefined() ? GetProperty(name) : written;
 }
 
 bool CachedJsObject::HasMember(QAnyStringView name) const {

@@ -20,9 +20,10 @@ public:
     /// script's object copies it anew: the object that a page gives again on each render stays alike.
     static bool Alike(const Value& a, const Value& b);
 
-    /// `content` is a list or a map. The original is element `index` of the script array `originals`. `nonFinite`
-    /// holds the NaNs and infinities of the members that JSON makes null.
-    CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap nonFinite = {});
+    /// `content` is a list or a map. The original is element `index` of the script array `originals`. `written`
+    /// holds what the members that JSON makes null or omits were: a NaN or an infinity, or the marker of a symbol or
+    /// an invalid Date.
+    CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap written = {});
 
     const Value& Content() const { return content_; }
     /// The same original with other content, such as a part of this list; handed to a script, it is that original.
@@ -43,7 +44,7 @@ private:
     const Value content_;
     const JsObjectPtr originals_;
     const unsigned index_;
-    const ValueMap nonFinite_;
+    const ValueMap written_;
 };
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 #include "scripting/bridge/EngineLink.h"
 #include "scripting/bridge/JsCustomizingEngine.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/UnrepresentableValue.h"
 #include "scripting/runtime/ScriptLimits.h"
 
 namespace Korvid {
@@ -47,6 +48,14 @@ Value IJsObject::ToPlainValue() const {
 
 JsObjectPtr IJsObject::GetOrEmpty(QAnyStringView name) const {
     return GetOr<JsObjectPtr>(name, CachedJsObject::Empty());
+}
+
+Value IJsObject::WrittenProperty(QAnyStringView name) const {
+    Value value = GetProperty(name);
+    if (!value.IsNullOrUndefined() || !IsSnapshot())
+        return value;
+    const Value written = GetPropertyAsWritten(name);
+    return written.IsNumber() ? UnrepresentableValue::OfNonFinite(written.AsDouble()) : written;
 }
 
 bool IJsObject::TryGetValue(QAnyStringView name, Value& value) const {

@@ -59,13 +59,13 @@ public:
     /// A property as one of the types in FromScript.h; throws ArgumentException when it is something else.
     template <class T>
     T Get(QAnyStringView name) const {
-        return FromScript<T>(GetProperty(name), name);
+        return FromScript<T>(TypedProperty<T>(name), name);
     }
 
     /// As Get, with a default for null and undefined.
     template <class T>
     T GetOr(QAnyStringView name, T fallback) const {
-        const Value value = GetProperty(name);
+        const Value value = TypedProperty<T>(name);
         return value.IsNullOrUndefined() ? std::move(fallback) : FromScript<T>(value, name);
     }
 
@@ -113,11 +113,22 @@ protected:
     JsObjectPtr Self() const { return std::const_pointer_cast<IJsObject>(shared_from_this()); }
 
 private:
+    /// What a typed read sees, so that it refuses a value that a snapshot holds as null or undefined by the rules of
+    /// JSON, a NaN, an infinity, a symbol or an invalid Date, as what it is. A read of any value takes it as JSON does.
+    template <class T>
+    Value TypedProperty(QAnyStringView name) const {
+        if constexpr (std::is_same_v<T, Value>)
+            return GetProperty(name);
+        else
+            return WrittenProperty(name);
+    }
+    Value WrittenProperty(QAnyStringView name) const;
+
     void ReadEach(QStringList&) const {}
 
     template <class T, class... Rest>
     void ReadEach(QStringList& mismatches, QAnyStringView name, T& target, Rest&... rest) const {
-        const Value value = GetProperty(name);
+        const Value value = TypedProperty<T>(name);
         if (T typed{}; ScriptType<T>::Read(value, typed))
             target = std::move(typed);
         else

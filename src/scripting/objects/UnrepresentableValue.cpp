@@ -3,10 +3,18 @@
 #include "framework/support/Format.h"
 #include "scripting/runtime/ScriptLimits.h"
 
+#include <cmath>
+
 namespace Korvid {
 
 Value UnrepresentableValue::Make(What what) {
     return std::make_shared<UnrepresentableValue>(what);
+}
+
+Value UnrepresentableValue::OfNonFinite(double number) {
+    if (std::isnan(number))
+        return Make(What::NaN);
+    return Make(number < 0 ? What::NegativeInfinity : What::Infinity);
 }
 
 std::shared_ptr<UnrepresentableValue> UnrepresentableValue::Of(const Value& value) {
@@ -23,6 +31,14 @@ QString UnrepresentableValue::Description() const {
         return u"an object that contains itself"_s;
     case What::TooDeep:
         return Format("nested more than {} levels deep", ScriptLimits::MaxDepth);
+    case What::InvalidDate:
+        return u"an invalid Date"_s;
+    case What::NaN:
+        return u"NaN"_s;
+    case What::Infinity:
+        return u"Infinity"_s;
+    case What::NegativeInfinity:
+        return u"-Infinity"_s;
     }
     Q_UNREACHABLE();
 }

@@ -8,10 +8,12 @@ namespace Korvid {
 /// where it is read, with its name, and not the whole tree. A reader that expects anything else refuses it. Any thread.
 class UnrepresentableValue final : public IScriptHandle {
 public:
-    /// In step with Unrepresentable in values.js.
-    enum class What { BigInt, Symbol, Cycle, TooDeep };
+    /// Up to InvalidDate in step with Unrepresentable in values.js. The numbers stand for what JSON writes as null.
+    enum class What { BigInt, Symbol, Cycle, TooDeep, InvalidDate, NaN, Infinity, NegativeInfinity };
 
     static Value Make(What what);
+    /// The marker of a NaN or an infinity.
+    static Value OfNonFinite(double number);
     /// Empty when the value is no such marker.
     static std::shared_ptr<UnrepresentableValue> Of(const Value& value);
 

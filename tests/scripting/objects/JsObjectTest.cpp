@@ -147,6 +147,33 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
                   "A value that is a BigInt cannot be handed to a script.");
 }
 
+TEST(CachedJsObject, ATypedReadRefusesWhatJsonWritesAsNothingByWhatItWas) {
+    TestEngine js;
+    const JsSnapshot props = js.Snapshot(
+        "({ nan: NaN, up: Infinity, down: -Infinity, symbol: Symbol('s'), date: new Date(NaN), none: null })");
+    const std::pair<const char*, const char*> cases[] = {
+        {"nan", "NaN"}, {"up", "Infinity"}, {"down", "-Infinity"}, {"symbol", "a symbol"}, {"date", "an invalid Date"},
+    };
+    for (const auto& [name, what] : cases) {
+        EXPECT_THROWS(props->Get<QString>(name), ScriptOptionException,
+                      Format("The option '{}' must be a text; it is {}.", name, what));
+        EXPECT_THROWS(props->GetOr<double>(name, 1), ScriptOptionException,
+                      Format("The option '{}' must be a number; it is {}.", name, what));
+        std::optional<bool> flag;
+        EXPECT_THROWS(props->GetProperties(name, flag), ScriptOptionException,
+                      Format("The option '{}' must be true or false; it is {}.", name, what));
+        // A read of any value takes it as JSON does, and a plain null stays nothing.
+        EXPECT_TRUE(props->Get<Value>(name).IsNullOrUndefined());
+    }
+    EXPECT_EQ(props->Get<QString>("none"), QString());
+    EXPECT_FALSE(props->HasMember("symbol"));
+    // A page that gives the same again renders nothing anew.
+    EXPECT_TRUE(CachedJsObject::Alike(props, js.Snapshot("({ nan: NaN, up: Infinity, down: -Infinity, symbol: "
+                                                         "Symbol('t'), date: new Date(NaN), none: null })")));
+    EXPECT_FALSE(CachedJsObject::Alike(props, js.Snapshot("({ nan: Infinity, up: Infinity, down: -Infinity, "
+                                                          "symbol: Symbol('t'), date: new Date(NaN), none: null })")));
+}
+
 TEST(CachedJsObject, AMarkerInsideAListIsRefusedByItsPlaceAndNotCalledAJsObject) {
     TestEngine js;
     js.Load("var tags = ['a']; tags.push(tags);");
@@ -186,8 +213,9 @@ TEST(CachedJsObject, KeepsANumberThatJsonMakesNullBesideItForWhoAsks) {
         EXPECT_TRUE(props->GetProperty(name).IsNull()) << name;
     EXPECT_TRUE(std::isnan(props->GetPropertyAsWritten("nan").AsDouble()));
     EXPECT_EQ(props->GetPropertyAsWritten("low"), -std::numeric_limits<double>::infinity());
-    for (const char* name : {"none", "date", "when"})
+    for (const char* name : {"none", "when"})
         EXPECT_TRUE(props->GetPropertyAsWritten(name).IsNull()) << name;
+    EXPECT_EQ(DescribeScriptValue(props->GetPropertyAsWritten("date")), "an invalid Date");
     EXPECT_EQ(props->GetPropertyAsWritten("n"), 2);
     EXPECT_TRUE(props->GetPropertyAsWritten("missing").IsUndefined());
 }

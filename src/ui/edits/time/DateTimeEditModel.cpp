@@ -50,11 +50,12 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
 }
 
 std::pair<bool, bool> DateTimeEditModel::GetReadOnlyValues(const IJsObject& props) {
-    const Korvid::Value readOnly = props.GetProperty(u"readOnly"_s);
+    // As written, so that a NaN or a symbol draws the warning rather than passing for a flag not given.
+    const Korvid::Value readOnly = props.GetPropertyAsWritten(u"readOnly"_s);
     const JsObjectPtr object = AsJsObject(readOnly);
     if (!object || object->IsFunction() || object->IsArray())
         return {ReadOnlyFlag::Of(readOnly, u"readOnly"_s), false};
-    return {false, ReadOnlyFlag::Of(object->GetProperty(u"date"_s), u"readOnly.date"_s)};
+    return {false, ReadOnlyFlag::Of(object->GetPropertyAsWritten(u"date"_s), u"readOnly.date"_s)};
 }
 
 void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,

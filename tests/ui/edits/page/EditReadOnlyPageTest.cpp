@@ -14,9 +14,9 @@ constexpr char OddFlags[] = R"((async () => ({
         { type: 'longTextEdit', id: 'long', props: { caption: 'Long', value: 'a', readOnly: 1 } },
         { type: 'numericEdit', id: 'number', props: { caption: 'Number', value: 1, readOnly: 'yes' } },
         { type: 'durationEdit', id: 'duration', props: { caption: 'Duration', value: 30, stepValue: 5, readOnly: {} } },
-        { type: 'dateEdit', id: 'date', props: { caption: 'Date', isNullAllowed: true, readOnly: 'yes' } },
-        { type: 'timeEdit', id: 'time', props: { isNullAllowed: true, stepValue: 15, readOnly: 'yes' } },
-        { type: 'timeDurationEdit', id: 'span', props: { stepValue: 15, readOnly: 'yes',
+        { type: 'dateEdit', id: 'date', props: { caption: 'Date', isNullAllowed: true, readOnly: NaN } },
+        { type: 'timeEdit', id: 'time', props: { isNullAllowed: true, stepValue: 15, readOnly: Symbol('s') } },
+        { type: 'timeDurationEdit', id: 'span', props: { stepValue: 15, readOnly: -Infinity,
           value: { startTime: moment('2024-05-10T20:00:00Z'), endTime: moment('2024-05-10T21:00:00Z') } } },
         { type: 'singleSelectionEdit', id: 'choice', props: { caption: 'Choice', readOnly: 'yes',
           options: [{ id: 'a', caption: 'A', value: 'a' }] } },
@@ -49,7 +49,11 @@ TEST_F(EditReadOnlyPageTest, AReadOnlyThatIsNoFlagLeavesEveryEditWhole) {
          {std::pair{u"textEdit:text"_s, u"textEdit"_s}, std::pair{u"numericEdit:number"_s, u"numericEdit"_s},
           std::pair{u"durationEdit:duration"_s, u"durationEdit"_s}})
         EXPECT_FALSE(window.Find(input, window.Find(edit))->property("readOnly").toBool()) << edit.toStdString();
-    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"An edit's readOnly takes true or false; yes counts as false."_s));
+    for (const char* shown : {"yes", "NaN", "a symbol", "-Infinity"}) {
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Warn, Format("An edit's readOnly takes true or false; {} counts as false.", shown)))
+            << shown;
+    }
 }
 
 } // namespace
