@@ -10,6 +10,9 @@ namespace {
 boost::json::parse_options Options() {
     boost::json::parse_options options;
     options.max_depth = MaxJsonDepth;
+    // A record's text cut inside a character would fail the type's download on every run; the value builder reads
+    // such bytes as U+FFFD, as it does escaped lone surrogates.
+    options.allow_invalid_utf8 = true;
     return options;
 }
 
@@ -41,6 +44,9 @@ void HubDataParser::Parse(QByteArrayView text, bool moreFollows) {
     // fields of a record.
     if (error == boost::json::error::exponent_overflow)
         throw MalformedAnswerException(u"A number of the hub server's answer is beyond a double's range."_s);
+    if (error == boost::json::error::too_deep)
+        throw MalformedAnswerException(
+            Format("The hub server's answer is nested deeper than {} levels.", MaxJsonDepth));
     if (error)
         throw JsonException(Format("Unexpected token when reading the hub server's answer: {}.",
                                    QString::fromStdString(error.message())));

@@ -103,8 +103,6 @@ TEST(RecordEnumeratorTest, RefusesReorderedAndMalformedAnswers) {
         {"<html>", "JSON: Unexpected token when reading"},
         {R"({"statusUpdates":[])", "JSON: Unexpected: property 'records' was not encountered"},
         {head + "]}{}", "JSON: Unexpected token when reading"},
-        {head + "{\"uid\":\"\xFF\"}]}", "JSON: Unexpected token when reading"},
-        {head + QByteArray(100'000, '['), "JSON: Unexpected token when reading"},
         // Readable, but not an answer: it would come the same again.
         {"[]", "Form: Unexpected token type. Expected:'StartObject', was 'StartArray'"},
         {"12", "Form: Unexpected token type. Expected:'StartObject', was 'Integer'"},
@@ -134,6 +132,8 @@ TEST(RecordEnumeratorTest, RefusesReorderedAndMalformedAnswers) {
         {head + R"(],"finished":true,"finished":false})",
          "Form: The hub server's answer has the member 'finished' twice."},
         {R"({"timestamp":"1","statusUpdates":[],"records":[],"timestamp":"2"})", ""},
+        {head + QByteArray(100'000, '['), "Form: The hub server's answer is nested deeper than 256 levels."},
+        {head + R"({"fields":{"a":)" + QByteArray(300, '['), "Form: The hub server's answer is nested deeper"},
         // Only a field's value may be a number that no double holds: its type decides.
         {head + R"({"uid":1e999}]})", "Form: A number of the hub server's answer is beyond a double's range."},
         {head + R"({"fields":{},"lookups":{"site":-1e999}}]})", "Form: A number of the hub server's answer"},
@@ -146,6 +146,18 @@ TEST(RecordEnumeratorTest, RefusesReorderedAndMalformedAnswers) {
         EXPECT_EQ(whole.Error.left(error.size()), error) << answer.left(80).toStdString();
         EXPECT_EQ(ReadInPieces(answer, 1, 1), whole) << answer.left(80).toStdString();
     }
+}
+
+TEST(RecordEnumeratorTest, ReadsInvalidUtf8InATextAsReplacementCharacters) {
+    // Texts cut inside a character, as a server that truncates by bytes writes them.
+    const QByteArray answer = "{\"statusUpdates\":[],\"records\":[{\"uid\":\"o1\xFF\","
+                              "\"fields\":{\"note\":\"Gr\xC3\",\"name\":\"\xE6\x97\xA5 \xE6\x97\"}}]}";
+    const QueryHubDataResponseBody body = RecordEnumerator(OpenMemoryStream(answer)).ReadToEnd();
+
+    ASSERT_EQ(body.Records.size(), 1);
+    EXPECT_EQ(body.Records[0].Uid, u"o1\uFFFD"_s);
+    EXPECT_EQ(body.Records[0].Fields, (ValueMap{{"note", u"Gr\uFFFD"_s}, {"name", u"日 \uFFFD\uFFFD"_s}}));
+    EXPECT_EQ(ReadInPieces(answer, 1, 1), ReadWhole(answer));
 }
 
 TEST(RecordEnumeratorTest, HandsOutTheRecordsBeforeAFaultAndNeverReportsTheEnd) {
