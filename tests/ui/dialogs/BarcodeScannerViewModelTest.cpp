@@ -246,6 +246,14 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     EXPECT_TRUE(Scanner(BarcodeScannerMode::ScanOneAndClose)->IsScanning());
 
     // A lookup always holds to scan and offers no mode button, whatever was stored.
+    const auto alwaysStored = Scanner(BarcodeScannerMode::ScanAndGetResults);
+    PendingLookups lookups;
+    alwaysStored->SetGetResults(lookups.Function());
+    EXPECT_TRUE(alwaysStored->HoldToScanModeActive());
+    EXPECT_FALSE(alwaysStored->IsScanning());
+    const Task<bool> ignored = alwaysStored->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE);
+    EXPECT_EQ(lookups.Texts, QStringList());
+    EXPECT_TRUE(ignored.IsCompleted());
     Await(second->ScanModeCommand()->ExecuteAsync());
     const auto lookup = Scanner(BarcodeScannerMode::ScanAndGetResults);
     EXPECT_TRUE(lookup->HoldToScanModeActive());

@@ -198,6 +198,27 @@ TEST_F(RootFrameViewTest, ShowsTheQuickActionBarOnceThePackageIsInjectedIfTheCon
     }
 }
 
+TEST_F(RootFrameViewTest, ALaterInjectionUnderTheFloatingButtonRemovesTheQuickActionBar) {
+    QTemporaryDir settings;
+    const ScopedService storage(Service::SettingsStorageProvider,
+                                std::make_shared<SettingsStorageProvider>(settings.path()));
+    const auto choice = std::make_shared<FakeApplicationConfiguration>();
+    choice->QuickActionBar = true;
+    choice->FloatingActionButton = false;
+    const ScopedService configuration(Service::ApplicationConfiguration, choice);
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    ASSERT_NE(start.shell->QuickActionBar(), nullptr);
+    ASSERT_TRUE(window.IsShown("maximizeOrMinimize"));
+
+    // The next package asks for the floating button instead.
+    choice->QuickActionBar = false;
+    choice->FloatingActionButton = true;
+    start.shell->OnCustomizingInjectionFinished(true);
+    EXPECT_EQ(start.shell->QuickActionBar(), nullptr);
+    EXPECT_FALSE(window.IsShown("maximizeOrMinimize"));
+}
+
 TEST_F(RootFrameViewTest, CoversTheMenuAndThePagesButNotTheTitleBarWithAFullScreenPage) {
     Start start(folder, window);
     start.shell->OnCustomizingInjectionFinished(true);

@@ -60,7 +60,8 @@ Task<> BarcodeScannerViewModel::ReadSettingsAsync() {
 
 void BarcodeScannerViewModel::SetHoldToScan(bool on) {
     SetStoredHoldToScan(on);
-    SetIsScanning(!on);
+    // A lookup holds to scan whatever was stored, so it waits for the button.
+    SetIsScanning(!HoldToScanModeActive());
 }
 
 void BarcodeScannerViewModel::SwitchScanMode() {

@@ -132,7 +132,8 @@ std::optional<QString> MainViewModel::CurrentSelectedMainMenuEntryId() const {
 void MainViewModel::OnCustomizingInjectionFinished(bool injected) {
     // At logout the menu is disabled and its entries stay.
     menu_->NotifyCustomizingInjected(injected);
-    if (injected && !QuickActionBar())
+    // Each injection may bring another package or configuration: the bar follows the latest, or goes.
+    if (injected)
         SetQuickActionBar(CreateQuickActionBar());
 }
 
