@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -36,6 +38,27 @@ TEST(QueuedWorkDrain, LetsWorkThatGoesFromThreadToThreadRunToItsEnd) {
     const LogCapture log;
     EXPECT_TRUE(QueuedWorkDrain::Run(3000ms)) << log.Text().toStdString();
     EXPECT_TRUE(ended);
+}
+
+TEST(QueuedWorkDrain, LetsALongChainOfQuickHopsRunToItsEnd) {
+    // As the commit on leaving an edit: many hops between the script, UI and database threads, none of which takes a
+    // noticeable time, so that every round of the drain sees only one of them.
+    BackgroundTaskQueue script(u"js"_s);
+    BackgroundTaskQueue database(u"database"_s);
+    const std::array<std::shared_ptr<Executor>, 3> threads = {script.GetExecutor(), Executor::Ui(),
+                                                              database.GetExecutor()};
+    constexpr int Hops = 20;
+    std::atomic<int> done = 0;
+    std::function<void()> hop = [&] {
+        const int made = ++done;
+        if (made < Hops)
+            threads[made % threads.size()]->Post([&] { hop(); });
+    };
+    script.GetExecutor()->Post(hop);
+
+    const LogCapture log;
+    EXPECT_TRUE(QueuedWorkDrain::Run(3000ms)) << log.Text().toStdString();
+    EXPECT_EQ(done, Hops);
 }
 
 TEST(QueuedWorkDrain, GivesUpAfterItsPatienceAndNamesTheThreadThatIsStillBusy) {

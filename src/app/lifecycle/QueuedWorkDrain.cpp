@@ -9,12 +9,15 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 namespace Korvid {
 namespace {
 
-/// A round whose barriers all run this soon found next to nothing queued before them.
-constexpr qint64 QuietRoundMs = 5;
-/// Rounds in a row that must be quiet: work that a job queues on another thread is behind the next round's barrier.
+/// Quiet rounds in a row, that is rounds in which no thread ran anything but the barriers, before the threads count as
+/// idle.
 constexpr int QuietRoundsNeeded = 3;
 
 /// One turn of the UI thread's queue and its deferred deletions.
@@ -30,27 +33,60 @@ bool IsPoolIdle() {
 
 struct Barrier {
     QString Name;
-    Task<> Passed;
+    std::shared_ptr<Executor> Thread;
+    /// The thread's count of work run, read by the barrier on that thread, once all queued before it had ended.
+    Task<std::uint64_t> Passed;
 };
+
+Barrier PostBarrier(QString name, std::shared_ptr<Executor> thread) {
+    auto passed = thread->RunAsync([thread = thread.get()] { return thread->ItemsRun(); });
+    return {std::move(name), std::move(thread), std::move(passed)};
+}
 
 /// One barrier on each thread, which passes once all that its thread had queued before it has run.
 std::vector<Barrier> PostBarriers() {
     std::vector<Barrier> barriers;
-    barriers.push_back({u"the UI thread"_s, Executor::Ui()->RunAsync([] {})});
+    barriers.push_back(PostBarrier(u"the UI thread"_s, Executor::Ui()));
     for (const auto& queue : BackgroundTaskQueue::RunningQueues())
-        barriers.push_back({queue.Name.isEmpty() ? u"unnamed"_s : queue.Name, queue.Executor->RunAsync([] {})});
+        barriers.push_back(PostBarrier(queue.Name.isEmpty() ? u"unnamed"_s : queue.Name, queue.Executor));
     return barriers;
 }
 
 QStringList Busy(const std::vector<Barrier>& barriers) {
     QStringList names;
-    for (const auto& [name, passed] : barriers) {
-        if (!passed.IsCompleted())
-            names.append(name);
+    for (const auto& barrier : barriers) {
+        if (!barrier.Passed.IsCompleted())
+            names.append(barrier.Name);
     }
     if (!IsPoolIdle())
         names.append(u"the pool"_s);
     return names;
+}
+
+/// What each thread and the pool had run when a round's barriers passed.
+struct Readings {
+    std::map<const Executor*, std::uint64_t> Threads;
+    std::uint64_t Pool = 0;
+};
+
+Readings Read(const std::vector<Barrier>& barriers) {
+    Readings readings{.Pool = Executor::Pool()->ItemsRun()};
+    for (const auto& barrier : barriers) {
+        if (barrier.Passed.IsCompletedSuccessfully())
+            readings.Threads[barrier.Thread.get()] = barrier.Passed.Result();
+    }
+    return readings;
+}
+
+/// Whether nothing ran between the two rounds' barriers: on each thread only the earlier barrier itself, and nothing
+/// in the pool. A thread that is new since the earlier round makes it loud.
+bool IsQuiet(const Readings& before, const Readings& after) {
+    if (after.Pool != before.Pool)
+        return false;
+    return std::ranges::all_of(after.Threads, [&](const auto& reading) {
+        const auto earlier = before.Threads.find(reading.first);
+        return earlier != before.Threads.end() && reading.second == earlier->second + 1;
+    });
 }
 
 } // namespace
@@ -58,9 +94,8 @@ QStringList Busy(const std::vector<Barrier>& barriers) {
 bool QueuedWorkDrain::Run(std::chrono::milliseconds patience) {
     QElapsedTimer watch;
     watch.start();
+    std::optional<Readings> last;
     for (int quietRounds = 0; quietRounds < QuietRoundsNeeded;) {
-        QElapsedTimer round;
-        round.start();
         const std::vector<Barrier> barriers = PostBarriers();
         for (;;) {
             RunUiWork();
@@ -75,7 +110,9 @@ bool QueuedWorkDrain::Run(std::chrono::milliseconds patience) {
             // The others' barriers do not wake this thread.
             QThread::usleep(200);
         }
-        quietRounds = round.hasExpired(QuietRoundMs) ? 0 : quietRounds + 1;
+        Readings readings = Read(barriers);
+        quietRounds = last && IsQuiet(*last, readings) ? quietRounds + 1 : 0;
+        last = std::move(readings);
     }
     return true;
 }

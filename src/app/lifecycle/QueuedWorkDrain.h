@@ -11,9 +11,9 @@ namespace Korvid {
 /// database and back, is waited for too. UI thread.
 class QueuedWorkDrain {
 public:
-    /// Waits until a few rounds in a row find every thread idle at once, or until `patience` has passed; whether the
-    /// threads were found idle. Best effort: a round sees what was queued before it, so a long enough chain of quick
-    /// jobs may still run later, and finds the components gone.
+    /// Waits until a few rounds of barriers in a row find that no thread ran anything but the barriers, or until
+    /// `patience` has passed; whether the threads were found idle. Work that reaches a thread by other means than its
+    /// executor, such as a queued signal, is not counted, and may still run later and find the components gone.
     static bool Run(std::chrono::milliseconds patience);
 };
 

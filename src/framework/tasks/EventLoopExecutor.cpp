@@ -15,7 +15,15 @@ struct WorkEvent final : QEvent {
 } // namespace
 
 class EventLoopExecutor::Receiver final : public QObject {
-    void customEvent(QEvent* event) override { RunLogged(std::exchange(static_cast<WorkEvent*>(event)->Work, {})); }
+public:
+    explicit Receiver(EventLoopExecutor& executor) : executor_(executor) {}
+
+private:
+    void customEvent(QEvent* event) override {
+        executor_.RunLogged(std::exchange(static_cast<WorkEvent*>(event)->Work, {}));
+    }
+
+    EventLoopExecutor& executor_;
 };
 
 EventLoopExecutor::EventLoopExecutor() = default;
@@ -45,7 +53,7 @@ void EventLoopExecutor::Post(Work work) {
 
 void EventLoopExecutor::Open() {
     const std::scoped_lock lock(mutex_);
-    receiver_ = std::make_unique<Receiver>();
+    receiver_ = std::make_unique<Receiver>(*this);
 }
 
 void EventLoopExecutor::Close(LateWork late) {

@@ -18,20 +18,21 @@ public:
     void Post(Work work) override {
         // There is no pool once the application is being destroyed.
         if (QThreadPool* pool = QThreadPool::globalInstance())
-            pool->start(new Job(std::move(work)));
+            pool->start(new Job(*this, std::move(work)));
     }
 
 private:
     class Job final : public QRunnable {
     public:
-        explicit Job(Work work) : work_(std::move(work)) {}
+        Job(PoolExecutor& pool, Work work) : pool_(pool), work_(std::move(work)) {}
         void run() override {
             isPoolThread = true;
             ThreadStart::PrepareThisThread();
-            RunLogged(std::exchange(work_, {}));
+            pool_.RunLogged(std::exchange(work_, {}));
         }
 
     private:
+        PoolExecutor& pool_;
         Work work_;
     };
 };
@@ -84,6 +85,8 @@ void Executor::RunLogged(const Work& work) {
     } catch (...) {
         ReportFailure(u"Queued work failed"_s, std::current_exception());
     }
+    // Counted once it has ended, so that a reading taken by later work on the same thread includes it.
+    itemsRun_.fetch_add(1, std::memory_order_release);
 }
 
 Task<> Yield() {

@@ -2,6 +2,9 @@
 
 #include "framework/tasks/TaskCompletionSource.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace Quillmark {
 
 namespace Detail {
@@ -76,6 +79,9 @@ public:
     /// Queues `work` and logs its failure. Once the thread has ended, the work is destroyed without running.
     virtual void Post(Work work) = 0;
 
+    /// How many items of posted work have ended here, so that two readings tell whether anything ran between them.
+    std::uint64_t ItemsRun() const { return itemsRun_.load(std::memory_order_acquire); }
+
     /// Queues `function`, which returns a result or a task. The task is cancelled if the thread ends first.
     template <class Function>
     TaskFor<Function> RunAsync(Function function) {
@@ -96,7 +102,11 @@ public:
     }
 
 protected:
-    static void RunLogged(const Work& work);
+    /// Runs `work`, logs its failure and counts it.
+    void RunLogged(const Work& work);
+
+private:
+    std::atomic<std::uint64_t> itemsRun_ = 0;
 };
 
 /// Awaiting it lets the work that is queued for this thread run first.
