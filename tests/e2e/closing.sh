@@ -198,7 +198,7 @@ control "fail?path=$Report&kind=slow&bytes=65536&times=0"
 # on from what that close left.
 for how in term window; do
     for delay in 0.05 0.2; do
-        rm -rf "$E2E_OUT/home"
+        forget_home
         start_sign_in || fail "the fresh installation had no download"
         sleep "$delay"
         close_now "$how" "$delay s into the sign-in's download"

@@ -70,7 +70,8 @@ stop_client
 step "Another device signs in after the CRM has ended its sessions: each file is asked for twice, and then waits"
 # A thumbnail is asked for once: the file goes on without it.
 stop_backend
-rm -rf "$E2E_OUT/home" "$E2E_OUT/devhub.json"
+forget_home
+rm -f "$E2E_OUT/devhub.json"
 start_backend
 control "tokens?what=revoke-backend"
 files_before=$(requests "$Servlet") thumbnails_before=$(requests "$Rendition")

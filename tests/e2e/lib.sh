@@ -27,6 +27,29 @@ readonly Brand=61A3D3 Card=FFFFFF
 # The heights of the local backend's accounts on its login page, which centres its card of three.
 readonly MayaRow=351 JonasRow=429
 
+# disk_has_room FOLDER: the disk holding FOLDER is not one that the client counts as short of space, as it does on a
+# desktop disk of 100 GB or more with at most 10 GB free, or on a smaller one with at most a tenth free. On such a
+# disk the client deletes downloaded files at every start, and the scenarios' files with them.
+disk_has_room() {
+    local free size
+    read -r free size < <(df --output=avail,size -B1 "$1" | tail -n 1)
+    if ((size >= 100000000000)); then
+        ((free > 10000000000))
+    else
+        ((free * 10 > size))
+    fi
+}
+
+# On a disk that the client counts as short of space, and always with E2E_MEMORY_DISK=1, each home's data folder is a
+# disk of its own in memory (see start_client), in a mount namespace of the scenario's own, which goes with the
+# scenario; the client's log is copied beside the screenshots. A scenario that mounts its own disks sets
+# E2E_OWN_MOUNTS.
+mkdir -p "$(dirname "$E2E_OUT")"
+if [[ -z ${E2E_OWN_MOUNTS:-} ]] && { [[ -n ${E2E_MEMORY_DISK:-} ]] || ! disk_has_room "$(dirname "$E2E_OUT")"; } &&
+    unshare --mount true 2>/dev/null; then
+    exec env E2E_OWN_MOUNTS=1 E2E_ON_MEMORY_DISK=1 unshare --mount --propagation private "$0" "$@"
+fi
+
 e2e_pids=()
 rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
@@ -38,6 +61,7 @@ e2e_cleanup() {
         signal_child TERM "${e2e_pids[index]}" || true
         wait "${e2e_pids[index]}" 2>/dev/null || true
     done
+    [[ -z ${E2E_ON_MEMORY_DISK:-} || ! -f ${CLIENT_LOG:-} ]] || cp "$CLIENT_LOG" "$E2E_OUT/client-log.txt" || true
 }
 
 # signal_child SIGNAL PID: sends the signal only while PID is still a process that this scenario started. The shell
@@ -198,23 +222,20 @@ control() {
     curl -fsS --max-time 10 -d "" "$BACKEND_URL/devhub/$1" >/dev/null || fail "the backend refused $1"
 }
 
-# disk_has_room FOLDER: the disk holding FOLDER is not one that the client counts as short of space, as it does on a
-# desktop disk of 100 GB or more with at most 10 GB free, or on a smaller one with at most a tenth free. On such a
-# disk the client deletes downloaded files at every start, and the scenarios' files with them.
-disk_has_room() {
-    local free size
-    read -r free size < <(df --output=avail,size -B1 "$1" | tail -n 1)
-    if ((size >= 100000000000)); then
-        ((free > 10000000000))
-    else
-        ((free * 10 > size))
-    fi
+# forget_home: the client's home goes, as on a fresh installation.
+forget_home() {
+    ! mountpoint -q "$E2E_OUT/home/data" || umount "$E2E_OUT/home/data"
+    rm -rf "$E2E_OUT/home"
 }
 
 # start_client [SWITCH...]: the client in its own home under $E2E_OUT/home, which outlives it for the next start.
 start_client() {
     local home=$E2E_OUT/home
     mkdir -p "$home"/{config/tambrel,data,cache,runtime}
+    # It moves with its home, and forget_home unmounts it.
+    if [[ -n ${E2E_ON_MEMORY_DISK:-} ]] && ! mountpoint -q "$home/data"; then
+        mount -t tmpfs -o size=4g tambrel-e2e "$home/data"
+    fi
     # A scenario that gives the client a disk of its own fills it on purpose.
     [[ -n ${E2E_OWN_MOUNTS:-} ]] || disk_has_room "$home/data" ||
         fail "the disk of $home holds only $(df --output=avail -h "$home/data" | tail -n 1 | tr -d ' ') free, so" \

@@ -44,6 +44,15 @@ ReadPlace::ReadPlace(QString page, QString element)
     innermost = this;
 }
 
+ReadPlace::ReadPlace(QString page, QString element, Whole)
+    : page_(std::move(page)), element_(std::move(element)), outer_(innermost) {
+    innermost = this;
+}
+
+ReadPlace ReadPlace::Again(QString page, QString element) {
+    return {std::move(page), std::move(element), Whole{}};
+}
+
 ReadPlace::~ReadPlace() {
     innermost = outer_;
 }

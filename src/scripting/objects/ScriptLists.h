@@ -23,6 +23,9 @@ class ReadPlace {
 public:
     /// `element` as "the overviewElement 'visit'"; empty for the page itself.
     ReadPlace(QString page, QString element);
+    /// The whole place that Page() and InnermostElement() gave earlier, for a read after an await: it takes nothing
+    /// of the place around it, which is still that same place when the await ended at once.
+    static ReadPlace Again(QString page, QString element);
     ~ReadPlace();
     ReadPlace(const ReadPlace&) = delete;
     ReadPlace& operator=(const ReadPlace&) = delete;
@@ -35,6 +38,9 @@ public:
     const QString& Element() const { return element_; }
 
 private:
+    struct Whole {};
+    ReadPlace(QString page, QString element, Whole);
+
     QString page_;
     QString element_;
     const ReadPlace* outer_;

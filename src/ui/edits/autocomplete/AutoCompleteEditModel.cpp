@@ -116,7 +116,7 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
             throw InvalidOperationException(u"js value is not an array"_s);
         ObjectList<AutoCompleteEditOption> options;
         {
-            const ScriptLists::ReadPlace place(page_, element_);
+            const auto place = ScriptLists::ReadPlace::Again(page_, element_);
             const QString member = u"getOptionsAsync()"_s;
             for (const Korvid::Value& entry :
                  ScriptLists::Read(Korvid::Value(snapshot), member, ScriptLists::Entries::Objects))

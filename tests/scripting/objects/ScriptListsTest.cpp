@@ -1,0 +1,52 @@
+#include "scripting/objects/ScriptLists.h"
+
+#include "support/logging/LogCapture.h"
+
+namespace Korvid {
+namespace {
+
+const Value Listless(u"Ring twice"_s);
+
+TEST(ScriptListPlaces, NestedPlacesNameTheInnerElementOfTheOuter) {
+    const LogCapture log(LogLevel::Warn);
+    const ScriptLists::ReadPlace tab(u"order"_s, u"the tab 'parts'"_s);
+    const ScriptLists::ReadPlace element({}, u"the overviewElement 'o'"_s);
+    ScriptLists::Read(Listless, u"remarks"_s);
+    EXPECT_EQ(log.Messages(LogLevel::Warn),
+              QStringList{u"Page 'order': 'remarks' of the overviewElement 'o' of the tab 'parts' must be an array; it "
+                          "is a text, and is skipped."_s});
+}
+
+TEST(ScriptListPlaces, APlaceTakenUpAgainIsNamedOnceWhereverItIsTakenUp) {
+    QString page;
+    QString element;
+    {
+        const ScriptLists::ReadPlace tab(u"order"_s, u"the tab 'parts'"_s);
+        const ScriptLists::ReadPlace edit({}, u"the autoCompleteTextEdit 'part'"_s);
+        page = ScriptLists::ReadPlace::Page();
+        element = ScriptLists::ReadPlace::InnermostElement();
+        // An answer that came at once is read while the place it was taken in still holds.
+        const LogCapture log(LogLevel::Warn);
+        {
+            const auto again = ScriptLists::ReadPlace::Again(page, element);
+            ScriptLists::Read(Listless, u"additionalSearchValues"_s);
+        }
+        EXPECT_EQ(log.Messages(LogLevel::Warn),
+                  QStringList{u"Page 'order': 'additionalSearchValues' of the autoCompleteTextEdit 'part' of the tab "
+                              "'parts' must be an array; it is a text, and is skipped."_s});
+        EXPECT_EQ(ScriptLists::ReadPlace::InnermostElement(), element);
+    }
+    // A later answer outside every place names the same place.
+    const LogCapture log(LogLevel::Warn);
+    {
+        const auto again = ScriptLists::ReadPlace::Again(page, element);
+        ScriptLists::Read(Listless, u"tags"_s);
+    }
+    EXPECT_EQ(log.Messages(LogLevel::Warn),
+              QStringList{u"Page 'order': 'tags' of the autoCompleteTextEdit 'part' of the tab 'parts' must be an "
+                          "array; it is a text, and is skipped."_s});
+    EXPECT_TRUE(ScriptLists::ReadPlace::Page().isEmpty());
+}
+
+} // namespace
+} // namespace Korvid
