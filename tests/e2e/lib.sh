@@ -222,6 +222,17 @@ control() {
     curl -fsS --max-time 10 -d "" "$BACKEND_URL/devhub/$1" >/dev/null || fail "the backend refused $1"
 }
 
+# memory_disk FOLDER: FOLDER on a disk of its own in memory, with what a scenario put there before. It moves with
+# its home, and forget_home unmounts it.
+memory_disk() {
+    local kept
+    kept=$(mktemp -d "$E2E_OUT/kept.XXXXXX")
+    cp -a "$1/." "$kept"
+    mount -t tmpfs -o size=4g tambrel-e2e "$1"
+    cp -a "$kept/." "$1"
+    rm -rf "$kept"
+}
+
 # forget_home: the client's home goes, as on a fresh installation.
 forget_home() {
     ! mountpoint -q "$E2E_OUT/home/data" || umount "$E2E_OUT/home/data"
@@ -232,10 +243,7 @@ forget_home() {
 start_client() {
     local home=$E2E_OUT/home
     mkdir -p "$home"/{config/tambrel,data,cache,runtime}
-    # It moves with its home, and forget_home unmounts it.
-    if [[ -n ${E2E_ON_MEMORY_DISK:-} ]] && ! mountpoint -q "$home/data"; then
-        mount -t tmpfs -o size=4g tambrel-e2e "$home/data"
-    fi
+    [[ -z ${E2E_ON_MEMORY_DISK:-} ]] || mountpoint -q "$home/data" || memory_disk "$home/data"
     # A scenario that gives the client a disk of its own fills it on purpose.
     [[ -n ${E2E_OWN_MOUNTS:-} ]] || disk_has_room "$home/data" ||
         fail "the disk of $home holds only $(df --output=avail -h "$home/data" | tail -n 1 | tr -d ' ') free, so" \
