@@ -443,6 +443,26 @@ TEST_F(NavigationManagerTest, AModuleWhoseRootIsRejectedRestoresNoPages) {
     EXPECT_EQ(Stack(), (QStringList{"Slow", "Search"}));
 }
 
+TEST_F(NavigationManagerTest, AModuleThatTheUserLeftWhileItsPagesCameBackRestoresNoMore) {
+    shell->MenuEntry = u"orders"_s;
+    Open({u"Orders"_s, u"Detail"_s, u"Edit"_s});
+    shell->MenuEntry = u"dashboard"_s;
+    Await(navigation->NavigateToRootAsync(Page(u"Dashboard"_s), u"dashboard"_s, true));
+
+    shell->MenuEntry = u"orders"_s;
+    shell->Calls.clear();
+    const TaskCompletionSource<> release = provider->Hold(u"Detail"_s);
+    const Task<> restore = navigation->NavigateToRootAsync(Page(u"Ignored"_s), u"orders"_s, true);
+    shell->MenuEntry = u"search"_s;
+    const Task<> search = navigation->NavigateToRootAsync(Page(u"Search"_s), u"search"_s, true);
+    release.SetCompleted();
+    Await(restore);
+    Await(search);
+    EXPECT_EQ(Stack(), QStringList{"Search"});
+    EXPECT_EQ(shell->Calls, (QStringList{"root Orders", "show Detail -0", "root Search"}));
+    EXPECT_EQ(provider->Views[u"Orders"_s]->InputBlocks, 0);
+}
+
 TEST_F(NavigationManagerTest, AnOverlayKeepsThePagesBeneathIt) {
     const auto signIn = std::make_shared<TestOverlay>();
     Await(navigation->ShowOverlayAsync(signIn));
