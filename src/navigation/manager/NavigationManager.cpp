@@ -244,7 +244,12 @@ Task<> NavigationManager::ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) {
         if (const auto closing = weak.lock())
             OverlayClosed(closing);
     });
-    co_await shell->ShowOverlayAsync(overlay);
+    const std::exception_ptr failure = co_await ErrorOf(shell->ShowOverlayAsync(overlay));
+    // One that is not on show will never ask to close, and would hold the pages beneath it for good.
+    if (failure) {
+        overlays_.removeIf([&](const ShownOverlay& shown) { return shown.CloseRequest == closeRequest; });
+        std::rethrow_exception(failure);
+    }
 }
 
 void NavigationManager::OverlayClosed(const std::shared_ptr<IOverlay>& overlay) {

@@ -102,6 +102,8 @@ public:
         co_return;
     }
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override {
+        if (std::exchange(FailNextOverlay, false))
+            throw InvalidOperationException(u"cannot lay the overlay"_s);
         Overlays.append(overlay);
         co_return;
     }
@@ -118,6 +120,7 @@ public:
     QList<std::shared_ptr<IOverlay>> Overlays;
     std::optional<QString> MenuEntry;
     bool FailNextShow = false;
+    bool FailNextOverlay = false;
 };
 
 /// Writes when each stopwatch starts and when it is handed in, which is when it records its time.
@@ -488,6 +491,9 @@ TEST_F(NavigationManagerTest, AnOverlayKeepsThePagesBeneathIt) {
 
     signIn->RequestClose.Raise();
     EXPECT_TRUE(shell->Overlays.isEmpty());
+    // One that could not be laid over the pages holds none of them.
+    shell->FailNextOverlay = true;
+    EXPECT_THROWS(Await(navigation->ShowOverlayAsync(menu)), InvalidOperationException, "cannot lay the overlay");
     EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Success);
     EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Success);
     EXPECT_EQ(Stack(), QStringList{"Orders"});
