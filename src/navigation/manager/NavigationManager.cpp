@@ -71,27 +71,31 @@ Task<> NavigationManager::NavigateToRootAsync(NavigationUri uri, std::optional<Q
                                               bool isSidebarCapable) {
     thread_.Check();
     Log::LogInfo("NavigationManager: NavigateToRootAsync entered with {}", Excerpt(uri.ToString()));
+    // A module whose pages are still coming back must not lay them over the module that the user went to since.
+    const NewestWins::Ticket root = rootNavigations_.Begin();
     const QString module = moduleId.value_or(QString());
     std::optional<QList<NavigationUri>> pages = preserveViewService_->RestoreModuleAndPages(module);
     const PageCount all = [](const NavigationStack& stack) { return int(stack.size()); };
     if (!pages || pages->isEmpty() || !isSidebarCapable) {
-        co_await PerformNavigationAsync(std::move(uri), Show::AsRoot, all, module);
+        co_await PerformNavigationAsync(std::move(uri), Show::AsRoot, all, module, root);
         co_return;
     }
     // Had the root been rejected, the module's pages would land on top of another module's.
-    if (!co_await PerformNavigationAsync(pages->takeFirst(), Show::AsRoot, all, module))
+    if (!co_await PerformNavigationAsync(pages->takeFirst(), Show::AsRoot, all, module, root))
         co_return;
-    const std::exception_ptr failure = co_await ErrorOf(RestorePagesAsync(std::move(*pages)));
-    inputBlocker_.Reset();
-    if (failure)
-        std::rethrow_exception(failure);
+    co_await RestorePagesAsync(std::move(*pages), root);
 }
 
-Task<> NavigationManager::RestorePagesAsync(QList<NavigationUri> pages) {
-    inputBlocker_.Reset();
-    inputBlocker_ = BlockInput();
-    for (NavigationUri& page : pages)
-        co_await NavigateToAsync(std::move(page));
+Task<> NavigationManager::RestorePagesAsync(QList<NavigationUri> pages, NewestWins::Ticket root) {
+    // The block is this restore's own: one that was overtaken releases it without freeing the pages of the newer one.
+    const Subscription inputBlocker = BlockInput();
+    for (NavigationUri& page : pages) {
+        Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)",
+                     Excerpt(page.ToString()));
+        // A page that did not come back would leave the ones above it over the wrong parent.
+        if (!co_await PerformNavigationAsync(std::move(page), Show::Deeper, {}, {}, root))
+            co_return;
+    }
 }
 
 Task<> NavigationManager::NavigateToAsync(NavigationUri uri) {
@@ -240,7 +244,12 @@ Task<> NavigationManager::ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) {
         if (const auto closing = weak.lock())
             OverlayClosed(closing);
     });
-    co_await shell->ShowOverlayAsync(overlay);
+    const std::exception_ptr failure = co_await ErrorOf(shell->ShowOverlayAsync(overlay));
+    // One that is not on show will never ask to close, and would hold the pages beneath it for good.
+    if (failure) {
+        overlays_.removeIf([&](const ShownOverlay& shown) { return shown.CloseRequest == closeRequest; });
+        std::rethrow_exception(failure);
+    }
 }
 
 void NavigationManager::OverlayClosed(const std::shared_ptr<IOverlay>& overlay) {
@@ -309,11 +318,16 @@ Task<AsyncLockGuard> NavigationManager::LockAsync() {
 }
 
 Task<bool> NavigationManager::PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove,
-                                                     QString moduleId) {
+                                                     QString moduleId, NewestWins::Ticket root) {
     thread_.Check();
     AsyncLockGuard guard = co_await LockAsync();
     if (!guard) {
         Log::LogInfo("NavigationManager: Navigation rejected, other navigation is in progress");
+        co_return false;
+    }
+    // Asked under the lock, as a newer root navigation may have begun while this one waited.
+    if (!root.IsCurrent()) {
+        Log::LogInfo("NavigationManager: Navigation dropped, a newer root navigation has begun");
         co_return false;
     }
     const std::exception_ptr failure = co_await ErrorOf(

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/AsyncSemaphore.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/NewestWins.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/views/IMainViewContentProvider.h"
@@ -81,14 +82,15 @@ private:
 
     /// An empty guard when the lock was not granted in time.
     Task<AsyncLockGuard> LockAsync();
-    /// False when it was rejected.
-    Task<bool> PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
+    /// False when it was rejected, or `root` was overtaken before it ran.
+    Task<bool> PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId,
+                                      NewestWins::Ticket root = {});
     /// The part of a navigation that runs under the lock.
     Task<> NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
     Task<> CreateAndShowAsync(std::shared_ptr<NavigationStackEntry> entry,
                               std::shared_ptr<std::shared_ptr<INavigationView>> createdView, Show show,
                               int removedPages, QString moduleId);
-    Task<> RestorePagesAsync(QList<NavigationUri> pages);
+    Task<> RestorePagesAsync(QList<NavigationUri> pages, NewestWins::Ticket root);
     /// An error page on show takes the texts of the next failure, so its entry takes that failure's target: what is
     /// read of the entry later, such as the pages a module opens again, then shows what the user saw. False for any
     /// other page, which keeps its target.
@@ -119,7 +121,8 @@ private:
     AsyncSemaphore semaphore_{1};
     QList<ShownOverlay> overlays_;
     std::chrono::milliseconds timeoutTillRejection_{15000};
-    Subscription inputBlocker_;
+    /// Each root navigation overtakes the one before, and with it the pages that one still restores.
+    NewestWins rootNavigations_;
     ThreadAffinity thread_;
 };
 

@@ -14,8 +14,8 @@ class IPreserveViewService {
 public:
     virtual ~IPreserveViewService() = default;
 
-    /// Keeps the target's state under `pageId`, and the target and `stack` as the module's pages. An empty page or
-    /// module id stores nothing of its own.
+    /// Keeps the target's state under `pageId`, and the target and `stack` as the module's pages, leaving out those
+    /// whose target says not to restore them. An empty page or module id stores nothing of its own.
     virtual Task<> StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId, NavigationStack stack) = 0;
     /// None when nothing was kept, or it is older than two weeks.
     virtual std::optional<ValueMap> RestoreViewState(const QString& pageId) = 0;

@@ -237,8 +237,12 @@ void PreserveViewStateService::StoreNavigationUrisToRuntimeCache(const Navigatio
     if (stack.isEmpty() || moduleId.isEmpty())
         return;
     QList<NavigationUri> uris;
-    for (const auto& entry : stack)
-        uris.append(entry->NavigationUri());
+    for (const auto& entry : stack) {
+        // Such a page is made of an object of its visit, such as a view or a search, that a return cannot make again.
+        if (entry->NavigationUri().SpecialObjectDataSerializationBehavior() !=
+            NavigationUriSerializationBehavior::DontRestorePage)
+            uris.append(entry->NavigationUri());
+    }
     navigationStackUris_.insert(moduleId, uris);
 }
 

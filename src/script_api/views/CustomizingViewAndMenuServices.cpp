@@ -425,13 +425,16 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
     try {
         if (!dependencies_.OnlinePages)
             co_await RejectUnavailableAsync(u"showOnlinePageAsync"_s);
+        // Read before the root is taken: an address that is refused opens no page, so the next one is the root.
+        QUrl address = OnlinePageAddress(uri);
+        // The header shows it, and the page's address keeps it for a restore.
+        QString shownTitle = ShownValueLimits::CutText(title.value_or(QString()), u"'title' of showOnlinePageAsync"_s);
         // The first page that a menu entry's callback opens becomes the entry's root.
         const bool asRoot = TakeMenuRoot();
-        // The header shows it, and the page's address keeps it for a restore.
         co_await dependencies_.Views->RunOnUiThreadAsync(
-            [pages = dependencies_.OnlinePages, address = OnlinePageAddress(uri),
-             title = ShownValueLimits::CutText(title.value_or(QString()), u"'title' of showOnlinePageAsync"_s),
-             asRoot] { return pages->ShowOnlinePageAsync(address, title, asRoot); });
+            [pages = dependencies_.OnlinePages, address = std::move(address), title = std::move(shownTitle), asRoot] {
+                return pages->ShowOnlinePageAsync(address, title, asRoot);
+            });
     } catch (...) {
         failure = std::current_exception();
     }

@@ -102,6 +102,8 @@ public:
         co_return;
     }
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override {
+        if (std::exchange(FailNextOverlay, false))
+            throw InvalidOperationException(u"cannot lay the overlay"_s);
         Overlays.append(overlay);
         co_return;
     }
@@ -118,6 +120,7 @@ public:
     QList<std::shared_ptr<IOverlay>> Overlays;
     std::optional<QString> MenuEntry;
     bool FailNextShow = false;
+    bool FailNextOverlay = false;
 };
 
 /// Writes when each stopwatch starts and when it is handed in, which is when it records its time.
@@ -443,6 +446,26 @@ TEST_F(NavigationManagerTest, AModuleWhoseRootIsRejectedRestoresNoPages) {
     EXPECT_EQ(Stack(), (QStringList{"Slow", "Search"}));
 }
 
+TEST_F(NavigationManagerTest, AModuleThatTheUserLeftWhileItsPagesCameBackRestoresNoMore) {
+    shell->MenuEntry = u"orders"_s;
+    Open({u"Orders"_s, u"Detail"_s, u"Edit"_s});
+    shell->MenuEntry = u"dashboard"_s;
+    Await(navigation->NavigateToRootAsync(Page(u"Dashboard"_s), u"dashboard"_s, true));
+
+    shell->MenuEntry = u"orders"_s;
+    shell->Calls.clear();
+    const TaskCompletionSource<> release = provider->Hold(u"Detail"_s);
+    const Task<> restore = navigation->NavigateToRootAsync(Page(u"Ignored"_s), u"orders"_s, true);
+    shell->MenuEntry = u"search"_s;
+    const Task<> search = navigation->NavigateToRootAsync(Page(u"Search"_s), u"search"_s, true);
+    release.SetCompleted();
+    Await(restore);
+    Await(search);
+    EXPECT_EQ(Stack(), QStringList{"Search"});
+    EXPECT_EQ(shell->Calls, (QStringList{"root Orders", "show Detail -0", "root Search"}));
+    EXPECT_EQ(provider->Views[u"Orders"_s]->InputBlocks, 0);
+}
+
 TEST_F(NavigationManagerTest, AnOverlayKeepsThePagesBeneathIt) {
     const auto signIn = std::make_shared<TestOverlay>();
     Await(navigation->ShowOverlayAsync(signIn));
@@ -468,6 +491,9 @@ TEST_F(NavigationManagerTest, AnOverlayKeepsThePagesBeneathIt) {
 
     signIn->RequestClose.Raise();
     EXPECT_TRUE(shell->Overlays.isEmpty());
+    // One that could not be laid over the pages holds none of them.
+    shell->FailNextOverlay = true;
+    EXPECT_THROWS(Await(navigation->ShowOverlayAsync(menu)), InvalidOperationException, "cannot lay the overlay");
     EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Success);
     EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Success);
     EXPECT_EQ(Stack(), QStringList{"Orders"});

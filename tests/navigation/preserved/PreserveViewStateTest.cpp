@@ -240,6 +240,16 @@ TEST_F(PreserveViewStateTest, KeepsTheModulesPagesInMemoryOnly) {
     Await(service->FlushAsync());
     EXPECT_EQ(Start()->RestoreModuleAndPages(u"orders"_s), QList<NavigationUri>());
 
+    // A page made of an object that only this visit had does not come back; an error page's error may go.
+    using enum NavigationUriSerializationBehavior;
+    const NavigationUri search =
+        NavigationUriBuilder(NavigationPageType::SearchPage).SetObjectData(u"model"_s, DontRestorePage).Create();
+    const NavigationUri failure =
+        NavigationUriBuilder(NavigationPageType::ErrorPage).SetObjectData(u"error"_s, SetToNull).Create();
+    Await(service->StoreViewStateAsync(u"page/List"_s, pages[1], u"orders"_s,
+                                       StackOf({pages[0], search, pages[1], failure})));
+    EXPECT_EQ(service->RestoreModuleAndPages(u"orders"_s), (QList<NavigationUri>{pages[0], pages[1], failure}));
+
     const LogCapture log;
     Await(service->StoreViewStateAsync({}, pages[0], u"orders"_s, {}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, u"No page ID provide for Navigation Uri:"_s));

@@ -84,6 +84,23 @@ TEST_F(CustomizingMainMenuTest, ACallbackEntryMakesThePagesItOpensTheRootAndShow
     EXPECT_EQ(Stack(), QStringList({"Tour"}));
 }
 
+TEST_F(CustomizingMainMenuTest, AnOnlinePageThatIsRefusedLeavesTheRootToTheNextPage) {
+    js.Load(R"(
+        class HelpEntry extends mainMenu.MainMenuItemBase {
+            constructor() { super('menu.tours', 'map', 'help', true); }
+            async onPressedAsync() {
+                await views.showOnlinePageAsync('file:///etc/passwd');
+                await views.showOnlinePageAsync('help/index.html', 'Help');
+            }
+        }
+    )");
+    Register(u"[new HelpEntry()]"_s);
+    js.Run("await views.showPageAsync(Orders)");
+    Await(Item(0)->ShowDialogAsync());
+    EXPECT_EQ(pages->ErrorPages.size(), 1);
+    EXPECT_EQ(onlinePages->Shown, QStringList({"help/index.html|Help|root"}));
+}
+
 TEST_F(CustomizingMainMenuTest, OnlyTheFirstPageThatACallbackOpensBecomesTheRoot) {
     js.Load(R"(
         var release;
