@@ -118,6 +118,20 @@ TEST_F(HubServerClientAdapterTest, UploadsBlocksInTheirWireForm) {
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
+TEST_F(HubServerClientAdapterTest, UploadsPastADamagedPackageRecord) {
+    const QString path = folder.filePath(u"settings/"_s + CurrentCustomizing::SettingsName + u".json"_s);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write(R"({"CustomizingVersion": "3.)") > 0);
+    damaged.close();
+
+    Await(SendAsync());
+
+    EXPECT_EQ(server.Requests.at(0).Body, R"({"modificationBlocks":{"b":{"modifications":{},"blockId":"b",)"
+                                          R"("predecessors":[]}},"clientVersion":"1.2"})");
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "is damaged and starts afresh")) << log.Text();
+}
+
 TEST_F(HubServerClientAdapterTest, WritesUnsentBlocksForTheLog) {
     EXPECT_EQ(Await(ClientUtils::GetModificationsRequestBodyAsJsonAsync({}, "1.2", settings)), std::nullopt);
     const QString text =
