@@ -169,6 +169,13 @@ TEST_F(HubServerClientAdapterTest, TurnsFailureAnswersIntoApiExceptions) {
                                  "Code: '4115', Message: 'Expired'");
     EXPECT_EQ(log.Messages(LogLevel::Warn), QStringList());
 
+    Answer(400, R"({"uuid":{"id":"u1"},"time":"yesterday","code":4115,"message":"Expired"})");
+    const ErrorResponseBody partly = RefusalOf(SendAsync()).ErrorContent().value();
+    EXPECT_EQ(partly.Code, 4115);
+    EXPECT_EQ(partly.Message, "Expired");
+    EXPECT_TRUE(partly.UUID.isNull() && partly.RawContent.isNull());
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Unexpected value for 'time'")) << log.Text();
+
     for (const QByteArray text : {"<h1>Bad gateway</h1>", "[1]", R"({"code":"E17"})"}) {
         log.Clear();
         Answer(502, text);
