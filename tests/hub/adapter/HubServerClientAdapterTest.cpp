@@ -228,6 +228,23 @@ TEST_F(HubServerClientAdapterTest, EndsOnCancellationWhateverItIsWaitingFor) {
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
+TEST_F(HubServerClientAdapterTest, SendsTheTokenOnlyToTheAddressOfItsOwnSignIn) {
+    StubHttpServer otherHub;
+    otherHub.On(DataPath, StubHttpServer::Answer(200, "{}"));
+    const TaskCompletionSource<> refresh;
+    signIn->TokenGate = refresh.GetTask();
+    const auto request = RequestOrdersAsync();
+    WaitUntil([&] { return signIn->TokenRequests == 1; });
+
+    signIn->Address = otherHub.Url("/hub");
+    signIn->Token = "other";
+    refresh.TrySetCompleted();
+    Await(request);
+
+    EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_EQ(otherHub.Requests.at(0).Headers["authorization"], "Bearer other");
+}
+
 TEST_F(HubServerClientAdapterTest, PrefersTheLaunchSwitchToTheUsersAddress) {
     signIn->Address = QUrl("https://hub.example");
     EXPECT_EQ(Await(uriHandler->GetHubServerUriAsync()), "https://hub.example/");
