@@ -23,7 +23,8 @@ inline constexpr int MaxJsonDepth = 256;
 ///
 /// Members keep their order, and the last of two with the same name wins. A number without fraction and exponent
 /// becomes the smallest of Int32, Int64 and Decimal that holds it; every other number the nearest Double. A text
-/// stays a text, however much it looks like a date. A byte-order mark, comments and trailing commas are accepted.
+/// stays a text, however much it looks like a date. A byte-order mark, comments and trailing commas are accepted, and
+/// a text cut inside a character reads with U+FFFD in place of what is left of it.
 Value ParseJson(QByteArrayView utf8);
 template <std::same_as<QString> Text>
 Value ParseJson(const Text& text) {

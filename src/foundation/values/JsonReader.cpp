@@ -1,4 +1,5 @@
 #include "foundation/values/Json.h"
+#include "foundation/values/JsonTextFilter.h"
 #include "foundation/values/JsonValueBuilder.h"
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -16,14 +17,13 @@ struct ParseResult {
     QByteArrayView Consumed;
 };
 
-ParseResult Parse(QByteArrayView utf8) {
-    if (utf8.startsWith("\xEF\xBB\xBF"))
-        utf8 = utf8.sliced(3);
+/// `text` must outlive the result.
+ParseResult Parse(const QByteArray& text) {
+    const QByteArrayView utf8 = text;
     if (utf8.isEmpty())
         return {{}, boost::json::error::incomplete, utf8};
 
-    boost::json::parse_options options;
-    options.max_depth = MaxJsonDepth;
+    boost::json::parse_options options = JsonReadingOptions();
     options.allow_comments = true;
     options.allow_trailing_commas = true;
     boost::json::basic_parser<JsonValueBuilder> parser(options);
@@ -49,17 +49,28 @@ QString Describe(const ParseResult& result) {
         .arg(position);
 }
 
+/// The text as the parser takes it. The escape of a lone surrogate becomes that of U+FFFD, of the same length, so
+/// an error's position is not moved.
+QByteArray Filtered(QByteArrayView utf8) {
+    JsonTextFilter filter;
+    QByteArray text = filter.Feed(utf8.toByteArray());
+    text += filter.Finish();
+    return text;
+}
+
 } // namespace
 
 Value ParseJson(QByteArrayView utf8) {
-    ParseResult result = Parse(utf8);
+    const QByteArray text = Filtered(utf8);
+    ParseResult result = Parse(text);
     if (result.Error)
         throw JsonException(Describe(result));
     return std::move(result.Document);
 }
 
 std::optional<Value> TryParseJson(QByteArrayView utf8) {
-    ParseResult result = Parse(utf8);
+    const QByteArray text = Filtered(utf8);
+    ParseResult result = Parse(text);
     if (result.Error)
         return std::nullopt;
     return std::move(result.Document);

@@ -1,5 +1,7 @@
 #include "foundation/values/JsonValueBuilder.h"
 
+#include "foundation/values/Json.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -17,6 +19,13 @@ QString FromUtf8(std::string_view text) {
 }
 
 } // namespace
+
+boost::json::parse_options JsonReadingOptions() {
+    boost::json::parse_options options;
+    options.max_depth = MaxJsonDepth;
+    options.allow_invalid_utf8 = true;
+    return options;
+}
 
 Value JsonValueBuilder::Take() {
     Q_ASSERT(stack_.size() == 1);

@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 
 #include <boost/json/error.hpp>
+#include <boost/json/parse_options.hpp>
 #include <boost/json/string_view.hpp>
 
 #include <limits>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace Korvid {
+
+/// The rules of every JSON reader: nesting no deeper than MaxJsonDepth, and the bytes of a text that are no UTF-8 (a
+/// text cut inside a character) read as U+FFFD, one for each byte, as `JsonTextFilter` makes of escaped lone
+/// surrogates. Comments and trailing commas are for a reader of hand-written files to allow.
+boost::json::parse_options JsonReadingOptions();
 
 /// A handler for `boost::json::basic_parser` that builds a Value directly, without a document in between. Belongs to
 /// the thread that parses. Only for .cpp files that stream JSON; everything else calls ParseJson.

@@ -38,10 +38,21 @@ template <class Api>
 Task<Api> HubServerClientAdapter::CreateApiAsync() {
     const auto self = shared_from_this();
     Configuration configuration;
-    configuration.BasePath = co_await uriHandler_->GetHubServerUriAsync();
-    const auto accessToken =
-        co_await Executor::Ui()->InvokeAsync([self] { return self->authentication_->GetAccessTokenAsync(); });
-    configuration.AccessToken = accessToken.value_or(QString());
+    // The token may take a refresh, and a relogin meanwhile would pair one user's address with the other's token:
+    // the pair counts only when the address is the same after the token as before it.
+    QString address = co_await uriHandler_->GetHubServerUriAsync();
+    for (;;) {
+        const auto accessToken =
+            co_await Executor::Ui()->InvokeAsync([self] { return self->authentication_->GetAccessTokenAsync(); });
+        QString addressAfter = co_await uriHandler_->GetHubServerUriAsync();
+        if (addressAfter == address) {
+            configuration.AccessToken = accessToken.value_or(QString());
+            break;
+        }
+        Log::LogInfo("The hub server's address changed while the access token was asked for; asking again.");
+        address = std::move(addressAfter);
+    }
+    configuration.BasePath = address;
     co_return Api(AsynchronousApiClient(downloads_), configuration, HubApiExceptionFactory);
 }
 

@@ -54,7 +54,8 @@ void AddUserSpecificKeys(Multimap& query, const QString& userInfoHash, const QSt
 Task<SendModificationsRequestBody>
 GetModificationsRequestBodyAsync(QList<ModificationBlock> blocks, QString clientVersion,
                                  std::shared_ptr<ISettingsStorageProvider> settings) {
-    const auto package = co_await settings->LoadSettingsAsync<CurrentCustomizing>();
+    // The version only labels the upload: a damaged record must not hold back the changes.
+    const auto package = co_await settings->LoadSettingsOrStartAfreshAsync<CurrentCustomizing>();
     co_return {.ModificationBlocks = std::move(blocks),
                .ClientVersion = std::move(clientVersion),
                .CustomizingPackageVersion = package ? package->CustomizingVersion : QString()};

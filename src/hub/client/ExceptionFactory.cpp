@@ -12,7 +12,13 @@ std::optional<ErrorResponseBody> ReadErrorBody(const QString& text) {
     if (text.isEmpty())
         return std::nullopt;
     try {
-        return ErrorResponseBody::FromValue(ParseJson(text));
+        QStringList unreadable;
+        ErrorResponseBody body = ErrorResponseBody::FromValue(ParseJson(text), unreadable);
+        if (!unreadable.isEmpty())
+            Log::LogWarn("Could not parse all of the error content; its other members are kept. Raw: {}. Parsing "
+                         "error: {}",
+                         Excerpt(text), unreadable.join(u' '));
+        return body;
     } catch (const JsonException& error) {
         Log::LogWarn("Could not parse error content. Raw: {}. Parsing error: {}", Excerpt(text), error.Message());
         return ErrorResponseBody{.RawContent = text};

@@ -1,17 +1,26 @@
 #include "hub/models/ErrorResponseBody.h"
 
+#include "foundation/values/Json.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 #include "hub/models/WireValue.h"
 
 namespace Korvid {
 
-ErrorResponseBody ErrorResponseBody::FromValue(const Value& json) {
+ErrorResponseBody ErrorResponseBody::FromValue(const Value& json, QStringList& unreadable) {
     const WireValue body(json, "ErrorResponseBody");
-    return {.UUID = body["UUID"].Text(),
-            .Time = body["time"].Time(),
-            .Code = body["code"].Integer(),
-            .Message = body["message"].Text()};
+    ErrorResponseBody read{.Code = body["code"].Integer()};
+    const auto readApart = [&unreadable](const auto& readMember) {
+        try {
+            readMember();
+        } catch (const JsonException& error) {
+            unreadable.append(error.Message());
+        }
+    };
+    readApart([&] { read.UUID = body["UUID"].Text(); });
+    readApart([&] { read.Time = body["time"].Time(); });
+    readApart([&] { read.Message = body["message"].Text(); });
+    return read;
 }
 
 QString ErrorResponseBody::ToString() const {

@@ -5,20 +5,8 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 namespace Korvid {
-namespace {
 
-boost::json::parse_options Options() {
-    boost::json::parse_options options;
-    options.max_depth = MaxJsonDepth;
-    // A record's text cut inside a character would fail the type's download on every run; the value builder reads
-    // such bytes as U+FFFD, as it does escaped lone surrogates.
-    options.allow_invalid_utf8 = true;
-    return options;
-}
-
-} // namespace
-
-HubDataParser::HubDataParser() : parser_(Options()) {}
+HubDataParser::HubDataParser() : parser_(JsonReadingOptions()) {}
 
 HubDataParser::~HubDataParser() = default;
 

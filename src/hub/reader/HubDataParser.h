@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/values/JsonTextFilter.h"
 #include "hub/reader/HubDataHandler.h"
-#include "hub/reader/JsonTextFilter.h"
 
 #include <boost/json/basic_parser.hpp>
 

@@ -5,7 +5,7 @@
 #include "database/facades/IDatabaseManagerSync.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/logging/Log.h"
-#include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "platform/files/IFileManager.h"
@@ -20,9 +20,16 @@ namespace {
 /// is never taken for up to date and kept.
 const QString IncompleteMetaDataVersion = u"$incomplete"_s;
 
-/// An entity tag in its quotes is a JSON text.
-QString DecodeVersion(const QString& json) {
-    return ParseJson(json.toUtf8()).AsString();
+/// The version that the package's entity tag holds between its quotes. A server that compresses on the fly marks
+/// the tag as weak (W/"..."); the version is the same. A tag knows no escapes: a backslash is part of the version.
+QString DecodeVersion(const QString& entityTag) {
+    QStringView tag = QStringView(entityTag).trimmed();
+    if (tag.startsWith(u"W/"))
+        tag = tag.sliced(2);
+    const QStringView version = tag.size() >= 2 ? tag.sliced(1, tag.size() - 2) : QStringView();
+    if (tag.size() < 2 || !tag.startsWith(u'"') || !tag.endsWith(u'"') || version.contains(u'"'))
+        throw FormatException(Format("The package's entity tag is no quoted version: {}", Excerpt(entityTag)));
+    return version.toString();
 }
 
 } // namespace

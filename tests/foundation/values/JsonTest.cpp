@@ -41,8 +41,15 @@ TEST(Json, AcceptsWhatHandWrittenFilesHold) {
 TEST(Json, RefusesBrokenText) {
     EXPECT_THROWS(ParseJson(R"({"a": [1)"), JsonException, "Unexpected end");
     EXPECT_THROWS(ParseJson("{\n  \"a\": ]}"), JsonException, "line 2, position 8");
-    for (const QByteArray text : {"", " ", "1 2", "{} x", "/* only */", "\"\xFF\"", "1e999", "{'a':1}"})
+    for (const QByteArray text : {"", " ", "1 2", "{} x", "/* only */", "\xFF", "1e999", "{'a':1}"})
         EXPECT_FALSE(TryParseJson(text)) << text.constData();
+}
+
+TEST(Json, ReadsATextCutInsideACharacterWithAReplacement) {
+    // A byte that is no UTF-8 and the escape of a lone surrogate each become one U+FFFD; a whole pair stays.
+    EXPECT_EQ(ParseJson("[\"a\xF0\x9F\", \"b\\ud83d\", \"\\ud83d\\ude00\"]"),
+              (ValueList{u"a\uFFFD\uFFFD"_s, u"b\uFFFD"_s, u"\U0001F600"_s}));
+    EXPECT_THROWS(ParseJson("{\"a\": \"\\ud83d\" x}"), JsonException, "line 1, position 16");
 }
 
 TEST(Json, LimitsTheDepthInBothDirections) {

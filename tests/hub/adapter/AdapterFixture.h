@@ -24,6 +24,7 @@ protected:
     struct SignIn final : IHubAuthentication, IHubNotices {
         Task<std::optional<QString>> GetAccessTokenAsync() override {
             EXPECT_TRUE(Executor::Ui()->IsCurrent());
+            ++TokenRequests;
             co_await TokenGate;
             co_return Token;
         }
@@ -36,6 +37,7 @@ protected:
         QUrl Address;
         std::optional<QString> Token;
         Task<> TokenGate;
+        int TokenRequests = 0;
         QStringList Notices;
     };
 

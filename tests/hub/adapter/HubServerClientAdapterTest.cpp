@@ -118,6 +118,20 @@ TEST_F(HubServerClientAdapterTest, UploadsBlocksInTheirWireForm) {
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
+TEST_F(HubServerClientAdapterTest, UploadsPastADamagedPackageRecord) {
+    const QString path = folder.filePath(u"settings/"_s + CurrentCustomizing::SettingsName + u".json"_s);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write(R"({"CustomizingVersion": "3.)") > 0);
+    damaged.close();
+
+    Await(SendAsync());
+
+    EXPECT_EQ(server.Requests.at(0).Body, R"({"modificationBlocks":{"b":{"modifications":{},"blockId":"b",)"
+                                          R"("predecessors":[]}},"clientVersion":"1.2"})");
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "is damaged and starts afresh")) << log.Text();
+}
+
 TEST_F(HubServerClientAdapterTest, WritesUnsentBlocksForTheLog) {
     EXPECT_EQ(Await(ClientUtils::GetModificationsRequestBodyAsJsonAsync({}, "1.2", settings)), std::nullopt);
     const QString text =
@@ -154,6 +168,13 @@ TEST_F(HubServerClientAdapterTest, TurnsFailureAnswersIntoApiExceptions) {
     EXPECT_EQ(expired.Message(), "Error calling SendModifications: UUID: 'u1', Time: '2025-04-13T08:15:30+00:00', "
                                  "Code: '4115', Message: 'Expired'");
     EXPECT_EQ(log.Messages(LogLevel::Warn), QStringList());
+
+    Answer(400, R"({"uuid":{"id":"u1"},"time":"yesterday","code":4115,"message":"Expired"})");
+    const ErrorResponseBody partly = RefusalOf(SendAsync()).ErrorContent().value();
+    EXPECT_EQ(partly.Code, 4115);
+    EXPECT_EQ(partly.Message, "Expired");
+    EXPECT_TRUE(partly.UUID.isNull() && partly.RawContent.isNull());
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Unexpected value for 'time'")) << log.Text();
 
     for (const QByteArray text : {"<h1>Bad gateway</h1>", "[1]", R"({"code":"E17"})"}) {
         log.Clear();
@@ -205,6 +226,23 @@ TEST_F(HubServerClientAdapterTest, EndsOnCancellationWhateverItIsWaitingFor) {
     refresh.TrySetCompleted();
     RunQueuedWork();
     EXPECT_EQ(server.Requests.size(), 1);
+}
+
+TEST_F(HubServerClientAdapterTest, SendsTheTokenOnlyToTheAddressOfItsOwnSignIn) {
+    StubHttpServer otherHub;
+    otherHub.On(DataPath, StubHttpServer::Answer(200, "{}"));
+    const TaskCompletionSource<> refresh;
+    signIn->TokenGate = refresh.GetTask();
+    const auto request = RequestOrdersAsync();
+    WaitUntil([&] { return signIn->TokenRequests == 1; });
+
+    signIn->Address = otherHub.Url("/hub");
+    signIn->Token = "other";
+    refresh.TrySetCompleted();
+    Await(request);
+
+    EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_EQ(otherHub.Requests.at(0).Headers["authorization"], "Bearer other");
 }
 
 TEST_F(HubServerClientAdapterTest, PrefersTheLaunchSwitchToTheUsersAddress) {

@@ -1,7 +1,7 @@
 #include "data/conversion/DataTypeConverter.h"
 #include "foundation/logging/Log.h"
+#include "foundation/values/JsonTextFilter.h"
 #include "foundation/values/JsonValueBuilder.h"
-#include "hub/reader/JsonTextFilter.h"
 #include "hub/reader/ReadOutcome.h"
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -25,9 +25,7 @@ struct AnyNumberBuilder : JsonValueBuilder {
 std::optional<Value> TryParseAnyNumbers(QByteArrayView text) {
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
-    boost::json::parse_options options;
-    options.max_depth = MaxJsonDepth;
-    boost::json::basic_parser<AnyNumberBuilder> parser(options);
+    boost::json::basic_parser<AnyNumberBuilder> parser(JsonReadingOptions());
     boost::json::error_code error;
     const size_t consumed = parser.write_some(false, text.data(), size_t(text.size()), error);
     if (error || consumed < size_t(text.size()))

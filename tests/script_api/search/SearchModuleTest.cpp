@@ -114,6 +114,11 @@ TEST_F(SearchModuleTest, EachHandlerResultPointsAtItsCreatorAndAFailedHitGivesOn
     EXPECT_EQ(results[3].ElementCreatorsIndex, 3);
 }
 
+TEST_F(SearchModuleTest, ACategoryCutInsideAnEmojiStillGivesItsResult) {
+    data.Js.Load("search.registerSearch('Part', () => [{category: 'Seals \\u{1F527}'.slice(0, 7), relevance: 1}]);");
+    EXPECT_EQ(Search("seal"), QStringList{u"Part:p1 Seals \uFFFD 1"_s});
+}
+
 TEST_F(SearchModuleTest, WithoutHandlersOrHitsNothingIsAskedOfTheScripts) {
     EXPECT_EQ(Search("pump"), std::nullopt);
 

@@ -26,6 +26,8 @@ public:
     }
 
     Task<> NavigateToAsync(NavigationUri uri) override {
+        if (!Failure.isNull())
+            throw InvalidOperationException(Failure);
         Navigations.append(std::move(uri));
         co_return;
     }
@@ -89,6 +91,8 @@ public:
     GoBackResult BackAnswer = GoBackResult::Success;
     /// The targets navigated to, the root first.
     QList<NavigationUri> Navigations;
+    /// When set, each forward navigation fails with it.
+    QString Failure;
     QList<NavigationUri> Returns;
     std::shared_ptr<IOverlay> Overlay;
     /// Carries what the shell would show.

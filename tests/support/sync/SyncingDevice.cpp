@@ -33,10 +33,13 @@ SyncingDevice::SyncingDevice(const QString& folder, std::shared_ptr<FakeSignIn> 
 }
 
 Task<bool> SyncingDevice::InitialSyncAsync(QString dataModelVersion, bool fullSync, QString packageFolder) {
+    return InitialSyncWithTagAsync(Format("\"{}\"", dataModelVersion), fullSync, std::move(packageFolder));
+}
+
+Task<bool> SyncingDevice::InitialSyncWithTagAsync(QString entityTag, bool fullSync, QString packageFolder) {
     const auto verdicts = std::make_shared<QList<bool>>();
     co_await Manager->StartInitialSyncAsync(
-        Format("\"{}\"", dataModelVersion),
-        packageFolder.isEmpty() ? SourcePath("examples/field-service") : packageFolder,
+        entityTag, packageFolder.isEmpty() ? SourcePath("examples/field-service") : packageFolder,
         [verdicts](bool succeeded) { verdicts->append(succeeded); }, {}, fullSync);
     if (verdicts->size() != 1)
         throw InvalidOperationException(Format("The callback was called {} times.", verdicts->size()));

@@ -42,6 +42,8 @@ public:
 
     /// An initial synchronization, by default with the sample package; gives what its callback was told.
     Task<bool> InitialSyncAsync(QString dataModelVersion, bool fullSync = false, QString packageFolder = {});
+    /// The same for a package whose server sent this entity tag.
+    Task<bool> InitialSyncWithTagAsync(QString entityTag, bool fullSync = false, QString packageFolder = {});
     /// A successful one, committed.
     void Install(const QString& dataModelVersion);
     SyncOutcome Sync() { return Await(Manager->StartSyncAsync({})); }

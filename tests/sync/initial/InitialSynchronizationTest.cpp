@@ -48,6 +48,18 @@ TEST_F(InitialSynchronizationTest, TheProbeNeedsAUserAndThePackageOfTheHub) {
     EXPECT_THROWS(Await(device->Manager->CanStartSyncAsync(version)), Exception, "without a user property hash");
 }
 
+TEST_F(InitialSynchronizationTest, TakesTheVersionFromBetweenTheQuotesOfAWeakOrStrongTag) {
+    Install();
+    for (const auto& [tag, version] : {std::pair{R"(W/"package-2")", "package-2"}, {R"("a\nb")", R"(a\nb)"}}) {
+        EXPECT_TRUE(Await(device->InitialSyncWithTagAsync(tag))) << tag << log.Text();
+        EXPECT_EQ(Await(device->Database->GetBusinessModelVersionAsync()), version);
+    }
+    for (const char* tag : {"package-3", R"("a"b")", R"(W/)"}) {
+        EXPECT_FALSE(Await(device->InitialSyncWithTagAsync(tag))) << tag;
+        EXPECT_EQ(Await(device->Database->GetBusinessModelVersionAsync()), R"(a\nb)") << tag;
+    }
+}
+
 TEST_F(InitialSynchronizationTest, SetsUpASearchableDatabaseWithoutABackup) {
     backend.Hub().Update("Order", "Order-1", {{"Subject", "Downloaded"}});
     ASSERT_TRUE(Await(InitialSyncAsync(false))) << log.Text();

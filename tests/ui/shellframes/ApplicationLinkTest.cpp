@@ -1,5 +1,7 @@
+#include "foundation/texts/Texts.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
@@ -49,6 +51,8 @@ protected:
 
     std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
     ScopedService navigationService{Service::Navigation, navigation};
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
     std::shared_ptr<FakeReadiness> readiness = std::make_shared<FakeReadiness>();
     std::shared_ptr<UriSchemeProtocolTambrel> links = std::make_shared<UriSchemeProtocolTambrel>(readiness);
     std::shared_ptr<FakeRedirectReceiver> signIn = std::make_shared<FakeRedirectReceiver>();
@@ -74,16 +78,36 @@ TEST_F(ApplicationLinkTest, HoldsLinksUntilSignedInAndInjectedAndThenOpensThemIn
     EXPECT_EQ(Navigations().size(), 3);
 }
 
-TEST_F(ApplicationLinkTest, DropsLinksThatCannotBeReadOrWouldOpenAWebPage) {
-    readiness->Set(true);
+TEST_F(ApplicationLinkTest, ShowsLinksThatCannotBeReadOrWouldOpenAWebPageOnTheErrorPageOnceSignedIn) {
     const LogCapture log;
     for (const QString& uri : {u"tambrel://open"_s, u"tambrel://open/nowhere"_s, u"tambrel://open/page/A?x=1&x=2"_s,
                                u"tambrel://open/OnlinePage/https%3A%2F%2Fexample.com%2F"_s}) {
         EXPECT_TRUE(provider.StartProtocol(uri)) << qPrintable(uri);
     }
+    EXPECT_EQ(log.Messages(LogLevel::Warn).size(), 4) << qPrintable(log.Text());
+    // The sign-in is not interrupted.
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+    EXPECT_EQ(links->PendingLinks(), 4);
+
+    readiness->Set(true);
     EXPECT_TRUE(Navigations().isEmpty());
     EXPECT_EQ(links->PendingLinks(), 0);
-    EXPECT_EQ(log.Messages(LogLevel::Warn).size(), 4) << qPrintable(log.Text());
+    ASSERT_EQ(views->ErrorPages.size(), 4);
+    const QString cannotOpen = Texts::General(u"ApplicationLink_CannotOpen"_s);
+    EXPECT_TRUE(views->ErrorPages[3].startsWith(cannotOpen + u"|An application link may not open a web page"_s))
+        << qPrintable(views->ErrorPages[3]);
+}
+
+TEST_F(ApplicationLinkTest, ALinkWhoseNavigationFailsGoesToTheErrorPageAndTheNextOneOpens) {
+    readiness->Set(true);
+    navigation->Failure = u"No page is named Orders."_s;
+    provider.StartProtocol(u"tambrel://open/page/Orders"_s);
+    EXPECT_EQ(views->ErrorPages,
+              QStringList{Texts::General(u"ApplicationLink_CannotOpen"_s) + u"|No page is named Orders."_s});
+
+    navigation->Failure = QString();
+    provider.StartProtocol(u"tambrel://open/page/Assets"_s);
+    EXPECT_EQ(Navigations(), QStringList{u"tambrel://open/page/Assets"_s});
 }
 
 TEST_F(ApplicationLinkTest, RefusesOtherSchemesAndHandsTheSignInRedirectOver) {

@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Pracuji pro vás na pozadí a poskytuji informace a akce podle kontextu.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Ještě nejsem plně aktivován. Zůstaňte naladěni a sledujte můj pokrok.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Argumenty příkazového řádku:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>Tento odkaz nelze otevřít.</translation></message>
 </context>
 </TS>

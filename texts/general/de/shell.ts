@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Ich arbeite für Sie im Hintergrund und liefere Informationen und Aktionen passend zum Kontext.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Ich bin noch nicht vollständig aktiviert. Bleiben Sie dran und verfolgen Sie meine Fortschritte.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Befehlszeilenargumente:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>Dieser Link kann nicht geöffnet werden.</translation></message>
 </context>
 </TS>

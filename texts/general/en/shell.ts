@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>I work for you in the background, delivering contextual information and actions.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>I'm not fully activated yet. Please stay tuned and follow my progress.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Command Line Arguments:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>This link cannot be opened.</translation></message>
 </context>
 </TS>

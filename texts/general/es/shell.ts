@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Trabajo para usted en segundo plano y le ofrezco información y acciones según el contexto.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Todavía no estoy activado del todo. Esté atento y siga mis progresos.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Argumentos de la línea de comandos:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>No se puede abrir este enlace.</translation></message>
 </context>
 </TS>

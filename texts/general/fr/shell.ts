@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Je travaille pour vous en arrière-plan et vous fournis des informations et des actions adaptées au contexte.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Je ne suis pas encore entièrement activé. Restez à l&apos;écoute et suivez mes progrès.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Arguments de la ligne de commande :</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>Impossible d&apos;ouvrir ce lien.</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Lavoro per te in background e ti fornisco informazioni e azioni in base al contesto.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Non sono ancora del tutto attivo. Resta sintonizzato e segui i miei progressi.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Argomenti della riga di comando:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>Impossibile aprire questo link.</translation></message>
 </context>
 </TS>

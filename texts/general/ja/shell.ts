@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>バックグラウンドで働き、状況に応じた情報とアクションをお届けします。</translation></message>
     <message id="OrbekNotFullyActivated"><translation>まだ完全には有効になっていません。今後の進化にご期待ください。</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>コマンドライン引数:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>このリンクを開けません。</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Ik werk voor u op de achtergrond en lever informatie en acties die bij de context passen.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Ik ben nog niet volledig geactiveerd. Blijf op de hoogte en volg mijn voortgang.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Opdrachtregelargumenten:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>Deze link kan niet worden geopend.</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>Jag arbetar för dig i bakgrunden och ger dig information och åtgärder som passar sammanhanget.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Jag är inte helt aktiverad än. Håll utkik och följ mina framsteg.</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>Kommandoradsargument:</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>Länken kan inte öppnas.</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="OrbekWorksForYou"><translation>我在后台为您工作，根据情境为您提供信息和操作。</translation></message>
     <message id="OrbekNotFullyActivated"><translation>我还没有完全激活。敬请期待，关注我的进展。</translation></message>
     <message id="CommandLineArgumentsTitle"><translation>命令行参数：</translation></message>
+    <message id="ApplicationLink_CannotOpen"><translation>无法打开此链接。</translation></message>
 </context>
 </TS>

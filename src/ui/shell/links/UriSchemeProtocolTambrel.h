@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 namespace Korvid {
 
@@ -27,21 +28,28 @@ public:
     explicit UriSchemeProtocolTambrel(std::shared_ptr<IApplicationLinkReadiness> readiness);
 
     QString Scheme() const override;
-    /// A link that cannot be read, or is refused, is logged and dropped.
+    /// A link that cannot be read, or is refused, waits its turn as well, and then goes to the error page, as one
+    /// whose navigation fails does.
     void Start(const QString& uri) override;
 
-    /// The links that wait for the sign-in.
+    /// The links that wait for the sign-in, those that open nothing included.
     qsizetype PendingLinks() const {
         thread_.Check();
         return pending_.size();
     }
 
 private:
+    /// The page that a link opens, or why it opens none.
+    struct PendingLink {
+        std::optional<NavigationUri> Target;
+        std::exception_ptr Refusal;
+    };
+
     void FollowPendingLinks();
     Task<> FollowAsync();
 
     const std::shared_ptr<IApplicationLinkReadiness> readiness_;
-    QList<NavigationUri> pending_;
+    QList<PendingLink> pending_;
     bool isFollowing_ = false;
     Subscriptions subscriptions_;
     const ThreadAffinity thread_;

@@ -1,4 +1,4 @@
-#include "hub/reader/JsonTextFilter.h"
+#include "foundation/values/JsonTextFilter.h"
 
 #include <QChar>
 
