@@ -13,6 +13,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
 #include "platform/http/IHttpClientProvider.h"
+#include "platform/secrets/ISecureStorage.h"
 
 namespace Korvid {
 
@@ -245,6 +246,9 @@ AuthenticationManager::Factory AuthenticationManager::HandleStateInitializationE
     // The error screen is the last resort; should it fail itself, it stays as far as it got.
     if (std::dynamic_pointer_cast<FatalErrorState>(CurrentState()))
         return AuthenticationManagerStates::None();
+    // A keyring that is locked or missing is for the user to mend, so the screen says what the store answered.
+    if (const auto* store = ExceptionAs<SecureStorageException>(error))
+        return AuthenticationManagerStates::FatalError(std::nullopt, std::nullopt, store->Message());
     return AuthenticationManagerStates::FatalError();
 }
 

@@ -470,11 +470,21 @@ TEST_F(AuthenticationManagerTest, AStoreThatCannotBeOpenedShowsTheErrorAndDelete
     Start(std::make_shared<LockedStorage>());
     WaitUntil([&] { return !screens->Shown.isEmpty(); });
     EXPECT_EQ(StateName(), u"FatalErrorState"_s);
-    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u'|' +
-                                         Texts::General("FatalErrorState_Description"));
+    // What the store answered is what the user can mend, such as a keyring to unlock.
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u"|locked"_s);
     EXPECT_EQ(events, QStringList());
     EXPECT_TRUE(DatabaseExists());
     EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+}
+
+TEST_F(AuthenticationManagerTest, ASignInThatCannotBeKeptSaysWhatTheStoreAnswered) {
+    const auto store = std::make_shared<WritesFailing>(FileSecrets());
+    store->Fails = true;
+    Start(store);
+    WaitForState(u"FatalErrorState"_s);
+    WaitUntil([&] { return !screens->Shown.isEmpty() && screens->Shown.last().startsWith(u"error:"_s); });
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u"|locked"_s);
+    EXPECT_FALSE(events.contains(u"LoggedIn"_s));
 }
 
 TEST_F(AuthenticationManagerTest, AStoreThatCannotKeepTheRenewedUserEndsInTheErrorStateNotOffline) {
