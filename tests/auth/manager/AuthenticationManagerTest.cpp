@@ -1,3 +1,4 @@
+#include "auth/states/AuthenticationManagerStates.h"
 #include "auth/states/InitializingState.h"
 #include "auth/states/LoggedInState.h"
 #include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
@@ -157,6 +158,20 @@ TEST_F(AuthenticationManagerTest, ASlowBackendSessionHoldsTheSignInForTenSeconds
     EXPECT_TRUE(log.Contains("Web session update could NOT be completed within timeout, continue."));
     EXPECT_EQ(StoredUser()->BackendProviderType, BackendProviderType::Salesforce);
     frontDoor.Open();
+}
+
+TEST_F(AuthenticationManagerTest, AWebSessionThatCannotStartSendsTheUserOfflineAndOneRefusedDoesNot) {
+    backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.Users[0].InstanceType = u"0"_s; });
+    backend.Faults().Always({u"/secur/frontdoor.jsp"_s}, DevHub::Fault::Disconnect());
+    SignIn();
+    EXPECT_TRUE(events.contains(u"LoggedIn"_s));
+
+    AuthenticationUser user = *StoredUser();
+    user.InstanceUrl = QUrl();
+    Await(manager->SwitchStateAsync(AuthenticationManagerStates::LoggedIn(user)));
+    EXPECT_EQ(StateName(), u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    EXPECT_TRUE(log.Contains("UpdateWebSessionAsync failed in LoggedInState, switching to "
+                             "OfflineStartOrAccessExpiredCasOffline state."));
 }
 
 TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForManyCallers) {
