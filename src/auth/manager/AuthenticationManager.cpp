@@ -231,13 +231,22 @@ Task<> AuthenticationManager::InvokeUnauthenticatedAsync() {
 }
 
 Task<> AuthenticationManager::InvokeCleanUpOrderedAsync(CleanUpOrderedEventArgs& args) {
-    co_await CleanUpOrdered.RaiseAsync(args);
+    // A listener that fails has not deleted its part, as surely as one that says so.
+    for (const std::exception_ptr& failure : co_await CleanUpOrdered.RaiseCollectingFailuresAsync(args)) {
+        Log::LogErrorException(failure, u"A listener of CleanUpOrdered failed."_s);
+        args.AddError(MessageOf(failure));
+    }
     Log::LogInfo("CleanUpOrdered event invoked.");
 }
 
 Task<QStringList> AuthenticationManager::InvokeLogoutRequestedAsync() {
     LogoutRequestedArgs args;
-    LogoutRequested.Raise(args);
+    // A listener that fails cannot say that nothing speaks against the logout, so its failure objects in its place
+    // and the user, who sees it in the dialog, decides.
+    for (const std::exception_ptr& failure : LogoutRequested.RaiseCollectingFailures(args)) {
+        Log::LogErrorException(failure, u"A listener of LogoutRequested failed."_s);
+        args.RequestCancel(MessageOf(failure));
+    }
     co_return co_await args.GetMessagesAsync();
 }
 

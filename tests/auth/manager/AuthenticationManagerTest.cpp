@@ -364,6 +364,55 @@ TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmed
     EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
 }
 
+TEST_F(AuthenticationManagerTest, AListenerThatCannotTellWhetherItObjectsAsksTheUserWithItsFailure) {
+    const std::function<void(LogoutRequestedArgs&)> listeners[] = {
+        [](LogoutRequestedArgs&) { throw Exception(u"The outbox cannot be read."_s); },
+        [](LogoutRequestedArgs& args) {
+            args.PossiblyRequestCancel(Task<std::optional<QString>>::FromException(
+                std::make_exception_ptr(Exception(u"The outbox cannot be read."_s))));
+        },
+    };
+    SignIn();
+    for (const auto& listener : listeners) {
+        const Subscription failing = manager->LogoutRequested.Subscribe(listener);
+        host->Choice = u"cancelLogout"_s;
+        Await(manager->PerformLogoutAsync());
+        EXPECT_EQ(host->Trace.last(), u"dialog:"_s + Texts::General("Logout") + u"|The outbox cannot be read."_s);
+        EXPECT_EQ(StateName(), u"LoggedInState"_s);
+        EXPECT_TRUE(StoredUser());
+        EXPECT_TRUE(DatabaseExists());
+    }
+
+    // The user may still log out, as from any objection.
+    const Subscription failing = manager->LogoutRequested.Subscribe(listeners[0]);
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_FALSE(StoredUser());
+    EXPECT_FALSE(DatabaseExists());
+}
+
+TEST_F(AuthenticationManagerTest, ACleanUpThatFailsOrReportsAnErrorStopsAtTheErrorScreenWithIt) {
+    const std::function<Task<>(CleanUpOrderedEventArgs&)> listeners[] = {
+        [](CleanUpOrderedEventArgs& args) {
+            args.AddError(u"The attachments cannot be deleted."_s);
+            return Task<>();
+        },
+        [](CleanUpOrderedEventArgs&) -> Task<> { throw Exception(u"The attachments cannot be deleted."_s); },
+    };
+    for (const auto& listener : listeners) {
+        SignIn();
+        const Subscription failing = manager->CleanUpOrdered.Subscribe(listener);
+        host->Choice = u"acceptLogout"_s;
+        Await(manager->PerformLogoutAsync());
+        WaitForState(u"FatalErrorState"_s);
+        EXPECT_EQ(screens->Shown.last(),
+                  u"error:|"_s + Texts::General("Login_OldData_Title") + u"|The attachments cannot be deleted."_s);
+        Stop();
+        screens->Shown.clear();
+    }
+}
+
 TEST_F(AuthenticationManagerTest, OfflineALogoutAsksFirstAndAWarningClosedWithoutAChoiceKeepsEverything) {
     SignIn();
     // Without a network, signing in again would not be possible, so the user is asked even with nothing unsent.
