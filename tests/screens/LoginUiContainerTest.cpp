@@ -1,3 +1,4 @@
+#include "framework/tasks/TaskCompletionSource.h"
 #include "screens/SignInTest.h"
 #include "screens/signin/status/WaitingForLoginUiViewModel.h"
 #include "support/core/Await.h"
@@ -70,6 +71,30 @@ TEST(LoginUiHost, AnOverlayThatCouldNotBeShownIsTriedAgainWithTheNextScreen) {
     Await(host.ShowLoginUiAsync(Make<WaitingForLoginUiViewModel>()));
     ASSERT_NE(host.Container(), nullptr);
     EXPECT_EQ(navigation->Overlay, host.Container());
+}
+
+/// Lays the overlay only when told, as a shell that is still closing a popup.
+struct SlowNavigation final : FakeNavigation {
+    Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override {
+        co_await Laid.GetTask();
+        co_await FakeNavigation::ShowOverlayAsync(std::move(overlay));
+    }
+    const TaskCompletionSource<> Laid;
+};
+
+TEST(LoginUiHost, AScreenAskedForWhileTheOverlayIsLaidIsNotReplacedByTheOneBefore) {
+    const auto navigation = std::make_shared<SlowNavigation>();
+    const ScopedService service(Service::Navigation, navigation);
+    LoginUiHost host;
+    const auto earlier = Make<WaitingForLoginUiViewModel>();
+    const auto later = Make<WaitingForLoginUiViewModel>();
+    const Task<> first = host.ShowLoginUiAsync(earlier);
+    const Task<> second = host.ShowLoginUiAsync(later);
+    navigation->Laid.TrySetCompleted();
+    Await(first);
+    Await(second);
+    ASSERT_EQ(navigation->Overlay, host.Container());
+    EXPECT_EQ(host.Container()->CurrentScreen(), later);
 }
 
 TEST(LoginUiContainer, ACancelledScreenEndsItsWait) {

@@ -31,9 +31,10 @@ public:
     virtual Task<> HandleWebSessionExpiredAsync(std::function<void()> renewed) = 0;
     virtual Task<bool> IsSpecificBackendAsync(BackendProviderType type) = 0;
 
-    /// The signed-out states ask every listener to delete what belonged to the last user; the raise is awaited.
+    /// The signed-out states ask every listener to delete what belonged to the last user; the raise is awaited. A
+    /// listener that fails counts as one that reported its failure as an error.
     AwaitableEvent<CleanUpOrderedEventArgs&> CleanUpOrdered;
-    /// Before a logout; a listener that objects adds a message.
+    /// Before a logout; a listener that objects adds a message. One that fails objects with the failure's message.
     Event<LogoutRequestedArgs&> LogoutRequested;
 };
 

@@ -1,5 +1,7 @@
 #include "auth/facades/LogoutRequestedArgs.h"
 
+#include "foundation/logging/Log.h"
+
 namespace Korvid {
 
 void LogoutRequestedArgs::RequestCancel(QString message) {
@@ -17,7 +19,15 @@ Task<QStringList> LogoutRequestedArgs::GetMessagesAsync() const {
     const QList<Task<std::optional<QString>>> pending = messages_;
     QStringList texts;
     for (const auto& message : pending) {
-        if (const std::optional<QString> text = co_await message)
+        std::optional<QString> text;
+        try {
+            text = co_await message;
+        } catch (...) {
+            // A check that could not end cannot clear the logout: its failure objects, and the user decides.
+            Log::LogErrorException(std::current_exception(), u"An objection to the logout failed."_s);
+            text = MessageOf(std::current_exception());
+        }
+        if (text)
             texts.append(*text);
     }
     co_return texts;

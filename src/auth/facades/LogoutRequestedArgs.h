@@ -17,7 +17,8 @@ public:
     void RequestCancel(QString message);
     void PossiblyRequestCancel(Task<std::optional<QString>> message);
 
-    /// Waits for every objection and gives, in the order they came, those that say something. A failed one fails this.
+    /// Waits for every objection and gives, in the order they came, those that say something. One that failed objects
+    /// with the failure's message.
     Task<QStringList> GetMessagesAsync() const;
 
 private:

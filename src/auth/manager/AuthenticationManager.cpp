@@ -13,6 +13,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
 #include "platform/http/IHttpClientProvider.h"
+#include "platform/secrets/ISecureStorage.h"
 
 namespace Korvid {
 
@@ -230,13 +231,22 @@ Task<> AuthenticationManager::InvokeUnauthenticatedAsync() {
 }
 
 Task<> AuthenticationManager::InvokeCleanUpOrderedAsync(CleanUpOrderedEventArgs& args) {
-    co_await CleanUpOrdered.RaiseAsync(args);
+    // A listener that fails has not deleted its part, as surely as one that says so.
+    for (const std::exception_ptr& failure : co_await CleanUpOrdered.RaiseCollectingFailuresAsync(args)) {
+        Log::LogErrorException(failure, u"A listener of CleanUpOrdered failed."_s);
+        args.AddError(MessageOf(failure));
+    }
     Log::LogInfo("CleanUpOrdered event invoked.");
 }
 
 Task<QStringList> AuthenticationManager::InvokeLogoutRequestedAsync() {
     LogoutRequestedArgs args;
-    LogoutRequested.Raise(args);
+    // A listener that fails cannot say that nothing speaks against the logout, so its failure objects in its place
+    // and the user, who sees it in the dialog, decides.
+    for (const std::exception_ptr& failure : LogoutRequested.RaiseCollectingFailures(args)) {
+        Log::LogErrorException(failure, u"A listener of LogoutRequested failed."_s);
+        args.RequestCancel(MessageOf(failure));
+    }
     co_return co_await args.GetMessagesAsync();
 }
 
@@ -245,6 +255,9 @@ AuthenticationManager::Factory AuthenticationManager::HandleStateInitializationE
     // The error screen is the last resort; should it fail itself, it stays as far as it got.
     if (std::dynamic_pointer_cast<FatalErrorState>(CurrentState()))
         return AuthenticationManagerStates::None();
+    // A keyring that is locked or missing is for the user to mend, so the screen says what the store answered.
+    if (const auto* store = ExceptionAs<SecureStorageException>(error))
+        return AuthenticationManagerStates::FatalError(std::nullopt, std::nullopt, store->Message());
     return AuthenticationManagerStates::FatalError();
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 const TimeSpan Threshold(TimeThreshold);
 
+Task<> ExchangeTokenForCookieAsync(std::shared_ptr<IHttpClient> http, CancellationToken token) {
+    co_await http->Token2CookieAsync(token);
+}
+
 } // namespace
 
 bool IsAccessTokenStillValidInTimeThreshold(const std::optional<Tokens>& tokens, const DateTime& now) {
@@ -26,16 +30,17 @@ bool WasAccessTokenRefreshedRecently(const std::optional<Tokens>& tokens, const 
     return now - tokens->AccessTokenCreation <= Threshold && IsAccessTokenStillValidInTimeThreshold(tokens, now);
 }
 
-Task<> UpdateWebSessionAsync(AuthenticationUser user, IAuthenticationManagerBaseInternal& owner,
+Task<> UpdateWebSessionAsync(const AuthenticationUser& user, IAuthenticationManagerBaseInternal& owner,
                              CancellationToken token) {
+    // Not a coroutine: an update that cannot start, such as one for an instance address that is none, fails the call
+    // itself, so that the signed-in state can tell it from a backend that answered with an error.
     switch (user.BackendProviderType) {
     case BackendProviderType::Salesforce:
-        co_return co_await owner.PerformWebLoginAsync(
+        return owner.PerformWebLoginAsync(
             AuthenticationUrlUtils::GetSalesforceFrontDoorUrl(user.InstanceUrl, QUrl(), user.BackendAccessToken),
-            token);
+            std::move(token));
     case BackendProviderType::Tambrel:
-        co_await owner.HttpClient()->Token2CookieAsync(token);
-        co_return;
+        return ExchangeTokenForCookieAsync(owner.HttpClient(), std::move(token));
     }
     throw ArgumentException(u"Unknown provider type"_s);
 }

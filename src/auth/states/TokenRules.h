@@ -19,8 +19,9 @@ bool IsAccessTokenStillValidInTimeThreshold(const std::optional<Tokens>& tokens,
 /// Made at most five minutes ago, and still valid as above.
 bool WasAccessTokenRefreshedRecently(const std::optional<Tokens>& tokens, const DateTime& now);
 
-/// Lets the backend's session cookie reach the jar of the web pages.
-Task<> UpdateWebSessionAsync(AuthenticationUser user, IAuthenticationManagerBaseInternal& owner,
+/// Lets the backend's session cookie reach the jar of the web pages. Throws when the update cannot even start; the
+/// task fails when the backend refuses it.
+Task<> UpdateWebSessionAsync(const AuthenticationUser& user, IAuthenticationManagerBaseInternal& owner,
                              CancellationToken token);
 
 } // namespace AuthenticationManagerUtils

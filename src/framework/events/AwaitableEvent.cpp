@@ -15,13 +15,20 @@ Task<> AwaitableEventBase::StartAsync(const HandlerList::Snapshot& handlers, std
     return call.Result;
 }
 
-Task<> AwaitableEventBase::CallInTurnAsync(HandlerList::Snapshot handlers, const void* arguments) {
+Task<std::vector<std::exception_ptr>> AwaitableEventBase::CallInTurnAsync(HandlerList::Snapshot handlers,
+                                                                          const void* arguments, bool collect) {
+    std::vector<std::exception_ptr> failures;
     for (std::size_t index = 0; index < handlers.Count(); ++index) {
         // A handler is cancelled when its object dies meanwhile, which is no failure.
-        if (const auto error = co_await ErrorOf(StartAsync(handlers, index, arguments));
-            error && !IsCancellation(error))
+        auto error = co_await ErrorOf(StartAsync(handlers, index, arguments));
+        if (!error || IsCancellation(error))
+            continue;
+        if (collect)
+            failures.push_back(std::move(error));
+        else
             ReportFailure(u"An event handler failed."_s, error);
     }
+    co_return failures;
 }
 
 Task<> AwaitableEventBase::CallTogetherAsync(const HandlerList::Snapshot& handlers, const void* arguments) {

@@ -4,6 +4,7 @@
 #include "framework/tasks/Task.h"
 
 #include <tuple>
+#include <vector>
 
 namespace Quillmark {
 
@@ -18,7 +19,9 @@ protected:
         Task<> Result;
     };
 
-    static Task<> CallInTurnAsync(HandlerList::Snapshot handlers, const void* arguments);
+    /// Reports each failure as it comes, or gives them all, in the order of the handlers; cancellations are none.
+    static Task<std::vector<std::exception_ptr>> CallInTurnAsync(HandlerList::Snapshot handlers, const void* arguments,
+                                                                 bool collect);
     static Task<> CallTogetherAsync(const HandlerList::Snapshot& handlers, const void* arguments);
 
     mutable HandlerList handlers_;
@@ -50,7 +53,14 @@ public:
     /// Calls each handler once the one before has finished. A failure is logged and the others go on.
     Task<> RaiseAsync(Arguments... arguments) const {
         const Packed packed(arguments...);
-        co_await CallInTurnAsync(handlers_.TakeSnapshot(), &packed);
+        co_await CallInTurnAsync(handlers_.TakeSnapshot(), &packed, false);
+    }
+
+    /// Calls each handler once the one before has finished, and gives the raiser the failures, in the order of the
+    /// handlers, to judge. A handler cancelled because its object died meanwhile has none.
+    Task<std::vector<std::exception_ptr>> RaiseCollectingFailuresAsync(Arguments... arguments) const {
+        const Packed packed(arguments...);
+        co_return co_await CallInTurnAsync(handlers_.TakeSnapshot(), &packed, true);
     }
 
     /// Calls all handlers at once and waits for all. The first failure is the raiser's.

@@ -42,6 +42,13 @@ public:
             handlers_.CallUntilFailure(&packed);
     }
 
+    /// Calls every handler whatever the event's rule, and gives the raiser the failures of those that threw, in their
+    /// order, to judge: for a question to the listeners, where one that fails must not read as one that agrees.
+    [[nodiscard]] std::vector<std::exception_ptr> RaiseCollectingFailures(Arguments... arguments) const {
+        Packed packed(arguments...);
+        return handlers_.CallAllCollectingFailures(&packed);
+    }
+
     bool HasSubscribers() const { return !handlers_.IsEmpty(); }
 
 private:

@@ -51,14 +51,21 @@ HandlerList::Snapshot HandlerList::TakeSnapshot() const {
 }
 
 void HandlerList::CallAll(void* arguments) const {
+    for (const std::exception_ptr& failure : CallAllCollectingFailures(arguments))
+        ReportFailure(u"An event handler failed."_s, failure);
+}
+
+std::vector<std::exception_ptr> HandlerList::CallAllCollectingFailures(void* arguments) const {
     const Snapshot snapshot = TakeSnapshot();
+    std::vector<std::exception_ptr> failures;
     for (std::size_t index = 0; index < snapshot.Count(); ++index) {
         try {
             snapshot.Call(index, arguments);
         } catch (...) {
-            ReportFailure(u"An event handler failed."_s, std::current_exception());
+            failures.push_back(std::current_exception());
         }
     }
+    return failures;
 }
 
 void HandlerList::CallUntilFailure(void* arguments) const {

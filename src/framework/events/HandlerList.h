@@ -5,6 +5,7 @@
 #include <QMutex>
 
 #include <concepts>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     Snapshot TakeSnapshot() const;
     /// Calls every handler; one that throws is logged and the others go on.
     void CallAll(void* arguments) const;
+    /// Calls every handler, and gives the failures of those that threw, in their order, without logging them.
+    std::vector<std::exception_ptr> CallAllCollectingFailures(void* arguments) const;
     /// Calls every handler until one throws, and throws that.
     void CallUntilFailure(void* arguments) const;
 

@@ -1,3 +1,4 @@
+#include "auth/states/AuthenticationManagerStates.h"
 #include "auth/states/InitializingState.h"
 #include "auth/states/LoggedInState.h"
 #include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
@@ -157,6 +158,20 @@ TEST_F(AuthenticationManagerTest, ASlowBackendSessionHoldsTheSignInForTenSeconds
     EXPECT_TRUE(log.Contains("Web session update could NOT be completed within timeout, continue."));
     EXPECT_EQ(StoredUser()->BackendProviderType, BackendProviderType::Salesforce);
     frontDoor.Open();
+}
+
+TEST_F(AuthenticationManagerTest, AWebSessionThatCannotStartSendsTheUserOfflineAndOneRefusedDoesNot) {
+    backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.Users[0].InstanceType = u"0"_s; });
+    backend.Faults().Always({u"/secur/frontdoor.jsp"_s}, DevHub::Fault::Disconnect());
+    SignIn();
+    EXPECT_TRUE(events.contains(u"LoggedIn"_s));
+
+    AuthenticationUser user = *StoredUser();
+    user.InstanceUrl = QUrl();
+    Await(manager->SwitchStateAsync(AuthenticationManagerStates::LoggedIn(user)));
+    EXPECT_EQ(StateName(), u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    EXPECT_TRUE(log.Contains("UpdateWebSessionAsync failed in LoggedInState, switching to "
+                             "OfflineStartOrAccessExpiredCasOffline state."));
 }
 
 TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForManyCallers) {
@@ -349,6 +364,55 @@ TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmed
     EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
 }
 
+TEST_F(AuthenticationManagerTest, AListenerThatCannotTellWhetherItObjectsAsksTheUserWithItsFailure) {
+    const std::function<void(LogoutRequestedArgs&)> listeners[] = {
+        [](LogoutRequestedArgs&) { throw Exception(u"The outbox cannot be read."_s); },
+        [](LogoutRequestedArgs& args) {
+            args.PossiblyRequestCancel(Task<std::optional<QString>>::FromException(
+                std::make_exception_ptr(Exception(u"The outbox cannot be read."_s))));
+        },
+    };
+    SignIn();
+    for (const auto& listener : listeners) {
+        const Subscription failing = manager->LogoutRequested.Subscribe(listener);
+        host->Choice = u"cancelLogout"_s;
+        Await(manager->PerformLogoutAsync());
+        EXPECT_EQ(host->Trace.last(), u"dialog:"_s + Texts::General("Logout") + u"|The outbox cannot be read."_s);
+        EXPECT_EQ(StateName(), u"LoggedInState"_s);
+        EXPECT_TRUE(StoredUser());
+        EXPECT_TRUE(DatabaseExists());
+    }
+
+    // The user may still log out, as from any objection.
+    const Subscription failing = manager->LogoutRequested.Subscribe(listeners[0]);
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_FALSE(StoredUser());
+    EXPECT_FALSE(DatabaseExists());
+}
+
+TEST_F(AuthenticationManagerTest, ACleanUpThatFailsOrReportsAnErrorStopsAtTheErrorScreenWithIt) {
+    const std::function<Task<>(CleanUpOrderedEventArgs&)> listeners[] = {
+        [](CleanUpOrderedEventArgs& args) {
+            args.AddError(u"The attachments cannot be deleted."_s);
+            return Task<>();
+        },
+        [](CleanUpOrderedEventArgs&) -> Task<> { throw Exception(u"The attachments cannot be deleted."_s); },
+    };
+    for (const auto& listener : listeners) {
+        SignIn();
+        const Subscription failing = manager->CleanUpOrdered.Subscribe(listener);
+        host->Choice = u"acceptLogout"_s;
+        Await(manager->PerformLogoutAsync());
+        WaitForState(u"FatalErrorState"_s);
+        EXPECT_EQ(screens->Shown.last(),
+                  u"error:|"_s + Texts::General("Login_OldData_Title") + u"|The attachments cannot be deleted."_s);
+        Stop();
+        screens->Shown.clear();
+    }
+}
+
 TEST_F(AuthenticationManagerTest, OfflineALogoutAsksFirstAndAWarningClosedWithoutAChoiceKeepsEverything) {
     SignIn();
     // Without a network, signing in again would not be possible, so the user is asked even with nothing unsent.
@@ -470,11 +534,21 @@ TEST_F(AuthenticationManagerTest, AStoreThatCannotBeOpenedShowsTheErrorAndDelete
     Start(std::make_shared<LockedStorage>());
     WaitUntil([&] { return !screens->Shown.isEmpty(); });
     EXPECT_EQ(StateName(), u"FatalErrorState"_s);
-    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u'|' +
-                                         Texts::General("FatalErrorState_Description"));
+    // What the store answered is what the user can mend, such as a keyring to unlock.
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u"|locked"_s);
     EXPECT_EQ(events, QStringList());
     EXPECT_TRUE(DatabaseExists());
     EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+}
+
+TEST_F(AuthenticationManagerTest, ASignInThatCannotBeKeptSaysWhatTheStoreAnswered) {
+    const auto store = std::make_shared<WritesFailing>(FileSecrets());
+    store->Fails = true;
+    Start(store);
+    WaitForState(u"FatalErrorState"_s);
+    WaitUntil([&] { return !screens->Shown.isEmpty() && screens->Shown.last().startsWith(u"error:"_s); });
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u"|locked"_s);
+    EXPECT_FALSE(events.contains(u"LoggedIn"_s));
 }
 
 TEST_F(AuthenticationManagerTest, AStoreThatCannotKeepTheRenewedUserEndsInTheErrorStateNotOffline) {

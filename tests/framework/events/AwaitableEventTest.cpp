@@ -31,6 +31,18 @@ TEST_F(AwaitableEventTest, WaitsForEachHandlerInTurnAndGoesOnAfterAFailure) {
     EXPECT_EQ(heard_, "42");
 }
 
+TEST_F(AwaitableEventTest, RaisedCollectingFailuresItCallsAllInTurnAndGivesTheFailuresToTheRaiser) {
+    const Subscription cancelled = event_.Subscribe([]() -> Task<> { throw OperationCanceledException(); });
+    const auto raise = event_.RaiseCollectingFailuresAsync("in turn");
+    EXPECT_EQ(heard_, "");
+    slow_.TrySetCompleted();
+
+    const std::vector<std::exception_ptr> failures = Await(raise);
+    EXPECT_EQ(heard_, "in turn");
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(MessageOf(failures[0]), "broken");
+}
+
 TEST_F(AwaitableEventTest, RaisedTogetherItWaitsForAllAndPassesAFailureOn) {
     const auto raise = event_.RaiseTogetherAsync("now");
     EXPECT_EQ(heard_, "now");

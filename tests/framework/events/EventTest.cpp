@@ -41,6 +41,21 @@ TEST(Event, GoesOnAfterAFailingHandlerAndLetsHandlersFillInAReference) {
     EXPECT_EQ(answer, 42);
 }
 
+TEST(Event, RaisedCollectingFailuresItCallsEveryHandlerAndGivesTheFailuresInOrder) {
+    BasicEvent<HandlerFailure::Thrown, int&> event;
+    const auto first = event.Subscribe([] { throw Exception(u"first"_s); });
+    const auto answering = event.Subscribe([](int& answer) { answer = 42; });
+    const auto second = event.Subscribe([] { throw Exception(u"second"_s); });
+
+    int answer = 0;
+    const std::vector<std::exception_ptr> failures = event.RaiseCollectingFailures(answer);
+
+    EXPECT_EQ(answer, 42);
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(MessageOf(failures[0]), "first");
+    EXPECT_EQ(MessageOf(failures[1]), "second");
+}
+
 TEST(Event, HandlersMaySubscribeAndUnsubscribeDuringARaise) {
     Event<> event;
     std::vector<std::string> calls;

@@ -8,6 +8,7 @@ namespace Korvid {
 
 Task<> LoginUiHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) {
     thread_.Check();
+    const std::uint64_t request = ++requests_;
     std::shared_ptr<LoginUiContainer> container = container_;
     if (!container) {
         container = container_ = Make<LoginUiContainer>();
@@ -24,6 +25,9 @@ Task<> LoginUiHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) 
             std::rethrow_exception(failure);
         }
     }
+    // A step that was answered while the overlay was being laid is newer than this one, and its screen stays.
+    if (request != requests_)
+        co_return;
     co_await container->SetContentAsync(std::move(content));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Quillmark {
@@ -18,7 +19,7 @@ class LoginUiContainer;
 class LoginUiHost {
 public:
     /// Shows the overlay if it is not there yet, and `content` in it: a screen's view-model, or anything else that
-    /// has a registered view.
+    /// has a registered view. Of calls that overlap, the last one's content is shown.
     Task<> ShowLoginUiAsync(std::shared_ptr<ObservableObject> content);
     /// Harmless when the overlay is not shown.
     void HideLoginUi();
@@ -31,6 +32,8 @@ public:
 
 private:
     std::shared_ptr<LoginUiContainer> container_;
+    /// Counts the calls, so that one which waited for the overlay knows whether a later one came meanwhile.
+    std::uint64_t requests_ = 0;
     const ThreadAffinity thread_;
 };
 
