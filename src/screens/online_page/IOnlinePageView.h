@@ -18,7 +18,7 @@ public:
     virtual bool GoBack() = 0;
     virtual bool GoForward() = 0;
 
-    /// Every address the view set out to load since its last completed load, oldest first.
+    /// Every address the view set out to load since its last load ended, oldest first: the chain that led to it.
     virtual QList<QUrl>& NavigationRedirectHistory() = 0;
     /// While true, completed loads keep the history: a sign-in that renews the session is under way.
     virtual bool WaitForClearRedirectHistory() const = 0;

@@ -1,9 +1,12 @@
 #include "screens/online_page/OnlinePageBridgeCalls.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/values/Json.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
+#include "navigation/IViewServices.h"
 #include "platform/images/CodeFormatNames.h"
 #include "screens/online_page/OnlinePageViewModel.h"
 #include "scripting/objects/ShownValueLimits.h"
@@ -42,6 +45,13 @@ std::shared_ptr<OnlinePageViewModel> Require(const std::weak_ptr<OnlinePageViewM
     return page;
 }
 
+/// The user tapped something in the page and no dialog came, or none that could answer: they learn it on the page,
+/// unless it has closed meanwhile.
+void TellUser(const std::weak_ptr<OnlinePageViewModel>& model, const QString& textId) {
+    if (!model.expired() && Service::ViewServices.IsSet())
+        Service::ViewServices->ShowSnackbar(Texts::General(textId));
+}
+
 } // namespace
 
 std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data) {
@@ -68,6 +78,7 @@ Task<ValueList> ScanBarcodeAsync(std::weak_ptr<OnlinePageViewModel> model, QStri
     } catch (...) {
         // The page waits for its callback: it learns that no code came, as after a cancelled scan.
         Log::LogWarn("A web page's barcode scan failed: {}", MessageOf(std::current_exception()));
+        TellUser(model, u"OnlinePage_ScanFailed"_s);
     }
     co_return ValueList{Value::Null()};
 }
@@ -82,6 +93,7 @@ Task<ValueList> OpenSignaturePadAsync(std::weak_ptr<OnlinePageViewModel> model, 
     } catch (...) {
         // The page waits for its callback: it learns that no signature came, as after a cancelled one.
         Log::LogWarn("A web page's signature pad failed: {}", MessageOf(std::current_exception()));
+        TellUser(model, u"OnlinePage_SignatureFailed"_s);
         signature = Signature{.WasCancelled = true};
     }
     if (!signature)

@@ -40,22 +40,31 @@ OnlinePageViewModel::OnlinePageViewModel(Dependencies dependencies, OnlinePageUr
 }
 
 bool OnlinePageViewModel::ShouldOverrideUrlLoading(const QUrl& uri) {
-    if (view_)
-        view_->NavigationRedirectHistory().append(uri);
     if (countUrlLoading_ <= CountUrlLoadingMax && view_ && IsLoginUrlNow(uri)) {
+        view_->NavigationRedirectHistory().append(uri);
         ++countUrlLoading_;
         view_->SetWaitForClearRedirectHistory(true);
         Log::LogInfo("ShouldOverrideUrlLoading (LoginUrl) is called with {}", MaskSecrets(uri));
         Detach(RenewWebSessionAsync(uri));
         return true;
     }
+    // Handed away, it is no step of a chain that the page loads: a renewal must never go there again.
     if (dependencies_.Platform->IsSpecialUrlScheme(uri)) {
         Detach(dependencies_.Platform->NavigateToAsync(uri));
         Log::LogInfo("ShouldOverrideUrlLoading (SpecialUrlScheme) is called with {}", MaskSecrets(uri));
         return true;
     }
+    if (view_)
+        view_->NavigationRedirectHistory().append(uri);
     Log::LogInfo("ShouldOverrideUrlLoading is called with {}", MaskSecrets(uri));
     return false;
+}
+
+void OnlinePageViewModel::ForgetEndedChain() {
+    // A load that ended without completing (an error, a download) leaves the page where it was; the next chain starts
+    // afresh, and a renewal then reloads its first address, not this one.
+    if (view_ && !view_->WaitForClearRedirectHistory())
+        view_->NavigationRedirectHistory().clear();
 }
 
 bool OnlinePageViewModel::IsLoginUrlNow(const QUrl& uri) const {
@@ -127,6 +136,7 @@ void OnlinePageViewModel::NotifyTitleChanged(const QString& title) {
 
 void OnlinePageViewModel::ShowError(int code, const QString& description) {
     Log::LogError("Error occurred in online page. Code: {}. Description: {}", code, description);
+    ForgetEndedChain();
     if (IsErrorVisible())
         return;
     const auto error = Make<OnlinePageErrorViewModel>();
@@ -144,6 +154,7 @@ void OnlinePageViewModel::HideError() {
 }
 
 void OnlinePageViewModel::DownloadRequested(const QUrl& url, const QString& mimeType) {
+    ForgetEndedChain();
     // A download that cannot start says why on the error page; the online page stays beneath it as it was.
     Detach(BrowserHandOver::OpenOrShowErrorAsync(
         dependencies_.Navigation,

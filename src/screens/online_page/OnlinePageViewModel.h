@@ -97,6 +97,7 @@ private:
     Task<> RenewWebSessionAsync(QUrl loginUri);
     void OnWebSessionRenewed(const QUrl& loginUri);
     bool IsLoginUrlNow(const QUrl& uri) const;
+    void ForgetEndedChain();
 
     const Dependencies dependencies_;
     const OnlinePageUri pageUri_;

@@ -101,6 +101,7 @@ Task<Value> CustomizingNetworkService::CallWebServiceAsync(QString url, QString 
 Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource session, QString url, QString method,
                                                     QString body, JsSnapshot options, ITelemetryAnalyticsWatch& watch) {
     std::exception_ptr error;
+    Value answer;
     try {
         const WebServiceRequestOptions requestOptions = ReadOptions(options);
         co_await overlay_->ShowLoadingScreenAsync(session);
@@ -117,21 +118,23 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
         Log::LogDebug("{} WebServiceClient called", Prefix(call));
         // An answer that arrives after the user closed the overlay is no longer wanted.
         ThrowIfCancelled(call);
-        watch.Lap(u"Call WebServiceClient Finished"_s);
-        co_await EndCallAsync(call);
-        co_return response.ToValue();
+        answer = response.ToValue();
     } catch (...) {
         error = std::current_exception();
     }
     watch.Lap(u"Call WebServiceClient Finished"_s);
     if (IsCancellation(error)) {
         Log::LogDebug("{} OperationCanceledException thrown", Prefix(call));
-        co_await EndCallAsync(call);
-        co_return Value::Null();
+        answer = Value::Null();
+        error = nullptr;
+    } else if (error) {
+        Log::LogErrorException(error, Prefix(call));
     }
-    Log::LogErrorException(error, Prefix(call));
+    // Once for each call, whichever way it went: the session counts its running calls to close the overlay.
     co_await EndCallAsync(call);
-    std::rethrow_exception(error);
+    if (error)
+        std::rethrow_exception(error);
+    co_return answer;
 }
 
 void CustomizingNetworkService::ThrowIfCancelled(int call) {
@@ -156,7 +159,12 @@ Task<> CustomizingNetworkService::EndCallAsync(int call) {
     startedCalls_ = 0;
     session_ = CancellationSource();
     AsyncLockGuard blocked = std::move(blockedBySession_);
-    co_await overlay_->CloseLoadingScreenAsync();
+    try {
+        co_await overlay_->CloseLoadingScreenAsync();
+    } catch (...) {
+        // The calls have their answers; an overlay that stays must not turn them into failures.
+        Log::LogErrorException(std::current_exception(), u"The loading overlay could not be closed."_s);
+    }
     if (blocked) {
         Log::LogDebug("{} Close session", prefix);
         blocked.Release();

@@ -6,6 +6,8 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
 
 #include <gtest/gtest.h>
 
@@ -74,11 +76,14 @@ TEST_F(OnlinePageBridgeCallsPageTest, ASignatureAnswersWithItsImageAndPassesTitl
         << log.Text();
 }
 
-TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedIsAnsweredAsCancelled) {
+TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedIsAnsweredAsCancelledWithNoMessageOnAnotherPage) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService scoped{Service::ViewServices, views};
     const std::weak_ptr<OnlinePageViewModel> closed = std::exchange(page, nullptr);
     EXPECT_EQ(ToJson(Value(Await(OnlinePageBridgeCalls::ScanBarcodeAsync(closed, u"{}"_s)))), "[null]");
     EXPECT_EQ(ToJson(Value(Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(closed, u"{}"_s)))),
               R"([{"ImageDataUrl":null,"WasCancelled":true}])");
+    EXPECT_TRUE(views->Snackbars.isEmpty()) << views->Snackbars.join(u'\n').toStdString();
 }
 
 } // namespace

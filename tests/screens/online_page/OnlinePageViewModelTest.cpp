@@ -48,6 +48,37 @@ TEST_F(OnlinePageViewModelTest, ASignInPageRenewsTheSessionAndReloadsWhereTheCha
     EXPECT_EQ(view.Loaded.size(), 4);
 }
 
+// Each leaves the page where it was, with no completed load that would start the next chain afresh.
+TEST_F(OnlinePageViewModelTest, ARenewalReloadsWhereItsOwnChainStartedNotWhatThePageDidBefore) {
+    const QUrl report(u"http://127.0.0.1:8080/portal/report.pdf"_s);
+    const struct {
+        const char* Name;
+        std::function<void(OnlinePageViewModel&)> Before;
+    } cases[] = {
+        {"a telephone link", [](OnlinePageViewModel& page) { page.ShouldOverrideUrlLoading(QUrl(u"tel:+4930123"_s)); }},
+        {"a load that failed",
+         [](OnlinePageViewModel& page) {
+             page.ShouldOverrideUrlLoading(QUrl(u"http://127.0.0.1:8080/portal/missing"_s));
+             page.ShowError(404);
+         }},
+        {"a download",
+         [&report](OnlinePageViewModel& page) {
+             page.ShouldOverrideUrlLoading(report);
+             page.DownloadRequested(report, u"application/pdf"_s);
+         }},
+    };
+    for (const auto& [name, before] : cases) {
+        OnlinePageRig fresh;
+        RecordingOnlinePageView freshView;
+        const auto other = Make<OnlinePageViewModel>(fresh.Dependencies(), OnlinePageUri(QUrl(), Page), u"Orders"_s);
+        other->SetView(&freshView);
+        before(*other);
+        EXPECT_FALSE(other->ShouldOverrideUrlLoading(Page)) << name;
+        EXPECT_TRUE(other->ShouldOverrideUrlLoading(Login)) << name;
+        EXPECT_EQ(freshView.Loaded, QList<QUrl>({Page})) << name;
+    }
+}
+
 TEST_F(OnlinePageViewModelTest, ARenewalThatEndsWithoutASessionReleasesTheHistoryAndShowsUnauthorized) {
     rig.SignIn->RenewsSession = false;
     EXPECT_TRUE(FollowChainToLogin());

@@ -87,7 +87,7 @@ TEST_P(OnlinePageWindowTest, APageFindsExactlyTheHostsFourMembersAndGetsWhatItsD
     EXPECT_EQ(rig.Dialogs->SignatureLabels, QStringList({"Handover", "J. Doe"}));
 }
 
-TEST_P(OnlinePageWindowTest, ACallThatCannotBeServedStillAnswersThePageAsCancelled) {
+TEST_P(OnlinePageWindowTest, ACallThatCannotBeServedAnswersThePageAsCancelledAndTellsTheUser) {
     LogCapture log;
     rig.Dialogs->PadFailure = std::make_exception_ptr(InvalidOperationException(u"No pad on this device."_s));
     Open(u"bridge"_s);
@@ -98,6 +98,8 @@ TEST_P(OnlinePageWindowTest, ACallThatCannotBeServedStillAnswersThePageAsCancell
     RunInPage(
         u"Host.openSignaturePad('Handover', 'J. Doe', s => { document.title = 'signed ' + JSON.stringify(s); })"_s);
     WaitForTitle(u"signed {\"ImageDataUrl\":null,\"WasCancelled\":true}"_s);
+    EXPECT_EQ(viewServices->Snackbars, QStringList({"The scanner could not be opened for this page.",
+                                                    "The signature pad could not be opened for this page."}));
 
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "A web page's barcode scan failed: qr is no barcode format."));
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "A web page's signature pad failed: No pad on this device."));

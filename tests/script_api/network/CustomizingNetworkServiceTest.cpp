@@ -26,6 +26,28 @@ public:
     QStringList Laps;
 };
 
+/// The real overlay, whose next close can be made to fail as one on a UI thread that refuses the work.
+class CountingOverlay final : public IWebServiceProvider {
+public:
+    explicit CountingOverlay(std::shared_ptr<IWebServiceProvider> overlay) : overlay_(std::move(overlay)) {}
+
+    Task<> ShowLoadingScreenAsync(CancellationSource source) override {
+        return overlay_->ShowLoadingScreenAsync(std::move(source));
+    }
+    Task<> CloseLoadingScreenAsync() override {
+        ++Closes;
+        if (std::exchange(FailNextClose, false))
+            throw InvalidOperationException(u"The UI thread takes no more work."_s);
+        return overlay_->CloseLoadingScreenAsync();
+    }
+
+    int Closes = 0;
+    bool FailNextClose = false;
+
+private:
+    const std::shared_ptr<IWebServiceProvider> overlay_;
+};
+
 /// Scripts call the web services of a backend at "/api/" of a local server, under the real overlay.
 class NetworkModule : public testing::Test {
 protected:
@@ -52,8 +74,8 @@ protected:
     TestWindow window;
     StubHttpServer server;
     std::shared_ptr<FakeBackendSignIn> signIn = std::make_shared<FakeBackendSignIn>();
-    std::shared_ptr<WebServiceProvider> overlay =
-        std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>());
+    std::shared_ptr<CountingOverlay> overlay = std::make_shared<CountingOverlay>(
+        std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>()));
     std::shared_ptr<LapTelemetry> telemetry = std::make_shared<LapTelemetry>();
     TestEngine js;
 };
@@ -190,6 +212,22 @@ TEST_F(NetworkModule, CancellingTheOverlayAbortsTheCallsThatShareIt) {
 
     Answer("/api/fast", {StubHttpServer::Answer(200, "1")});
     EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('fast', 'GET', null)).body"_s).AsDouble(), 1);
+    window.WaitUntilGone("WebServicePopup");
+}
+
+// Each call ends its part of the session once: counted twice, the next session never reached its last call.
+TEST_F(NetworkModule, AnOverlayThatCannotCloseFailsNoCallAndTheNextSessionStillClosesItsOwn) {
+    Answer("/api/fast", {StubHttpServer::Answer(200, "1")});
+    overlay->FailNextClose = true;
+    {
+        const LogCapture log(LogLevel::Error);
+        EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('fast', 'GET', null)).body"_s).AsDouble(), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "The loading overlay could not be closed.")) << log.Text();
+    }
+    EXPECT_EQ(overlay->Closes, 1);
+
+    EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('fast', 'GET', null)).body"_s).AsDouble(), 1);
+    EXPECT_EQ(overlay->Closes, 2);
     window.WaitUntilGone("WebServicePopup");
 }
 

@@ -5,6 +5,8 @@
     <message id="OnlinePage_Unexpected_Browser_Error"><translation>V prohlížeči došlo k neočekávané chybě!</translation></message>
     <message id="OnlinePage_OpenIn_no_default_browser_set"><translation>Došlo k neočekávané chybě. V zařízení možná není nainstalován žádný prohlížeč.</translation></message>
     <message id="OnlinePageViewModel_DownloadRequested_download"><translation>stahování</translation></message>
+    <message id="OnlinePage_ScanFailed"><translation>Skener se pro tuto stránku nepodařilo otevřít.</translation></message>
+    <message id="OnlinePage_SignatureFailed"><translation>Podpisový panel se pro tuto stránku nepodařilo otevřít.</translation></message>
     <message id="OnlinePageError_Back"><translation>Zpět</translation></message>
     <message id="Accessible_GoBackward"><translation>Předchozí stránka</translation></message>
     <message id="Accessible_GoForward"><translation>Další stránka</translation></message>

@@ -5,6 +5,8 @@
     <message id="OnlinePage_Unexpected_Browser_Error"><translation>Se ha producido un error inesperado en el navegador.</translation></message>
     <message id="OnlinePage_OpenIn_no_default_browser_set"><translation>Se ha producido un error inesperado. Es posible que no haya ningún navegador instalado en el dispositivo.</translation></message>
     <message id="OnlinePageViewModel_DownloadRequested_download"><translation>descarga</translation></message>
+    <message id="OnlinePage_ScanFailed"><translation>No se ha podido abrir el escáner para esta página.</translation></message>
+    <message id="OnlinePage_SignatureFailed"><translation>No se ha podido abrir el panel de firma para esta página.</translation></message>
     <message id="OnlinePageError_Back"><translation>Volver</translation></message>
     <message id="Accessible_GoBackward"><translation>Página anterior</translation></message>
     <message id="Accessible_GoForward"><translation>Página siguiente</translation></message>

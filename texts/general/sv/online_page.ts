@@ -5,6 +5,8 @@
     <message id="OnlinePage_Unexpected_Browser_Error"><translation>Ett oväntat fel har inträffat i webbläsaren!</translation></message>
     <message id="OnlinePage_OpenIn_no_default_browser_set"><translation>Ett oväntat fel inträffade. Det kanske inte finns någon webbläsare installerad på enheten.</translation></message>
     <message id="OnlinePageViewModel_DownloadRequested_download"><translation>nedladdning</translation></message>
+    <message id="OnlinePage_ScanFailed"><translation>Skannern kunde inte öppnas för den här sidan.</translation></message>
+    <message id="OnlinePage_SignatureFailed"><translation>Signaturfältet kunde inte öppnas för den här sidan.</translation></message>
     <message id="OnlinePageError_Back"><translation>Gå tillbaka</translation></message>
     <message id="Accessible_GoBackward"><translation>Föregående sida</translation></message>
     <message id="Accessible_GoForward"><translation>Nästa sida</translation></message>
