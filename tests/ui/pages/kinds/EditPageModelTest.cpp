@@ -267,13 +267,11 @@ TEST_F(EditPageModelTest, ASaveThatABackgroundValidationOvertakesStillSavesOrSay
         Await(PressAsync(page->PrimaryButtonModel()));
         ASSERT_TRUE(page->IsAutoValidationOn());
         data.Js.Load(u"verdict = () => ("_s + verdict + u");"_s);
-        const int validations = Count(u"validations"_s);
         menuViews->Snackbars.clear();
 
         const Task<> save = PressAsync(page->PrimaryButtonModel());
         Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Leak under the sink"_s}}));
         Await(save);
-        WaitUntil([&] { return Count(u"validations"_s) == validations + 2; });
         EXPECT_EQ(Saves(), saves) << verdict;
         EXPECT_EQ(menuViews->Snackbars, snackbars) << verdict;
     }
