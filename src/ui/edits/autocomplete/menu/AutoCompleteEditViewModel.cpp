@@ -64,7 +64,8 @@ ApplicationStyle AutoCompleteEditViewModel::GetApplicationStyle(const Validation
 // What the menu does.
 
 Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option) {
-    return AutoCompleteEditModel()->AssignSelectedOptionAndAssignNewTextAsync(std::move(option));
+    const auto self = Shared(this);
+    co_await AutoCompleteEditModel()->AssignChosenOptionAsync(std::move(option));
 }
 
 void AutoCompleteEditViewModel::ChooseOptionImpl(AutoCompleteEditOption* option) {
