@@ -396,10 +396,23 @@ Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
     }
 }
 
+Task<bool> AutoCompleteEditModel::AssignChosenOptionAsync(OptionPtr option) {
+    const auto self = Shared(this);
+    if (!Options() || !Options()->contains(option)) {
+        option = FindOption(option->Value(), false, false);
+        if (!option) {
+            Log::LogInfo("'{}': a choice among options that a load has replaced is ignored.", Caption());
+            co_return false;
+        }
+    }
+    co_await AssignSelectedOptionAndAssignNewTextAsync(option);
+    co_return true;
+}
+
 Task<> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) {
     const auto self = Shared(this);
-    if (option)
-        co_await AssignSelectedOptionAndAssignNewTextAsync(option);
+    if (option && !co_await AssignChosenOptionAsync(option))
+        co_return;
     CommitValidValue(ValueChangedSource::User);
 }
 

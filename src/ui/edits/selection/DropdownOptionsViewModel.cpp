@@ -15,24 +15,22 @@ void DropdownOptionsViewModel::ChooseImpl(SingleSelectionEditOption* option) {
 }
 
 void DropdownOptionsViewModel::MoveHighlight(int step) {
-    const qsizetype count = Options().size();
+    const auto options = Options();
+    const qsizetype count = options.size();
     if (count == 0)
         return;
     const int from = HighlightedIndex() >= 0 ? HighlightedIndex() : SelectedIndex();
     const int next = from < 0 ? (step > 0 ? 0 : int(count) - 1) : from + step;
-    SetHighlightedIndex(std::clamp(next, 0, int(count) - 1));
+    SetHighlighted(options[std::clamp(next, 0, int(count) - 1)]);
 }
 
 void DropdownOptionsViewModel::ChooseHighlighted() {
-    const auto options = Options();
-    if (HighlightedIndex() >= 0 && HighlightedIndex() < options.size())
-        Chosen.Raise(options[HighlightedIndex()]);
+    if (const SelectionOptionPtr highlighted = Highlighted(); highlighted && HighlightedIndex() >= 0)
+        Chosen.Raise(highlighted);
 }
 
-int DropdownOptionsViewModel::IndexOfSelection() {
-    const auto options = Options();
-    const SelectionOptionPtr selection = dropdown_->SelectionModel()->Selection();
-    return selection ? int(options.indexOf(selection)) : -1;
+int DropdownOptionsViewModel::IndexOf(const SelectionOptionPtr& option) {
+    return option ? int(Options().indexOf(option)) : -1;
 }
 
 } // namespace Korvid

@@ -12,9 +12,12 @@ class DropdownOptionsViewModel : public ObservableObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     DERIVED_LIST(SingleSelectionEditOption, Options, dropdown_->Options())
-    /// The row that Enter chooses; -1 for none.
-    STORED_PROPERTY(int, HighlightedIndex, -1)
-    DERIVED_PROPERTY(int, SelectedIndex, IndexOfSelection())
+    /// The option that Enter chooses. It is held rather than its row, so that a render that moves it keeps it, and
+    /// one that drops it leaves nothing highlighted.
+    STORED_VALUE(SelectionOptionPtr, Highlighted)
+    /// Its row; -1 for none.
+    DERIVED_PROPERTY(int, HighlightedIndex, IndexOf(Highlighted()))
+    DERIVED_PROPERTY(int, SelectedIndex, IndexOf(dropdown_->SelectionModel()->Selection()))
 
 public:
     explicit DropdownOptionsViewModel(std::shared_ptr<SelectionDropdownViewModel> dropdown);
@@ -29,7 +32,7 @@ public:
     void ChooseHighlighted();
 
 private:
-    int IndexOfSelection();
+    int IndexOf(const SelectionOptionPtr& option);
 
     const std::shared_ptr<SelectionDropdownViewModel> dropdown_;
 };

@@ -257,8 +257,14 @@ void SingleSelectionEditModel::AssignNewSelectionAndTriggerEvents(SelectionOptio
 }
 
 void SingleSelectionEditModel::ChooseAsUser(SelectionOptionPtr option) {
-    if (!ReadOnly())
-        AssignNewSelectionAndTriggerEvents(std::move(option), ValueChangedSource::User);
+    if (ReadOnly())
+        return;
+    // A row of a list that a render replaced meanwhile stands for a value that is no longer offered.
+    if (option && option != AdditionalOption() && !Options().contains(option)) {
+        Log::LogInfo("A choice of edit {} among options that a render has replaced is ignored.", InternalId());
+        return;
+    }
+    AssignNewSelectionAndTriggerEvents(std::move(option), ValueChangedSource::User);
 }
 
 void SingleSelectionEditModel::AssignOrResetSelectionAndTriggerEvents(SelectionOptionPtr option,

@@ -226,6 +226,29 @@ TEST_F(AutoCompleteEditModelTest, AReloadKeepsTheSelectionByValueOrResetsItAndSa
         QStringList{u"The selection of \"Part\" was reset because it is no longer in the list of valid options"_s});
 }
 
+// A load replaces every option, often as the user taps a row of the list that it replaces.
+TEST_F(AutoCompleteEditModelTest, AChoiceFromAListThatALoadReplacedTakesTheNewOptionOfItsValueOrNothing) {
+    const auto edit = EditOf<AutoCompleteComboEditModel>(Combo);
+    const auto viewModel = Make<AutoCompleteComboEditViewModel>(Make<VirtualCustomElementModel>(u"part"_s), edit);
+    const ObjectList<AutoCompleteEditOption> shown = *edit->Options();
+    js.Run(u"parts = parts.slice(0, 2)"_s);
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+
+    Await(edit->OnFocusedAsync());
+    viewModel->chooseOption(shown[1].get());
+    RunQueuedWork();
+    EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(1)) << "the new list's object";
+    viewModel->chooseOption(shown[2].get());
+    RunQueuedWork();
+    EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(1)) << "a nut is no longer offered";
+
+    Await(edit->HandleResultFromSearchPageAsync(shown[2]));
+    edit->OnUnfocused(true, false);
+    RunQueuedWork();
+    EXPECT_EQ(js.Eval(u"committed.map(([part]) => part.id).join()"_s).ToString(), u"p2"_s);
+}
+
 TEST_F(AutoCompleteEditModelTest, APushedValueIsResolvedAgainstTheListOrMadeUpAndCommittedAsUpdateData) {
     const auto edit = EditOf<AutoCompleteDropdownEditModel>(
         u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s);

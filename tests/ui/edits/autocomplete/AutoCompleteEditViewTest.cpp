@@ -124,6 +124,21 @@ TEST_F(AutoCompleteEditViewTest, TheMenuFollowsTheTextAndTakesAChoiceByMouseOrKe
     EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Nut M4"_s);
 }
 
+TEST_F(AutoCompleteEditViewTest, TheHighlightStaysWithItsSuggestionWhenTheMatchesMoveIt) {
+    Show(EditOf<AutoCompleteComboEditModel>(Combo));
+    Focus();
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Down);
+    // Screw M5 was the second row; the text leaves it the only one.
+    window.Type(u"M5"_s);
+    WaitUntil([&] { return Rows() == QStringList{u"p2"_s}; });
+    EXPECT_EQ(edit->HighlightedIndex(), 0);
+    window.PressKey(Qt::Key_Return);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"p2"_s));
+}
+
 TEST_F(AutoCompleteEditViewTest, AWindowSwitchKeepsTheMenuWithItsMatchesAndTheTypedText) {
     Show(EditOf<AutoCompleteComboEditModel>(Combo));
     Focus();

@@ -289,6 +289,43 @@ TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderMadeReadOnlyMeanwh
     EXPECT_EQ(edit->Value().ToString(), u"a"_s);
 }
 
+// A script's render may replace the options while the user is in the open list: the highlight stays with its option,
+// and a row of an option that the render dropped chooses nothing.
+TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderReplacedMeanwhileTakesOnlyAnOptionStillOffered) {
+    const QString props = u"({ caption: 'P', value: 'a', valueCommitted: record, options: [%1] })"_s;
+    const QString a = u"{ id: 'a', caption: 'A', value: 'a' }"_s;
+    const QString b = u"{ id: 'b', caption: 'B', value: 'b' }"_s;
+    const QString c = u"{ id: 'c', caption: 'C', value: 'c' }"_s;
+    const QString z = u"{ id: 'z', caption: 'Z', value: 'z' }"_s;
+    const auto edit = EditOf(props.arg(QStringList{a, b, c}.join(u',')), true);
+    const auto viewModel = Make<SelectionDropdownViewModel>(edit);
+    DropdownEditController controller;
+    controller.SetViewModel(viewModel.get());
+    controller.open();
+    RunQueuedWork();
+    ASSERT_TRUE(controller.IsOpen());
+    controller.moveHighlight(1);
+    Update(*edit, props.arg(QStringList{z, a, b, c}.join(u',')));
+    EXPECT_EQ(controller.List()->HighlightedIndex(), 2);
+    controller.chooseHighlighted();
+    RunQueuedWork();
+    EXPECT_EQ(SelectedId(*edit), u"b"_s);
+
+    controller.open();
+    RunQueuedWork();
+    controller.moveHighlight(1);
+    const SelectionOptionPtr dropped = edit->Options()[3];
+    ASSERT_EQ(dropped->Id(), u"c"_s);
+    Update(*edit, props.arg(QStringList{z, a, b}.join(u',')));
+    EXPECT_EQ(controller.List()->HighlightedIndex(), -1);
+    controller.chooseHighlighted();
+    controller.List()->ChooseImpl(dropped.get());
+    RunQueuedWork();
+    EXPECT_EQ(SelectedId(*edit), u"b"_s);
+    EXPECT_EQ(edit->Value().ToString(), u"b"_s);
+    EXPECT_EQ(js.Eval(u"committed.map(([value]) => value).join()"_s).ToString(), u"b"_s);
+}
+
 TEST_F(SingleSelectionEditModelTest, AReRenderOfAHugeListKeepsEachOptionAndTakesNoLongerThanTheFirstRender) {
     js.Run(u"globalThis.many = Array.from({ length: 100000 }, (_, i) => ({ id: 'o' + i, caption: 'Part ' + i, "
            u"value: 'v' + i }))"_s);

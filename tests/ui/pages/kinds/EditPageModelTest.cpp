@@ -250,6 +250,33 @@ TEST_F(EditPageModelTest, AVerdictOnOlderValuesDoesNotOverwriteANewerOne) {
     EXPECT_EQ(subject->PageValidationResult(), u"Too short"_s);
 }
 
+// The tap on save commits the field that the user leaves, and that commit's validation may begin while the script
+// judges the save: the save still saves what it judged, or says why not.
+TEST_F(EditPageModelTest, ASaveThatABackgroundValidationOvertakesStillSavesOrSaysWhyNot) {
+    const struct {
+        QString Verdict;
+        QStringList Saves;
+        QStringList Snackbars;
+    } cases[] = {
+        {u"{ result: 'valid' }"_s, {uR"({"subject":"Leak","serial":"SN-4"})"_s}, {}},
+        {u"{ result: 'invalid', message: 'Say more' }"_s, {}, {u"Say more"_s}},
+    };
+    for (const auto& [verdict, saves, snackbars] : cases) {
+        data.Js.Load(u"saves = []; verdict = () => ({ result: 'invalid' });"_s);
+        const auto page = OpenOrder();
+        Await(PressAsync(page->PrimaryButtonModel()));
+        ASSERT_TRUE(page->IsAutoValidationOn());
+        data.Js.Load(u"verdict = () => ("_s + verdict + u");"_s);
+        menuViews->Snackbars.clear();
+
+        const Task<> save = PressAsync(page->PrimaryButtonModel());
+        Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Leak under the sink"_s}}));
+        Await(save);
+        EXPECT_EQ(Saves(), saves) << verdict;
+        EXPECT_EQ(menuViews->Snackbars, snackbars) << verdict;
+    }
+}
+
 TEST_F(EditPageModelTest, ARejectedSaveEndsOnTheErrorPageAndStays) {
     const auto page = OpenOrder(u"{ saveAsync: async () => { throw new Error('Disk full'); } }"_s);
     Await(PressAsync(page->PrimaryButtonModel()));

@@ -64,7 +64,8 @@ ApplicationStyle AutoCompleteEditViewModel::GetApplicationStyle(const Validation
 // What the menu does.
 
 Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option) {
-    return AutoCompleteEditModel()->AssignSelectedOptionAndAssignNewTextAsync(std::move(option));
+    const auto self = Shared(this);
+    co_await AutoCompleteEditModel()->AssignChosenOptionAsync(std::move(option));
 }
 
 void AutoCompleteEditViewModel::ChooseOptionImpl(AutoCompleteEditOption* option) {
@@ -82,20 +83,20 @@ QVariantList AutoCompleteEditViewModel::RowsOf(const ObjectList<AutoCompleteEdit
 }
 
 bool AutoCompleteEditViewModel::MoveHighlightImpl(int step) {
-    const int count = int(OptionsForMenu().size());
+    const ObjectList<AutoCompleteEditOption> options = OptionsForMenu();
+    const int count = int(options.size());
     if (!IsMenuOpen() || count == 0)
         return false;
     const int current = HighlightedIndex();
-    SetHighlightedIndex(current < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(current + step, 0, count - 1));
+    SetHighlighted(options[current < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(current + step, 0, count - 1)]);
     return true;
 }
 
 bool AutoCompleteEditViewModel::ChooseHighlightedImpl() {
-    const ObjectList<AutoCompleteEditOption> options = OptionsForMenu();
-    const int index = HighlightedIndex();
-    if (!IsMenuOpen() || index < 0 || index >= options.size())
+    const std::shared_ptr<AutoCompleteEditOption> highlighted = Highlighted();
+    if (!IsMenuOpen() || !highlighted || HighlightedIndex() < 0)
         return false;
-    chooseOption(options[index].get());
+    chooseOption(highlighted.get());
     return true;
 }
 
@@ -144,7 +145,7 @@ Task<> AutoCompleteEditViewModel::OpenDropdownAsync() {
             if (const auto viewModel = weak.lock())
                 viewModel->CloseDropdown(point);
         });
-        SetHighlightedIndex(-1);
+        SetHighlighted(nullptr);
         SetIsMenuOpen(dropdownView_ != nullptr);
     } catch (...) {
         Log::LogErrorException(std::current_exception(),

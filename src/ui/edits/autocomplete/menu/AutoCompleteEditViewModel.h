@@ -36,8 +36,11 @@ class AutoCompleteEditViewModel : public AutoCompleteEditBaseViewModel {
     DERIVED_PROPERTY(bool, IsOptionsBased, isOptionsBased_)
     /// Whether the suggestion menu is shown.
     STORED_PROPERTY(bool, IsMenuOpen)
-    /// The suggestion that the arrow keys reached, -1 for none.
-    STORED_PROPERTY(int, HighlightedIndex, -1)
+    /// The suggestion that the arrow keys reached. It is held rather than its row, so that new matches that move it
+    /// keep it, and matches without it leave nothing highlighted.
+    STORED_VALUE(std::shared_ptr<AutoCompleteEditOption>, Highlighted)
+    /// Its row, -1 for none.
+    DERIVED_PROPERTY(int, HighlightedIndex, Highlighted() ? int(OptionsForMenu().indexOf(Highlighted())) : -1)
     /// Opens the search list page, while there are matches.
     COMMAND_IF(MenuFooterButtonCommand, !AutoCompleteEditModel()->AllMatches().isEmpty(),
                AutoCompleteEditModel()->OpenSearchPageAsync())

@@ -105,10 +105,14 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
                 ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
         } else {
             const JsValidatePageResult result = co_await GetValidationResultAsync(holder);
-            if (!verdict->IsCurrent())
-                co_return false; // a later validation judges newer values and shows its verdict
+            // A background validation that began meanwhile puts its verdict on show. A save still acts on its own
+            // verdict, on the values that it read: the user asked for it and must see it saved or hear why not.
+            const bool isShown = verdict->IsCurrent();
+            if (!isShown && !isSave)
+                co_return false;
             if (result.Result == u"valid") {
-                SetValidationFeedbackElements(std::nullopt);
+                if (isShown)
+                    SetValidationFeedbackElements(std::nullopt);
                 bool isValid = true;
                 if (isSave) {
                     beforeSave_();
@@ -118,7 +122,7 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
                     isValid_.Set(isValid);
                 co_return isValid;
             }
-            if (result.EditMessages)
+            if (isShown && result.EditMessages)
                 SetValidationFeedbackElements(result.EditMessages);
             if (isSave) {
                 ShowSnackbar(JsValidatePageResult::ReasonOf(result.Message));

@@ -15,7 +15,8 @@ namespace Korvid {
 /// edit's verdict on its current value, validates every edit of every tab, asks the script's `validate` for its
 /// verdict on the whole page, puts its messages on the edits and only then calls `saveAsync`. After a failed save each
 /// committed value that leaves all edits valid asks `validate` again. Failures of the script end on the error page. Of
-/// overlapping validations only the one that read the latest values puts its verdict on show. UI thread.
+/// overlapping validations only the one that read the latest values puts its verdict on show; a save that a later one
+/// overtakes still saves, or says why not, by its own. UI thread.
 class EditPageValidation : public LifetimeBound {
 public:
     using Holder = PageElementsValidationHandler::ValidationElementValidatorHolder;
