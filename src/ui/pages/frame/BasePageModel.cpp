@@ -120,7 +120,8 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
     inputBlocker_ = Service::Navigation->BlockInput();
     const BlockEnd blockEnd{inputBlocker_};
     ObjectList<ITabModel> oldTabs = Tabs();
-    ObjectList<ITabModel> newTabs;
+    // Every tab is read before any changes: a run that a later tab refuses leaves the page as the last run made it.
+    QList<std::pair<std::shared_ptr<TabModel>, TabModel::Definition>> readings;
     // The tabs and the slots that they make below take the page's name for their own log lines; nothing here awaits.
     const ScriptLists::ReadPlace place(Id(), {});
     // Null where the page has none: an empty stand-in would read as children of the wrong kind.
@@ -134,21 +135,28 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
                 throw JsApiInvalidUsageException(u"Cannot mix Tabs and Elements."_s);
             const JsObjectPtr props = child->GetOrEmpty("props");
             const JsObjectPtr tabChildren = child->GetOr("children", JsObjectPtr());
-            if (auto tab = TakeTab(oldTabs, props->GetProperty("id").StringOr())) {
-                tab->Update(props, tabChildren, pageInitialized, nullptr);
-                newTabs.append(std::move(tab));
-            } else {
-                newTabs.append(Make<TabModel>(props, tabChildren, pageInitialized));
-            }
+            const QString id = props->GetProperty("id").StringOr();
+            auto tab = std::dynamic_pointer_cast<TabModel>(TakeTab(oldTabs, id));
+            if (!tab)
+                tab = Make<TabModel>(id, nullptr);
+            auto definition = tab->Read(props, tabChildren, pageInitialized, nullptr);
+            readings.append({std::move(tab), std::move(definition)});
         }
     } else {
-        std::shared_ptr<ITabModel> tab = oldTabs.isEmpty() ? Make<TabModel>() : oldTabs.first();
-        tab->Update(children, pageInitialized,
-                    AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("actions")));
-        newTabs.append(std::move(tab));
+        auto tab = oldTabs.isEmpty() ? nullptr : std::dynamic_pointer_cast<TabModel>(oldTabs.first());
+        if (!tab)
+            tab = Make<TabModel>();
+        auto definition = tab->Read(nullptr, children, pageInitialized,
+                                    AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("actions")));
+        readings.append({std::move(tab), std::move(definition)});
     }
-    SetTabs(newTabs);
+    ObjectList<ITabModel> newTabs;
+    for (const auto& reading : readings)
+        newTabs.append(reading.first);
     JsListUtils::VerifyDuplicateIds(newTabs);
+    for (auto& [tab, definition] : readings)
+        tab->Apply(std::move(definition));
+    SetTabs(newTabs);
     co_return;
 }
 
