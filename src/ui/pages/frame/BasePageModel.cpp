@@ -10,6 +10,7 @@
 #include "scripting/objects/CachedJsObject.h"
 #include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/elements/base/ElementModelBase.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/frame/ICustomPageModel.h"
@@ -224,6 +225,15 @@ void BasePageModel::UpdateElementSelection(const std::optional<Korvid::Navigatio
 
 Task<bool> BasePageModel::GetDoInputsHaveChangedAsync() {
     co_return false;
+}
+
+bool BasePageModel::HoldsUserInput() const {
+    return std::ranges::any_of(Tabs(), [](const std::shared_ptr<ITabModel>& tab) {
+        return std::ranges::any_of(tab->CustomModels(), [](const std::shared_ptr<ICustomElementModel>& slot) {
+            const std::shared_ptr<ElementModelBase> model = slot ? slot->Model() : nullptr;
+            return model && model->HoldsUserInput();
+        });
+    });
 }
 
 void BasePageModel::SetPageOptions(ValueMap options, bool merge) {

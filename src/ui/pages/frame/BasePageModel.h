@@ -47,6 +47,7 @@ public:
     Korvid::ActionBeforeClose ActionBeforeClose() const override { return actionBeforeClose_; }
     PendingDataMessage ExecuteOnCloseWithPendingData() const override { return executeOnCloseWithPendingData_; }
     Task<bool> GetDoInputsHaveChangedAsync() override;
+    bool HoldsUserInput() const override;
 
     // ICustomPageOwner
     void SetPageOptions(ValueMap options, bool merge) override;

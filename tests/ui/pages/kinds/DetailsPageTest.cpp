@@ -1,4 +1,6 @@
 #include "support/services/FakeApplicationConfiguration.h"
+#include "ui/edits/inline/InlineEditElementModel.h"
+#include "ui/edits/text/AbstractTextEditModel.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/simple/SimpleFooterModel.h"
@@ -207,6 +209,59 @@ TEST_F(DetailsPageTest, ARunThatALaterTabRefusesLeavesTheEarlierTabsAsTheyWere) 
         const auto note = std::dynamic_pointer_cast<NoteCardModel>(slots[0]->Model());
         ASSERT_TRUE(note);
         EXPECT_EQ(note->Title(), "Subject") << "the refused run's definition reached the card";
+    }
+}
+
+// A details page has no form of its own; what the user typed in an inline edit on it outlives a run that fails as
+// well, with the failure shown above the page. An untouched page gives way to the error page.
+TEST_F(DetailsPageTest, ARunThatFailsOverTextTypedInAnInlineEditKeepsThePage) {
+    data.Js.Load(uR"(
+        var failure = 'none';
+        function details() {
+            if (failure === 'throws')
+                throw new Error('The order is gone');
+            const children = [{ type: 'inlineEditElement', id: 'noteCard', props: { title: 'Note' },
+                                children: [{ type: 'textEdit', props: { id: 'note', value: 'Leak' } }] }];
+            if (failure === 'refused')
+                children.unshift({ type: 'tab', props: { id: 'early' } });
+            return { type: 'detailsPage', props: { header: { type: 'simple', title: 'Order' } }, children };
+        })"_s);
+    const struct {
+        const char* Failure;
+        QString Message;
+    } failures[] = {{"throws", "The order is gone"}, {"refused", "Cannot mix Tabs and Elements."}};
+    for (const auto& [failure, message] : failures) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(Format("{}, {}", failure, typed ? "typed" : "untouched"));
+            menuViews->ErrorPages.clear();
+            data.Js.Load(u"failure = 'none';"_s);
+            const auto host = OpenPage(u"details"_s);
+            const auto model = ModelOf<DetailsPageModel>(host);
+            ASSERT_TRUE(model);
+            WaitForCards();
+            const auto slot = model->Tabs().first()->CustomModels().first();
+            const auto element = std::dynamic_pointer_cast<InlineEditElementModel>(slot->Model());
+            ASSERT_TRUE(element);
+            const auto edit = std::dynamic_pointer_cast<TextEditModel>(element->EditModel());
+            ASSERT_TRUE(edit);
+            if (typed) {
+                edit->SetText(u"Leak at the valve"_s);
+                WaitUntil([&] { return !edit->IsValidating(); });
+            }
+
+            data.Js.Load(u"failure = '"_s + QString::fromUtf8(failure) + u"';"_s);
+            Change(host, u"details"_s);
+            if (typed) {
+                EXPECT_EQ(host->Model(), model);
+                EXPECT_EQ(slot->Model(), element);
+                EXPECT_EQ(edit->Text(), "Leak at the valve");
+                ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+                EXPECT_TRUE(menuViews->ErrorPages[0].contains(message)) << menuViews->ErrorPages[0].toStdString();
+            } else {
+                EXPECT_TRUE(ModelOf<ErrorPageModel>(host));
+                EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
+            }
+        }
     }
 }
 
