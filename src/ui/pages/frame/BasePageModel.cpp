@@ -63,17 +63,18 @@ Task<> BasePageModel::UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pag
         footer->SetCustomPageOwner(std::static_pointer_cast<ICustomPageOwner>(self));
     const JsObjectPtr onCloseWithPendingData =
         AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("onCloseWithPendingData"));
+    PendingDataMessage pendingDataMessage;
     if (onCloseWithPendingData) {
-        executeOnCloseWithPendingData_ = [page = std::weak_ptr<BasePageModel>(self),
-                                          onCloseWithPendingData](BusinessObjectMap affected) {
+        pendingDataMessage = [page = std::weak_ptr<BasePageModel>(self),
+                              onCloseWithPendingData](BusinessObjectMap affected) {
             const auto model = page.lock();
             return model ? model->AskForPendingDataMessageAsync(onCloseWithPendingData, std::move(affected))
                          : TaskFromResult(std::optional<QString>());
         };
-    } else {
-        executeOnCloseWithPendingData_ = {};
     }
     co_await DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+    // Only a run that the page took: a page kept over a refused one asks the script of the run that it shows.
+    executeOnCloseWithPendingData_ = std::move(pendingDataMessage);
 }
 
 Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,

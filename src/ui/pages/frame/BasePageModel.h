@@ -28,7 +28,8 @@ public:
     std::shared_ptr<ICustomPageModel> CustomPageModel() const override { return customPageModel_.lock(); }
     void SetCustomPageModel(const std::shared_ptr<ICustomPageModel>& host) override { customPageModel_ = host; }
 
-    /// Reads `onCloseWithPendingData`, then lets the kind apply the rest (DoUpdateAsync).
+    /// Reads `onCloseWithPendingData`, lets the kind apply the rest (DoUpdateAsync), and takes the callback only when
+    /// the kind has taken the run.
     Task<> UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) final;
 
     ObjectList<ITabModel> Tabs() const override { return tabs_.Get(); }
