@@ -39,5 +39,42 @@ TEST_F(JsListUtilsTest, RefusesSharedIdsOnlyWhileTheCheckIsOn) {
     EXPECT_EQ(TagsOf(array).size(), 7);
 }
 
+// Each list brings a new caption for the first tag before its fault.
+TEST_F(JsListUtilsTest, AListThatFailsChangesNoCurrentModel) {
+    const auto current = TagsOf(u"[{ id: 'a', caption: 'A' }, { id: 'b', caption: 'B' }]"_s);
+    const auto update = [&](const QString& array) {
+        return JsListUtils::CheckAndReturn<TagModel>(Value(js.Snapshot(array)), u"tags"_s, current,
+                                                     [](const IJsObject& props) { return Make<TagModel>(props); });
+    };
+    const struct {
+        const char* Fault;
+        QString Array;
+        QString Message;
+    } refusals[] = {
+        {"an entry that is no object", "[{ id: 'a', caption: 'A2' }, 7]", "tags[1]"},
+        {"an entry that its model refuses", "[{ id: 'a', caption: 'A2' }, { id: 'b', actionAsync: 7 }]",
+         "tags[1].actionAsync"},
+        {"ids that repeat", "[{ id: 'a', caption: 'A2' }, { id: 'b', caption: 'B2' }, { id: 'a' }]", "Id 'a'"},
+    };
+    for (const auto& [fault, array, message] : refusals) {
+        SCOPED_TRACE(fault);
+        try {
+            update(array);
+            ADD_FAILURE() << "the list was taken";
+        } catch (const Exception& refusal) {
+            EXPECT_TRUE(refusal.Message().contains(message)) << refusal.Message().toStdString();
+        }
+        EXPECT_EQ(current[0]->Caption(), "A");
+        EXPECT_EQ(current[1]->Caption(), "B");
+    }
+
+    const auto taken = update(u"[{ id: 'b', caption: 'B2' }, { id: 'a', caption: 'A2' }, { id: 'c' }]"_s);
+    ASSERT_EQ(taken.size(), 3);
+    EXPECT_EQ(taken[0], current[1]);
+    EXPECT_EQ(taken[1], current[0]);
+    EXPECT_EQ(current[0]->Caption(), "A2");
+    EXPECT_EQ(current[1]->Caption(), "B2");
+}
+
 } // namespace
 } // namespace Korvid

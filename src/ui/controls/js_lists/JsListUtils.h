@@ -106,7 +106,7 @@ void VerifyDuplicateIds(const Models& models) {
 /// other entry, also one without `id`, gets a new model from `create`. Anything but an array gives no models, and
 /// ScriptLists::Read names it in the log; an entry that is no object, or whose model refuses it, fails the whole list
 /// with an error that names the entry, as in "tags[2]". Models that share an id are refused as VerifyDuplicateIds says.
-/// For the thread that updates the models.
+/// A list that fails changes no current model. For the thread that updates the models.
 ///
 /// `Model` has `QString Id()`; `create` takes a `const IJsObject&`, and `update` a `Model&` and the entry.
 template <class Model, class Create, class Update>
@@ -120,6 +120,8 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
     for (size_t index = 0; index < current.size(); ++index)
         untaken[current[index]->Id()].push_back(index);
     const ValueList entries = ScriptLists::Read(array, member);
+    // The positions of the entries that a current model takes, with their props, for the updates at the end.
+    std::vector<std::pair<qsizetype, JsObjectPtr>> kept;
     for (qsizetype position = 0; position < entries.size(); ++position) {
         const QString place = member + u'[' + QString::number(position) + u']';
         const JsObjectPtr props = AsJsObject(entries[position]);
@@ -132,15 +134,20 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
             model = current[found->front()];
             found->pop_front();
         }
+        // An entry for a current model is checked on a model of its own, which goes: the current ones change only
+        // once every entry has passed, so that a list refused at its last entry leaves the first ones as they were.
+        if (model)
+            kept.emplace_back(position, props);
         ForEntry(place, [&] {
-            if (model)
-                update(*model, *props);
-            else
-                model = create(*props);
+            std::shared_ptr<Model> made = create(*props);
+            if (!model)
+                model = std::move(made);
         });
         models.push_back(std::move(model));
     }
     VerifyDuplicateIds(models);
+    for (const auto& [position, props] : kept)
+        ForEntry(member + u'[' + QString::number(position) + u']', [&] { update(*models[position], *props); });
     return models;
 }
 

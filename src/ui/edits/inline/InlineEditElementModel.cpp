@@ -21,37 +21,43 @@ void InlineEditElementModel::Update(const IJsObject& props, const IJsObject& chi
     props.GetProperties("title", title, "action", action, "icon", icon, "description", description, "readOnly",
                         readOnlyProp, "saveAsync", save);
     const bool readOnly = readOnlyProp.IsSet;
-    const ChangeBatch batch;
-    UpdateFooter(props);
-    SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, action));
-    SetDescription(description);
 
     // A missing list comes as an empty object; one with members is an edit written where its array goes.
     const ValueMap members = children.IsArray() ? ValueMap() : children.ToDictionary();
     if (!members.IsEmpty())
         ScriptLists::TellSkipped(u"children"_s, u"an array"_s, Value(members));
     const ValueList items = children.IsArray() ? children.ToArray() : ValueList();
-    if (const JsObjectPtr child = items.isEmpty() ? nullptr : AsJsObject(items.first())) {
-        const QString type = child->GetOr("type", QString());
-        const JsObjectPtr editProps = child->GetOrEmpty("props");
-        const QString id = editProps->GetOr("id", QString());
-        if (const auto edit = EditModel(); edit && type == editType_ && id == editId_) {
-            // The value first, so that the edit's own update judges the new value.
-            edit->UpdateValueFromParentInlineEditElement(*editProps);
-            edit->Update(*editProps, *child->GetOrEmpty("children"));
-            edit->SetParentReadOnly(readOnly);
-        } else {
-            auto created = std::dynamic_pointer_cast<EditModelBase>(
-                Service::UiIntrinsicElementFactory->GetModel(type, *editProps, *child->GetOrEmpty("children")));
-            if (!created)
-                throw JsApiInvalidUsageException(u"Only edits can be used as child of an inline edit element"_s);
-            editType_ = type;
-            editId_ = id;
-            newEditProps_ = editProps;
-            created->SetParentReadOnly(readOnly);
-            Follow(created);
-            SetEditModel(std::move(created));
-        }
+    const JsObjectPtr child = items.isEmpty() ? nullptr : AsJsObject(items.first());
+    const QString type = child ? child->GetOr("type", QString()) : QString();
+    const JsObjectPtr editProps = child ? child->GetOrEmpty("props") : nullptr;
+    const QString id = editProps ? editProps->GetOr("id", QString()) : QString();
+    const auto kept = EditModel();
+    const bool keepsEdit = child && kept && type == editType_ && id == editId_;
+    // A new edit is made before anything changes: a child that is no edit leaves the card as it was.
+    std::shared_ptr<EditModelBase> created;
+    if (child && !keepsEdit) {
+        created = std::dynamic_pointer_cast<EditModelBase>(
+            Service::UiIntrinsicElementFactory->GetModel(type, *editProps, *child->GetOrEmpty("children")));
+        if (!created)
+            throw JsApiInvalidUsageException(u"Only edits can be used as child of an inline edit element"_s);
+    }
+
+    const ChangeBatch batch;
+    UpdateFooter(props);
+    SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, action));
+    SetDescription(description);
+    if (keepsEdit) {
+        // The value first, so that the edit's own update judges the new value.
+        kept->UpdateValueFromParentInlineEditElement(*editProps);
+        kept->Update(*editProps, *child->GetOrEmpty("children"));
+        kept->SetParentReadOnly(readOnly);
+    } else if (created) {
+        editType_ = type;
+        editId_ = id;
+        newEditProps_ = editProps;
+        created->SetParentReadOnly(readOnly);
+        Follow(created);
+        SetEditModel(std::move(created));
     }
     saveFunction_ = save;
 }

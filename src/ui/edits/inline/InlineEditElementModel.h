@@ -19,7 +19,7 @@ class InlineEditElementModel : public ElementWithFooterModelBase, public IValida
     STORED_VALUE(std::shared_ptr<EditModelBase>, EditModel)
 
 public:
-    /// Throws JsApiInvalidUsageException, and keeps the edit it has, for a first child that is no edit.
+    /// Throws JsApiInvalidUsageException, and changes nothing, for a first child that is no edit.
     void Update(const IJsObject& props, const IJsObject& children) override;
     /// Lets a new edit finish the part of its update that waits.
     Task<> UpdateAsync(JsObjectPtr props) override;

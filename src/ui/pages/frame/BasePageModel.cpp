@@ -10,6 +10,7 @@
 #include "scripting/objects/CachedJsObject.h"
 #include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/elements/base/ElementModelBase.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/frame/ICustomPageModel.h"
@@ -62,17 +63,18 @@ Task<> BasePageModel::UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pag
         footer->SetCustomPageOwner(std::static_pointer_cast<ICustomPageOwner>(self));
     const JsObjectPtr onCloseWithPendingData =
         AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("onCloseWithPendingData"));
+    PendingDataMessage pendingDataMessage;
     if (onCloseWithPendingData) {
-        executeOnCloseWithPendingData_ = [page = std::weak_ptr<BasePageModel>(self),
-                                          onCloseWithPendingData](BusinessObjectMap affected) {
+        pendingDataMessage = [page = std::weak_ptr<BasePageModel>(self),
+                              onCloseWithPendingData](BusinessObjectMap affected) {
             const auto model = page.lock();
             return model ? model->AskForPendingDataMessageAsync(onCloseWithPendingData, std::move(affected))
                          : TaskFromResult(std::optional<QString>());
         };
-    } else {
-        executeOnCloseWithPendingData_ = {};
     }
     co_await DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+    // Only a run that the page took: a page kept over a refused one asks the script of the run that it shows.
+    executeOnCloseWithPendingData_ = std::move(pendingDataMessage);
 }
 
 Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
@@ -120,7 +122,8 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
     inputBlocker_ = Service::Navigation->BlockInput();
     const BlockEnd blockEnd{inputBlocker_};
     ObjectList<ITabModel> oldTabs = Tabs();
-    ObjectList<ITabModel> newTabs;
+    // Every tab is read before any changes: a run that a later tab refuses leaves the page as the last run made it.
+    QList<std::pair<std::shared_ptr<TabModel>, TabModel::Definition>> readings;
     // The tabs and the slots that they make below take the page's name for their own log lines; nothing here awaits.
     const ScriptLists::ReadPlace place(Id(), {});
     // Null where the page has none: an empty stand-in would read as children of the wrong kind.
@@ -134,21 +137,28 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
                 throw JsApiInvalidUsageException(u"Cannot mix Tabs and Elements."_s);
             const JsObjectPtr props = child->GetOrEmpty("props");
             const JsObjectPtr tabChildren = child->GetOr("children", JsObjectPtr());
-            if (auto tab = TakeTab(oldTabs, props->GetProperty("id").StringOr())) {
-                tab->Update(props, tabChildren, pageInitialized, nullptr);
-                newTabs.append(std::move(tab));
-            } else {
-                newTabs.append(Make<TabModel>(props, tabChildren, pageInitialized));
-            }
+            const QString id = props->GetProperty("id").StringOr();
+            auto tab = std::dynamic_pointer_cast<TabModel>(TakeTab(oldTabs, id));
+            if (!tab)
+                tab = Make<TabModel>(id, nullptr);
+            auto definition = tab->Read(props, tabChildren, pageInitialized, nullptr);
+            readings.append({std::move(tab), std::move(definition)});
         }
     } else {
-        std::shared_ptr<ITabModel> tab = oldTabs.isEmpty() ? Make<TabModel>() : oldTabs.first();
-        tab->Update(children, pageInitialized,
-                    AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("actions")));
-        newTabs.append(std::move(tab));
+        auto tab = oldTabs.isEmpty() ? nullptr : std::dynamic_pointer_cast<TabModel>(oldTabs.first());
+        if (!tab)
+            tab = Make<TabModel>();
+        auto definition = tab->Read(nullptr, children, pageInitialized,
+                                    AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("actions")));
+        readings.append({std::move(tab), std::move(definition)});
     }
-    SetTabs(newTabs);
+    ObjectList<ITabModel> newTabs;
+    for (const auto& reading : readings)
+        newTabs.append(reading.first);
     JsListUtils::VerifyDuplicateIds(newTabs);
+    for (auto& [tab, definition] : readings)
+        tab->Apply(std::move(definition));
+    SetTabs(newTabs);
     co_return;
 }
 
@@ -216,6 +226,15 @@ void BasePageModel::UpdateElementSelection(const std::optional<Korvid::Navigatio
 
 Task<bool> BasePageModel::GetDoInputsHaveChangedAsync() {
     co_return false;
+}
+
+bool BasePageModel::HoldsUserInput() const {
+    return std::ranges::any_of(Tabs(), [](const std::shared_ptr<ITabModel>& tab) {
+        return std::ranges::any_of(tab->CustomModels(), [](const std::shared_ptr<ICustomElementModel>& slot) {
+            const std::shared_ptr<ElementModelBase> model = slot ? slot->Model() : nullptr;
+            return model && model->HoldsUserInput();
+        });
+    });
 }
 
 void BasePageModel::SetPageOptions(ValueMap options, bool merge) {

@@ -28,7 +28,8 @@ public:
     std::shared_ptr<ICustomPageModel> CustomPageModel() const override { return customPageModel_.lock(); }
     void SetCustomPageModel(const std::shared_ptr<ICustomPageModel>& host) override { customPageModel_ = host; }
 
-    /// Reads `onCloseWithPendingData`, then lets the kind apply the rest (DoUpdateAsync).
+    /// Reads `onCloseWithPendingData`, lets the kind apply the rest (DoUpdateAsync), and takes the callback only when
+    /// the kind has taken the run.
     Task<> UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) final;
 
     ObjectList<ITabModel> Tabs() const override { return tabs_.Get(); }
@@ -47,6 +48,7 @@ public:
     Korvid::ActionBeforeClose ActionBeforeClose() const override { return actionBeforeClose_; }
     PendingDataMessage ExecuteOnCloseWithPendingData() const override { return executeOnCloseWithPendingData_; }
     Task<bool> GetDoInputsHaveChangedAsync() override;
+    bool HoldsUserInput() const override;
 
     // ICustomPageOwner
     void SetPageOptions(ValueMap options, bool merge) override;

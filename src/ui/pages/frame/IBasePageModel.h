@@ -64,6 +64,9 @@ public:
     virtual Korvid::ActionBeforeClose ActionBeforeClose() const = 0;
     /// Whether the user changed any input of the page.
     virtual Task<bool> GetDoInputsHaveChangedAsync() = 0;
+    /// Whether an element on the page holds what the user entered since its definition gave it, such as an inline
+    /// edit's typed text, which a page kind without inputs of its own has as well. A run that fails keeps such a page.
+    virtual bool HoldsUserInput() const { return false; }
     /// Empty when the script gave no `onCloseWithPendingData`.
     virtual PendingDataMessage ExecuteOnCloseWithPendingData() const = 0;
 

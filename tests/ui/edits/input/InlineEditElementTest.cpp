@@ -137,6 +137,7 @@ TEST_F(InlineEditElementTest, HandsItsReadOnlyFlagToTheEditAndRefusesChildrenTha
         EXPECT_THROWS(Define(u"{ description: 'Changed' }"_s, Format("{{ type: '{}', props: {{ id: 'x' }} }}", type)),
                       JsApiInvalidUsageException, "Only edits can be used as child of an inline edit element");
         EXPECT_EQ(element->EditModel(), edit) << type;
+        EXPECT_EQ(element->Description(), "") << "the refused definition reached the card";
     }
 }
 

@@ -96,6 +96,13 @@ TEST_F(BasePageModelTest, ThePendingDataCallbackComesAndGoesWithTheScriptsFuncti
     ASSERT_TRUE(page->ExecuteOnCloseWithPendingData());
     EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({{u"Order"_s, {u"o1"_s, u"o2"_s}}})), "Orders o1,o2 change");
 
+    // A refused run leaves the callback of the run before.
+    EXPECT_THROWS(Update(page, uR"(({ props: { onCloseWithPendingData: () => ({ message: 'Stale' }) },
+                                     children: [{ type: 'tab', props: { id: 'a' } }, { type: 'labelElement' }] }))"_s),
+                  JsApiInvalidUsageException, "Cannot mix Tabs and Elements.");
+    ASSERT_TRUE(page->ExecuteOnCloseWithPendingData());
+    EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({{u"Order"_s, {u"o1"_s}}})), "Orders o1 change");
+
     // A failing callback gives no message, so that the default warning shows.
     Update(page, u"({ props: { onCloseWithPendingData: () => { throw new Error('No.'); } } })"_s);
     EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({})), std::nullopt);

@@ -1,3 +1,6 @@
+#include "support/services/FakeApplicationConfiguration.h"
+#include "ui/edits/inline/InlineEditElementModel.h"
+#include "ui/edits/text/AbstractTextEditModel.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/simple/SimpleFooterModel.h"
@@ -6,6 +9,8 @@
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageViewModel.h"
+#include "ui/pages/segments/actions/IContextActionsModel.h"
+#include "ui/pages/segments/samples/NoteCardModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 
 namespace Korvid {
@@ -136,6 +141,127 @@ TEST_F(DetailsPageTest, ARefusedRunLeavesHeaderFooterAndTabsAsTheyWere) {
         EXPECT_EQ(Shown(*model), shown);
         EXPECT_EQ(model->Tabs(), ObjectList<ITabModel>({tab}));
         EXPECT_EQ(tab->CustomModels(), slots);
+    }
+}
+
+// The first tab reads without fault; what the second brings refuses the whole run.
+TEST_F(DetailsPageTest, ARunThatALaterTabRefusesLeavesTheEarlierTabsAsTheyWere) {
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    configuration->VerifiesDuplicatedIds = true;
+    const ScopedService checksIds{Service::ApplicationConfiguration, configuration};
+    data.Js.Load(uR"(
+        var second = [{ type: 'noteCard', id: 'pump', props: { title: 'Pump' } }];
+        var secondId = 'parts';
+        function details() {
+            const changed = runs > 1;
+            return { type: 'detailsPage', props: { id: 'order', header: { type: 'simple', title: 'Order' } },
+                     children: [
+                { type: 'tab', props: { id: 'work', caption: changed ? 'Work 2' : 'Work',
+                                        actions: { title: 'Do', actions: [{ type: 'action', id: changed ? 'b' : 'a',
+                                                   caption: 'Go', actionAsync: async () => {} }] } },
+                  children: [{ type: 'noteCard', id: 'subject', props: { title: changed ? 'Other' : 'Subject' } },
+                             ...(changed ? [{ type: 'noteCard', id: 'extra', props: { title: 'Extra' } }] : [])] },
+                { type: 'tab', props: { id: changed ? secondId : 'parts', caption: 'Parts' },
+                  children: changed ? second : [{ type: 'noteCard', id: 'pump', props: { title: 'Pump' } }] }] };
+        })"_s);
+    const struct {
+        const char* Fault;
+        QString Second;
+        QString SecondId;
+        QString Message;
+    } refusals[] = {
+        {"a child that is no object", "[7]", "'parts'", "A child of a tab must be an object."},
+        {"an element below a section",
+         "[{ type: 'section', props: { id: 's', title: 'S', titleStyle: 'small' } }, { type: 'noteCard', id: 'late' }]",
+         "'parts'", "Elements not encapsulated with sections may only occur above the first section defined"},
+        {"two sections of one id",
+         "[{ type: 'section', props: { id: 's', title: 'S', titleStyle: 'small' } }, { type: 'section', props: { id: "
+         "'s', title: 'T', titleStyle: 'small' } }]",
+         "'parts'", "Id duplicates"},
+        {"the id of the first tab", "[]", "'work'", "Id duplicates"},
+    };
+    for (const auto& [fault, second, secondId, message] : refusals) {
+        SCOPED_TRACE(fault);
+        data.Js.Load(u"runs = 0; second = "_s + second + u"; secondId = "_s + secondId + u";"_s);
+        const auto host = OpenPage(u"details"_s);
+        const auto model = ModelOf<DetailsPageModel>(host);
+        ASSERT_TRUE(model);
+        WaitForCards();
+        const auto tabs = model->Tabs();
+        ASSERT_EQ(tabs.size(), 2);
+        const auto work = tabs[0];
+        const auto slots = work->CustomModels();
+        const auto sections = work->Sections();
+        const auto actions = work->TabActions();
+        ASSERT_TRUE(actions);
+
+        Change(host, u"details"_s);
+        WaitForCards();
+        const auto error = ModelOf<ErrorPageModel>(host);
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->Code().contains(message)) << error->Code().toStdString();
+        EXPECT_EQ(model->Tabs(), tabs);
+        EXPECT_EQ(work->Caption(), "Work");
+        EXPECT_EQ(work->CustomModels(), slots);
+        EXPECT_EQ(work->Sections(), sections);
+        EXPECT_EQ(work->TabActions(), actions);
+        EXPECT_EQ(work->TabActions()->Actions()[0]->Id(), "a");
+        const auto note = std::dynamic_pointer_cast<NoteCardModel>(slots[0]->Model());
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->Title(), "Subject") << "the refused run's definition reached the card";
+    }
+}
+
+// A details page has no form of its own; what the user typed in an inline edit on it outlives a run that fails as
+// well, with the failure shown above the page. An untouched page gives way to the error page.
+TEST_F(DetailsPageTest, ARunThatFailsOverTextTypedInAnInlineEditKeepsThePage) {
+    data.Js.Load(uR"(
+        var failure = 'none';
+        function details() {
+            if (failure === 'throws')
+                throw new Error('The order is gone');
+            const children = [{ type: 'inlineEditElement', id: 'noteCard', props: { title: 'Note' },
+                                children: [{ type: 'textEdit', props: { id: 'note', value: 'Leak' } }] }];
+            if (failure === 'refused')
+                children.unshift({ type: 'tab', props: { id: 'early' } });
+            return { type: 'detailsPage', props: { header: { type: 'simple', title: 'Order' } }, children };
+        })"_s);
+    const struct {
+        const char* Failure;
+        QString Message;
+    } failures[] = {{"throws", "The order is gone"}, {"refused", "Cannot mix Tabs and Elements."}};
+    for (const auto& [failure, message] : failures) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(Format("{}, {}", failure, typed ? "typed" : "untouched"));
+            menuViews->ErrorPages.clear();
+            data.Js.Load(u"failure = 'none';"_s);
+            const auto host = OpenPage(u"details"_s);
+            const auto model = ModelOf<DetailsPageModel>(host);
+            ASSERT_TRUE(model);
+            WaitForCards();
+            const auto slot = model->Tabs().first()->CustomModels().first();
+            const auto element = std::dynamic_pointer_cast<InlineEditElementModel>(slot->Model());
+            ASSERT_TRUE(element);
+            const auto edit = std::dynamic_pointer_cast<TextEditModel>(element->EditModel());
+            ASSERT_TRUE(edit);
+            if (typed) {
+                edit->SetText(u"Leak at the valve"_s);
+                WaitUntil([&] { return !edit->IsValidating(); });
+            }
+
+            data.Js.Load(u"failure = '"_s + QString::fromUtf8(failure) + u"';"_s);
+            Change(host, u"details"_s);
+            if (typed) {
+                EXPECT_EQ(host->Model(), model);
+                EXPECT_EQ(slot->Model(), element);
+                EXPECT_EQ(edit->Text(), "Leak at the valve");
+                ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+                EXPECT_TRUE(menuViews->ErrorPages[0].contains(message)) << menuViews->ErrorPages[0].toStdString();
+            } else {
+                EXPECT_TRUE(ModelOf<ErrorPageModel>(host));
+                EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
+            }
+        }
     }
 }
 

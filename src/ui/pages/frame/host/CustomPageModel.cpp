@@ -269,10 +269,11 @@ Task<> CustomPageModel::SettleWhenIdleAsync(TaskCompletionSource<> initialized) 
 
 Task<> CustomPageModel::ShowFailureAsync(std::exception_ptr error) {
     const auto self = Shared(this);
-    // A run that fails on a page whose inputs the user changed (a synchronization changed the record under a form)
-    // keeps the page: the error page in its place would drop what the user typed without the close guard's question.
-    // The failure shows above it instead.
-    if (const auto model = Model(); model && co_await model->GetDoInputsHaveChangedAsync()) {
+    // A run that fails on a page whose inputs the user changed (a synchronization changed the record under a form, or
+    // under an inline edit of a details page) keeps the page: the error page in its place would drop what the user
+    // typed without the close guard's question. The failure shows above it instead.
+    if (const auto model = Model();
+        model && (model->HoldsUserInput() || co_await model->GetDoInputsHaveChangedAsync())) {
         Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(error));
         co_return;
     }

@@ -73,10 +73,9 @@ std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ow
     return Make<ContextActionsModel>(ownerId, std::move(title), std::move(buttons));
 }
 
-std::shared_ptr<IContextActionsModel> CreateOrUpdateContextActionsModel(const QString& ownerId,
-                                                                        const JsObjectPtr& props,
-                                                                        std::shared_ptr<IContextActionsModel> current) {
-    auto fresh = CreateContextActionsModel(ownerId, props);
+std::shared_ptr<IContextActionsModel> KeepOrReplaceContextActionsModel(std::shared_ptr<ContextActionsModel> fresh,
+                                                                       const JsObjectPtr& props,
+                                                                       std::shared_ptr<IContextActionsModel> current) {
     // The older form's buttons cannot take new functions in place; it is made anew.
     if (!fresh || !current || AsJsObject(props->GetProperty("primary")) ||
         !ContextActionsModel::ContentEquals(current.get(), fresh.get()))

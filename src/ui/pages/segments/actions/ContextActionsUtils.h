@@ -25,11 +25,12 @@ inline const QString MenuIcon = Icon::Burger;
 std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ownerId,
                                                                const std::shared_ptr<IJsObject>& props);
 
-/// `current` again when `props` in the current form gives the same owner, title and buttons, whose actions then run
-/// the new script functions: an unchanged update announces nothing. Otherwise as CreateContextActionsModel.
-std::shared_ptr<IContextActionsModel> CreateOrUpdateContextActionsModel(const QString& ownerId,
-                                                                        const std::shared_ptr<IJsObject>& props,
-                                                                        std::shared_ptr<IContextActionsModel> current);
+/// `current` again when `fresh`, which CreateContextActionsModel made of `props` in the current form, has the same
+/// owner, title and buttons; their actions then run the new script functions, so that an unchanged update announces
+/// nothing. Otherwise `fresh`.
+std::shared_ptr<IContextActionsModel> KeepOrReplaceContextActionsModel(std::shared_ptr<ContextActionsModel> fresh,
+                                                                       const std::shared_ptr<IJsObject>& props,
+                                                                       std::shared_ptr<IContextActionsModel> current);
 
 /// One button of the older form `{icon, type, actions: [...]}`: a menu for type "menu" or several actions, null
 /// without actions.

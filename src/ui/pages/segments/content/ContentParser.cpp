@@ -43,11 +43,11 @@ Task<> UpdateSlotAsync(std::shared_ptr<CustomElementModel> slot, Task<> pageInit
 } // namespace
 
 /// One walk over a tab's children. It only reads: the sections and slots of the last run take their updates, places
-/// and cards, and the slots' model updates are queued, once every child has been read without error, so that wrong
-/// input leaves the tab as it was.
-class ContentParser::Run {
+/// and cards, and the slots' model updates are queued, in Finish, once every child has been read without error, so
+/// that wrong input leaves the tab as it was.
+class ContentParser::Reading {
 public:
-    Run(const ContentParser& parser, Task<> pageInitialized)
+    Reading(const ContentParser& parser, Task<> pageInitialized)
         : oldSections_(parser.Sections()), pageInitialized_(std::move(pageInitialized)) {
         // Indexed by id, so that matching a long list costs one look-up per element, in whatever order it comes.
         for (const auto& candidate : parser.CustomModels()) {
@@ -77,13 +77,20 @@ public:
         }
     }
 
-    /// Applies what was read: checks first what may still be refused, then updates, numbers and fills the sections,
-    /// gives the reused slots their new places and queues every slot's model update.
-    Content Finish() {
-        for (const PlacedSection& placed : placed_)
+    /// What may still be refused once every child has been read: ids that repeat.
+    void Check() const {
+        Quillmark::ObjectList<ISectionModel> sections;
+        for (const PlacedSection& placed : placed_) {
             JsListUtils::VerifyDuplicateIds(SlotsOf(placed.Children));
+            sections.append(placed.Section);
+        }
+        JsListUtils::VerifyDuplicateIds(sections);
         JsListUtils::VerifyDuplicateIds(content_.CustomModels);
+    }
 
+    /// Applies what was read: updates, numbers and fills the sections, gives the reused slots their new places and
+    /// queues every slot's model update.
+    Content Finish() {
         for (PlacedSection& placed : placed_) {
             if (placed.Update)
                 placed.General->Apply(std::move(*placed.Update), placed.SortOrder);
@@ -242,12 +249,17 @@ void ContentParser::SetCustomModels(Quillmark::ObjectList<ICustomElementModel> c
     customModels_.Set(std::move(customModels));
 }
 
-ContentParser::Content ContentParser::UpdateSectionsAndElements(const JsObjectPtr& viewStructure,
-                                                                Task<> pageInitialized) {
-    Run run(*this, std::move(pageInitialized));
-    run.Walk(viewStructure);
+std::shared_ptr<ContentParser::Reading> ContentParser::ReadSectionsAndElements(const JsObjectPtr& viewStructure,
+                                                                               Task<> pageInitialized) const {
+    auto reading = std::make_shared<Reading>(*this, std::move(pageInitialized));
+    reading->Walk(viewStructure);
+    reading->Check();
+    return reading;
+}
+
+ContentParser::Content ContentParser::Apply(Reading& reading) {
     // The slots that no child claimed go with the old list, and their models with them.
-    return run.Finish();
+    return reading.Finish();
 }
 
 Quillmark::AsyncMutex& ContentParser::GlobalPageDataUpdateLock() {

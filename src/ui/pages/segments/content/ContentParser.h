@@ -35,11 +35,16 @@ public:
     /// The same check as SetSections.
     virtual void SetCustomModels(Quillmark::ObjectList<ICustomElementModel> customModels);
 
-    /// Parses `viewStructure`, an array of snapshots of `{type, props, children}`; null counts as empty. Queues each
-    /// slot's model update, which first waits for `pageInitialized`. Throws JsApiInvalidUsageException (or the error
-    /// of a section's button or layout) for wrong input, and then changes no section, installs nothing and queues no
-    /// update.
-    Content UpdateSectionsAndElements(const JsObjectPtr& viewStructure, Task<> pageInitialized);
+    /// One reading of a tab's children, which Apply turns into the tab's content.
+    class Reading;
+
+    /// Reads `viewStructure`, an array of snapshots of `{type, props, children}`; null counts as empty. It changes
+    /// nothing, so that a page can read all of its tabs before it changes any. Throws JsApiInvalidUsageException (or
+    /// the error of a section's button or layout) for wrong input.
+    std::shared_ptr<Reading> ReadSectionsAndElements(const JsObjectPtr& viewStructure, Task<> pageInitialized) const;
+    /// Updates the sections and slots that `reading` kept, for its subclass to install, and queues each slot's model
+    /// update, which first waits for the reading's `pageInitialized`. Refuses nothing.
+    static Content Apply(Reading& reading);
 
     /// The longest that a script may take to give a page's or a wizard step's structure, or the page's preprocessing.
     static constexpr std::chrono::seconds StructureLimit{20};
@@ -87,8 +92,6 @@ protected:
     ContentParser();
 
 private:
-    class Run;
-
     static Quillmark::OrderedQueue& ModelUpdateQueue();
     static Quillmark::AsyncMutex& GlobalPageDataUpdateLock();
     static std::exception_ptr TimedOut(const QString& what);

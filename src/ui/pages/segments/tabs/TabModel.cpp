@@ -36,26 +36,38 @@ void TabModel::Update(JsObjectPtr tabChildren, Task<> pageInitialized, JsObjectP
 }
 
 void TabModel::Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized, JsObjectPtr actions) {
+    Apply(Read(tabProperties, tabChildren, std::move(pageInitialized), std::move(actions)));
+}
+
+TabModel::Definition TabModel::Read(const JsObjectPtr& tabProperties, const JsObjectPtr& tabChildren,
+                                    Task<> pageInitialized, JsObjectPtr actions) const {
     QString actionsOwner = u""_s;
-    QString caption = u""_s;
+    Definition definition{.Caption = u""_s};
     JsObjectPtr infoBar;
     if (tabProperties) {
         actionsOwner = tabProperties->GetProperty("id").StringOr(u""_s);
-        caption = tabProperties->GetProperty("caption").StringOr(u""_s);
+        definition.Caption = tabProperties->GetProperty("caption").StringOr(u""_s);
         infoBar = AsJsObject(tabProperties->GetProperty("infoBar"));
         if (const JsObjectPtr own = AsJsObject(tabProperties->GetProperty("actions")))
             actions = own;
     }
-    // Everything is read first, so that wrong input leaves the tab as it was. Views, and each section's layout of
-    // its cards, see the new tab once it is all in place: once per update, not once per card that moved.
-    const ChangeBatch batch;
     const ScriptLists::ReadPlace place({}, tabProperties ? Format("the tab '{}'", actionsOwner.left(80)) : QString());
-    const auto infoBarRows = InfoBarFactory::ReadInfoBar(infoBar);
-    auto tabActions = ContextActionsUtils::CreateOrUpdateContextActionsModel(actionsOwner, actions, TabActions());
-    Content content = UpdateSectionsAndElements(tabChildren, std::move(pageInitialized));
-    SetCaption(caption);
-    SetInfoBarModel(InfoBarFactory::ApplyInfoBar(infoBarRows, InfoBarModel()));
-    SetTabActions(std::move(tabActions));
+    definition.InfoBarRows = InfoBarFactory::ReadInfoBar(infoBar);
+    definition.Actions = ContextActionsUtils::CreateContextActionsModel(actionsOwner, actions);
+    definition.ActionsProps = std::move(actions);
+    definition.Children = ReadSectionsAndElements(tabChildren, std::move(pageInitialized));
+    return definition;
+}
+
+void TabModel::Apply(Definition definition) {
+    // Views, and each section's layout of its cards, see the new tab once it is all in place: once per update, not
+    // once per card that moved.
+    const ChangeBatch batch;
+    Content content = ContentParser::Apply(*definition.Children);
+    SetCaption(definition.Caption);
+    SetInfoBarModel(InfoBarFactory::ApplyInfoBar(definition.InfoBarRows, InfoBarModel()));
+    SetTabActions(ContextActionsUtils::KeepOrReplaceContextActionsModel(std::move(definition.Actions),
+                                                                        definition.ActionsProps, TabActions()));
     SetSections(std::move(content.Sections));
     SetCustomModels(std::move(content.CustomModels));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/pages/segments/actions/ContextActionsModel.h"
 #include "ui/pages/segments/content/ContentParser.h"
+#include "ui/pages/segments/infobar/InfoBarFactory.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 
 namespace Korvid {
@@ -30,6 +32,22 @@ public:
     void Update(JsObjectPtr tabChildren, Task<> pageInitialized, JsObjectPtr actions) override;
     void Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized,
                 JsObjectPtr actions) override;
+
+    /// What an update of the tab reads, for Apply to install.
+    struct Definition {
+        QString Caption;
+        std::optional<QList<PropertiesModel::RowDefinition>> InfoBarRows;
+        JsObjectPtr ActionsProps;
+        std::shared_ptr<ContextActionsModel> Actions;
+        std::shared_ptr<ContentParser::Reading> Children;
+    };
+    /// The first half of Update: it changes nothing, so that a page reads all of its tabs before it changes one of
+    /// them. Throws as Update does.
+    Definition Read(const JsObjectPtr& tabProperties, const JsObjectPtr& tabChildren, Task<> pageInitialized,
+                    JsObjectPtr actions) const;
+    /// The second half, which refuses nothing a reading has let pass but ids that repeat across a section and a
+    /// footer.
+    void Apply(Definition definition);
     void UpdateElementSelection(const std::optional<NavigationUri>& childPageUri) override;
 
 private:
