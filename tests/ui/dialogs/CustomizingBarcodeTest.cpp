@@ -227,14 +227,18 @@ protected:
     }
 
     /// Shows the code until the page has looked at a frame of it, or has closed.
-    void Show(const QString& code, CodeFormat format) {
+    /// When the scanner first read a frame with the code, in ms since the epoch; the settling after it, slow under the
+    /// sanitizers, comes later.
+    qint64 Show(const QString& code, CodeFormat format) {
         const auto page = Page();
         if (!page)
             throw InvalidOperationException(Format("The scanner closed before the camera showed '{}'.", code));
         const int decoded = page->DecodedFrames();
         camera_->Play(TestFrameSource::Scene(code, format));
         WaitUntil([&] { return page->DecodedFrames() > decoded || !Page(); });
+        const qint64 read = QDateTime::currentMSecsSinceEpoch();
         window_.Settle();
+        return read;
     }
 
     // Before anything asks for the audio devices.
@@ -278,8 +282,7 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     // The code comes after the code-scanned sound. The script notes when, so that the test's own waits, slow under the
     // sanitizers, are not counted.
     const auto page = Page();
-    Show(u"WO-1001"_s, CodeFormat::QR_CODE);
-    const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
+    const qint64 shownAt = Show(u"WO-1001"_s, CodeFormat::QR_CODE);
     // Such a scan has no list of codes, so the view makes no entry of it, which would be drawn for nobody.
     WaitUntil([&] { return !page->Model()->Results().isEmpty(); });
     window_.Settle();
