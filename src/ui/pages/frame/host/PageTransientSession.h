@@ -27,8 +27,9 @@ public:
     bool IsCommitted() const { return isCommitted_; }
 
     Task<> StartAsync(std::shared_ptr<IDataManager> data);
-    /// Commits or discards the session's changes; a failure leaves the session open. A finish that comes while
-    /// another goes on waits for it, and does its own only when that one failed.
+    /// Commits or discards the session's changes. A refusal leaves the session open; a failure that ended the data
+    /// manager's context, as one of the database does, closes it, its changes gone. A finish that comes while another
+    /// goes on waits for it, and does its own only when that one failed.
     Task<> FinishAsync(std::shared_ptr<IDataManager> data, bool commit);
     /// What leaving would discard: business-object type to ids; empty unless the session is open. Waits for a finish
     /// that goes on.
