@@ -682,6 +682,9 @@ TEST_F(TransientPageOnAFaultyDiskTest, ACommitThatTheDatabaseFailsEndsTheSession
     EXPECT_THAT(data.Js.ErrorOf(u"await opts.close({ commitTransientData: true })"_s).toStdString(),
                 testing::HasSubstr("disk is full"));
     disk.SetFull(false);
+    // Resolving a second try would tell the script that the changes are kept.
+    EXPECT_THAT(data.Js.ErrorOf(u"await opts.close({ commitTransientData: true })"_s).toStdString(),
+                testing::HasSubstr("ended when its commit failed, and close cannot commit it any more"));
     EXPECT_EQ(navigation->BackNavigations, 0);
 
     EXPECT_TRUE(Await(page->ActionBeforeClose()()));

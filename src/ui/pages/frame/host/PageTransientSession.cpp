@@ -38,8 +38,10 @@ Task<> PageTransientSession::EndAsync(std::shared_ptr<IDataManager> data, bool c
     if (const std::exception_ptr failure = co_await ErrorOf(ended)) {
         // A refusal leaves the context to a later finish. A failure of the database has ended it, with its changes:
         // another finish would only be refused, and leaving would be refused with it.
-        if (co_await ErrorOf(data->GetAffectedBusinessObjectsForTransientSessionAsync(*contextId_)))
+        if (co_await ErrorOf(data->GetAffectedBusinessObjectsForTransientSessionAsync(*contextId_))) {
             isFinished_ = true;
+            isLost_ = true;
+        }
         std::rethrow_exception(failure);
     }
     isFinished_ = true;

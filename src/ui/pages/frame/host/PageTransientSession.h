@@ -25,6 +25,8 @@ public:
     /// Opened and not yet committed nor discarded.
     bool IsOpen() const { return contextId_.has_value() && !isFinished_; }
     bool IsCommitted() const { return isCommitted_; }
+    /// Ended by a failure, its changes gone.
+    bool IsLost() const { return isFinished_ && isLost_; }
 
     Task<> StartAsync(std::shared_ptr<IDataManager> data);
     /// Commits or discards the session's changes. A refusal leaves the session open; a failure that ended the data
@@ -40,6 +42,7 @@ private:
     std::optional<QString> contextId_;
     bool isFinished_ = false;
     bool isCommitted_ = false;
+    bool isLost_ = false;
     Task<> finishing_;
 
     Task<> EndAsync(std::shared_ptr<IDataManager> data, bool commit);
