@@ -5,6 +5,8 @@
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/utilities/StringUtils.h"
+#include "framework/tasks/DueCommits.h"
+#include "framework/tasks/TaskCombinators.h"
 
 namespace Korvid::LogoutConditions {
 
@@ -31,6 +33,16 @@ QString ComposeMessage(const QStringList& objections, bool offline) {
 }
 
 Task<bool> CheckConditionsForLogoutAsync(IAuthenticationManagerBaseInternal& owner) {
+    // Otherwise a save that the last edit still has to make would be judged missing, and then be lost with the logout.
+    const CancellationSource patience;
+    const Task<> settled = DueCommits::SettledAsync(patience.Token());
+    if (!settled.IsCompleted())
+        patience.CancelAfter(DueCommitsPatience);
+    if (co_await ErrorOf(settled)) {
+        Log::LogWarn("The logout looks for unsent changes while commits of the user's input have not ended after {} "
+                     "seconds.",
+                     DueCommitsPatience.count());
+    }
     const bool offline = GetNetworkState(owner.Connectivity()) == NetworkState::Offline;
     const QStringList objections = co_await owner.InvokeLogoutRequestedAsync();
     if (!offline && objections.isEmpty()) {

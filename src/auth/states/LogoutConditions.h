@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 namespace Korvid {
 
 class IAuthenticationManagerBaseInternal;
@@ -15,7 +17,12 @@ namespace LogoutConditions {
 inline const QString CancelLogoutId = u"cancelLogout"_s;
 inline const QString AcceptLogoutId = u"acceptLogout"_s;
 
-/// A failing listener fails this, and nothing is logged out.
+/// How long the listeners are asked only after the user's commits under way: what the user typed last, and left, is
+/// saved only once its script has taken it. One that takes longer is most likely awaiting what never comes.
+inline constexpr std::chrono::seconds DueCommitsPatience{10};
+
+/// A failing listener fails this, and nothing is logged out. The listeners are asked once the user's commits under way
+/// have ended, or after `DueCommitsPatience`.
 Task<bool> CheckConditionsForLogoutAsync(IAuthenticationManagerBaseInternal& owner);
 /// The objections, an empty line, and the offline warning, each where there is one.
 QString ComposeMessage(const QStringList& objections, bool offline);

@@ -72,11 +72,15 @@ Task<Value> SaveTransactions::RunWriteAsync(QString id, Write write) {
     co_await unit->AbandonAsync();
     // Pages read without the gate, and the write may not have got as far as naming its roots.
     notifier_.ClearWholeCache();
+    if (open_ && open_->Unit->Id() == id && open_->Committing && !open_->FailedWrite)
+        open_->FailedWrite = error;
     std::rethrow_exception(error);
 }
 
 Task<> SaveTransactions::CommitSaveAsync(QString id) {
     thread_.Check();
+    if (open_ && open_->Unit->Id() == id)
+        open_->Committing = true;
     CountCall(id, +1);
     return BusyAsync(id, RunCommitAsync(id));
 }
@@ -87,6 +91,8 @@ Task<> SaveTransactions::RunCommitAsync(QString id) {
     std::shared_ptr<UnitOfWork> save;
     try {
         save = RequireSave(id);
+        if (open_->FailedWrite)
+            std::rethrow_exception(open_->FailedWrite);
         co_await FinishBlockAsync(save);
         co_await save->CommitAsync();
     } catch (...) {

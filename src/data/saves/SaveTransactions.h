@@ -41,6 +41,8 @@ public:
     Task<Value> WriteAsync(QString id, Write write);
     /// After a failure the save stays open until `RollbackSaveAsync`. A save that was rolled back on behalf of its
     /// script refuses this and every write with the reason, also those that were called before and wait for their turn.
+    /// A write that fails once the script has asked for the commit refuses it with that failure: the script's function
+    /// has ended without waiting for the write, and the save would report as stored what never was.
     Task<> CommitSaveAsync(QString id);
     Task<> RollbackSaveAsync(QString id, QString exceptionMessage);
     /// Completes when the save ends, and fails with the reason when it is rolled back on behalf of its script, so that
@@ -61,6 +63,10 @@ private:
         CancellationSource Watch = {};
         int RunningCalls = 0;
         Timers::TimePoint LastCall = SteadyNow();
+        /// From the call of the commit on, the script has ended its function and hears of no write's failure.
+        bool Committing = false;
+        /// The first write that failed while nobody heard of it.
+        std::exception_ptr FailedWrite;
     };
 
     /// Tells when somebody waits for what an open save holds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/ApplicationClosing.h"
+#include "framework/tasks/DueCommits.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
 
@@ -43,6 +44,8 @@ private:
     }
 
     Task<> RunBurstAsync() {
+        // A burst that keeps the user's work is a commit under way until its function has ended.
+        const Subscription due = atClose_ == AtClose::Run ? DueCommits::Begin() : Subscription();
         const CancellationToken closing = atClose_ == AtClose::Run ? ApplicationClosing::Token() : CancellationToken();
         while ((TimeToWait() > 0ms && !closing.IsCancellationRequested()) || !running_.IsCompleted()) {
             co_await ErrorOf(Delay(TimeToWait(), closing));
@@ -52,6 +55,7 @@ private:
         auto function = std::exchange(function_, nullptr);
         running_ = burst.GetTask();
         (void)Detail::CallInto(burst, function);
+        co_await ErrorOf(burst.GetTask());
     }
 
     const std::chrono::milliseconds interval_;

@@ -1,11 +1,13 @@
 #include "auth/states/AuthenticationManagerStates.h"
 #include "auth/states/InitializingState.h"
 #include "auth/states/LoggedInState.h"
+#include "auth/states/LogoutConditions.h"
 #include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
 #include "auth/storage/AuthenticationStore.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeService.h"
 #include "foundation/values/Json.h"
+#include "framework/tasks/DueCommits.h"
 #include "platform/http/CookieContainer.h"
 #include "support/auth/SignInRig.h"
 #include "support/core/Await.h"
@@ -411,6 +413,33 @@ TEST_F(AuthenticationManagerTest, ACleanUpThatFailsOrReportsAnErrorStopsAtTheErr
         Stop();
         screens->Shown.clear();
     }
+}
+
+// The user taps Logout right after leaving an edit whose script still saves what they typed: the logout must look
+// for unsent changes once that save is in, and gives up waiting only after the patience.
+TEST_F(AuthenticationManagerTest, ALogoutLooksForUnsentChangesOnceTheCommitsUnderWayHaveEnded) {
+    SignIn();
+    ManualTimers timers;
+    host->Choice = u"cancelLogout"_s;
+    Subscription due = DueCommits::Begin();
+    Task<> logout = manager->PerformLogoutAsync();
+    timers.WaitForDelay(LogoutConditions::DueCommitsPatience);
+    database.Save(Order);
+    due.Reset();
+    Await(std::move(logout));
+    const QString warning = Texts::General("LoggedInUserInfo_OpenModifications_Dialog_Text");
+    EXPECT_EQ(host->Trace.last(), u"dialog:"_s + Texts::General("Logout") + u'|' + warning);
+    EXPECT_EQ(StateName(), u"LoggedInState"_s);
+    ASSERT_TRUE(DatabaseExists());
+
+    host->Trace.clear();
+    due = DueCommits::Begin();
+    logout = manager->PerformLogoutAsync();
+    timers.WaitForDelay(LogoutConditions::DueCommitsPatience);
+    timers.Advance(LogoutConditions::DueCommitsPatience);
+    Await(std::move(logout));
+    EXPECT_EQ(host->Trace.value(0), u"dialog:"_s + Texts::General("Logout") + u'|' + warning);
+    EXPECT_TRUE(log.Contains("commits of the user's input have not ended after 10 seconds"));
 }
 
 TEST_F(AuthenticationManagerTest, OfflineALogoutAsksFirstAndAWarningClosedWithoutAChoiceKeepsEverything) {

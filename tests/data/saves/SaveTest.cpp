@@ -197,6 +197,22 @@ TEST_F(SaveTest, AWriteOfTheWrongKindIsRefusedNamingTheArgumentAndTheFunctionAsT
     EXPECT_EQ(data.Database.Count("$ModificationBlock"), 0);
 }
 
+// The function ends before the writes that it did not await; one of them fails while the save commits. (A failure
+// that the function catches leaves it to commit the rest, as in the update's tests.)
+TEST_F(SaveTest, AWriteThatFailsAfterTheFunctionEndedKeepsTheSaveFromCommitting) {
+    const QString failing = u"api.updateAsync(order, { Nope: 1 });"_s;
+    const QString drip = u"api.updateAsync(order, { Subject: 'Drip' });"_s;
+    for (const QString& body : {failing + drip, drip + failing}) {
+        EXPECT_THAT(data.ErrorOfSave("const order = await load('Order', 'o1');" + body).toStdString(),
+                    testing::HasSubstr("'Order' does not define a field called 'Nope'."))
+            << body.toStdString();
+        EXPECT_EQ(StoredSubject(), "Leak");
+    }
+    EXPECT_EQ(data.Database.Count("$ModificationBlock") + data.Database.Count("$Modification"), 0);
+    data.Save(SetSubject("Drip"));
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+}
+
 TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {
     for (const char* thrown : {"new Error('no')", "null", "{ message: 5 }"}) {
         EXPECT_EQ(data.Js.Run(Format("const thrown = {}; try {{ await data.saveAsync(async api => {{ {}"

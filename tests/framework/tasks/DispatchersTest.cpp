@@ -1,4 +1,5 @@
 #include "framework/tasks/DebounceDispatcher.h"
+#include "framework/tasks/DueCommits.h"
 #include "framework/tasks/ThrottleDispatcher.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
@@ -75,6 +76,25 @@ TEST(DebounceDispatcher, AtTheCloseABurstThatKeepsTheUsersWorkRunsAtOnceAndAnoth
     EXPECT_FALSE(later.IsCompleted());
     timers.Advance(1000ms);
     AwaitCompletion(later);
+}
+
+// What waits for the user's commits, such as the logout's look for unsent changes, must not judge before one that a
+// burst still holds back has ended.
+TEST(DebounceDispatcher, ABurstThatKeepsTheUsersWorkIsACommitUnderWayUntilItsFunctionHasEnded) {
+    ManualTimers timers;
+    DebounceDispatcher commit(200ms, AtClose::Run);
+    DebounceDispatcher refresh(200ms, AtClose::Drop);
+    (void)refresh.DebounceAsync([] { return Task<>(); });
+    EXPECT_TRUE(DueCommits::SettledAsync().IsCompleted());
+
+    const TaskCompletionSource<> saving;
+    const Task<> committed = commit.DebounceAsync([&] { return saving.GetTask(); });
+    const Task<> settled = DueCommits::SettledAsync();
+    timers.Advance(200ms);
+    EXPECT_FALSE(settled.IsCompleted()) << "the function still runs";
+    saving.SetCompleted();
+    Await(committed);
+    Await(settled);
 }
 
 TEST(ThrottleDispatcher, DropsCallsWithinTheIntervalUnlessForced) {

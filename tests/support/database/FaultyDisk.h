@@ -29,4 +29,10 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// To be listed before a fixture's other bases, so that the database that they set up opens its file on the disk, and
+/// has closed it before the disk goes.
+struct OnAFaultyDisk {
+    FaultyDisk disk;
+};
+
 } // namespace Korvid

@@ -4,6 +4,7 @@
 #include "foundation/guid/IGuidService.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/tasks/DueCommits.h"
 #include "framework/tasks/Timers.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -86,6 +87,8 @@ std::vector<std::shared_ptr<EditModelBase>> EditModelBase::HoldWithParents() {
 
 Task<> EditModelBase::TriggerValueCommittedEventAsync(ValueChangedEventArgs args) {
     const auto held = HoldWithParents();
+    // Until the script has taken the value, and saved it if it does.
+    const Subscription due = DueCommits::Begin();
     if (IsValidating()) {
         // IsValid still speaks of an earlier value until the running validation has stored its result.
         co_await WaitForValidationAsync();

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/tasks/ApplicationClosing.h"
+#include "framework/tasks/DueCommits.h"
 #include "navigation/IEditService.h"
 #include "ui/edits/typed/EditModel.h"
 
@@ -145,6 +146,8 @@ protected:
 private:
     Task<> TriggerEventsOnUnfocusedAsync() {
         const auto self = Shared(this);
+        // Up to the commit, which counts as under way by itself.
+        const Subscription due = DueCommits::Begin();
         if (this->IsValidating())
             co_await this->WaitForValidationAsync();
         // The user came back meanwhile and may be typing: this leave's commit, and the parent's value that it would

@@ -1,3 +1,4 @@
+#include "framework/tasks/DueCommits.h"
 #include "ui/edits/input/TextEditTest.h"
 
 namespace Korvid {
@@ -113,6 +114,27 @@ TEST_F(InputEditModelTest, ACommitDueAfterLeavingIsLeftToTheNextLeaveOnceTheUser
 
     edit->OnUnfocused(true, false);
     EXPECT_EQ(Committed(), QStringList({u"Oaks/user"_s}));
+}
+
+// The user leaves the edit and goes on at once, to the logout say: what has to see all that the user entered waits
+// for the verdict and for the script that takes the value, with its save.
+TEST_F(InputEditModelTest, ALeftEditIsACommitUnderWayUntilItsScriptHasTakenTheValue) {
+    js.Load(u"var saved; function saveLater(value) { return new Promise(resolve => saved = resolve); }"_s);
+    const auto edit = TextEditOf(u"({ value: 'old', valueCommitted: saveLater, validateInput: answerLater })"_s);
+    const Task<> focus = edit->OnFocusedAsync();
+    js.Run(u"answer('old', 'valid')"_s);
+    Await(focus);
+    Type(edit, u"Oak"_s, false);
+    edit->OnUnfocused(true, false);
+    const Task<> settled = DueCommits::SettledAsync();
+    RunQueuedWork();
+    EXPECT_FALSE(settled.IsCompleted()) << "the verdict is still to come";
+    js.Run(u"answer('Oak', 'valid')"_s);
+    WaitUntil([&] { return js.Eval(u"saved !== undefined"_s).AsBool(); });
+    RunQueuedWork();
+    EXPECT_FALSE(settled.IsCompleted()) << "the script still saves";
+    js.Run(u"saved()"_s);
+    Await(settled);
 }
 
 // The parent element hands the edit a new value while the user is in it.

@@ -2,6 +2,7 @@
 #include "navigation/preserved/IPreserveViewService.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
+#include "support/database/FaultyDisk.h"
 #include "support/logging/LogCapture.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/factory/ElementRegistry.h"
@@ -667,6 +668,34 @@ TEST_F(TransientPageTest, ACommitAfterTheUserLeftWithoutItRejects) {
     data.Js.Eval(u"await opts.close({ commitTransientData: false })"_s);
     EXPECT_EQ(navigation->BackNavigations, 0);
     EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
+}
+
+class TransientPageOnAFaultyDiskTest : public OnAFaultyDisk, public TransientPageTest {};
+
+// The data manager ends a context whose commit the database fails: the page must neither refuse Back for it nor warn
+// of changes that are gone.
+TEST_F(TransientPageOnAFaultyDiskTest, ACommitThatTheDatabaseFailsEndsTheSessionAndBackLeaves) {
+    const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+    disk.SetFull(true);
+    EXPECT_THAT(data.Js.ErrorOf(u"await opts.close({ commitTransientData: true })"_s).toStdString(),
+                testing::HasSubstr("disk is full"));
+    disk.SetFull(false);
+    // Resolving a second try would tell the script that the changes are kept.
+    EXPECT_THAT(data.Js.ErrorOf(u"await opts.close({ commitTransientData: true })"_s).toStdString(),
+                testing::HasSubstr("ended when its commit failed, and close cannot commit it any more"));
+    EXPECT_EQ(navigation->BackNavigations, 0);
+
+    EXPECT_TRUE(Await(page->ActionBeforeClose()()));
+    EXPECT_TRUE(views->Dialogs.isEmpty()) << views->Dialogs.join(u", ").toStdString();
+    Await(page->NotifyGetHiddenAsync(true));
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
+    EXPECT_TRUE(data.Modifications().isEmpty()) << data.Modifications().join(u", ").toStdString();
+    Rename(u"o1"_s, u"Saved"_s);
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+    // The page's settling after its start holds the file open, which must close before the disk goes.
+    WaitUntil([&] { return page.use_count() == 1; });
 }
 
 /// The real data, whose commits wait until the test lets them go.

@@ -1,5 +1,6 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/database/FaultyDisk.h"
 #include "support/time/ManualClock.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
@@ -585,6 +586,42 @@ TEST_F(EditPageOnStackTest, APageThatLeavesAfterItsOwnSaveKeepsItsEditingSession
                   caller.Subject);
         EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
     }
+}
+
+class EditPageOnAFaultyDiskTest : public OnAFaultyDisk, public EditPageOnStackTest {};
+
+// The session's commit fails after the save: the user must hear of it, and keeps the page with the values, which a
+// second save stores.
+TEST_F(EditPageOnAFaultyDiskTest, ASessionThatTheDatabaseFailsToCommitAfterTheSaveIsShownAndThePageStays) {
+    data.Js.Load(uR"(
+        var proceed;
+        var page = () => order({ mode: 'edit', saveAsync: async values => {
+            await data.saveAsync(async api => api.updateAsync(await load('Order', 'o1'), { Subject: values.subject }));
+            await new Promise(resolve => proceed = resolve);
+        } });)"_s);
+    pages.Open({PagesOnStack::Named(u"orders"_s), OwnUri()});
+    host = Open({.Generator = u"() => page()"_s, .Options = u"({ transientSession: { id: 'parts' } })"_s});
+    const auto page = ModelOf<EditPageModel>(host);
+    Await(page->UpdateDataAsync({{u"subject"_s, u"Burst"_s}}));
+    const auto shown = pages.navigation->GetCurrentNavigationStackEntry();
+    Task<> save = PressAsync(page->PrimaryButtonModel());
+    WaitUntil([&] { return !data.Js.Eval(u"proceed === undefined"_s).AsBool(); });
+    disk.SetFull(true);
+    data.Js.Eval(u"(proceed(), proceed = undefined)"_s);
+    Await(std::move(save));
+    disk.SetFull(false);
+    ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+    EXPECT_TRUE(menuViews->ErrorPages[0].contains(u"disk is full"_s)) << menuViews->ErrorPages[0].toStdString();
+    EXPECT_EQ(pages.navigation->GetCurrentNavigationStackEntry(), shown);
+    EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s).value(0).ToString(), "Leak");
+
+    save = PressAsync(page->PrimaryButtonModel());
+    WaitUntil([&] { return !data.Js.Eval(u"proceed === undefined"_s).AsBool(); });
+    data.Js.Eval(u"proceed()"_s);
+    Await(std::move(save));
+    EXPECT_NE(pages.navigation->GetCurrentNavigationStackEntry(), shown) << "the page was left";
+    EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s).value(0).ToString(), "Burst");
+    EXPECT_EQ(menuViews->ErrorPages.size(), 1);
 }
 
 // A save whose closing action keeps the page: the page takes the updates that the action asks for, and a later save

@@ -421,6 +421,10 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
                 u"The page is closed or left already, and close cannot commit its editing session any more."_s);
         co_return;
     }
+    // The same: the session's failed commit, which the script heard of, took what it held.
+    if (keep && closeGuard_.HasLostSession())
+        throw InvalidOperationException(
+            u"The page's editing session ended when its commit failed, and close cannot commit it any more."_s);
     isClosing_ = true;
     GoBackResult left = GoBackResult::Success;
     try {

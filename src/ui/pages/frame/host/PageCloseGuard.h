@@ -35,6 +35,12 @@ public:
         return session_ && session_->IsCommitted();
     }
 
+    /// Its session ended by a failure, with its changes.
+    bool HasLostSession() const {
+        thread_.Check();
+        return session_ && session_->IsLost();
+    }
+
     Task<bool> CanLeaveAsync(std::shared_ptr<IBasePageModel> model, std::shared_ptr<IViewServices> views);
     /// The script closes the page: the open session keeps its changes when asked to, and loses them otherwise.
     Task<> CloseAsync(bool commit);

@@ -33,10 +33,17 @@ Task<> PageTransientSession::FinishAsync(std::shared_ptr<IDataManager> data, boo
 }
 
 Task<> PageTransientSession::EndAsync(std::shared_ptr<IDataManager> data, bool commit) {
-    if (commit)
-        co_await data->CommitTransientContextAsync(*contextId_);
-    else
-        co_await data->RollbackTransientContextAsync(*contextId_);
+    const Task<> ended =
+        commit ? data->CommitTransientContextAsync(*contextId_) : data->RollbackTransientContextAsync(*contextId_);
+    if (const std::exception_ptr failure = co_await ErrorOf(ended)) {
+        // A refusal leaves the context to a later finish. A failure of the database has ended it, with its changes:
+        // another finish would only be refused, and leaving would be refused with it.
+        if (co_await ErrorOf(data->GetAffectedBusinessObjectsForTransientSessionAsync(*contextId_))) {
+            isFinished_ = true;
+            isLost_ = true;
+        }
+        std::rethrow_exception(failure);
+    }
     isFinished_ = true;
     isCommitted_ = commit;
 }

@@ -25,10 +25,13 @@ public:
     /// Opened and not yet committed nor discarded.
     bool IsOpen() const { return contextId_.has_value() && !isFinished_; }
     bool IsCommitted() const { return isCommitted_; }
+    /// Ended by a failure, its changes gone.
+    bool IsLost() const { return isFinished_ && isLost_; }
 
     Task<> StartAsync(std::shared_ptr<IDataManager> data);
-    /// Commits or discards the session's changes; a failure leaves the session open. A finish that comes while
-    /// another goes on waits for it, and does its own only when that one failed.
+    /// Commits or discards the session's changes. A refusal leaves the session open; a failure that ended the data
+    /// manager's context, as one of the database does, closes it, its changes gone. A finish that comes while another
+    /// goes on waits for it, and does its own only when that one failed.
     Task<> FinishAsync(std::shared_ptr<IDataManager> data, bool commit);
     /// What leaving would discard: business-object type to ids; empty unless the session is open. Waits for a finish
     /// that goes on.
@@ -39,6 +42,7 @@ private:
     std::optional<QString> contextId_;
     bool isFinished_ = false;
     bool isCommitted_ = false;
+    bool isLost_ = false;
     Task<> finishing_;
 
     Task<> EndAsync(std::shared_ptr<IDataManager> data, bool commit);

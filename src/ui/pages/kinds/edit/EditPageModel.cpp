@@ -238,7 +238,8 @@ Task<> EditPageModel::AddAndNewActionAsync() {
         Log::LogInfo("The edit page was left while it saved; it opens no fresh page.");
         co_return;
     }
-    co_await KeepSessionAsync();
+    if (!co_await KeepSessionAsync())
+        co_return;
     co_await Service::Navigation->GoBackAndForthAsync(*current, false);
     if (isOpenedFromSearchPage_)
         co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
@@ -265,17 +266,24 @@ Task<> EditPageModel::LeaveAsync() {
         co_await Service::Navigation->GoBackFromAsync(*searchPage, false, true);
 }
 
-Task<> EditPageModel::KeepSessionAsync() {
+Task<bool> EditPageModel::KeepSessionAsync() {
     // The user's save is the commit: the page's going back would otherwise discard the session that holds it.
-    if (const auto host = CustomPageModel())
-        co_await host->CommitSessionAsync();
+    const auto host = CustomPageModel();
+    if (!host)
+        co_return true;
+    // What the user saved may be gone with the session. The page keeps their values, for a save that stores them anew.
+    if (const std::exception_ptr failure = co_await ErrorOf(host->CommitSessionAsync())) {
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
+        co_return false;
+    }
+    co_return true;
 }
 
 Task<GoBackResult> EditPageModel::GoBackAfterStoringAsync() {
     const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
     // A page that the user has gone on from stays, and so does its session, until the user comes back to decide.
-    if (current && NavigationUtils::HasSameIdentity(*current, NavigationUri()))
-        co_await KeepSessionAsync();
+    if (current && NavigationUtils::HasSameIdentity(*current, NavigationUri()) && !co_await KeepSessionAsync())
+        co_return GoBackResult::NavigationRejected;
     co_return co_await Service::Navigation->GoBackFromAsync(NavigationUri(), false, true);
 }
 

@@ -94,7 +94,8 @@ private:
     /// Goes back from this page, and from the search page that opened it, unless the user has left it meanwhile.
     Task<> LeaveAsync();
     /// Commits the editing session in which the page runs, if any, since leaving would discard what the user saved.
-    Task<> KeepSessionAsync();
+    /// False, once the error page has shown why, when the commit failed: the page is to stay.
+    Task<bool> KeepSessionAsync();
     /// Goes back after a save or a delete, keeping what it stored, unless the user has left the page meanwhile.
     Task<GoBackResult> GoBackAfterStoringAsync();
 
