@@ -340,9 +340,12 @@ void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
     // The termination of a promise job stays pending, and would fail whichever call comes next. Let that be this one.
     JSEvaluateScript(Context(), ScriptString(u"void 0"), nullptr, nullptr, 1, nullptr);
     if (lastInterruption_ == Interruption::RunLimit) {
-        throw InvalidOperationException(
+        const std::exception_ptr error = std::make_exception_ptr(InvalidOperationException(
             Format("Script exception Script was terminated, as it ran for longer than the limit of {} seconds.",
-                   QString::number(InSeconds(runLimit_))));
+                   QString::number(InSeconds(runLimit_)))));
+        if (runLimitHandler_)
+            runLimitHandler_(error);
+        std::rethrow_exception(error);
     }
     throw InvalidOperationException(u"Script exception Script was terminated."_s);
 }

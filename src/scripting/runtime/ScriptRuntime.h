@@ -56,6 +56,13 @@ public:
     JSObjectRef MakeArray(std::span<const JSValueRef> elements);
     JSObjectRef MakeFunction(HostFunction function);
 
+    /// Called when a script was terminated for running past the limit, with the error that the operation fails with.
+    /// A promise that the script would have settled then stays pending for ever, also one that it was resuming after
+    /// an await.
+    void SetRunLimitHandler(std::function<void(const std::exception_ptr&)> handler) {
+        runLimitHandler_ = std::move(handler);
+    }
+
     /// A promise that a native caller now awaits is handled, though the engine found it without a handler when the
     /// call that gave it returned.
     void ForgetRejection(JSValueRef promise);
@@ -118,6 +125,7 @@ private:
     ThreadAffinity thread_;
     std::function<bool()> shouldInterrupt_;
     const std::chrono::nanoseconds runLimit_;
+    std::function<void(const std::exception_ptr&)> runLimitHandler_;
     int interruptions_ = 0;
     Interruption lastInterruption_ = Interruption::Asked;
     /// Of the operations that are running, nested in each other.

@@ -191,9 +191,9 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
 
 TEST(CustomizingEngine, EndsAScriptCallThatRunsPastItsLimitAndGoesOn) {
     TestEngine js(nullptr, 300ms);
-    js.Register({.Name = "app", .Methods = {{"CallBack", [](JsObjectPtr function) {
-                                                 function->CallSynchronousThisAsync().Result();
-                                             }}}});
+    js.Register({.Name = "app",
+                 .Methods = {{"CallBack", [](JsObjectPtr function) { function->CallSynchronousThisAsync().Result(); }},
+                             {"PauseAsync", [] { return Executor::Pool()->RunAsync([] {}); }}}});
     js.Load("var kept = 'still here';");
     const std::pair<const char*, std::function<void()>> endless[] = {
         {"top level", [&] { Await(js->LoadCodeAsync("for (;;) {}")); }},
@@ -204,6 +204,10 @@ TEST(CustomizingEngine, EndsAScriptCallThatRunsPastItsLimitAndGoesOn) {
          }},
         {"getter", [&] { Await(js.Live("({ get total() { for (;;) {} } })")->GetPropertyAsync("total")); }},
         {"function", [&] { Await(js.Live("() => { for (;;) {} }")->CallAsyncThisAsync()); }},
+        {"after a wait",
+         [&] {
+             Await(js.Live("async () => { await require('app/v1').pauseAsync(); for (;;) {} }")->CallAsyncThisAsync());
+         }},
     };
     for (const auto& [where, call] : endless) {
         SCOPED_TRACE(where);
