@@ -66,4 +66,17 @@ Task<QByteArray> PackageHubClient::ReadPackageAsync(HttpResponse response, Packa
     co_return bytes;
 }
 
+Task<QString> PackageHubClient::ReadRefusalAsync(HttpResponse response) {
+    // More than a log line quotes of it.
+    constexpr qsizetype quoted = 4096;
+    QByteArray start;
+    while (start.size() < quoted) {
+        const QByteArray piece = co_await response.Content->ReadAsync();
+        if (piece.isEmpty())
+            break;
+        start += piece;
+    }
+    co_return QString::fromUtf8(start.left(quoted));
+}
+
 } // namespace Korvid

@@ -29,6 +29,8 @@ public:
     /// without a length is checked by the archive itself, whose directory comes last. So does a body that is larger
     /// than `limits` allow, as soon as its length or the part read so far says so.
     static Task<QByteArray> ReadPackageAsync(HttpResponse response, PackageLimits limits);
+    /// The start of the body of an answer that brings no package, for the log: a proxy's page may never end.
+    static Task<QString> ReadRefusalAsync(HttpResponse response);
 
     const std::shared_ptr<IHttpClient>& Client() const { return client_; }
 
