@@ -265,7 +265,7 @@ Task<> CustomizationPackageManager::UpdateAsync(QUrl address) {
         co_return co_await StartPackageAsync();
     }
     if (response.StatusCode != 200) {
-        const QString body = co_await response.Content->ReadTextAsync();
+        const QString body = co_await PackageHubClient::ReadRefusalAsync(response);
         Log::LogError("[TryDownloadCustomizingAsync] {} {} {} - isUpdateRunning: {}",
                       HttpStatusName(response.StatusCode), response.ReasonPhrase, Excerpt(body),
                       record.IsUpdateRunning);

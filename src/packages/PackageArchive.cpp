@@ -22,6 +22,11 @@ PackageLimits PackageLimits::FromInstallation(const InstallationSettings& settin
             .JsonFileBytes = settings.PositiveCount(u"packages.maximumJsonFileBytes"_s, defaults.JsonFileBytes)};
 }
 
+void PackageLimits::CheckDownloaded(qint64 bytes) const {
+    if (bytes > UnpackedBytes)
+        throw IOException(Format("The package is larger than the {} allowed.", Megabytes(UnpackedBytes)));
+}
+
 std::optional<QVersionNumber> ParseClientVersion(const QString& text) {
     static const QRegularExpression form(u"^\\d+(\\.\\d+){1,3}$"_s);
     if (!form.match(text).hasMatch())

@@ -16,6 +16,10 @@ struct PackageLimits {
     qint64 UnpackedBytes = qint64(1) << 30;
     /// The client reads each JSON file whole into memory.
     qint64 JsonFileBytes = qint64(64) << 20;
+
+    /// Fails with IOException for a download of more bytes than the package may unpack to: an archive is hardly ever
+    /// larger than its contents, and the client holds it in memory while it unpacks it.
+    void CheckDownloaded(qint64 bytes) const;
 };
 
 /// A downloaded customization package: a ZIP archive with "index.js", "configuration.json", the generated business

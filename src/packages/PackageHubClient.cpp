@@ -46,11 +46,37 @@ Task<HttpResponse> PackageHubClient::HeadAsync(QUrl address) {
                               HttpCompletionOption::ResponseHeadersRead);
 }
 
-Task<QByteArray> PackageHubClient::ReadPackageAsync(HttpResponse response) {
-    const QByteArray bytes = co_await response.Content->ReadAllAsync();
-    if (const std::optional<qint64> length = response.ContentLength(); length && bytes.size() != *length)
+Task<QByteArray> PackageHubClient::ReadPackageAsync(HttpResponse response, PackageLimits limits) {
+    const std::optional<qint64> length = response.ContentLength();
+    if (length)
+        limits.CheckDownloaded(*length);
+    QByteArray bytes;
+    if (length)
+        bytes.reserve(*length);
+    // Piece by piece, so that an endless or huge body stops at the limit instead of filling the memory.
+    while (true) {
+        const QByteArray piece = co_await response.Content->ReadAsync();
+        if (piece.isEmpty())
+            break;
+        limits.CheckDownloaded(bytes.size() + piece.size());
+        bytes += piece;
+    }
+    if (length && bytes.size() != *length)
         throw IOException(Format("The package ended after {} of its {} bytes.", bytes.size(), *length));
     co_return bytes;
+}
+
+Task<QString> PackageHubClient::ReadRefusalAsync(HttpResponse response) {
+    // More than a log line quotes of it.
+    constexpr qsizetype quoted = 4096;
+    QByteArray start;
+    while (start.size() < quoted) {
+        const QByteArray piece = co_await response.Content->ReadAsync();
+        if (piece.isEmpty())
+            break;
+        start += piece;
+    }
+    co_return QString::fromUtf8(start.left(quoted));
 }
 
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/user/AuthenticationUser.h"
+#include "packages/PackageArchive.h"
 #include "platform/http/IHttpClient.h"
 
 namespace Korvid {
@@ -25,8 +26,11 @@ public:
     Task<HttpResponse> HeadAsync(QUrl address);
 
     /// The whole archive of a 200 answer. A body that ends before its Content-Length fails with IOException; one
-    /// without a length is checked by the archive itself, whose directory comes last.
-    static Task<QByteArray> ReadPackageAsync(HttpResponse response);
+    /// without a length is checked by the archive itself, whose directory comes last. So does a body that is larger
+    /// than `limits` allow, as soon as its length or the part read so far says so.
+    static Task<QByteArray> ReadPackageAsync(HttpResponse response, PackageLimits limits);
+    /// The start of the body of an answer that brings no package, for the log: a proxy's page may never end.
+    static Task<QString> ReadRefusalAsync(HttpResponse response);
 
     const std::shared_ptr<IHttpClient>& Client() const { return client_; }
 

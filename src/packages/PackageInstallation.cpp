@@ -53,7 +53,7 @@ Task<> PackageInstallation::RestoreInterruptedAsync() {
 Task<PackageInstallation::Result> PackageInstallation::InstallAsync(HttpResponse response, QString entityTag) {
     thread_.Check();
     // Nothing is moved before the archive is known to be complete, readable and meant for this client.
-    const QByteArray bytes = co_await PackageHubClient::ReadPackageAsync(response);
+    const QByteArray bytes = co_await PackageHubClient::ReadPackageAsync(response, limits_);
     const auto archive = co_await Executor::Pool()->RunAsync([bytes, limits = limits_] {
         auto archive = std::make_shared<PackageArchive>(PackageArchive::Open(bytes, limits));
         archive->CheckBusinessModel();

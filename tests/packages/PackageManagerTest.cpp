@@ -34,6 +34,28 @@ TEST(PackageHubClient, AsksBelowTheHubsPathWithAnEscapedQuery) {
               "&environment=prod");
 }
 
+TEST(PackageHubClient, RefusesAPackageLargerThanItMayUnpackToBeforeItHasArrived) {
+    constexpr qint64 MiB = qint64(1) << 20;
+    StubHttpServer server;
+    const auto heldOpen = [](QByteArray head, qint64 sent) {
+        return [head, sent](const StubHttpServer::Request&, QTcpSocket& connection) {
+            connection.write(head + "\r\n" + QByteArray(sent, '\0'));
+        };
+    };
+    server.On("/endless", heldOpen("HTTP/1.1 200 OK\r\nConnection: close\r\n", 2 * MiB));
+    server.On("/announced", heldOpen("HTTP/1.1 200 OK\r\nContent-Length: 3145728\r\n", 0));
+    server.On("/small", StubHttpServer::Answer(200, QByteArray(MiB / 2, 'z')));
+    const auto client = std::make_shared<HttpClientProvider>()->GetHttpClient();
+    const auto read = [&](const char* path) {
+        return Await(PackageHubClient::ReadPackageAsync(
+            Await(client->GetAsync(server.Url(QString::fromLatin1(path)), HttpCompletionOption::ResponseHeadersRead)),
+            {.UnpackedBytes = MiB}));
+    };
+    for (const char* path : {"/endless", "/announced"})
+        EXPECT_THROWS(read(path), IOException, "The package is larger than the 1.0 MB allowed.") << path;
+    EXPECT_EQ(read("/small"), QByteArray(MiB / 2, 'z'));
+}
+
 TEST(PackageFolders, ADevelopmentServerGivesTheScriptsAddressesBesideItsBase) {
     const struct {
         const char* Base;

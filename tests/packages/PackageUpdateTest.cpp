@@ -757,6 +757,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnservedUpdate{"HubBusy", [](TestBackend& hub) { hub.Faults().Always({Package}, Fault::Status(503)); }},
         UnservedUpdate{"HubFails", [](TestBackend& hub) { hub.Faults().Always({Package}, Fault::Status(500)); }},
+        // Its page never ends, as a proxy's may not.
+        UnservedUpdate{"HubBusyWithoutEnd",
+                       [](TestBackend& hub) {
+                           hub.Faults().Always(
+                               {Package}, Fault([](const Fault::Process&, const std::stop_token& closing) {
+                                   const auto page = [] {
+                                       return DevHub::Response::Bytes(503, QByteArray(1 << 20, 'x'), "text/html");
+                                   };
+                                   return Fault::HeldAfter(64 << 10, {}).Apply(page, closing);
+                               }));
+                       }},
         UnservedUpdate{"SynchronizationCannotStart",
                        [](TestBackend& hub) { hub.Faults().Next({DevHub::Paths::HubData}, Fault::Status(503)); }}),
     [](const testing::TestParamInfo<UnservedUpdate>& info) { return info.param.Name; });

@@ -9,11 +9,19 @@ CallbackRegistry::CallbackRegistry(ScriptRuntime& runtime) : runtime_(runtime) {
     const JSValueRef helpers = runtime_.RunEmbeddedScript(u"callbacks.js"_s);
     wrapDelegate_ = runtime_.KeepProperty(helpers, u"wrapDelegate");
     attachToPromise_ = runtime_.KeepProperty(helpers, u"attachToPromise");
+    // A script that was terminated after an await leaves the promise that a native caller awaits pending for ever, and
+    // which one that is cannot be told: a page would never come. Each wait fails instead; one that was not stuck
+    // fails too, but its script was cut short somewhere as well.
+    runtime_.SetRunLimitHandler([this](const std::exception_ptr& error) { FailWaits(error); });
 }
 
 CallbackRegistry::~CallbackRegistry() {
-    for (const auto& [id, wait] : waits_)
-        wait.TrySetException(std::make_exception_ptr(EngineLink::ShutDownError()));
+    FailWaits(std::make_exception_ptr(EngineLink::ShutDownError()));
+}
+
+void CallbackRegistry::FailWaits(const std::exception_ptr& error) {
+    for (const auto& [id, wait] : std::exchange(waits_, {}))
+        wait.TrySetException(error);
 }
 
 JSValueRef CallbackRegistry::WrapDelegate(const std::shared_ptr<NativeFunction>& function) {

@@ -29,6 +29,8 @@ public:
     std::optional<TaskCompletionSource<Value>> TakeWait(const QString& id);
 
 private:
+    void FailWaits(const std::exception_ptr& error);
+
     QString NewId() { return QString::number(++lastId_); }
     void SweepDelegates();
 

@@ -5,8 +5,8 @@
 
 namespace Korvid {
 
-JsCustomizingEngine::JsCustomizingEngine(std::function<bool()> shouldInterrupt)
-    : link_(std::make_shared<EngineLink>(*this)), runtime_(std::move(shouldInterrupt)) {
+JsCustomizingEngine::JsCustomizingEngine(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit)
+    : link_(std::make_shared<EngineLink>(*this)), runtime_(std::move(shouldInterrupt), runLimit) {
     bridge_.RegisterInterface(internalModule_.Table());
 }
 

@@ -10,8 +10,8 @@ namespace Korvid {
 /// One generation of the engine: a context with the base libraries, and the bridge into it. Script thread.
 class JsCustomizingEngine {
 public:
-    /// See ScriptRuntime for `shouldInterrupt`.
-    explicit JsCustomizingEngine(std::function<bool()> shouldInterrupt);
+    /// See ScriptRuntime for `shouldInterrupt` and `runLimit`.
+    JsCustomizingEngine(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit);
     /// Frees the context with everything in it, and fails the waits for its promises. No script may be running.
     ~JsCustomizingEngine();
 

@@ -23,9 +23,10 @@ constexpr size_t RecordsPerPiece = 100;
 
 } // namespace
 
-CustomizingEngine::CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients)
+CustomizingEngine::CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients,
+                                     std::chrono::milliseconds runLimit)
     : httpClients_(std::move(httpClients)),
-      host_(std::make_shared<EngineHost>()),
+      host_(std::make_shared<EngineHost>(runLimit)),
       started_(ScriptThread()->RunAsync([host = host_] { host->Start(); })) {}
 
 CustomizingEngine::~CustomizingEngine() {

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/BackgroundTaskQueue.h"
 #include "scripting/engine/ICustomizingEngine.h"
+#include "scripting/runtime/ScriptLimits.h"
 
 #include <mutex>
 
@@ -13,8 +14,10 @@ class IHttpClientProvider;
 /// The component that owns the script thread and takes every operation there. It starts in the background. Any thread.
 class CustomizingEngine final : public ICustomizingEngine {
 public:
-    /// The clients are needed only for a development server.
-    explicit CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients);
+    /// The clients are needed only for a development server. A script call that runs for longer than `runLimit` of
+    /// processor time is terminated, and fails.
+    explicit CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients,
+                               std::chrono::milliseconds runLimit = ScriptLimits::MaxRunTime);
     /// Waits until the script thread has ended, but not for ever.
     ~CustomizingEngine() override;
 

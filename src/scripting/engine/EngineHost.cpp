@@ -6,13 +6,14 @@
 
 namespace Korvid {
 
-EngineHost::EngineHost() = default;
+EngineHost::EngineHost(std::chrono::milliseconds runLimit) : runLimit_(runLimit) {}
 EngineHost::~EngineHost() = default;
 
 void EngineHost::Start() {
     thread_.Check();
     try {
-        auto engine = std::make_unique<JsCustomizingEngine>([this] { return engine_ && announcedStops_ > 0; });
+        auto engine =
+            std::make_unique<JsCustomizingEngine>([this] { return engine_ && announcedStops_ > 0; }, runLimit_);
         engine->Bridge().RegisterInterface(console_.Table());
         engine_ = std::move(engine);
         engine_->Runtime().RunEmbeddedScript(u"jsx.js"_s);

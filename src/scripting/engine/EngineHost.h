@@ -13,7 +13,8 @@ class JsCustomizingEngine;
 /// Starts and ends the generations of the engine, and holds what they share. Script thread, except where stated.
 class EngineHost {
 public:
-    EngineHost();
+    /// `runLimit`: see ScriptRuntime.
+    explicit EngineHost(std::chrono::milliseconds runLimit);
     ~EngineHost();
 
     /// If only the element factory fails, this throws but the generation can be used.
@@ -35,6 +36,7 @@ public:
 private:
     /// Made by the engine's owner, then used on the script thread.
     ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
+    const std::chrono::milliseconds runLimit_;
     ConsoleModule console_;
     std::atomic<int> announcedStops_ = 0;
     std::unique_ptr<JsCustomizingEngine> engine_;

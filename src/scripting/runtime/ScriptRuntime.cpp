@@ -10,6 +10,7 @@
 #include "scripting/runtime/ScriptSource.h"
 #include "scripting/runtime/ScriptString.h"
 
+#include <ctime>
 #include <mutex>
 
 // The library exports these, but installs no header for them.
@@ -24,13 +25,17 @@ namespace Korvid {
 namespace {
 
 /// The processor time after which, and the interval at which, a running script may be interrupted.
-constexpr double InterruptPollSeconds = 1;
+constexpr std::chrono::nanoseconds InterruptPoll = 1s;
 
-bool PollInterrupt(JSContextRef context, void* shouldInterrupt) {
-    // The watchdog fires only once for each limit that is set.
-    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(context), InterruptPollSeconds, PollInterrupt,
-                                        shouldInterrupt);
-    return (*static_cast<std::function<bool()>*>(shouldInterrupt))();
+/// What the engine's watchdog counts too: a thread that waits or is not scheduled does not run the script.
+std::chrono::nanoseconds ThreadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+double InSeconds(std::chrono::nanoseconds span) {
+    return std::chrono::duration<double>(span).count();
 }
 
 /// Every native function that scripts call comes through here, so this is the one place where an exception must stop:
@@ -70,20 +75,60 @@ JSGlobalContextRef CreateContext() {
 
 } // namespace
 
-ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
-    : shouldInterrupt_([this, isWanted = std::move(shouldInterrupt)] {
-          const bool interrupts = isWanted();
-          interruptions_ += interrupts;
-          return interrupts;
-      }),
+ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit)
+    : shouldInterrupt_(std::move(shouldInterrupt)),
+      runLimit_(runLimit),
       context_(CreateContext(), JSGlobalContextRelease) {
     if (!context_)
         throw InvalidOperationException(u"failed to create execution context."_s);
-    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InterruptPollSeconds, PollInterrupt,
-                                        &shouldInterrupt_);
+    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InSeconds(std::min(InterruptPoll, runLimit_)),
+                                        ShouldTerminate, this);
     describeThrown_ = AsObject(RunEmbeddedScript(u"errors.js"_s));
     JSValueProtect(Context(), describeThrown_);
     TrackUnhandledRejections();
+}
+
+ScriptRuntime::Running::Running(ScriptRuntime& runtime)
+    : runtime_(runtime), interruptionsBefore_(runtime.interruptions_) {
+    if (runtime_.runningDepth_++ == 0)
+        runtime_.runStart_ = ThreadProcessorTime();
+}
+
+ScriptRuntime::Running::~Running() {
+    --runtime_.runningDepth_;
+}
+
+void ScriptRuntime::Running::ThrowIfInterrupted() const {
+    runtime_.ThrowIfInterruptedSince(interruptionsBefore_);
+}
+
+void ScriptRuntime::Running::ThrowIfFailed(JSValueRef thrown) const {
+    ThrowIfInterrupted();
+    runtime_.ThrowIfSet(thrown);
+}
+
+bool ScriptRuntime::ShouldTerminate(JSContextRef context, void* runtime) {
+    ScriptRuntime& self = *static_cast<ScriptRuntime*>(runtime);
+    std::optional<Interruption> cause;
+    // Also the first poll of each later entry into the engine.
+    std::chrono::nanoseconds nextPoll = std::min(InterruptPoll, self.runLimit_);
+    if (self.shouldInterrupt_()) {
+        cause = Interruption::Asked;
+    } else if (self.runningDepth_ > 0) {
+        const std::chrono::nanoseconds ran = ThreadProcessorTime() - self.runStart_;
+        if (ran >= self.runLimit_)
+            cause = Interruption::RunLimit;
+        else
+            nextPoll = std::min(nextPoll, self.runLimit_ - ran);
+    }
+    // The watchdog fires only once for each limit that is set. Each entry into the engine starts it anew, so it cannot
+    // tell a long run from several short ones: the clock of the outermost operation does.
+    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(context), InSeconds(nextPoll), ShouldTerminate, runtime);
+    if (!cause)
+        return false;
+    ++self.interruptions_;
+    self.lastInterruption_ = *cause;
+    return true;
 }
 
 void ScriptRuntime::TrackUnhandledRejections() {
@@ -143,12 +188,12 @@ void ScriptRuntime::CollectGarbage() {
 
 JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& sourceName) {
     thread_.Check();
+    const Running running(*this);
     const ScriptString text(script);
     const ScriptString name(sourceName);
     JSValueRef thrown = nullptr;
-    const int interruptions = interruptions_;
     const JSValueRef result = JSEvaluateScript(Context(), text, nullptr, name, 1, &thrown);
-    ThrowIfInterruptedSince(interruptions);
+    running.ThrowIfInterrupted();
 
     // A running script can throw a SyntaxError too, so the kind of error does not tell the two apart.
     if (thrown && !JSCheckScriptSyntax(Context(), text, name, 1, nullptr)) {
@@ -167,15 +212,14 @@ JSValueRef ScriptRuntime::RunEmbeddedScript(const QString& fileName) {
 
 JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<const JSValueRef> arguments) {
     thread_.Check();
+    const Running running(*this);
     const JSObjectRef callee = JSValueIsObject(Context(), function) ? const_cast<JSObjectRef>(function) : nullptr;
     if (!callee || !JSObjectIsFunction(Context(), callee))
         throw ArgumentException(u"The value is not a function."_s);
     JSValueRef thrown = nullptr;
-    const int interruptions = interruptions_;
     const JSValueRef result =
         JSObjectCallAsFunction(Context(), callee, self, arguments.size(), arguments.data(), &thrown);
-    ThrowIfInterruptedSince(interruptions);
-    ThrowIfSet(thrown);
+    running.ThrowIfFailed(thrown);
     return result;
 }
 
@@ -185,25 +229,28 @@ JSValueRef ScriptRuntime::Call(JSValueRef function, std::initializer_list<JSValu
 
 JSValueRef ScriptRuntime::GetProperty(JSValueRef object, QStringView name) {
     thread_.Check();
+    const Running running(*this);
     JSValueRef thrown = nullptr;
     const JSValueRef value = JSObjectGetProperty(Context(), AsObject(object), ScriptString(name), &thrown);
-    ThrowIfSet(thrown);
+    running.ThrowIfFailed(thrown);
     return value;
 }
 
 JSValueRef ScriptRuntime::GetElement(JSValueRef object, unsigned index) {
     thread_.Check();
+    const Running running(*this);
     JSValueRef thrown = nullptr;
     const JSValueRef value = JSObjectGetPropertyAtIndex(Context(), AsObject(object), index, &thrown);
-    ThrowIfSet(thrown);
+    running.ThrowIfFailed(thrown);
     return value;
 }
 
 bool ScriptRuntime::HasProperty(JSObjectRef object, QStringView name) {
     thread_.Check();
+    const Running running(*this);
     JSValueRef thrown = nullptr;
     const bool has = JSObjectHasPropertyForKey(Context(), object, MakeText(name), &thrown);
-    ThrowIfSet(thrown);
+    running.ThrowIfFailed(thrown);
     return has;
 }
 
@@ -243,9 +290,10 @@ QString ScriptRuntime::AsText(JSValueRef value) {
 
 QString ScriptRuntime::ToText(JSValueRef value) {
     thread_.Check();
+    const Running running(*this);
     JSValueRef thrown = nullptr;
     const JSStringRef text = JSValueToStringCopy(Context(), value, &thrown);
-    ThrowIfSet(thrown);
+    running.ThrowIfFailed(thrown);
     return ScriptString(text).ToText();
 }
 
@@ -273,6 +321,7 @@ std::span<double> ScriptRuntime::AsNumbers(JSValueRef array) {
 }
 
 ScriptRuntime::ThrownTexts ScriptRuntime::Describe(JSValueRef thrown) {
+    const Running running(*this);
     // Describing runs a script too, which fails when the stack is exhausted or the script was terminated.
     const JSValueRef texts =
         describeThrown_ ? JSObjectCallAsFunction(Context(), describeThrown_, nullptr, 1, &thrown, nullptr) : nullptr;
@@ -290,6 +339,14 @@ void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
         return;
     // The termination of a promise job stays pending, and would fail whichever call comes next. Let that be this one.
     JSEvaluateScript(Context(), ScriptString(u"void 0"), nullptr, nullptr, 1, nullptr);
+    if (lastInterruption_ == Interruption::RunLimit) {
+        const std::exception_ptr error = std::make_exception_ptr(InvalidOperationException(
+            Format("Script exception Script was terminated, as it ran for longer than the limit of {} seconds.",
+                   QString::number(InSeconds(runLimit_)))));
+        if (runLimitHandler_)
+            runLimitHandler_(error);
+        std::rethrow_exception(error);
+    }
     throw InvalidOperationException(u"Script exception Script was terminated."_s);
 }
 

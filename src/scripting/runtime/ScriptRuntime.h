@@ -2,6 +2,7 @@
 
 #include "framework/support/Prelude.h"
 #include "framework/tasks/ThreadAffinity.h"
+#include "scripting/runtime/ScriptLimits.h"
 
 #include <JavaScriptCore/JavaScript.h>
 
@@ -22,8 +23,10 @@ public:
     /// Gives the result, or null after setting `thrown`. No exception may leave it.
     using HostFunction = std::function<JSValueRef(std::span<const JSValueRef> arguments, JSValueRef& thrown)>;
 
-    /// `shouldInterrupt` is asked now and then while a script keeps running; true terminates that script.
-    explicit ScriptRuntime(std::function<bool()> shouldInterrupt);
+    /// `shouldInterrupt` is asked now and then while a script keeps running; true terminates that script. So does
+    /// running for longer than `runLimit` of processor time in one operation of this class.
+    explicit ScriptRuntime(std::function<bool()> shouldInterrupt,
+                           std::chrono::milliseconds runLimit = ScriptLimits::MaxRunTime);
     ~ScriptRuntime();
 
     JSContextRef Context() const { return context_.get(); }
@@ -52,6 +55,13 @@ public:
     JSValueRef MakeNumber(double number) { return JSValueMakeNumber(Context(), number); }
     JSObjectRef MakeArray(std::span<const JSValueRef> elements);
     JSObjectRef MakeFunction(HostFunction function);
+
+    /// Called when a script was terminated for running past the limit, with the error that the operation fails with.
+    /// A promise that the script would have settled then stays pending for ever, also one that it was resuming after
+    /// an await.
+    void SetRunLimitHandler(std::function<void(const std::exception_ptr&)> handler) {
+        runLimitHandler_ = std::move(handler);
+    }
 
     /// A promise that a native caller now awaits is handled, though the engine found it without a handler when the
     /// call that gave it returned.
@@ -82,6 +92,29 @@ private:
         JSValueRef Reason;
     };
 
+    /// Held by every operation that may run a script, even a getter. The outermost one starts the clock of the run
+    /// limit.
+    class [[nodiscard]] Running {
+    public:
+        explicit Running(ScriptRuntime& runtime);
+        ~Running();
+        Q_DISABLE_COPY_MOVE(Running)
+
+        /// When a script was terminated during the operation. An error that it threw then says nothing of why.
+        void ThrowIfInterrupted() const;
+        /// Then what the operation threw, if anything.
+        void ThrowIfFailed(JSValueRef thrown) const;
+
+    private:
+        ScriptRuntime& runtime_;
+        const int interruptionsBefore_;
+    };
+
+    enum class Interruption { Asked, RunLimit };
+
+    /// The engine's watchdog asks this while a script runs; true terminates the script.
+    static bool ShouldTerminate(JSContextRef context, void* runtime);
+
     void TrackUnhandledRejections();
     /// Logs each rejection that is still without a handler.
     void ReportUnhandledRejections();
@@ -91,7 +124,14 @@ private:
 
     ThreadAffinity thread_;
     std::function<bool()> shouldInterrupt_;
+    const std::chrono::nanoseconds runLimit_;
+    std::function<void(const std::exception_ptr&)> runLimitHandler_;
     int interruptions_ = 0;
+    Interruption lastInterruption_ = Interruption::Asked;
+    /// Of the operations that are running, nested in each other.
+    int runningDepth_ = 0;
+    /// The thread's processor time when the outermost of them began.
+    std::chrono::nanoseconds runStart_{};
     std::vector<std::unique_ptr<HostFunction>> hostFunctions_;
     std::unique_ptr<OpaqueJSContext, void (*)(JSGlobalContextRef)> context_;
     JSObjectRef describeThrown_ = nullptr;

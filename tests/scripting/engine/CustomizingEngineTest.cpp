@@ -189,6 +189,44 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
     EXPECT_EQ(js.Eval("1 + 1"), 2);
 }
 
+TEST(CustomizingEngine, EndsAScriptCallThatRunsPastItsLimitAndGoesOn) {
+    TestEngine js(nullptr, 300ms);
+    js.Register({.Name = "app",
+                 .Methods = {{"CallBack", [](JsObjectPtr function) { function->CallSynchronousThisAsync().Result(); }},
+                             {"PauseAsync", [] { return Executor::Pool()->RunAsync([] {}); }}}});
+    js.Load("var kept = 'still here';");
+    const std::pair<const char*, std::function<void()>> endless[] = {
+        {"top level", [&] { Await(js->LoadCodeAsync("for (;;) {}")); }},
+        {"promise job", [&] { Await(js->EvaluateAsync("(async () => { await 0; for (;;) {} })()")); }},
+        {"called back, its caller catching",
+         [&] {
+             Await(js->LoadCodeAsync("for (;;) try { require('app/v1').callBack(() => { for (;;) {} }); } catch {}"));
+         }},
+        {"getter", [&] { Await(js.Live("({ get total() { for (;;) {} } })")->GetPropertyAsync("total")); }},
+        {"function", [&] { Await(js.Live("() => { for (;;) {} }")->CallAsyncThisAsync()); }},
+        {"after a wait",
+         [&] {
+             Await(js.Live("async () => { await require('app/v1').pauseAsync(); for (;;) {} }")->CallAsyncThisAsync());
+         }},
+    };
+    for (const auto& [where, call] : endless) {
+        SCOPED_TRACE(where);
+        EXPECT_THROWS(call(), InvalidOperationException,
+                      "Script was terminated, as it ran for longer than the limit of 0.3 seconds.");
+        EXPECT_EQ(js.Eval("kept"), "still here") << "the next call runs in the same context";
+    }
+}
+
+TEST(CustomizingEngine, LetsALongRunFinishAndCountsNoWaitTowardsTheLimit) {
+    TestEngine js(nullptr, 2s);
+    js.Register({.Name = "app", .Methods = {{"PauseAsync", [] { return Executor::Pool()->RunAsync([] {}); }}}});
+    // Each run passes a poll of the engine's watchdog; together they pass the limit.
+    EXPECT_EQ(js.Run("const busy = () => { const end = Date.now() + 1200; while (Date.now() < end) {} };"
+                     "busy(); await require('app/v1').pauseAsync(); busy(); await require('app/v1').pauseAsync();"
+                     "busy(); return 'done';"),
+              "done");
+}
+
 /// The collector's idle timer crashes when Qt's event loop drives it. It would fire after minutes; these options, which
 /// only a new process reads, make it due at once.
 [[noreturn]] void AllocateAndIdleWithAnEagerTimer() {

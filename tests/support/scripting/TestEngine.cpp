@@ -20,8 +20,8 @@ QString Returning(const QString& expression) {
 
 } // namespace
 
-TestEngine::TestEngine(std::shared_ptr<IHttpClientProvider> httpClients)
-    : engine_(std::make_shared<CustomizingEngine>(std::move(httpClients))) {}
+TestEngine::TestEngine(std::shared_ptr<IHttpClientProvider> httpClients, std::chrono::milliseconds runLimit)
+    : engine_(std::make_shared<CustomizingEngine>(std::move(httpClients), runLimit)) {}
 
 void TestEngine::Register(std::shared_ptr<ICustomizationInterfaceProvider> provider) {
     providers_.push_back(provider);

@@ -4,6 +4,7 @@
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/runtime/ScriptLimits.h"
 #include "support/core/Await.h"
 
 namespace Korvid {
@@ -18,7 +19,8 @@ class IHttpClientProvider;
 ///     const ItemModel model(js.Snapshot("{ title: 'Pump', onPressed: () => ++presses }"));
 class TestEngine {
 public:
-    explicit TestEngine(std::shared_ptr<IHttpClientProvider> httpClients = nullptr);
+    explicit TestEngine(std::shared_ptr<IHttpClientProvider> httpClients = nullptr,
+                        std::chrono::milliseconds runLimit = ScriptLimits::MaxRunTime);
 
     const std::shared_ptr<ICustomizingEngine>& Engine() const { return engine_; }
     ICustomizingEngine* operator->() const { return engine_.get(); }
