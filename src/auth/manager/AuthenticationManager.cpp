@@ -15,6 +15,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
 #include "platform/http/IHttpClientProvider.h"
+#include "platform/secrets/ISecureStorage.h"
 
 namespace Korvid {
 
@@ -253,6 +254,10 @@ AuthenticationManager::Factory AuthenticationManager::HandleStateInitializationE
     } catch (const FatalLoginException& fatal) {
         return AuthenticationManagerStates::FatalError(std::nullopt, Texts::General("Login_OldData_Title"),
                                                        fatal.UserMessage());
+    } catch (const SecureStorageException& store) {
+        // Its message says what to start, unlock or repair.
+        return AuthenticationManagerStates::FatalError(std::nullopt, Texts::General("Login_OldData_Title"),
+                                                       Texts::General("SignIn_SecureStoreUnusable", store.Message()));
     } catch (...) {
     }
     return AuthenticationManagerStates::FatalError();

@@ -470,8 +470,11 @@ TEST_F(AuthenticationManagerTest, AStoreThatCannotBeOpenedShowsTheErrorAndDelete
     Start(std::make_shared<LockedStorage>());
     WaitUntil([&] { return !screens->Shown.isEmpty(); });
     EXPECT_EQ(StateName(), u"FatalErrorState"_s);
-    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u'|' +
-                                         Texts::General("FatalErrorState_Description"));
+    // What the store says of itself is what the user can act on.
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("Login_OldData_Title") + u'|' +
+                                         Texts::General("SignIn_SecureStoreUnusable", u"locked"_s));
+    EXPECT_EQ(Texts::General("SignIn_SecureStoreUnusable", u"locked"_s),
+              u"The store that keeps the signed-in user cannot be used. locked"_s);
     EXPECT_EQ(events, QStringList());
     EXPECT_TRUE(DatabaseExists());
     EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
