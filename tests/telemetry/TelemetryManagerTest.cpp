@@ -83,23 +83,31 @@ TEST_F(TelemetryManagerTest, NothingIsSentOrLoggedWhileTrackingIsOffOrWhenACalle
 }
 
 TEST_F(TelemetryManagerTest, UnreadableConsentsCountAsOffAndTheFirstChoiceReplacesThem) {
-    rig.Settle();
-    rig.Manager.reset();
-    QFile file(rig.Folder.filePath(u"settings/Korvid.Components.Telemetry.TelemetrySettings.json"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("{\"AutomaticallySendCrashReports\": tr");
-    file.close();
-    const LogCapture log;
-    rig.Restart();
-    Await(rig.Manager->LoadedAsync());
-    RunQueuedWork(); // the send loop waits for the load, and must not spin on its failure
-    EXPECT_FALSE(rig.Manager->AutomaticallySendCrashReports());
-    EXPECT_FALSE(rig.Manager->IsTrackingEnabled());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "consents of crash and usage reports cannot be read")) << log.Text();
-    EXPECT_FALSE(log.Contains(LogLevel::Fatal, "send loop")) << log.Text();
+    for (const char* damaged : {
+             "{\"AutomaticallySendCrashReports\": tr",
+             // Changed outside, and unclear: consent that is unclear is none.
+             R"({"AutomaticallySendCrashReports": false, "IsTrackingEnabled": false,)"
+             R"( "AutomaticallySendCrashReports": true, "IsTrackingEnabled": true})",
+         }) {
+        SCOPED_TRACE(damaged);
+        rig.Settle();
+        rig.Manager.reset();
+        QFile file(rig.Folder.filePath(u"settings/Korvid.Components.Telemetry.TelemetrySettings.json"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        const LogCapture log;
+        rig.Restart();
+        Await(rig.Manager->LoadedAsync());
+        RunQueuedWork(); // the send loop waits for the load, and must not spin on its failure
+        EXPECT_FALSE(rig.Manager->AutomaticallySendCrashReports());
+        EXPECT_FALSE(rig.Manager->IsTrackingEnabled());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "consents of crash and usage reports cannot be read")) << log.Text();
+        EXPECT_FALSE(log.Contains(LogLevel::Fatal, "send loop")) << log.Text();
 
-    Consent();
-    EXPECT_TRUE(rig.Stored<TelemetrySettings>()->IsTrackingEnabled);
+        Consent();
+        EXPECT_TRUE(rig.Stored<TelemetrySettings>()->IsTrackingEnabled);
+    }
 }
 
 TEST_F(TelemetryManagerTest, AQuickOffAndOnEndsWithTrackingOnEverywhere) {
@@ -146,6 +154,7 @@ TEST_F(TelemetryManagerTest, UsageIsTrackedOnlyWhenNoStoredRecordRefusesItAndThe
              Case{"both say yes", true, R"({"TelemetryState": 0})", nullptr, true},
              Case{"the answer says no", true, R"({"TelemetryState": 1})", nullptr, false},
              Case{"the answer is damaged", true, R"({"TelemetryState": )", nullptr, false},
+             Case{"the answer is given twice", true, R"({"TelemetryState": 1, "TelemetryState": 0})", nullptr, false},
              Case{"the consent says no", false, R"({"TelemetryState": 0})", nullptr, false},
              Case{"an earlier switch says no", true, nullptr, R"({"Enabled": false})", false},
              Case{"an earlier switch says yes", true, nullptr, R"({"Enabled": true})", true},

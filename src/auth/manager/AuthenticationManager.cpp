@@ -1,5 +1,6 @@
 #include "auth/manager/AuthenticationManager.h"
 
+#include "auth/errors/SignInExceptions.h"
 #include "auth/login/ILoginScreens.h"
 #include "auth/login/LoginDialogues.h"
 #include "auth/manager/IAuthenticationAfterLoginTaskProvider.h"
@@ -12,6 +13,7 @@
 #include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
+#include "foundation/texts/Texts.h"
 #include "platform/http/IHttpClientProvider.h"
 #include "platform/secrets/ISecureStorage.h"
 
@@ -255,9 +257,18 @@ AuthenticationManager::Factory AuthenticationManager::HandleStateInitializationE
     // The error screen is the last resort; should it fail itself, it stays as far as it got.
     if (std::dynamic_pointer_cast<FatalErrorState>(CurrentState()))
         return AuthenticationManagerStates::None();
-    // A keyring that is locked or missing is for the user to mend, so the screen says what the store answered.
-    if (const auto* store = ExceptionAs<SecureStorageException>(error))
-        return AuthenticationManagerStates::FatalError(std::nullopt, std::nullopt, store->Message());
+    // What the user or an administrator can act on is said; anything else is the unexpected error it is.
+    try {
+        std::rethrow_exception(error);
+    } catch (const FatalLoginException& fatal) {
+        return AuthenticationManagerStates::FatalError(std::nullopt, Texts::General("Login_OldData_Title"),
+                                                       fatal.UserMessage());
+    } catch (const SecureStorageException& store) {
+        // Its message says what to start, unlock or repair.
+        return AuthenticationManagerStates::FatalError(std::nullopt, Texts::General("Login_OldData_Title"),
+                                                       Texts::General("SignIn_SecureStoreUnusable", store.Message()));
+    } catch (...) {
+    }
     return AuthenticationManagerStates::FatalError();
 }
 

@@ -1,16 +1,33 @@
 #include "auth/states/InitializingState.h"
 
+#include "auth/errors/SignInExceptions.h"
 #include "auth/states/AuthenticationManagerStates.h"
 #include "auth/storage/AuthenticationStorageLegacy.h"
 #include "auth/storage/AuthenticationStore.h"
 #include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/time/IDateTimeService.h"
+#include "foundation/values/Json.h"
 
 namespace Korvid {
 
 using namespace AuthenticationManagerStates;
+
+namespace {
+
+/// Names the setting and what it gave, since only whoever set it can mend it and signing in again cannot.
+FatalLoginException UnusableAddressError(bool fromCommandLine, const QString& address) {
+    const QString setting = fromCommandLine ? u"-authenticationUrl"_s : u"authentication.url"_s;
+    return FatalLoginException(Format("The {} {} gives no http or https address of the authentication service: \"{}\"",
+                                      fromCommandLine ? "launch switch" : "installation setting", setting, address),
+                               address.isEmpty()
+                                   ? Texts::General("SignIn_AuthServerAddressMissing", setting)
+                                   : Texts::General("SignIn_AuthServerAddressUnusable", setting, address));
+}
+
+} // namespace
 
 Task<AuthenticationStateFactory> InitializingState::ExecuteStateEntryActionAsync(CancellationToken) {
     IAuthenticationManagerBaseInternal& owner = Owner();
@@ -21,8 +38,8 @@ Task<AuthenticationStateFactory> InitializingState::ExecuteStateEntryActionAsync
     Log::LogInfo("[AuthenticationManagerBase] Using AuthServer: {} From Command Line? {}", address,
                  fromCommandLine ? u"yes"_s : u"no"_s);
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
-        throw ArgumentException(u"The address of the authentication service is no absolute address: "_s + address);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))
+        throw UnusableAddressError(fromCommandLine.has_value(), address);
     owner.SetAuthServerBaseUrl(url);
 
     co_await HandleLegacyDataAsync();
@@ -55,7 +72,7 @@ Task<> InitializingState::HandleLegacyDataAsync() {
 Task<> InitializingState::CheckFirstTimeSetUpAsync() {
     IAuthenticationManagerBaseInternal& owner = Owner();
     Log::LogInfo("InitializingState: start CheckFirstTimeSetUpAsync.");
-    if (co_await owner.Settings().LoadSettingsAsync<AuthenticationManagerSettings>()) {
+    if (co_await HasStartedBeforeAsync()) {
         Log::LogInfo("InitializingState: start CheckFirstTimeSetUpAsync: the app was already started before.");
         co_return;
     }
@@ -63,6 +80,21 @@ Task<> InitializingState::CheckFirstTimeSetUpAsync() {
     co_await owner.Settings().SaveSettingsAsync(AuthenticationManagerSettings());
     Log::LogInfo("InitializingState: start CheckFirstTimeSetUpAsync: the app was never started before, user and token "
                  "were deleted.");
+}
+
+Task<bool> InitializingState::HasStartedBeforeAsync() {
+    ISettingsStorageProvider& settings = Owner().Settings();
+    try {
+        co_return (co_await settings.LoadSettingsAsync<AuthenticationManagerSettings>()).has_value();
+    } catch (const JsonException&) {
+        // The marker speaks by being there, and it holds nothing else: a damaged one still says that this installation
+        // has started before, and the stored user stays. A file that cannot be read at all still fails the start.
+        Log::LogWarn("InitializingState: the marker of an earlier start is damaged; it still counts and is written "
+                     "anew. {}",
+                     Describe(std::current_exception()));
+    }
+    co_await settings.SaveSettingsAsync(AuthenticationManagerSettings());
+    co_return true;
 }
 
 Task<AuthenticationStateFactory> InitializingState::ChooseNextStateAsync() {

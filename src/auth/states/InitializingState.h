@@ -24,6 +24,7 @@ public:
 private:
     Task<> HandleLegacyDataAsync();
     Task<> CheckFirstTimeSetUpAsync();
+    Task<bool> HasStartedBeforeAsync();
     Task<Factory> ChooseNextStateAsync();
 };
 

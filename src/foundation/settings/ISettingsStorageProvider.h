@@ -37,9 +37,9 @@ public:
         co_return Settings::FromValue(stored);
     }
 
-    /// As `LoadSettingsAsync`, for settings that may start afresh: a file that is damaged (cut short, not JSON, or not
-    /// of the type's form) is logged, kept beside its place under another name, and counts as nothing stored. A file
-    /// that cannot be read at all still fails.
+    /// As `LoadSettingsAsync`, for settings that may start afresh: a file that is damaged (cut short, not JSON, naming
+    /// a member twice, or not of the type's form) is logged, kept beside its place under another name, and counts as
+    /// nothing stored. A file that cannot be read at all still fails.
     template <StorableSettings Settings>
     Task<std::optional<Settings>> LoadSettingsOrStartAfreshAsync() {
         std::exception_ptr damage;

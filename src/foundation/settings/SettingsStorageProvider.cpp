@@ -22,7 +22,8 @@ Value Read(const QString& path) {
     const QByteArray json = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
         ThrowFailure("read", file);
-    return ParseJson(json);
+    // Only the client writes these files, never with a name twice; a file that has one is damaged.
+    return ParseJson(json, {.RefuseDuplicateNames = true});
 }
 
 void Replace(const QString& path, const QByteArray& json) {

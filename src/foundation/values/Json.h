@@ -19,23 +19,30 @@ public:
 /// Deeper nesting is refused in both directions, so that outside input cannot exhaust the stack.
 inline constexpr int MaxJsonDepth = 256;
 
+/// How strictly ParseJson reads.
+struct JsonReadOptions {
+    /// An object that names a member twice fails the read. For the records that the client writes itself: a second
+    /// member came from outside, and which of the two was meant is unclear. Peers' documents keep the last one.
+    bool RefuseDuplicateNames = false;
+};
+
 /// Reads one JSON document; throws JsonException.
 ///
-/// Members keep their order, and the last of two with the same name wins. A number without fraction and exponent
-/// becomes the smallest of Int32, Int64 and Decimal that holds it; every other number the nearest Double. A text
-/// stays a text, however much it looks like a date. A byte-order mark, comments and trailing commas are accepted, and
-/// a text cut inside a character reads with U+FFFD in place of what is left of it.
-Value ParseJson(QByteArrayView utf8);
+/// Members keep their order, and the last of two with the same name wins unless the options refuse them. A number
+/// without fraction and exponent becomes the smallest of Int32, Int64 and Decimal that holds it; every other number
+/// the nearest Double. A text stays a text, however much it looks like a date. A byte-order mark, comments and
+/// trailing commas are accepted, and a text cut inside a character reads with U+FFFD in place of what is left of it.
+Value ParseJson(QByteArrayView utf8, JsonReadOptions options = {});
 template <std::same_as<QString> Text>
-Value ParseJson(const Text& text) {
-    return ParseJson(text.toUtf8());
+Value ParseJson(const Text& text, JsonReadOptions options = {}) {
+    return ParseJson(text.toUtf8(), options);
 }
 
 /// As ParseJson, but gives nothing for a text that is not JSON.
-std::optional<Value> TryParseJson(QByteArrayView utf8);
+std::optional<Value> TryParseJson(QByteArrayView utf8, JsonReadOptions options = {});
 template <std::same_as<QString> Text>
-std::optional<Value> TryParseJson(const Text& text) {
-    return TryParseJson(text.toUtf8());
+std::optional<Value> TryParseJson(const Text& text, JsonReadOptions options = {}) {
+    return TryParseJson(text.toUtf8(), options);
 }
 
 enum class JsonFormat { Compact, Indented };

@@ -34,12 +34,17 @@ Value JsonValueBuilder::Take() {
     return value;
 }
 
-bool JsonValueBuilder::on_object_end(size_t size, Error&) {
+bool JsonValueBuilder::on_object_end(size_t size, Error& error) {
     const auto first = stack_.end() - std::ptrdiff_t(size * 2);
     ValueMap map;
     map.Reserve(qsizetype(size));
     for (auto member = first; member != stack_.end(); member += 2)
         map.Set(member[0].AsString(), std::move(member[1]));
+    if (refusesDuplicateNames_ && map.Size() != qsizetype(size)) {
+        foundDuplicateName_ = true;
+        error = boost::json::error::syntax;
+        return false;
+    }
     stack_.erase(first, stack_.end());
     return Push(std::move(map));
 }

@@ -24,6 +24,12 @@ public:
     using Error = boost::json::error_code;
     using Text = boost::json::string_view;
 
+    /// With `refusesDuplicateNames`, an object that names a member twice fails the parse.
+    explicit JsonValueBuilder(bool refusesDuplicateNames = false) : refusesDuplicateNames_(refusesDuplicateNames) {}
+
+    /// Whether the parse failed on a member's name that appeared twice.
+    bool FoundDuplicateName() const { return foundDuplicateName_; }
+
     /// The value that has just been completed at the outermost level. The builder can then build the next one.
     Value Take();
 
@@ -68,6 +74,8 @@ private:
     /// Finished values, and the keys before them, that wait for the end of their list or map.
     std::vector<Value> stack_;
     std::string pieces_;
+    bool refusesDuplicateNames_;
+    bool foundDuplicateName_ = false;
 };
 
 } // namespace Korvid

@@ -32,10 +32,22 @@ AsyncSemaphore& Sends() {
     return semaphore;
 }
 
-/// How long a report waits for a token refresh, or for a token, which may need one. While the sign-in is still starting
-/// up (the package's error screen) it parks a refresh until it moves on, which may be never; past this the report goes
-/// on without a token instead of holding its page, and every report behind it, for ever.
+/// How long a report waits for the signed-in user, a token refresh, or a token, which may need one. While the sign-in
+/// is still starting up (the package's error screen) it parks each of these calls until it moves on, which may be
+/// never; past this the report goes on without what did not come instead of holding its page, and every report behind
+/// it, for ever.
 constexpr auto RefreshPatience = 15s;
+
+/// The signed-in user, or none when the sign-in did not say in time: the report then goes as nobody's.
+Task<std::optional<AuthenticationUser>> UserWithinPatienceAsync(IAuthenticationManager& authentication) {
+    try {
+        co_return co_await WithTimeout(authentication.GetUserAsync(), RefreshPatience);
+    } catch (const TimeoutException&) {
+        Log::LogError("The signed-in user did not come within {} seconds; the report goes without a user.",
+                      RefreshPatience.count());
+    }
+    co_return std::nullopt;
+}
 
 /// The access token, or none when it did not come in time.
 Task<std::optional<QString>> TokenWithinPatienceAsync(IAuthenticationManager& authentication) {
@@ -142,7 +154,7 @@ Task<SendingReportResult> DiagnosticReportUtils::SendLockedAsync(DiagnosticRepor
         Log::LogError("No diagnostic report service is configured (installation setting \"diagnosticReport.url\").");
         co_return SendingReportResult::GenericFailure;
     }
-    const std::optional<AuthenticationUser> user = co_await services.Authentication->GetUserAsync();
+    const std::optional<AuthenticationUser> user = co_await UserWithinPatienceAsync(*services.Authentication);
     std::optional<AttachmentBaseInfo> database;
     if (content.SendDatabase) {
         database = co_await services.Attachments->PrepareUploadDatabaseAsAttachmentAsync();

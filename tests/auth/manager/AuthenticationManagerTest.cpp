@@ -563,8 +563,11 @@ TEST_F(AuthenticationManagerTest, AStoreThatCannotBeOpenedShowsTheErrorAndDelete
     Start(std::make_shared<LockedStorage>());
     WaitUntil([&] { return !screens->Shown.isEmpty(); });
     EXPECT_EQ(StateName(), u"FatalErrorState"_s);
-    // What the store answered is what the user can mend, such as a keyring to unlock.
-    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u"|locked"_s);
+    // What the store says of itself is what the user can act on.
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("Login_OldData_Title") + u'|' +
+                                         Texts::General("SignIn_SecureStoreUnusable", u"locked"_s));
+    EXPECT_EQ(Texts::General("SignIn_SecureStoreUnusable", u"locked"_s),
+              u"The store that keeps the signed-in user cannot be used. locked"_s);
     EXPECT_EQ(events, QStringList());
     EXPECT_TRUE(DatabaseExists());
     EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
@@ -576,7 +579,8 @@ TEST_F(AuthenticationManagerTest, ASignInThatCannotBeKeptSaysWhatTheStoreAnswere
     Start(store);
     WaitForState(u"FatalErrorState"_s);
     WaitUntil([&] { return !screens->Shown.isEmpty() && screens->Shown.last().startsWith(u"error:"_s); });
-    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u"|locked"_s);
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("Login_OldData_Title") + u'|' +
+                                         Texts::General("SignIn_SecureStoreUnusable", u"locked"_s));
     EXPECT_FALSE(events.contains(u"LoggedIn"_s));
 }
 
@@ -674,6 +678,62 @@ TEST_F(AuthenticationManagerTest, TheLaunchSwitchNamesTheAuthenticationServiceFo
     EXPECT_EQ(manager->AuthServerBaseUrl(), QUrl(other.Url()));
     EXPECT_TRUE(log.Contains("Using AuthServer: " + other.Url() + " From Command Line? yes"));
     EXPECT_TRUE(backend.Requests({DevHub::Paths::Token}).isEmpty());
+}
+
+TEST_F(AuthenticationManagerTest, AnUnusableServiceAddressNamesItsSettingAndValueOnTheErrorScreen) {
+    struct Case {
+        const char* Name;
+        QStringList Switches;
+        QUrl Installed;
+        QString Description;
+    };
+    const QUrl service(backend.Url());
+    for (const Case& c : {
+             Case{
+                 "a switch without a scheme",
+                 {"-authenticationUrl", "sign-in.example.com"},
+                 service,
+                 Texts::General("SignIn_AuthServerAddressUnusable", u"-authenticationUrl"_s, u"sign-in.example.com"_s)},
+             Case{"a switch of another scheme",
+                  {"-authenticationUrl", "ftp://sign-in.example.com"},
+                  service,
+                  Texts::General("SignIn_AuthServerAddressUnusable", u"-authenticationUrl"_s,
+                                 u"ftp://sign-in.example.com"_s)},
+             Case{"no address installed",
+                  {},
+                  QUrl(),
+                  Texts::General("SignIn_AuthServerAddressMissing", u"authentication.url"_s)},
+         }) {
+        SCOPED_TRACE(c.Name);
+        Stop();
+        screens->Shown.clear();
+        authServerUrl = c.Installed;
+        Start(nullptr, c.Switches);
+        WaitUntil([&] { return !screens->Shown.isEmpty(); });
+        EXPECT_EQ(StateName(), u"FatalErrorState"_s);
+        EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("Login_OldData_Title") + u'|' + c.Description);
+        EXPECT_TRUE(screens->LogoutOffered.last());
+    }
+    EXPECT_EQ(Texts::General("SignIn_AuthServerAddressUnusable", u"-authenticationUrl"_s, u"x"_s),
+              u"The address of the sign-in service that -authenticationUrl gives cannot be used: \"x\". Please ask "
+              u"your administrator to correct it."_s);
+    EXPECT_TRUE(log.Contains("The installation setting authentication.url gives no http or https address"));
+}
+
+TEST_F(AuthenticationManagerTest, ADamagedMarkerOfAnEarlierStartStillCountsAndKeepsTheStoredUser) {
+    SignIn();
+    Stop();
+    QFile marker(folder.filePath(
+        u"settings/Korvid.Components.AuthenticationManager.States.AuthenticationManagerSettings.json"_s));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    marker.write("{\"");
+    marker.close();
+
+    Start();
+    WaitForState(u"LoggedInState"_s);
+    EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+    EXPECT_TRUE(log.Contains("the marker of an earlier start is damaged"));
+    EXPECT_TRUE(Await(settings->LoadSettingsAsync<AuthenticationManagerSettings>())) << "written anew";
 }
 
 TEST_F(AuthenticationManagerTest, TheNetworkBackWithTheServiceStillDownSwitchesAfterFivePings) {

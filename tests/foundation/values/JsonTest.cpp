@@ -38,6 +38,14 @@ TEST(Json, AcceptsWhatHandWrittenFilesHold) {
               R"({"a":4,"b":[2,3]})");
 }
 
+TEST(Json, RefusesANameTwiceInOneObjectOnlyWhenAskedTo) {
+    constexpr JsonReadOptions strict{.RefuseDuplicateNames = true};
+    EXPECT_THROWS(ParseJson("{\"a\": 1,\n \"a\": 2}", strict), JsonException,
+                  "names a member twice when reading JSON, in the object that ends at line 2, position 8.");
+    EXPECT_FALSE(TryParseJson(R"([{"b": {"a": 1, "a": 1}}])", strict));
+    EXPECT_EQ(ParseJson(R"({"a": {"a": 1}, "b": [{"a": 2}, {"a": 3}]})", strict)["b"].At(1)["a"], Value(3));
+}
+
 TEST(Json, RefusesBrokenText) {
     EXPECT_THROWS(ParseJson(R"({"a": [1)"), JsonException, "Unexpected end");
     EXPECT_THROWS(ParseJson("{\n  \"a\": ]}"), JsonException, "line 2, position 8");

@@ -16,7 +16,11 @@ public:
 
     Task<std::optional<QUrl>> GetBackendCustomWebServiceBaseUrlAsync() override { co_return BaseUrl; }
     Task<std::optional<QString>> GetBackendAccessTokenAsync() override { co_return Token; }
-    Task<std::optional<AuthenticationUser>> GetUserAsync() override { co_return User; }
+    /// The user is parked too, as every call is while the sign-in is still starting up.
+    bool UserParks = false;
+    Task<std::optional<AuthenticationUser>> GetUserAsync() override {
+        return UserParks ? parkedUser_.GetTask() : TaskFromResult(User);
+    }
     /// A refresh is parked and never answers, as while the sign-in is still starting up.
     bool RefreshParks = false;
 
@@ -48,6 +52,7 @@ public:
 private:
     TaskCompletionSource<RefreshStatus> parkedRefresh_;
     TaskCompletionSource<std::optional<QString>> parkedToken_;
+    TaskCompletionSource<std::optional<AuthenticationUser>> parkedUser_;
 };
 
 } // namespace Korvid

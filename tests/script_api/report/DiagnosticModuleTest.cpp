@@ -247,6 +247,22 @@ TEST_F(DiagnosticModule, ATokenThatNeverComesLetsTheReportGoOnWithoutOneAfterFif
     EXPECT_TRUE(log.Contains("The access token did not come within 15 seconds."));
 }
 
+TEST_F(DiagnosticModule, AUserThatNeverComesLetsTheReportGoOnAsNobodysAfterFifteenSeconds) {
+    ManualTimers timers;
+    signIn->UserParks = true;
+    Answer({200});
+    Task<Value> sent = js->EvaluateAsync(u"diagnostic.sendDiagnosticReportAsync('x')"_s);
+    timers.WaitForDelay(15s);
+    timers.Advance(14s);
+    EXPECT_TRUE(server.Requests.isEmpty());
+    timers.Advance(1s);
+    EXPECT_EQ(Await(std::move(sent)), Value(true));
+    ASSERT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(Authorization(0), "");
+    EXPECT_TRUE(ParseJson(PartsOf(server.Requests[0])[0].Body)["User"].IsNull());
+    EXPECT_TRUE(log.Contains("The signed-in user did not come within 15 seconds"));
+}
+
 TEST_F(DiagnosticModule, AServerThatTakesTheReportAndSaysNothingFailsItAfterAMinuteOfSilence) {
     ManualTimers timers;
     server.On("/upload/report", [](const auto&, QTcpSocket&) {}); // accepted, never answered

@@ -76,7 +76,7 @@ void ScriptedAfterLogin::Complete(bool success) {
     std::exchange(Pending, {})(success);
 }
 
-SignInRig::SignInRig() {
+SignInRig::SignInRig() : authServerUrl(backend.Url()) {
     clock->Set(DateTimeService().Now());
     connectivity->Force(NetworkAccess::Internet);
     settings = std::make_shared<SettingsStorageProvider>(folder.path());
@@ -98,7 +98,7 @@ void SignInRig::Start(std::shared_ptr<ISecureStorage> storage, const QStringList
         [this] { return afterLogin; }, [this] { return host; }, [this] { return screens; }, secrets, settings,
         connectivity, http, clock, std::make_shared<OneBrowser>(browser),
         AuthenticationManager::Options{
-            .AuthServerUrl = QUrl(backend.Url()),
+            .AuthServerUrl = authServerUrl,
             .Credentials = OidcClientCredentials::FromInstallation(InstallationSettings::FromJson("{}"))});
     connections_ = std::make_unique<SignInConnections>(manager, database.Manager(), http);
     subscriptions_ += manager->LoggedIn.Subscribe([this] { events.append(u"LoggedIn"_s); });

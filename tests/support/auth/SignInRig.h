@@ -90,6 +90,8 @@ public:
 
     QTemporaryDir folder;
     TestBackend backend;
+    /// The installation's address of the authentication service, which the next Start uses: the backend's at first.
+    QUrl authServerUrl;
     TestDatabase database;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<HttpClientProvider> http = std::make_shared<HttpClientProvider>();
