@@ -27,9 +27,9 @@ using NoTelemetry = QuietTelemetryManager;
 class BenchmarkSession final : public IBackendSession {
 public:
     BenchmarkSession(QUrl url, QString token) : url_(std::move(url)), token_(std::move(token)) {}
-    Task<std::optional<QUrl>> BaseUrlAsync() override { co_return url_; }
-    Task<std::optional<QUrl>> CustomBaseUrlAsync() override { co_return url_; }
-    Task<std::optional<QString>> AccessTokenAsync() override { co_return token_; }
+    Task<std::optional<SignedInEndpoint>> EndpointAsync(SignedInService) override {
+        co_return SignedInEndpoint{url_, token_};
+    }
 
 private:
     const QUrl url_;

@@ -203,15 +203,14 @@ Task<> CustomizationPackageManager::DownloadAsync() {
                          why == ExpirationActionResult::Revoked ? u"Revoked"_s : u"Denied"_s);
         });
     }
-    const Task<QUrl> addressing = hub_.CheckAddressAsync(user_);
+    const CurrentCustomizing& record = record_.Current();
+    const Task<QUrl> addressing = hub_.AuthorizeAsync(user_, record.NewVersionAvailable ? QString() : record.Version);
     if (const std::exception_ptr error = co_await ErrorOf(addressing)) {
         Log::LogErrorException(error, u"Unexpected issue occurred while receiving Hub Uri after Login. Solution: show "
                                       u"error screen and ask for re-login to just retry."_s);
         co_return co_await ShowErrorAsync(
             {.Failure = error, .CustomTextKey = u"DownloadFailed_Error_NotLoggedIn"_s, .Relogin = true});
     }
-    const CurrentCustomizing& record = record_.Current();
-    hub_.Authorize(user_, record.NewVersionAvailable ? QString() : record.Version);
     Log::LogInfo("Will try downloading customizing from HubServer: {}",
                  addressing.Result().toString(QUrl::RemoveQuery));
     if (const std::exception_ptr error = co_await ErrorOf(CheckForUpdateAsync(addressing.Result())))

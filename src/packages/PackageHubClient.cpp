@@ -10,8 +10,10 @@ namespace Korvid {
 PackageHubClient::PackageHubClient(std::shared_ptr<IHttpClient> client, std::shared_ptr<IHubServerUriHandler> hub)
     : client_(std::move(client)), hub_(std::move(hub)) {}
 
-Task<QUrl> PackageHubClient::CheckAddressAsync(AuthenticationUser user) {
-    QString base = co_await hub_->GetHubServerUriAsync();
+Task<QUrl> PackageHubClient::AuthorizeAsync(AuthenticationUser user, QString installedVersion) {
+    // The token comes with the address, of one sign-in, so that it never goes to another user's hub server.
+    const SignedInEndpoint hub = co_await hub_->GetHubServerUriAsync();
+    QString base = hub.Address.toString();
     if (!base.endsWith(u'/'))
         base += u'/';
     QUrl address = QUrl(base).resolved(QUrl(u"api/v1/customizing"_s));
@@ -20,17 +22,15 @@ Task<QUrl> PackageHubClient::CheckAddressAsync(AuthenticationUser user) {
     address.setQuery(Format("user_info_hash={}&scope={}&environment={}", escaped(user.CustomHash), escaped(user.Scope),
                             escaped(user.EnvironmentId)),
                      QUrl::StrictMode);
-    co_return address;
-}
 
-void PackageHubClient::Authorize(const AuthenticationUser& user, const QString& installedVersion) {
     HttpHeaders headers = client_->DefaultRequestHeaders();
-    headers.SetBearerToken(user.AccessToken().value_or(QString()));
+    headers.SetBearerToken(hub.Token.value_or(QString()));
     if (installedVersion.isEmpty())
         headers.Remove(u"If-None-Match"_s);
     else
         headers.Set(u"If-None-Match"_s, installedVersion);
     client_->SetDefaultRequestHeaders(headers);
+    co_return address;
 }
 
 void PackageHubClient::Forget() {

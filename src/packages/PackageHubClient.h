@@ -13,11 +13,10 @@ class PackageHubClient {
 public:
     PackageHubClient(std::shared_ptr<IHttpClient> client, std::shared_ptr<IHubServerUriHandler> hub);
 
-    /// The check's address for this user, below the hub server's base address, with an escaped query.
-    Task<QUrl> CheckAddressAsync(AuthenticationUser user);
-
-    /// Sends the user's token and, when given, the installed package's entity tag with every check that follows.
-    void Authorize(const AuthenticationUser& user, const QString& installedVersion);
+    /// The check's address for this user, below the hub server's base address, with an escaped query. Every check
+    /// that follows sends the access token of the sign-in that gave the address and, when given, the installed
+    /// package's entity tag. Fails with UserNullException when there is no hub server's address.
+    Task<QUrl> AuthorizeAsync(AuthenticationUser user, QString installedVersion);
     /// Forgets token and tag.
     void Forget();
 

@@ -1,3 +1,4 @@
+#include "hub/adapter/HubServerUriHandler.h"
 #include "hub/adapter/IHubServerUriHandler.h"
 #include "packages/PackageDevice.h"
 #include "platform/http/HttpClientProvider.h"
@@ -16,7 +17,7 @@ using DevHub::Paths::Package;
 class FixedHubAddress final : public IHubServerUriHandler {
 public:
     explicit FixedHubAddress(QString address) : address_(std::move(address)) {}
-    Task<QString> GetHubServerUriAsync() override { co_return address_; }
+    Task<SignedInEndpoint> GetHubServerUriAsync() override { co_return SignedInEndpoint{QUrl(address_), u"token"_s}; }
 
 private:
     QString address_;
@@ -29,7 +30,7 @@ TEST(PackageHubClient, AsksBelowTheHubsPathWithAnEscapedQuery) {
     user.CustomHash = u"a&b=c+d#e"_s;
     user.Scope = u"field service"_s;
     user.EnvironmentId = u"prod"_s;
-    EXPECT_EQ(Await(client.CheckAddressAsync(user)).toString(QUrl::FullyEncoded),
+    EXPECT_EQ(Await(client.AuthorizeAsync(user, {})).toString(QUrl::FullyEncoded),
               "https://hub.example/tenant/hub/api/v1/customizing?user_info_hash=a%26b%3Dc%2Bd%23e&scope=field%20service"
               "&environment=prod");
 }
@@ -54,6 +55,28 @@ TEST(PackageHubClient, RefusesAPackageLargerThanItMayUnpackToBeforeItHasArrived)
     for (const char* path : {"/endless", "/announced"})
         EXPECT_THROWS(read(path), IOException, "The package is larger than the 1.0 MB allowed.") << path;
     EXPECT_EQ(read("/small"), QByteArray(MiB / 2, 'z'));
+}
+
+TEST(PackageHubClient, SendsTheTokenOfTheSignInWhoseHubServerItAsks) {
+    // The check is for a user who has been followed by another sign-in, at another hub server.
+    StubHttpServer firstHub;
+    StubHttpServer otherHub;
+    otherHub.On("/hub/api/v1/customizing", StubHttpServer::Answer(304));
+    const auto signIn = std::make_shared<FakeSignIn>();
+    signIn->HubUrl = otherHub.Url(u"/hub"_s);
+    signIn->Token = u"other-token"_s;
+    PackageHubClient client(std::make_shared<HttpClientProvider>()->GetHttpClient(),
+                            std::make_shared<HubServerUriHandler>(signIn));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    AuthenticationUser first{.HubServerUrl = firstHub.Url(u"/hub"_s)};
+    first.Tokens = Tokens::Create(u"refresh"_s, u"first-token"_s, DateTime::FromQDateTime(now.addSecs(3600)),
+                                  DateTime::FromQDateTime(now));
+
+    EXPECT_EQ(Await(client.GetAsync(Await(client.AuthorizeAsync(first, u"v1"_s)))).StatusCode, 304);
+    ASSERT_EQ(otherHub.Requests.size(), 1);
+    EXPECT_EQ(otherHub.Requests[0].Headers["authorization"], "Bearer other-token");
+    EXPECT_EQ(otherHub.Requests[0].Headers["if-none-match"], "v1");
+    EXPECT_TRUE(firstHub.Requests.isEmpty());
 }
 
 TEST(PackageFolders, ADevelopmentServerGivesTheScriptsAddressesBesideItsBase) {

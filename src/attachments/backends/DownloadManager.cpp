@@ -14,19 +14,10 @@ public:
     explicit SignedInBackendSession(std::weak_ptr<IAuthenticationManager> authentication)
         : authentication_(std::move(authentication)) {}
 
-    Task<std::optional<QUrl>> BaseUrlAsync() override {
+    Task<std::optional<SignedInEndpoint>> EndpointAsync(SignedInService service) override {
         const auto authentication = authentication_.lock();
-        return authentication ? authentication->GetBackendWebServiceBaseUrlAsync()
-                              : TaskFromResult(std::optional<QUrl>());
-    }
-    Task<std::optional<QUrl>> CustomBaseUrlAsync() override {
-        const auto authentication = authentication_.lock();
-        return authentication ? authentication->GetBackendCustomWebServiceBaseUrlAsync()
-                              : TaskFromResult(std::optional<QUrl>());
-    }
-    Task<std::optional<QString>> AccessTokenAsync() override {
-        const auto authentication = authentication_.lock();
-        return authentication ? authentication->GetBackendAccessTokenAsync() : TaskFromResult(std::optional<QString>());
+        return authentication ? authentication->GetSignedInEndpointAsync(service)
+                              : TaskFromResult(std::optional<SignedInEndpoint>());
     }
 
 private:

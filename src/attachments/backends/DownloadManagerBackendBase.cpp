@@ -4,6 +4,7 @@
 #include "attachments/backends/FileNames.h"
 #include "attachments/backends/ResponseBodyDevice.h"
 #include "foundation/logging/Log.h"
+#include "foundation/uris/UriUtils.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/IHttpClientProvider.h"
 
@@ -22,7 +23,7 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
     const TransferCancellation::Transfer transfer = downloads_.Begin(download.Identifier);
     co_await services_.Files->CreateDirectoryAsync(download.Folder);
     if (download.SendsBearerToken)
-        co_await UseBearerTokenAsync();
+        UseBearerToken(download.BearerToken);
 
     std::optional<HttpResponse> response;
     try {
@@ -89,17 +90,22 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::ResumeDownloadA
     const auto self = shared_from_this();
     if (!url.isValid() || url.isRelative())
         throw ArgumentException(Format("'{}' is no absolute address to download from.", url.toString()));
-    co_return co_await DownloadAsync(DownloadOf(std::move(url), std::move(id), std::move(name), std::move(folder)),
-                                     std::move(progress));
+    Download download = DownloadOf(url, std::move(id), std::move(name), std::move(folder));
+    if (download.SendsBearerToken) {
+        // Only the document service's downloads take the token, and only to the backend of the sign-in it belongs to.
+        const std::optional<SignedInEndpoint> documents =
+            co_await services_.Session->EndpointAsync(SignedInService::BackendCustomWebService);
+        if (documents && UriUtils::HaveOneOrigin(documents->Address, url))
+            download.BearerToken = documents->Token;
+    }
+    co_return co_await DownloadAsync(std::move(download), std::move(progress));
 }
 
 bool DownloadManagerBackendBase::IsErrorPage(const QString&, const QByteArray&) const {
     return false;
 }
 
-Task<> DownloadManagerBackendBase::UseBearerTokenAsync() {
-    const auto self = shared_from_this();
-    const std::optional<QString> token = co_await services_.Session->AccessTokenAsync();
+void DownloadManagerBackendBase::UseBearerToken(const std::optional<QString>& token) {
     HttpHeaders headers = client_->DefaultRequestHeaders();
     if (token)
         headers.SetBearerToken(*token);

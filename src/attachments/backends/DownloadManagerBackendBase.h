@@ -45,6 +45,8 @@ protected:
         /// For the diagnostic lines of its cancellation.
         QString Identifier;
         bool SendsBearerToken = false;
+        /// Of the sign-in that gave the address.
+        std::optional<QString> BearerToken;
         /// The most bytes the body may have; none for no limit.
         std::optional<qint64> MaxSize;
     };
@@ -58,8 +60,8 @@ protected:
     virtual bool MayBeErrorPage(const HttpResponse&) const { return false; }
     virtual bool IsErrorPage(const QString& id, const QByteArray& body) const;
 
-    /// Sets the client's bearer token from the session's token of the moment.
-    Task<> UseBearerTokenAsync();
+    /// Sets the client's bearer token; none removes it.
+    void UseBearerToken(const std::optional<QString>& token);
     void SendErrorToAppCenter(const QString& id, const QString& direction, Result errorType) const;
     /// The outcome of an upload whose file is not there, which is reported.
     TransferOutcome MissingUpload(const QString& id, const QString& fileName, const QString& folder) const;

@@ -37,7 +37,7 @@ Task<std::optional<TransferOutcome>>
 DownloadManagerBackendSalesForce::StartFileDownloadAsync(QString id, QString name, QString folder,
                                                          ProgressHandler progress, std::optional<qint64> maxSize) {
     const auto self = shared_from_this();
-    const std::optional<QUrl> base = co_await services_.Session->BaseUrlAsync();
+    const std::optional<QUrl> base = co_await InstanceUrlAsync();
     if (!base)
         co_return std::nullopt;
     Download download = DownloadOf(UriUtils::GetUri(*base, u"sfc/servlet.shepherd/version/download/"_s + Escaped(id)),
@@ -49,12 +49,18 @@ DownloadManagerBackendSalesForce::StartFileDownloadAsync(QString id, QString nam
 Task<std::optional<TransferOutcome>>
 DownloadManagerBackendSalesForce::StartThumbnailDownloadAsync(QString id, QString name, QString folder) {
     const auto self = shared_from_this();
-    const std::optional<QUrl> base = co_await services_.Session->BaseUrlAsync();
+    const std::optional<QUrl> base = co_await InstanceUrlAsync();
     if (!base)
         co_return std::nullopt;
     const QString path =
         u"sfc/servlet.shepherd/version/renditionDownload?rendition=THUMB240BY180&versionId="_s + Escaped(id);
     co_return co_await DownloadAsync(DownloadOf(UriUtils::GetUri(*base, path), id, name, folder), {});
+}
+
+Task<std::optional<QUrl>> DownloadManagerBackendSalesForce::InstanceUrlAsync() const {
+    const std::optional<SignedInEndpoint> instance =
+        co_await services_.Session->EndpointAsync(SignedInService::BackendWebService);
+    co_return instance ? std::optional(instance->Address) : std::nullopt;
 }
 
 // A download carries only what the client has: its cookies, and the bearer header that an upload may have set.
@@ -110,8 +116,9 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendSalesForce::StartUplo
         co_return *refused;
     if (!co_await services_.Files->FileExistsAsync(folder, fileName))
         co_return MissingUpload(id, fileName, folder);
-    const std::optional<QUrl> base = co_await services_.Session->BaseUrlAsync();
-    if (!base)
+    const std::optional<SignedInEndpoint> instance =
+        co_await services_.Session->EndpointAsync(SignedInService::BackendWebService);
+    if (!instance)
         throw InvalidOperationException(u"There is no instance address to upload to."_s);
 
     const auto* uidFieldName = std::get_if<QString>(&uidField);
@@ -125,9 +132,10 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendSalesForce::StartUplo
          HttpContent::FromFile(JoinPath(folder, fileName), u"application/octet-stream"_s, std::move(progress)),
          fileName});
     const HttpRequest insert{.Method = "POST",
-                             .Uri = UriUtils::GetUri(*base, u"services/data/v50.0/sobjects/ContentVersion"_s),
+                             .Uri =
+                                 UriUtils::GetUri(instance->Address, u"services/data/v50.0/sobjects/ContentVersion"_s),
                              .Content = HttpContent::FromParts(parts)};
-    co_await UseBearerTokenAsync();
+    UseBearerToken(instance->Token);
     co_return co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, false, client_, insert, token,
                                                                               services_.Telemetry);
 }

@@ -28,6 +28,8 @@ private:
     Download DownloadOf(QUrl url, QString id, QString name, QString folder) const override;
     bool MayBeErrorPage(const HttpResponse& response) const override;
     bool IsErrorPage(const QString& id, const QByteArray& body) const override;
+    /// Where the files of the signed-in user's org are; downloads take no token.
+    Task<std::optional<QUrl>> InstanceUrlAsync() const;
     /// Nothing where the model has no attachments; an error where it should have them but cannot be read.
     Task<std::variant<std::monostate, QString, TransferOutcome>> UidFieldNameAsync();
 

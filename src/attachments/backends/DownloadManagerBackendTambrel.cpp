@@ -12,10 +12,8 @@ namespace Korvid {
 
 using enum IDownloadManagerBackend::Result;
 
-std::optional<QUrl> DownloadManagerBackendTambrel::DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl) {
-    if (!customBaseUrl)
-        return std::nullopt;
-    return UriUtils::GetUri(*customBaseUrl, u"document/api/odata/document/Document"_s);
+QUrl DownloadManagerBackendTambrel::DocumentServiceUrl(const QUrl& customBaseUrl) {
+    return UriUtils::GetUri(customBaseUrl, u"document/api/odata/document/Document"_s);
 }
 
 QUrl DownloadManagerBackendTambrel::ContentUrl(const QUrl& documentServiceUrl, const QString& id) {
@@ -27,12 +25,12 @@ Task<std::optional<TransferOutcome>>
 DownloadManagerBackendTambrel::StartFileDownloadAsync(QString id, QString name, QString folder,
                                                       ProgressHandler progress, std::optional<qint64> maxSize) {
     const auto self = shared_from_this();
-    if (!co_await services_.Session->BaseUrlAsync())
+    const std::optional<SignedInEndpoint> backend =
+        co_await services_.Session->EndpointAsync(SignedInService::BackendCustomWebService);
+    if (!backend)
         co_return std::nullopt;
-    const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
-    if (!documents)
-        co_return std::nullopt;
-    Download download = DownloadOf(ContentUrl(*documents, id), id, name, folder);
+    Download download = DownloadOf(ContentUrl(DocumentServiceUrl(backend->Address), id), id, name, folder);
+    download.BearerToken = backend->Token;
     download.MaxSize = maxSize;
     co_return co_await DownloadAsync(std::move(download), std::move(progress));
 }
@@ -53,9 +51,11 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendTambrel::StartUploadA
     const auto self = shared_from_this();
     const TransferCancellation::Transfer upload = uploads_.Begin(u"DownloadManagerTambrel.upload"_s);
     const CancellationToken token = upload.Send;
-    const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
-    if (!documents)
+    const std::optional<SignedInEndpoint> backend =
+        co_await services_.Session->EndpointAsync(SignedInService::BackendCustomWebService);
+    if (!backend)
         throw InvalidOperationException(u"There is no address of the document service to upload to."_s);
+    const QUrl documents = DocumentServiceUrl(backend->Address);
     if (!co_await services_.Files->FileExistsAsync(folder, fileName))
         co_return MissingUpload(id, fileName, folder);
 
@@ -64,12 +64,12 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendTambrel::StartUploadA
     const QString entity =
         u"{\"ID\" : %1, \"fileName\" : %2}"_s.arg(ToJsonString(Value(documentId)), ToJsonString(Value(fileName)));
     const HttpRequest create{
-        .Method = "POST", .Uri = *documents, .Content = HttpContent::FromBytes(entity.toUtf8(), u"application/json"_s)};
+        .Method = "POST", .Uri = documents, .Content = HttpContent::FromBytes(entity.toUtf8(), u"application/json"_s)};
     HttpContent file =
         HttpContent::FromFile(JoinPath(folder, fileName), u"application/octet-stream"_s, std::move(progress));
     file.Headers.Set(u"Content-Disposition"_s, u"form-data"_s);
-    const HttpRequest store{.Method = "PUT", .Uri = ContentUrl(*documents, documentId), .Content = std::move(file)};
-    co_await UseBearerTokenAsync();
+    const HttpRequest store{.Method = "PUT", .Uri = ContentUrl(documents, documentId), .Content = std::move(file)};
+    UseBearerToken(backend->Token);
 
     // A second attempt finds the entity there already, which counts as a success.
     const TransferOutcome created = co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(

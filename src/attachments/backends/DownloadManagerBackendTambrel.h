@@ -22,8 +22,8 @@ public:
                                                                 ProgressHandler progress,
                                                                 std::optional<qint64> maxSize) override;
 
-    /// "<custom base>/document/api/odata/document/Document"; none without a custom base address.
-    static std::optional<QUrl> DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl);
+    /// "<custom base>/document/api/odata/document/Document".
+    static QUrl DocumentServiceUrl(const QUrl& customBaseUrl);
     /// The content of the document `id`, which is escaped.
     static QUrl ContentUrl(const QUrl& documentServiceUrl, const QString& id);
 

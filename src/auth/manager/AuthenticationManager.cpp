@@ -54,10 +54,44 @@ Task<std::optional<QString>> AuthenticationManager::GetAccessTokenAsync() {
     });
 }
 
-Task<QUrl> AuthenticationManager::GetHubServerUrlAsync() {
+Task<std::optional<SignedInEndpoint>> AuthenticationManager::GetSignedInEndpointAsync(SignedInService service) {
     thread_.Check();
-    const std::optional<AuthenticationUser> user = co_await GetUserAsync();
-    co_return user ? user->HubServerUrl : QUrl();
+    return RunStateAgnosticAsync([service](AuthenticationManagerStateBase& state, CancellationToken token) {
+        return EndpointOfAsync(state, service, std::move(token));
+    });
+}
+
+// Address and token are both asked of the one state, whose user never changes; a state that is left in between has
+// the next one asked again, as for any call. The running call keeps the state alive.
+Task<std::optional<SignedInEndpoint>> AuthenticationManager::EndpointOfAsync(AuthenticationManagerStateBase& state,
+                                                                             SignedInService service,
+                                                                             CancellationToken token) {
+    std::optional<QString> bearer;
+    std::optional<QUrl> address;
+    switch (service) {
+    case SignedInService::HubServer: {
+        bearer = co_await state.GetAccessTokenAsync(token);
+        token.ThrowIfCancellationRequested();
+        const std::optional<AuthenticationUser> user = co_await state.GetUserAsync(token);
+        if (user)
+            address = user->HubServerUrl;
+        break;
+    }
+    case SignedInService::BackendWebService:
+        bearer = co_await state.GetBackendAccessTokenAsync(token);
+        token.ThrowIfCancellationRequested();
+        address = co_await state.GetBackendWebServiceBaseUrlAsync(token);
+        break;
+    case SignedInService::BackendCustomWebService:
+        bearer = co_await state.GetBackendAccessTokenAsync(token);
+        token.ThrowIfCancellationRequested();
+        address = co_await state.GetBackendCustomWebServiceBaseUrlAsync(token);
+        break;
+    }
+    token.ThrowIfCancellationRequested();
+    if (!address)
+        co_return std::nullopt;
+    co_return SignedInEndpoint{.Address = *address, .Token = bearer};
 }
 
 Task<std::optional<UserPropertiesForDatabase>> AuthenticationManager::GetUserPropertiesAsync() {

@@ -49,7 +49,7 @@ public:
         return authServerBaseUrl_;
     }
     Task<std::optional<QString>> GetAccessTokenAsync() override;
-    Task<QUrl> GetHubServerUrlAsync() override;
+    Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService service) override;
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override;
     Task<RefreshStatus> RefreshTokenAsync() override;
     Task<bool> IsOnlineLoginUrlAsync(QUrl uri) override;
@@ -102,6 +102,9 @@ private:
     Task<QStringList> InvokeLogoutRequestedAsync() override;
 
     Factory HandleStateInitializationException(std::exception_ptr error) override;
+
+    static Task<std::optional<SignedInEndpoint>> EndpointOfAsync(AuthenticationManagerStateBase& state,
+                                                                 SignedInService service, CancellationToken token);
 
     ISignInHost& Host();
 

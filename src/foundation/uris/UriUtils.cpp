@@ -93,4 +93,8 @@ bool IsSameEndpoint(const QUrl& a, const QUrl& b) {
            a.path(QUrl::FullyDecoded) == b.path(QUrl::FullyDecoded);
 }
 
+bool HaveOneOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(-1) == b.port(-1);
+}
+
 } // namespace Korvid::UriUtils

@@ -29,6 +29,9 @@ QUrl GetRelative(const QString& text);
 /// The same scheme, host, port and path: the same place, whatever the query and fragment.
 bool IsSameEndpoint(const QUrl& a, const QUrl& b);
 
+/// The same scheme, host and port: where a request to `b` may take what belongs to `a`.
+bool HaveOneOrigin(const QUrl& a, const QUrl& b);
+
 /// Any address but that of a file.
 QUrl GetRelativeOrAbsoluteHttpUri(const QString& text);
 

@@ -2,7 +2,6 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/TaskCombinators.h"
-#include "hub/adapter/IHubAuthentication.h"
 #include "hub/adapter/IHubServerUriHandler.h"
 #include "hub/api/BusinessObjectsApi.h"
 #include "hub/api/ModificationApi.h"
@@ -25,34 +24,18 @@ HubServerAvailability ReportUnavailable(const std::exception_ptr& error) {
 
 } // namespace
 
-HubServerClientAdapter::HubServerClientAdapter(std::shared_ptr<IHubAuthentication> authentication,
-                                               std::shared_ptr<IHubServerUriHandler> uriHandler,
+HubServerClientAdapter::HubServerClientAdapter(std::shared_ptr<IHubServerUriHandler> uriHandler,
                                                std::shared_ptr<IBackgroundDownloadProvider> downloads,
                                                std::shared_ptr<ISettingsStorageProvider> settings)
-    : authentication_(std::move(authentication)),
-      uriHandler_(std::move(uriHandler)),
-      downloads_(std::move(downloads)),
-      settings_(std::move(settings)) {}
+    : uriHandler_(std::move(uriHandler)), downloads_(std::move(downloads)), settings_(std::move(settings)) {}
 
 template <class Api>
 Task<Api> HubServerClientAdapter::CreateApiAsync() {
     const auto self = shared_from_this();
+    const SignedInEndpoint hub = co_await uriHandler_->GetHubServerUriAsync();
     Configuration configuration;
-    // The token may take a refresh, and a relogin meanwhile would pair one user's address with the other's token:
-    // the pair counts only when the address is the same after the token as before it.
-    QString address = co_await uriHandler_->GetHubServerUriAsync();
-    for (;;) {
-        const auto accessToken =
-            co_await Executor::Ui()->InvokeAsync([self] { return self->authentication_->GetAccessTokenAsync(); });
-        QString addressAfter = co_await uriHandler_->GetHubServerUriAsync();
-        if (addressAfter == address) {
-            configuration.AccessToken = accessToken.value_or(QString());
-            break;
-        }
-        Log::LogInfo("The hub server's address changed while the access token was asked for; asking again.");
-        address = std::move(addressAfter);
-    }
-    configuration.BasePath = address;
+    configuration.BasePath = hub.Address.toString();
+    configuration.AccessToken = hub.Token.value_or(QString());
     co_return Api(AsynchronousApiClient(downloads_), configuration, HubApiExceptionFactory);
 }
 

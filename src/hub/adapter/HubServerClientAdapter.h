@@ -5,7 +5,6 @@
 namespace Korvid {
 
 class IBackgroundDownloadProvider;
-class IHubAuthentication;
 class IHubServerUriHandler;
 class ISettingsStorageProvider;
 
@@ -14,8 +13,7 @@ class ISettingsStorageProvider;
 class HubServerClientAdapter final : public IHubServerClientAdapter,
                                      public std::enable_shared_from_this<HubServerClientAdapter> {
 public:
-    HubServerClientAdapter(std::shared_ptr<IHubAuthentication> authentication,
-                           std::shared_ptr<IHubServerUriHandler> uriHandler,
+    HubServerClientAdapter(std::shared_ptr<IHubServerUriHandler> uriHandler,
                            std::shared_ptr<IBackgroundDownloadProvider> downloads,
                            std::shared_ptr<ISettingsStorageProvider> settings);
 
@@ -34,7 +32,6 @@ private:
     template <class Api>
     Task<Api> CreateApiAsync();
 
-    const std::shared_ptr<IHubAuthentication> authentication_;
     const std::shared_ptr<IHubServerUriHandler> uriHandler_;
     const std::shared_ptr<IBackgroundDownloadProvider> downloads_;
     const std::shared_ptr<ISettingsStorageProvider> settings_;

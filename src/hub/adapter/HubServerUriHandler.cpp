@@ -13,16 +13,21 @@ HubServerUriHandler::HubServerUriHandler(std::shared_ptr<IHubAuthentication> aut
                                          std::shared_ptr<IHubNotices> notices)
     : authentication_(std::move(authentication)), notices_(std::move(notices)) {}
 
-Task<QString> HubServerUriHandler::GetHubServerUriAsync() {
+Task<SignedInEndpoint> HubServerUriHandler::GetHubServerUriAsync() {
+    // One answer of the sign-in gives both, so that a sign-in again meanwhile cannot pair one user's address with the
+    // other's token.
+    const std::optional<SignedInEndpoint> signedIn =
+        co_await Executor::Ui()->InvokeAsync([authentication = authentication_] {
+            return authentication->GetSignedInEndpointAsync(SignedInService::HubServer);
+        });
+    SignedInEndpoint endpoint = signedIn.value_or(SignedInEndpoint());
     if (!hubServerUriFromCommandLine_.isNull())
-        co_return hubServerUriFromCommandLine_;
-    QUrl address = co_await Executor::Ui()->InvokeAsync(
-        [authentication = authentication_] { return authentication->GetHubServerUrlAsync(); });
-    if (!address.isValid())
+        co_return SignedInEndpoint{.Address = QUrl(hubServerUriFromCommandLine_), .Token = endpoint.Token};
+    if (!endpoint.Address.isValid())
         throw UserNullException::New(u"Missing Hub server URL"_s);
-    if (address.path().isEmpty())
-        address.setPath(u"/"_s);
-    co_return address.toString();
+    if (endpoint.Address.path().isEmpty())
+        endpoint.Address.setPath(u"/"_s);
+    co_return endpoint;
 }
 
 void HubServerUriHandler::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {

@@ -15,7 +15,7 @@ public:
     explicit HubServerUriHandler(std::shared_ptr<IHubAuthentication> authentication,
                                  std::shared_ptr<IHubNotices> notices = nullptr);
 
-    Task<QString> GetHubServerUriAsync() override;
+    Task<SignedInEndpoint> GetHubServerUriAsync() override;
     void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
 
 private:

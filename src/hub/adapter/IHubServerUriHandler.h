@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/tasks/Task.h"
+#include "hub/adapter/IHubAuthentication.h"
 
 namespace Korvid {
 
@@ -9,8 +9,9 @@ class IHubServerUriHandler {
 public:
     virtual ~IHubServerUriHandler() = default;
 
-    /// The base address as of now. Fails with UserNullException when there is none.
-    virtual Task<QString> GetHubServerUriAsync() = 0;
+    /// The base address as of now, with the access token of the same sign-in to send there (none without a user).
+    /// Fails with UserNullException when there is no address.
+    virtual Task<SignedInEndpoint> GetHubServerUriAsync() = 0;
 };
 
 } // namespace Korvid

@@ -109,9 +109,10 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
         Log::LogDebug("{} Call WebServiceClient", Prefix(call));
         const QUrl address = ParseAddress(url);
         const auto authentication = authentication_;
-        const std::optional<QUrl> base = co_await Executor::Ui()->InvokeAsync(
-            [authentication] { return authentication->GetBackendCustomWebServiceBaseUrlAsync(); });
-        WebServiceClient client(authentication_, http_, address, base, method, body, requestOptions);
+        const std::optional<SignedInEndpoint> backend = co_await Executor::Ui()->InvokeAsync([authentication] {
+            return authentication->GetSignedInEndpointAsync(SignedInService::BackendCustomWebService);
+        });
+        WebServiceClient client(authentication_, http_, address, backend, method, body, requestOptions);
         watch.Lap(u"Call WebServiceClient"_s);
         const WebServiceResponse response = co_await client.SendRequestAsync(session.Token());
         watch.Lap(u"Call WebServiceClient - done"_s);

@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/uris/UriUtils.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
 #include "platform/http/IHttpClientProvider.h"
@@ -11,10 +12,6 @@
 
 namespace Korvid {
 namespace {
-
-bool HaveOneOrigin(const QUrl& first, const QUrl& second) {
-    return first.scheme() == second.scheme() && first.host() == second.host() && first.port(-1) == second.port(-1);
-}
 
 /// The base address with a "/" behind it, so that "accounts/7" goes below its path and "/accounts/7" replaces it.
 QUrl Resolve(const QUrl& base, const QUrl& relative) {
@@ -35,16 +32,18 @@ Value WebServiceResponse::ToValue() const {
 }
 
 WebServiceClient::WebServiceClient(std::shared_ptr<IAuthenticationManager> authentication,
-                                   std::shared_ptr<IHttpClientProvider> http, QUrl url, std::optional<QUrl> baseUrl,
-                                   QString method, QString body, const WebServiceRequestOptions& options)
+                                   std::shared_ptr<IHttpClientProvider> http, QUrl url,
+                                   std::optional<SignedInEndpoint> backend, QString method, QString body,
+                                   const WebServiceRequestOptions& options)
     : authentication_(std::move(authentication)), body_(std::move(body)) {
     if (url.isRelative()) {
-        if (!baseUrl || baseUrl->isEmpty())
+        if (!backend || backend->Address.isEmpty())
             throw InvalidOperationException(
                 Format("'{}' is relative, but there is no backend address for it.", Excerpt(url.toString())));
-        url_ = Resolve(*baseUrl, url);
+        url_ = Resolve(backend->Address, url);
         // A reference that leaves the backend must not take the user's token along.
-        withSecurity_ = HaveOneOrigin(url_, *baseUrl);
+        withSecurity_ = UriUtils::HaveOneOrigin(url_, backend->Address);
+        backend_ = std::move(backend);
     } else {
         url_ = std::move(url);
     }
@@ -80,14 +79,22 @@ Task<WebServiceResponse> WebServiceClient::SendRequestAsync(CancellationToken to
 Task<> WebServiceClient::HandleSecurityAsync(bool forceRefresh) {
     // The sign-in belongs to the UI thread.
     const auto authentication = authentication_;
-    const auto onSignIn = [authentication](auto call) {
-        return Executor::Ui()->InvokeAsync(std::bind_front(call, authentication));
+    const auto onSignIn = [authentication](auto call, auto... arguments) {
+        return Executor::Ui()->InvokeAsync(std::bind_front(call, authentication, arguments...));
     };
-    std::optional<QString> token = co_await onSignIn(&IAuthenticationManager::GetBackendAccessTokenAsync);
+    std::optional<QString> token = backend_->Token;
     if (forceRefresh || (!token && co_await onSignIn(&IAuthenticationManager::GetUserAsync))) {
         if (co_await onSignIn(&IAuthenticationManager::RefreshTokenAsync) != RefreshStatus::LoggedIn)
             throw InvalidOperationException(u"Authentication is needed, but re-Authentication failed."_s);
-        token = co_await onSignIn(&IAuthenticationManager::GetBackendAccessTokenAsync);
+        // The renewed token only with the address it came with: after a sign-in again as someone else, the request
+        // was meant for another backend than the one the token is for.
+        const std::optional<SignedInEndpoint> renewed = co_await onSignIn(
+            &IAuthenticationManager::GetSignedInEndpointAsync, SignedInService::BackendCustomWebService);
+        if (!renewed || renewed->Address != backend_->Address)
+            throw InvalidOperationException(
+                u"Another user with another backend signed in meanwhile; the request is not sent again."_s);
+        backend_ = renewed;
+        token = renewed->Token;
     }
     if (token)
         request_.Headers.SetBearerToken(*token);

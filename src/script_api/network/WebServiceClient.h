@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
+#include "hub/adapter/IHubAuthentication.h"
 #include "platform/http/HttpRequest.h"
 
 #include <chrono>
@@ -36,13 +37,15 @@ class WebServiceClient {
 public:
     static constexpr std::chrono::seconds DefaultTimeout{300};
 
-    /// Throws for a relative `url` without `baseUrl`, an empty method, and a header that is no valid HTTP header.
+    /// A relative `url` goes below the address of `backend` with its token, both of one sign-in. Throws for a
+    /// relative `url` without a backend, an empty method, and a header that is no valid HTTP header.
     WebServiceClient(std::shared_ptr<IAuthenticationManager> authentication, std::shared_ptr<IHttpClientProvider> http,
-                     QUrl url, std::optional<QUrl> baseUrl, QString method, QString body,
+                     QUrl url, std::optional<SignedInEndpoint> backend, QString method, QString body,
                      const WebServiceRequestOptions& options);
 
     /// Fails as cancelled with `token` or on the time-out, with "Authentication is needed, but re-Authentication
-    /// failed." when the token cannot be refreshed, and when the answer cannot be read completely.
+    /// failed." when the token cannot be refreshed, when the refresh leaves another backend signed in, and when the
+    /// answer cannot be read completely.
     Task<WebServiceResponse> SendRequestAsync(CancellationToken token);
 
     const QUrl& Url() const { return url_; }
@@ -56,6 +59,8 @@ private:
     HttpRequest request_;
     QString body_;
     QUrl url_;
+    /// Where a relative address was resolved, with its token.
+    std::optional<SignedInEndpoint> backend_;
     bool withSecurity_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Await.h"
+#include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 
 #include <QImage>
@@ -142,6 +143,31 @@ TEST_F(DocumentService, EachRequestTakesTheTokenOfTheMoment) {
     EXPECT_EQ(Download(0, u"a.jpg"_s), Unauthorized);
     rig_.SignIn->Token = rig_.Backend.AccessToken();
     EXPECT_EQ(Download(0, u"a.jpg"_s), Success) << "the same backend, after a refresh";
+}
+
+TEST_F(DocumentService, TheTokenGoesOnlyToTheBackendOfItsOwnSignIn) {
+    // Another user of another backend signs in right after the transfer's first question to the sign-in.
+    StubHttpServer otherBackend;
+    const QUrl address = *rig_.SignIn->BaseUrl;
+    const QString token = *rig_.SignIn->Token;
+    const auto signInAgainMeanwhile = [&] {
+        rig_.SignIn->BaseUrl = address;
+        rig_.SignIn->Token = token;
+        rig_.SignIn->NextSignIn = {{otherBackend.Url(), u"other-token"_s}};
+    };
+    signInAgainMeanwhile();
+    EXPECT_EQ(Download(0, u"a.jpg"_s), Success);
+    QFile file(rig_.FilePath(u"c3d4.jpg"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("jpg") == 3);
+    file.close();
+    signInAgainMeanwhile();
+    EXPECT_EQ(Await(backend_->StartUploadAsync(u"c3d4"_s, u"c3d4.jpg"_s, rig_.Folder.path(), {})), Success);
+
+    const QList<DevHub::Request> requests = rig_.Backend.Requests({Paths::Documents + u"*"_s});
+    ASSERT_EQ(requests.size(), 3);
+    for (const DevHub::Request& request : requests)
+        EXPECT_EQ(request.Credentials(u"Bearer"_s), token);
+    EXPECT_TRUE(otherBackend.Requests.isEmpty());
 }
 
 TEST_F(DocumentService, AnUploadCreatesItsEntityThenSendsItsBytesAlsoOnASecondAttempt) {
@@ -347,7 +373,7 @@ TEST_F(DocumentService, APausedDownloadIsCanceledAndResumesFromItsAddressWritten
     partial.write(QByteArray(SampleBytes(0).size() + 4096, 'x'));
     partial.close();
     const QUrl address = DownloadManagerBackendTambrel::ContentUrl(
-        *DownloadManagerBackendTambrel::DocumentServiceUrl(rig_.SignIn->BaseUrl), Sample(0).Id);
+        DownloadManagerBackendTambrel::DocumentServiceUrl(*rig_.SignIn->BaseUrl), Sample(0).Id);
     EXPECT_EQ(Await(backend_->ResumeDownloadAsync(address, Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), Progress())),
               Success);
     EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0));
@@ -435,6 +461,22 @@ TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord)
     rig_.Backend.Faults().Next({Paths::ContentVersion}, Fault::Status(400, "[]"), 1);
     EXPECT_EQ(Await(backend_->StartUploadAsync(uid, uid + u".png"_s, rig_.Folder.path(), {})), BadRequest);
     EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre(u"Attachment Transfer Errors a1b2 BadRequest"_s));
+}
+
+TEST(CrmUpload, TheTokenGoesOnlyToTheOrgOfItsOwnSignIn) {
+    TransferRig rig(TransferRig::CrmUser, TestDatabase::NotSetUp);
+    const auto backend = rig.BackendFor(BackendProviderType::Salesforce);
+    QFile file(rig.FilePath(u"report.zip"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("zip") == 3);
+    file.close();
+    StubHttpServer otherOrg;
+    rig.SignIn->NextSignIn = {{otherOrg.Url(), u"other-token"_s}};
+
+    EXPECT_EQ(Await(backend->StartUploadAsync(u"report"_s, u"report.zip"_s, rig.Folder.path(), {})), Success);
+    const QList<DevHub::Request> inserts = rig.Backend.Requests({Paths::ContentVersion});
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts[0].Credentials(u"Bearer"_s), u"session!"_s + TransferRig::CrmUser);
+    EXPECT_TRUE(otherOrg.Requests.isEmpty());
 }
 
 TEST(CrmUpload, ADatabaseWithoutAttachmentTablesStillSendsItsFileWithOnlyItsPath) {

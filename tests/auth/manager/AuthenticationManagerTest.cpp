@@ -1,3 +1,4 @@
+#include "auth/login/AuthenticationUrlUtils.h"
 #include "auth/states/AuthenticationManagerStates.h"
 #include "auth/states/InitializingState.h"
 #include "auth/states/LoggedInState.h"
@@ -67,7 +68,8 @@ TEST_F(AuthenticationManagerTest, AFirstSignInWaitsForThePackageAndAnnouncesTheU
     WaitUntil([&] { return host->Trace.contains(u"hide"_s); });
     EXPECT_EQ(host->Trace.mid(host->Trace.indexOf("LoggedIn")), QStringList({"LoggedIn", "hide"}));
     EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
-    EXPECT_EQ(Await(manager->GetHubServerUrlAsync()), afterLogin->Users.value(0).HubServerUrl);
+    EXPECT_EQ(Await(manager->GetSignedInEndpointAsync(SignedInService::HubServer))->Address,
+              afterLogin->Users.value(0).HubServerUrl);
     EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state LoginInProgressState"));
 }
 
@@ -78,7 +80,7 @@ TEST_F(AuthenticationManagerTest, AnswersFromTheSignedInUserAndEmptyWithoutOne) 
     EXPECT_EQ(Await(manager->GetUserAsync()), std::nullopt);
     EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
     EXPECT_EQ(Await(manager->GetBackendWebServiceBaseUrlAsync()), std::nullopt);
-    EXPECT_EQ(Await(manager->GetHubServerUrlAsync()), QUrl());
+    EXPECT_EQ(Await(manager->GetSignedInEndpointAsync(SignedInService::HubServer)), std::nullopt);
     EXPECT_EQ(Await(manager->GetUserPropertiesAsync()), std::nullopt);
     EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
     EXPECT_FALSE(Await(manager->IsSpecificBackendAsync(BackendProviderType::Tambrel)));
@@ -199,6 +201,30 @@ TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForMan
     EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
     EXPECT_EQ(Refreshes(), 1);
     EXPECT_EQ(StoredUser()->AccessToken(), Await(callers.front()));
+}
+
+TEST_F(AuthenticationManagerTest, EachEndpointPairsTheUsersAddressWithTheTokenOfTheSameSignIn) {
+    SignIn();
+    const auto endpoint = [&](SignedInService service) {
+        return Await(manager->GetSignedInEndpointAsync(service)).value_or(SignedInEndpoint());
+    };
+    AuthenticationUser user = *StoredUser();
+    EXPECT_EQ(endpoint(SignedInService::HubServer), (SignedInEndpoint{user.HubServerUrl, user.AccessToken()}));
+    EXPECT_EQ(endpoint(SignedInService::BackendWebService),
+              (SignedInEndpoint{user.InstanceUrl, user.BackendAccessToken}));
+    EXPECT_EQ(endpoint(SignedInService::BackendCustomWebService),
+              (SignedInEndpoint{AuthenticationUrlUtils::CreateBackendCustomWebServiceBaseUrl(user.BackendProviderType,
+                                                                                             user.InstanceUrl),
+                                user.BackendAccessToken}));
+
+    // A token about to expire is renewed first and comes with the address of the renewed user.
+    const std::optional<QString> before = user.AccessToken();
+    clock->Advance(TimeSpan(std::chrono::minutes(56)));
+    const SignedInEndpoint renewed = endpoint(SignedInService::HubServer);
+    user = *StoredUser();
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_NE(renewed.Token, before);
+    EXPECT_EQ(renewed, (SignedInEndpoint{user.HubServerUrl, user.AccessToken()}));
 }
 
 TEST_F(AuthenticationManagerTest, AFailedRefreshDecidesBetweenSigningInAgainAndWorkingOffline) {

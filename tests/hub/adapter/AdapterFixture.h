@@ -22,15 +22,14 @@ namespace Korvid {
 class AdapterFixture : public testing::Test {
 protected:
     struct SignIn final : IHubAuthentication, IHubNotices {
-        Task<std::optional<QString>> GetAccessTokenAsync() override {
+        Task<std::optional<QString>> GetAccessTokenAsync() override { co_return Token; }
+        /// Answers with the sign-in of the moment once the gate opens, as the sign-in after a token refresh.
+        Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService service) override {
             EXPECT_TRUE(Executor::Ui()->IsCurrent());
+            EXPECT_EQ(service, SignedInService::HubServer);
             ++TokenRequests;
             co_await TokenGate;
-            co_return Token;
-        }
-        Task<QUrl> GetHubServerUrlAsync() override {
-            EXPECT_TRUE(Executor::Ui()->IsCurrent());
-            co_return Address;
+            co_return SignedInEndpoint{Address, Token};
         }
         void ShowNotice(const QString& text) override { Notices.append(text); }
 
@@ -56,8 +55,7 @@ protected:
     std::shared_ptr<ISettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<HubServerUriHandler> uriHandler = std::make_shared<HubServerUriHandler>(signIn, signIn);
     std::shared_ptr<IHubServerClientAdapter> hub = std::make_shared<HubServerClientAdapter>(
-        signIn, uriHandler, std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>()),
-        settings);
+        uriHandler, std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>()), settings);
 };
 
 } // namespace Korvid

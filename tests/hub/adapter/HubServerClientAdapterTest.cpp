@@ -247,7 +247,7 @@ TEST_F(HubServerClientAdapterTest, SendsTheTokenOnlyToTheAddressOfItsOwnSignIn) 
 
 TEST_F(HubServerClientAdapterTest, PrefersTheLaunchSwitchToTheUsersAddress) {
     signIn->Address = QUrl("https://hub.example");
-    EXPECT_EQ(Await(uriHandler->GetHubServerUriAsync()), "https://hub.example/");
+    EXPECT_EQ(Await(uriHandler->GetHubServerUriAsync()).Address, QUrl("https://hub.example/"));
     signIn->Address = QUrl();
     EXPECT_THROWS(Probe(), UserNullException, "Error: Missing Hub server URL");
 

@@ -42,7 +42,7 @@ public:
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
     Task<RefreshStatus> RefreshTokenAsync() override { co_return RefreshStatus::LoggedIn; }
     Task<std::optional<QString>> GetAccessTokenAsync() override { co_return std::nullopt; }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
+    Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService) override { co_return std::nullopt; }
     QUrl AuthServerBaseUrl() const override { return {}; }
     Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
 };

@@ -51,7 +51,7 @@ public:
     Task<bool> IsSpecificBackendAsync(BackendProviderType) override { co_return false; }
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
     Task<std::optional<QString>> GetAccessTokenAsync() override { co_return std::nullopt; }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
+    Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService) override { co_return std::nullopt; }
     QUrl AuthServerBaseUrl() const override { return {}; }
 
 private:

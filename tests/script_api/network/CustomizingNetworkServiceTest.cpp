@@ -102,6 +102,27 @@ TEST_F(NetworkModule, AnAnswer401RefreshesTheTokenOnceAndSendsTheRequestAgain) {
               "Authentication is needed, but re-Authentication failed.");
 }
 
+TEST_F(NetworkModule, TheTokenGoesOnlyToTheBackendOfItsOwnSignIn) {
+    // Another user of another backend signs in right after the call's first question to the sign-in.
+    StubHttpServer otherBackend;
+    Answer("/api/accounts/7", {StubHttpServer::Answer(200, "{}")});
+    signIn->NextSignIn = {{otherBackend.Url(u"/api"_s), u"other-token"_s}};
+    EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('accounts/7', 'GET', null)).status"_s), Value(200));
+    EXPECT_EQ(Authorization(0), "Bearer token-1");
+
+    // Or while the request is on its way: the token renewed after its 401 is of another backend and goes nowhere.
+    signIn->BaseUrl = server.Url(u"/api"_s);
+    signIn->Token = u"token-1"_s;
+    server.On("/api/accounts/8", [this, &otherBackend](const auto&, QTcpSocket& connection) {
+        signIn->BaseUrl = otherBackend.Url(u"/api"_s);
+        connection.write(StubHttpServer::Answer(401));
+    });
+    EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('accounts/8', 'GET', null)"_s),
+              "Another user with another backend signed in meanwhile; the request is not sent again.");
+    EXPECT_EQ(server.Requests.size(), 2);
+    EXPECT_TRUE(otherBackend.Requests.isEmpty());
+}
+
 TEST_F(NetworkModule, EachCallIsTimedWithItsLapsAndRecordedAtItsEndWhicheverWay) {
     Answer("/api/accounts/7", {StubHttpServer::Answer(200, "{}")});
     js.Eval(u"await network.callWebServiceAsync('accounts/7', 'GET', null)"_s);

@@ -14,8 +14,19 @@ public:
     RefreshStatus RefreshAnswer = RefreshStatus::LoggedIn;
     int Refreshes = 0;
 
-    Task<std::optional<QUrl>> GetBackendCustomWebServiceBaseUrlAsync() override { co_return BaseUrl; }
-    Task<std::optional<QString>> GetBackendAccessTokenAsync() override { co_return Token; }
+    /// Another user of another backend, who signs in right after the next answer about the backend, as between two
+    /// hops of a caller.
+    struct SignInAgain {
+        QUrl BaseUrl;
+        QString Token;
+    };
+    std::optional<SignInAgain> NextSignIn;
+
+    Task<std::optional<QUrl>> GetBackendCustomWebServiceBaseUrlAsync() override { return Answer(BaseUrl); }
+    Task<std::optional<QString>> GetBackendAccessTokenAsync() override { return Answer(Token); }
+    Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService) override {
+        return Answer(BaseUrl ? std::optional(SignedInEndpoint{*BaseUrl, Token}) : std::nullopt);
+    }
     /// The user is parked too, as every call is while the sign-in is still starting up.
     bool UserParks = false;
     Task<std::optional<AuthenticationUser>> GetUserAsync() override {
@@ -33,7 +44,7 @@ public:
         return TaskFromResult(RefreshAnswer);
     }
 
-    Task<std::optional<QUrl>> GetBackendWebServiceBaseUrlAsync() override { co_return BaseUrl; }
+    Task<std::optional<QUrl>> GetBackendWebServiceBaseUrlAsync() override { return Answer(BaseUrl); }
     Task<std::optional<QUrl>> GetBackendWebPageBaseUrlAsync() override { co_return BaseUrl; }
     Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString) override { co_return std::nullopt; }
     Task<> PerformLogoutAsync() override { co_return; }
@@ -45,11 +56,20 @@ public:
     Task<std::optional<QString>> GetAccessTokenAsync() override {
         return TokenParks ? parkedToken_.GetTask() : TaskFromResult(Token);
     }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
     QUrl AuthServerBaseUrl() const override { return {}; }
     Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
 
 private:
+    template <class T>
+    Task<T> Answer(T answer) {
+        if (NextSignIn) {
+            BaseUrl = NextSignIn->BaseUrl;
+            Token = NextSignIn->Token;
+            NextSignIn.reset();
+        }
+        return TaskFromResult(std::move(answer));
+    }
+
     TaskCompletionSource<RefreshStatus> parkedRefresh_;
     TaskCompletionSource<std::optional<QString>> parkedToken_;
     TaskCompletionSource<std::optional<AuthenticationUser>> parkedUser_;

@@ -13,7 +13,9 @@ public:
     static std::shared_ptr<FakeSignIn> At(TestBackend& backend);
 
     Task<std::optional<QString>> GetAccessTokenAsync() override { co_return Token; }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return HubUrl; }
+    Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService) override {
+        co_return SignedInEndpoint{HubUrl, Token};
+    }
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return User; }
     Task<RefreshStatus> RefreshTokenAsync() override;
 

@@ -13,8 +13,7 @@ TestDevice::TestDevice(const QString& folder, std::shared_ptr<FakeSignIn> signIn
       Files(std::make_shared<FileManager>(folder)),
       Settings(std::make_shared<SettingsStorageProvider>(folder)),
       Downloads(std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>())),
-      Hub(std::make_shared<HubServerClientAdapter>(SignIn, std::make_shared<HubServerUriHandler>(SignIn), Downloads,
-                                                   Settings)),
+      Hub(std::make_shared<HubServerClientAdapter>(std::make_shared<HubServerUriHandler>(SignIn), Downloads, Settings)),
       Data(QDir(folder)) {}
 
 void TestDevice::SetUpDatabase(const QString& dataModelVersion) {

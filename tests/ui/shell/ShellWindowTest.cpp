@@ -311,6 +311,28 @@ TEST_F(ShellWindowTest, AnOverlayThatStaysOnTopLiesAboveEverythingUntilItAsksToC
     EXPECT_EQ(viewModel->OverlayView(), nullptr);
 }
 
+TEST_F(ShellWindowTest, AnOverlayOnTopAskedToCloseBeforeItIsOnScreenDoesNotStay) {
+    const auto viewModel = ShellWithSplitView();
+    const auto overlay = std::make_shared<SignInOverlay>();
+    // A modal page that is still coming up holds the overlay back.
+    const Task<> notice = Service::NavigationHelper->PushModalAsync(Make<SamplePage>(u"Notice"_s, QColor(0xf59e0b)),
+                                                                    {.WaitForClose = false, .Animate = true});
+    const Task<> shown = viewModel->ShowOverlayAsync(overlay);
+    ASSERT_FALSE(shown.IsCompleted());
+    viewModel->HideOverlay(overlay);
+    Await(notice);
+    Await(shown);
+    Await(Service::NavigationHelper->PopModalAsync(false));
+    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), nullptr);
+    WaitUntil([&] { return !window.TextsIn().contains(u"Sign in"_s); });
+
+    // Shown again, it comes up as the first time.
+    Await(viewModel->ShowOverlayAsync(overlay));
+    WaitUntil([&] { return window.TextsIn().contains(u"Sign in"_s); });
+    viewModel->HideOverlay(overlay);
+    WaitUntil([&] { return Service::NavigationHelper->CurrentPage() == nullptr; });
+}
+
 TEST_F(ShellWindowTest, ASnackbarStandsOnTheSignInThatHidesThePages) {
     ExpectASnackbarOverTheSignIn(u"shell/snackbar-over-sign-in"_s);
 }

@@ -110,7 +110,7 @@ public:
 /// Nobody is signed in, and nobody signs out.
 struct NoSignIn final : ISyncAuthentication {
     Task<std::optional<QString>> GetAccessTokenAsync() override { co_return std::nullopt; }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
+    Task<std::optional<SignedInEndpoint>> GetSignedInEndpointAsync(SignedInService) override { co_return std::nullopt; }
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
     Task<RefreshStatus> RefreshTokenAsync() override { co_return RefreshStatus::LoggedIn; }
 };
