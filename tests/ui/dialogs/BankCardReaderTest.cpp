@@ -263,6 +263,23 @@ TEST_P(BankCardReaderTest, AReadThatEndsAfterItsCardLeftOrAfterAnotherCardWasRea
     EXPECT_EQ(info->iban, u"DE23100000001234567890");
 }
 
+TEST_P(BankCardReaderTest, ReadersThatAreNoLongerWatchedShowTheErrorUntilTheyAreBack) {
+    auto result = OpenAsync();
+    const auto watched = [&](bool now) { std::thread([&] { readers_->ReadersWatched.Raise(now); }).join(); };
+    watched(false);
+    WaitUntil([&] { return Texts() == Failed; });
+    watched(true);
+    WaitUntil([&] { return Texts() == Ready; });
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    WaitUntil([&] { return Texts() == Succeeded; });
+    // A card read stays, whatever becomes of the readers.
+    watched(false);
+    window_.Settle();
+    EXPECT_EQ(Texts(), Succeeded);
+    window_.Click("closeButton");
+    EXPECT_TRUE(Await(result));
+}
+
 TEST_P(BankCardReaderTest, WithoutUsableReadersTheDialogFailsAtOnceAndClosesWithNothing) {
     readers_->FailToStart = true;
     LogCapture log;

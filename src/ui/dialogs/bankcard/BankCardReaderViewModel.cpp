@@ -35,6 +35,12 @@ void BankCardReaderViewModel::ConnectToEvents() {
                 self->OnCardRemoved(target);
         });
     }));
+    subscriptions_.push_back(ecCardReader_->ReadersWatched.Subscribe([weak, views](bool watched) {
+        views->BeginRunOnUiThread([weak, watched] {
+            if (const auto self = weak.lock())
+                self->OnReadersWatched(watched);
+        });
+    }));
 }
 
 Task<> BankCardReaderViewModel::OnAppearingHandlerAsync() {
@@ -105,6 +111,17 @@ void BankCardReaderViewModel::OnCardRemoved(uint8_t cardReaderTargetId) {
     if (const auto running = readsRunning_.find(cardReaderTargetId); running != readsRunning_.end())
         running->second = {.CardLeft = true};
     if (!uiWasClosed_ && BankCardReaderStatus() == BankCardReaderStatus::Error)
+        ShowStatus(BankCardReaderStatus::Ready);
+}
+
+void BankCardReaderViewModel::OnReadersWatched(bool watched) {
+    // Readers that are no longer watched take no card: the user learns it as a failed reading, and waits for a card
+    // once they are watched again.
+    if (uiWasClosed_ || BankCardReaderStatus() == BankCardReaderStatus::Success)
+        return;
+    if (!watched)
+        ShowStatus(BankCardReaderStatus::Error);
+    else if (BankCardReaderStatus() == BankCardReaderStatus::Error)
         ShowStatus(BankCardReaderStatus::Ready);
 }
 

@@ -61,6 +61,7 @@ private:
     void ConnectToEvents();
     void OnCardInserted(uint8_t cardReaderTargetId);
     void OnCardRemoved(uint8_t cardReaderTargetId);
+    void OnReadersWatched(bool watched);
     Task<> ReadEcCardInfoAsync(uint8_t cardReaderTargetId);
     /// Reads once more when the reader had a card come while it was read.
     void OnReadEnded(uint8_t cardReaderTargetId);
