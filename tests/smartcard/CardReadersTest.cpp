@@ -22,11 +22,12 @@ using Testing::VirtualCard;
 /// Records the card events, which come on the readers' thread.
 struct CardEvents {
     explicit CardEvents(IMultiCardReaderInterface& readers)
-        : inserted(readers.CardPutInField.Subscribe([this](uint8_t id) { Add(u"in "_s, id); })),
-          removed(readers.CardRemovedFromField.Subscribe([this](uint8_t id) { Add(u"out "_s, id); })) {}
-    void Add(const QString& kind, uint8_t id) {
+        : inserted(readers.CardPutInField.Subscribe([this](uint8_t id) { Add(u"in "_s + QString::number(id)); })),
+          removed(readers.CardRemovedFromField.Subscribe([this](uint8_t id) { Add(u"out "_s + QString::number(id)); })),
+          watched(readers.ReadersWatched.Subscribe([this](bool now) { Add(now ? u"watched"_s : u"lost"_s); })) {}
+    void Add(const QString& event) {
         const std::scoped_lock lock(mutex);
-        seen << kind + QString::number(id);
+        seen << event;
     }
     QStringList Seen() const {
         const std::scoped_lock lock(mutex);
@@ -38,7 +39,7 @@ struct CardEvents {
 
     mutable std::mutex mutex;
     QStringList seen;
-    Subscription inserted, removed;
+    Subscription inserted, removed, watched;
 };
 
 using CardReadersTest = Testing::PcscTest;
@@ -94,6 +95,33 @@ TEST_F(CardReadersTest, AStopRightAfterAStartOrACardChangeEndsTheWatchAtOnce) {
         Await(readers.StopAllCardReaderAsync());
         EXPECT_LT(stopping.elapsed(), 2000) << "round " << round;
     }
+}
+
+TEST_F(CardReadersTest, AServiceThatStopsTakesTheCardsAndIsWatchedAgainOnceItIsBack) {
+    const LogCapture log;
+    PcscCardReaders readers;
+    CardEvents events(readers);
+    Await(readers.InitAsync());
+    CardImage image;
+    image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
+    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    card.Insert();
+    Await(readers.StartAllCardReaderAsync());
+    events.WaitFor(u"in 1"_s);
+
+    if (!Testing::StopPcscService())
+        GTEST_SKIP() << "The PC/SC service is not this program's to stop.";
+    events.WaitFor(u"lost"_s);
+    EXPECT_EQ(events.Seen(), (QStringList{u"in 1"_s, u"out 1"_s, u"lost"_s}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"The PC/SC service stopped answering"_s)) << log.Text();
+    EXPECT_THROW(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), InvalidOperationException);
+
+    Testing::EnsurePcscService();
+    events.WaitFor(u"watched"_s);
+    card.Insert();
+    events.WaitFor(u"in 1"_s, 2);
+    EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), Hex(u"11 22 90 00"));
+    EXPECT_EQ(events.Seen(), (QStringList{u"in 1"_s, u"out 1"_s, u"lost"_s, u"watched"_s, u"in 1"_s}));
 }
 
 /// Readers that the device lists but that cannot be opened, as one unplugged between listing and starting.

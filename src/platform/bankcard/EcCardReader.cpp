@@ -20,6 +20,8 @@ void EcCardReader::ConnectToCardEvents() {
         readers_->CardPutInField.Subscribe([this](uint8_t target) { CardInserted.Raise(target); }));
     subscriptions_.push_back(
         readers_->CardRemovedFromField.Subscribe([this](uint8_t target) { CardRemoved.Raise(target); }));
+    subscriptions_.push_back(
+        readers_->ReadersWatched.Subscribe([this](bool watched) { ReadersWatched.Raise(watched); }));
 }
 
 Task<> EcCardReader::StartAsync() {

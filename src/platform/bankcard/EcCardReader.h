@@ -32,6 +32,8 @@ public:
 
     Event<uint8_t> CardInserted;
     Event<uint8_t> CardRemoved;
+    /// False once the readers can no longer be watched, true once they are again (IMultiCardReaderInterface).
+    Event<bool> ReadersWatched;
 
 private:
     void ConnectToCardEvents();

@@ -31,6 +31,9 @@ public:
     /// A card lies in the reader with this target id and is connected.
     Event<uint8_t> CardPutInField;
     Event<uint8_t> CardRemovedFromField;
+    /// False once the started readers can no longer be watched (the card service stopped, or every reader is gone),
+    /// after the removal of the cards in them; true once they are watched again.
+    Event<bool> ReadersWatched;
 };
 
 } // namespace Korvid

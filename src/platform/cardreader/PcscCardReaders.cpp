@@ -37,51 +37,95 @@ std::vector<CardReaderInfo> ListReaders(SCARDCONTEXT context) {
 
 } // namespace
 
-/// Waits for cards to come and go in the opened readers, on a thread of its own, until it is destroyed.
+/// Waits for cards to come and go in the opened readers, on a thread of its own, until it is destroyed. When the
+/// service stops, or every reader is gone, it says so, takes the cards as removed, and waits for the service and the
+/// readers to come back.
 class PcscCardReaders::Watcher {
 public:
-    Watcher(std::vector<CardReaderInfo> readers, std::function<void(uint8_t, bool)> changed) {
-        CheckPcsc("SCardEstablishContext", SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context_));
-        thread_ = std::thread([this, readers = std::move(readers), changed = std::move(changed)] {
-            ThreadStart::PrepareThisThread();
-            Watch(readers, changed);
-        });
+    using CardChanged = std::function<void(uint8_t targetId, bool present)>;
+    using WatchChanged = std::function<void(bool watching)>;
+
+    Watcher(std::vector<CardReaderInfo> readers, CardChanged changed, WatchChanged watching) {
+        SCARDCONTEXT context = 0;
+        CheckPcsc("SCardEstablishContext", SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context));
+        context_ = context;
+        thread_ = std::thread(
+            [this, readers = std::move(readers), changed = std::move(changed), watching = std::move(watching)] {
+                ThreadStart::PrepareThisThread();
+                Watch(readers, changed, watching);
+            });
     }
     ~Watcher() {
         stopping_ = true;
         SCardCancel(context_);
         thread_.join();
-        SCardReleaseContext(context_);
+        if (context_)
+            SCardReleaseContext(context_);
     }
 
 private:
     /// The service drops a cancel that comes while the thread is not waiting, between two waits: then the stop is
-    /// seen when the wait runs out. So no wait is longer than this.
+    /// seen when the wait runs out. So no wait is longer than this, nor is a pause while the service is away.
     static constexpr DWORD WaitSliceMs = 250;
 
-    void Watch(const std::vector<CardReaderInfo>& readers, const std::function<void(uint8_t, bool)>& changed) {
+    void Watch(const std::vector<CardReaderInfo>& readers, const CardChanged& changed, const WatchChanged& watching) {
         std::vector<QByteArray> names;
         std::vector<SCARD_READERSTATE> states(readers.size());
         for (const CardReaderInfo& reader : readers)
             names.push_back(reader.Id.toUtf8());
-        for (size_t i = 0; i < states.size(); ++i) {
-            states[i].szReader = names[i].constData();
-            states[i].dwCurrentState = SCARD_STATE_UNAWARE;
-        }
+        const auto watchAfresh = [&] {
+            for (size_t i = 0; i < states.size(); ++i) {
+                states[i] = {};
+                states[i].szReader = names[i].constData();
+                states[i].dwCurrentState = SCARD_STATE_UNAWARE;
+            }
+        };
+        watchAfresh();
         std::vector<bool> present(readers.size(), false);
+        bool watched = true;
+        const auto setWatched = [&](bool now) {
+            if (now == watched)
+                return;
+            watched = now;
+            if (!now) {
+                // The cards went with the service or their reader.
+                for (size_t i = 0; i < present.size(); ++i)
+                    if (present[i]) {
+                        present[i] = false;
+                        changed(readers[i].TargetId, false);
+                    }
+            } else {
+                Log::LogInfo("The card readers are watched again.");
+            }
+            watching(now);
+        };
         while (!stopping_) {
             const LONG result = SCardGetStatusChange(context_, WaitSliceMs, states.data(), DWORD(states.size()));
-            if (result == SCARD_E_CANCELLED)
+            if (result == SCARD_E_CANCELLED && stopping_)
                 return;
             if (result == SCARD_E_TIMEOUT)
                 continue;
             if (result != SCARD_S_SUCCESS) {
-                Log::LogErrorException(std::make_exception_ptr(PcscException("SCardGetStatusChange", result)),
-                                       u"The card readers are no longer watched."_s);
-                return;
+                if (watched)
+                    Log::LogErrorException(std::make_exception_ptr(PcscException("SCardGetStatusChange", result)),
+                                           u"The PC/SC service stopped answering; the card readers are watched "
+                                           u"again once it is back."_s);
+                setWatched(false);
+                std::this_thread::sleep_for(std::chrono::milliseconds(WaitSliceMs));
+                Reconnect();
+                watchAfresh();
+                continue;
             }
+            bool anyKnown = false;
             for (size_t i = 0; i < states.size(); ++i) {
                 states[i].dwCurrentState = states[i].dwEventState & ~SCARD_STATE_CHANGED;
+                if ((states[i].dwEventState & (SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE)) == 0)
+                    anyKnown = true;
+            }
+            // Back before its cards, so that these come to a watched reader.
+            if (anyKnown)
+                setWatched(true);
+            for (size_t i = 0; i < states.size(); ++i) {
                 // A card that is there when watching starts counts as inserted.
                 const bool now = (states[i].dwEventState & SCARD_STATE_PRESENT) != 0;
                 if (now != present[i]) {
@@ -89,10 +133,23 @@ private:
                     changed(readers[i].TargetId, now);
                 }
             }
+            if (!anyKnown && watched) {
+                Log::LogError("Every card reader is gone; they are watched again once one is back.");
+                setWatched(false);
+            }
         }
     }
 
-    SCARDCONTEXT context_ = 0;
+    /// A context of the service that stopped is no use to the one that comes back.
+    void Reconnect() {
+        if (const SCARDCONTEXT old = context_.exchange(0))
+            SCardReleaseContext(old);
+        SCARDCONTEXT context = 0;
+        if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context) == SCARD_S_SUCCESS)
+            context_ = context;
+    }
+
+    std::atomic<SCARDCONTEXT> context_ = 0;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };
@@ -153,19 +210,24 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
         }
         if (opened_.empty())
             throw IOException(u"No card reader could be opened."_s);
+        // The watcher's news are handled on "smartcard", in the order in which they came.
+        const auto post = [state = weak_from_this(), queue = std::move(queue)](std::function<void(State&)> news) {
+            const auto alive = state.lock();
+            const auto work = queue.lock();
+            if (!alive || !work)
+                return;
+            try {
+                Detach(work->EnqueueBackgroundTask([alive, news = std::move(news)] { news(*alive); }));
+            } catch (const ObjectDisposedException&) {
+                // The readers are closing, and the service was slow to end the watch: nobody is left to tell.
+            }
+        };
         watcher_ = std::make_unique<Watcher>(
-            opened_, [state = weak_from_this(), queue = std::move(queue)](uint8_t targetId, bool present) {
-                const auto alive = state.lock();
-                const auto work = queue.lock();
-                if (!alive || !work)
-                    return;
-                try {
-                    Detach(work->EnqueueBackgroundTask(
-                        [alive, targetId, present] { alive->OnCardChanged(targetId, present); }));
-                } catch (const ObjectDisposedException&) {
-                    // The readers are closing, and the service was slow to end the watch: nobody is left to tell.
-                }
-            });
+            opened_,
+            [post](uint8_t targetId, bool present) {
+                post([targetId, present](State& state) { state.OnCardChanged(targetId, present); });
+            },
+            [post](bool watching) { post([watching](State& state) { state.OnWatchChanged(watching); }); });
     }
 
     void Stop() {
@@ -229,6 +291,20 @@ private:
             return;
         }
         Raise(&IMultiCardReaderInterface::CardPutInField, targetId);
+    }
+
+    void OnWatchChanged(bool watching) {
+        if (!watching) {
+            // The connections and the context belong to the service that went; its successor gives new ones.
+            while (!connections_.empty())
+                Disconnect(connections_.begin()->first);
+            if (context_)
+                SCardReleaseContext(context_);
+            context_ = 0;
+        }
+        const std::scoped_lock lock(ownerMutex_);
+        if (owner_)
+            owner_->ReadersWatched.Raise(watching);
     }
 
     void Disconnect(uint8_t targetId) {

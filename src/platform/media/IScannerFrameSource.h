@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -18,6 +21,10 @@ public:
     virtual Task<> StartedAsync() = 0;
     /// Switches the light that shines on the code; false where there is none to switch.
     virtual bool SetTorch(bool on) = 0;
+
+    /// A camera that ran has stopped sending, as one unplugged or taken by another program, with the reason; on the UI
+    /// thread, never from the stream's destructor. A handler must not destroy the stream.
+    Event<QString> Stopped;
 };
 
 /// Where the barcode scanner's picture comes from: the camera, or on a machine without one a stand-in that shows the

@@ -50,7 +50,7 @@ public:
         std::optional<Task<>> held;
         {
             const std::lock_guard lock(mutex_);
-            if (gate_)
+            if (gate_ && (!heldReader_ || *heldReader_ == targetId))
                 held = gate_->GetTask();
         }
         if (held)
@@ -63,10 +63,11 @@ public:
         co_return card->second.Answer(inputData);
     }
 
-    /// Commands wait for ReleaseAnswers, as over a slow card.
-    void HoldAnswers() {
+    /// Commands wait for ReleaseAnswers, as over a slow card: those to every reader, or to that one only.
+    void HoldAnswers(std::optional<uint8_t> onlyReader = std::nullopt) {
         const std::lock_guard lock(mutex_);
         gate_.emplace();
+        heldReader_ = onlyReader;
     }
     void ReleaseAnswers() {
         std::optional<TaskCompletionSource<>> gate;
@@ -114,6 +115,7 @@ private:
     mutable std::mutex mutex_;
     std::map<uint8_t, CardImage> cards_;
     std::optional<TaskCompletionSource<>> gate_;
+    std::optional<uint8_t> heldReader_;
     std::vector<std::pair<uint8_t, QByteArray>> sent_;
     bool started_ = false;
 };

@@ -72,7 +72,7 @@ void EnsurePcscService() {
         while (process->state() == QProcess::Running && !ServiceAnswers() && !deadline.hasExpired())
             process->waitForFinished(50);
         if (process->state() == QProcess::Running && ServiceAnswers()) {
-            static const bool stopsAtExit = std::atexit(StopPcscService) == 0;
+            static const bool stopsAtExit = std::atexit([] { StopPcscService(); }) == 0;
             (void)stopsAtExit;
             delete std::exchange(service, process.release());
             return;
@@ -87,12 +87,13 @@ void EnsurePcscService() {
     }
 }
 
-void StopPcscService() {
+bool StopPcscService() {
     if (!service || service->state() == QProcess::NotRunning)
-        return;
+        return false;
     service->terminate();
     service->waitForFinished(3000);
     QFile::remove(LogPath());
+    return true;
 }
 
 bool WaitForCardState(const QString& reader, bool present, std::chrono::milliseconds patience) {

@@ -22,19 +22,26 @@ public:
 class SilentCamera final : public IScannerFrameSource {
 public:
     struct Stream final : IFrameStream {
-        explicit Stream(bool& running) : Running(running) { Running = true; }
-        ~Stream() override { Running = false; }
+        Stream(bool& running, Stream*& current) : Running(running), Current(current) {
+            Running = true;
+            Current = this;
+        }
+        ~Stream() override {
+            Running = false;
+            Current = nullptr;
+        }
         Task<> StartedAsync() override { return Started.GetTask(); }
         bool SetTorch(bool) override { return false; }
 
         bool& Running;
+        Stream*& Current;
         TaskCompletionSource<> Started;
     };
 
     explicit SilentCamera(bool fails) : fails_(fails) {}
 
     std::unique_ptr<IFrameStream> Start(QVideoSink*) override {
-        auto stream = std::make_unique<Stream>(Running);
+        auto stream = std::make_unique<Stream>(Running, Current);
         if (fails_)
             stream->Started.SetException(std::make_exception_ptr(IOException(u"The camera is in use"_s)));
         else
@@ -43,6 +50,8 @@ public:
     }
 
     bool Running = false;
+    /// The running stream, to stop it as an unplugged camera does.
+    Stream* Current = nullptr;
 
 private:
     const bool fails_;

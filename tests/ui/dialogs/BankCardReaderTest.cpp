@@ -40,6 +40,11 @@ CardImage CardOfUnknownBank() {
     return CardImage::Parse(CardText(u"girocard.card"_s).replace(u"67 22 01 00 12"_s, u"67 29 99 99 12"_s));
 }
 
+/// The German card of another account at the same bank.
+CardImage CardOfAnotherAccount() {
+    return CardImage::Parse(CardText(u"girocard.card"_s).replace(u"12 34 56 78 90"_s, u"98 76 54 32 10"_s));
+}
+
 class BankCardReaderTest : public testing::TestWithParam<WindowForm> {
 protected:
     BankCardReaderTest() {
@@ -228,6 +233,51 @@ TEST_P(BankCardReaderTest, CardsInTwoReadersAreReadSideBySideAndAFailureAfterASu
     const std::optional<CardInfo> info = Await(result);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->iban, u"DE23100000001234567890");
+}
+
+TEST_P(BankCardReaderTest, AReadThatEndsAfterItsCardLeftOrAfterAnotherCardWasReadChangesNothing) {
+    auto result = OpenAsync();
+    // The card leaves during its read: the read fails, but the reader is empty and waits for a card.
+    readers_->HoldAnswers(0);
+    readers_->Insert(0, Card(u"girocard.card"_s));
+    window_.Settle();
+    readers_->Remove(0);
+    window_.Settle();
+    readers_->ReleaseAnswers();
+    window_.Settle();
+    EXPECT_EQ(Texts(), Ready);
+
+    // A read that began first and ends after the card in the other reader was read leaves the card shown.
+    readers_->HoldAnswers(0);
+    readers_->Insert(0, CardOfAnotherAccount());
+    window_.Settle();
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
+    readers_->ReleaseAnswers();
+    WaitUntil([&] { return SentTo(0) == 15; });
+    window_.Settle();
+    EXPECT_EQ(Texts(), Succeeded);
+    window_.Click("closeButton");
+    const std::optional<CardInfo> info = Await(result);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->iban, u"DE23100000001234567890");
+}
+
+TEST_P(BankCardReaderTest, ReadersThatAreNoLongerWatchedShowTheErrorUntilTheyAreBack) {
+    auto result = OpenAsync();
+    const auto watched = [&](bool now) { std::thread([&] { readers_->ReadersWatched.Raise(now); }).join(); };
+    watched(false);
+    WaitUntil([&] { return Texts() == Failed; });
+    watched(true);
+    WaitUntil([&] { return Texts() == Ready; });
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    WaitUntil([&] { return Texts() == Succeeded; });
+    // A card read stays, whatever becomes of the readers.
+    watched(false);
+    window_.Settle();
+    EXPECT_EQ(Texts(), Succeeded);
+    window_.Click("closeButton");
+    EXPECT_TRUE(Await(result));
 }
 
 TEST_P(BankCardReaderTest, WithoutUsableReadersTheDialogFailsAtOnceAndClosesWithNothing) {

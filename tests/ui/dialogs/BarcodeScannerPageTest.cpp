@@ -167,7 +167,7 @@ TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestL
     EXPECT_FALSE(Await(scan));
 }
 
-TEST_P(BarcodeScannerPageTest, ACameraThatFailsToStartOrSendsNothingIsGivenUpWithTheNoCameraMessage) {
+TEST_P(BarcodeScannerPageTest, ACameraThatFailsToStartSendsNothingOrStopsIsGivenUpWithTheNoCameraMessage) {
     ManualTimers timers;
     const auto failing = std::make_shared<SilentCamera>(true);
     const auto silent = std::make_shared<SilentCamera>(false);
@@ -198,6 +198,12 @@ TEST_P(BarcodeScannerPageTest, ACameraThatFailsToStartOrSendsNothingIsGivenUpWit
     window_.Settle();
     EXPECT_FALSE(window_.IsShown("noCamera"));
     EXPECT_TRUE(silent->Running);
+    // Then it is unplugged: its last picture must not stand as though it were still looking for a code.
+    camera_.reset();
+    ASSERT_TRUE(silent->Current);
+    silent->Current->Stopped.Raise(u"The camera was unplugged."_s);
+    WaitUntil([&] { return window_.IsShown("noCamera"); });
+    EXPECT_FALSE(silent->Running);
     window_.Click("close");
     EXPECT_FALSE(Await(shown));
 }

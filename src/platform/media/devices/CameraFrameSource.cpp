@@ -25,16 +25,25 @@ public:
         session_.setCamera(&camera_);
         session_.setVideoSink(sink);
         QObject::connect(&camera_, &QCamera::activeChanged, &camera_, [this](bool active) {
-            if (active)
+            if (active) {
+                running_ = true;
                 started_.TrySetCompleted();
+            } else {
+                EndRun(u"The camera stopped."_s);
+            }
         });
         QObject::connect(&camera_, &QCamera::errorOccurred, &camera_, [this](QCamera::Error, const QString& message) {
             started_.TrySetException(std::make_exception_ptr(IOException(Format("The camera failed: {}", message))));
+            EndRun(Format("The camera failed: {}", message));
         });
         camera_.start();
     }
 
-    ~CameraStream() override { camera_.stop(); }
+    ~CameraStream() override {
+        // Our own stop is no news.
+        running_ = false;
+        camera_.stop();
+    }
 
     Task<> StartedAsync() override { return started_.GetTask(); }
 
@@ -47,9 +56,16 @@ public:
     }
 
 private:
+    /// Once, for a camera that ran.
+    void EndRun(const QString& reason) {
+        if (std::exchange(running_, false))
+            Stopped.Raise(reason);
+    }
+
     QCamera camera_;
     QMediaCaptureSession session_;
     TaskCompletionSource<> started_;
+    bool running_ = false;
 };
 
 } // namespace

@@ -29,10 +29,16 @@ void BankCardReaderViewModel::ConnectToEvents() {
                 self->OnCardInserted(target);
         });
     }));
-    subscriptions_.push_back(ecCardReader_->CardRemoved.Subscribe([weak, views](uint8_t) {
-        views->BeginRunOnUiThread([weak] {
+    subscriptions_.push_back(ecCardReader_->CardRemoved.Subscribe([weak, views](uint8_t target) {
+        views->BeginRunOnUiThread([weak, target] {
             if (const auto self = weak.lock())
-                self->OnCardRemoved();
+                self->OnCardRemoved(target);
+        });
+    }));
+    subscriptions_.push_back(ecCardReader_->ReadersWatched.Subscribe([weak, views](bool watched) {
+        views->BeginRunOnUiThread([weak, watched] {
+            if (const auto self = weak.lock())
+                self->OnReadersWatched(watched);
         });
     }));
 }
@@ -76,48 +82,75 @@ void BankCardReaderViewModel::OnCardInserted(uint8_t cardReaderTargetId) {
     if (BankCardReaderStatus() == BankCardReaderStatus::Success || uiWasClosed_)
         return;
     if (const auto running = readsRunning_.find(cardReaderTargetId); running != readsRunning_.end()) {
-        running->second = true;
+        running->second.CardCameAgain = true;
         return;
     }
-    readsRunning_[cardReaderTargetId] = false;
+    readsRunning_[cardReaderTargetId] = {};
     Detach(ReadEcCardInfoAsync(cardReaderTargetId));
 }
 
 void BankCardReaderViewModel::OnReadEnded(uint8_t cardReaderTargetId) {
     const auto running = readsRunning_.find(cardReaderTargetId);
-    const bool insertedMeanwhile = running != readsRunning_.end() && running->second;
+    const bool cameAgain = running != readsRunning_.end() && running->second.CardCameAgain;
     if (running != readsRunning_.end())
         readsRunning_.erase(running);
-    if (insertedMeanwhile)
+    if (cameAgain)
         OnCardInserted(cardReaderTargetId);
 }
 
-void BankCardReaderViewModel::OnCardRemoved() {
+bool BankCardReaderViewModel::ReadMayShow(uint8_t cardReaderTargetId) const {
+    // The first card read is the one the dialog shows and returns: a read that ends after it, also one that began
+    // earlier, leaves it.
+    if (uiWasClosed_ || BankCardReaderStatus() == BankCardReaderStatus::Success)
+        return false;
+    const auto running = readsRunning_.find(cardReaderTargetId);
+    return running == readsRunning_.end() || !running->second.CardLeft;
+}
+
+void BankCardReaderViewModel::OnCardRemoved(uint8_t cardReaderTargetId) {
+    if (const auto running = readsRunning_.find(cardReaderTargetId); running != readsRunning_.end())
+        running->second = {.CardLeft = true};
     if (!uiWasClosed_ && BankCardReaderStatus() == BankCardReaderStatus::Error)
+        ShowStatus(BankCardReaderStatus::Ready);
+}
+
+void BankCardReaderViewModel::OnReadersWatched(bool watched) {
+    // Readers that are no longer watched take no card: the user learns it as a failed reading, and waits for a card
+    // once they are watched again.
+    if (uiWasClosed_ || BankCardReaderStatus() == BankCardReaderStatus::Success)
+        return;
+    if (!watched)
+        ShowStatus(BankCardReaderStatus::Error);
+    else if (BankCardReaderStatus() == BankCardReaderStatus::Error)
         ShowStatus(BankCardReaderStatus::Ready);
 }
 
 Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) {
     const auto self = Shared(this);
     std::exception_ptr failure;
+    bool succeeded = false;
     try {
         CardInfo info = co_await ecCardReader_->ReadCardInfoAsync(cardReaderTargetId, {CardIssuerCountry::Germany});
-        // A read that ends after the dialog began to close leaves what the closing chose.
-        if (!uiWasClosed_) {
+        if (ReadMayShow(cardReaderTargetId)) {
             result_ = std::move(info);
             ShowStatus(BankCardReaderStatus::Success);
+            succeeded = true;
+        } else {
+            Log::LogInfo("A card read in reader {} is left unused: another card was read first, its card left the "
+                         "reader, or the dialog is closing.",
+                         cardReaderTargetId);
         }
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        // Success stays until the dialog closes, also when a read in another reader fails after it.
-        if (BankCardReaderStatus() != BankCardReaderStatus::Success)
+        // A card that left during its read shows no error: the reader is empty, and the user can only insert one.
+        if (ReadMayShow(cardReaderTargetId))
             ShowStatus(BankCardReaderStatus::Error);
         Log::LogErrorException(failure, u"The bank card could not be read."_s);
     }
     OnReadEnded(cardReaderTargetId);
-    if (failure || uiWasClosed_)
+    if (!succeeded)
         co_return;
     co_await Delay(closeOnSuccessTime_);
     CloseDialogueOnlyOnce();

@@ -60,10 +60,14 @@ private:
     void ShowStatus(Korvid::BankCardReaderStatus status);
     void ConnectToEvents();
     void OnCardInserted(uint8_t cardReaderTargetId);
-    void OnCardRemoved();
+    void OnCardRemoved(uint8_t cardReaderTargetId);
+    void OnReadersWatched(bool watched);
     Task<> ReadEcCardInfoAsync(uint8_t cardReaderTargetId);
     /// Reads once more when the reader had a card come while it was read.
     void OnReadEnded(uint8_t cardReaderTargetId);
+    /// Whether the read that ends now may show its outcome: the dialog is open and shows no card read, and the card
+    /// has stayed in its reader.
+    bool ReadMayShow(uint8_t cardReaderTargetId) const;
     bool HeaderBeforeClose();
     void CloseDialogueOnlyOnce();
 
@@ -73,8 +77,13 @@ private:
     std::chrono::milliseconds closeOnSuccessTime_{2000};
     std::optional<CardInfo> result_;
     std::vector<Subscription> subscriptions_;
-    /// The readers being read, each with whether a card came into it meanwhile.
-    std::map<uint8_t, bool> readsRunning_;
+    struct RunningRead {
+        /// The card left its reader, so what its read finds is no longer what lies there.
+        bool CardLeft = false;
+        /// A card came into the reader anew, to be read once this read ends.
+        bool CardCameAgain = false;
+    };
+    std::map<uint8_t, RunningRead> readsRunning_;
     /// The dialog has begun to close.
     bool uiWasClosed_ = false;
 };

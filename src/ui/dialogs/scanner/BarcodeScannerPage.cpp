@@ -23,6 +23,7 @@ void BarcodeScannerPage::StopPicture() {
     // Ends the wait for a picture, which holds the page.
     picture_.TrySetCanceled();
     feed_.reset();
+    cameraStopped_ = {};
     stream_.reset();
 }
 
@@ -49,11 +50,23 @@ void BarcodeScannerPage::AttachFrames(IFrameSink* sink) {
     stream_ = frames_->Start(sink->VideoSink());
     SetHasCamera(stream_ != nullptr);
     if (stream_) {
+        // A camera that stops while the scanner is open would leave its last picture standing, and the user waiting
+        // for a code that no frame brings. The stream is let go after its raise has ended.
+        cameraStopped_ = stream_->Stopped.Subscribe([this, stopped = stream_.get()](const QString& reason) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, stopped, reason] {
+                    if (stream_.get() == stopped)
+                        GiveUpCamera(reason);
+                },
+                Qt::QueuedConnection);
+        });
         // A camera that cannot start sends nothing, and the user need not wait to be told.
         stream_->StartedAsync().OnCompleted([picture = picture_](const std::exception_ptr& failure) {
             if (failure)
                 picture.TrySetException(failure);
         });
+        // May give the camera up at once.
         Detach(WaitForPictureAsync(picture_));
     }
 }
@@ -63,9 +76,16 @@ Task<> BarcodeScannerPage::WaitForPictureAsync(TaskCompletionSource<> picture) {
     const std::exception_ptr failure = co_await ErrorOf(WithTimeout(picture.GetTask(), FirstPictureTimeout));
     if (!failure || IsCancellation(failure) || closed_)
         co_return;
-    Log::LogWarn("The barcode scanner's camera shows nothing: {}", Describe(failure));
-    // The camera is given up, but a picture that still reaches the page proves one after all.
+    // A picture that still reaches the page proves a camera after all.
+    GiveUpCamera(Describe(failure));
+}
+
+void BarcodeScannerPage::GiveUpCamera(const QString& reason) {
+    if (closed_ || !stream_)
+        return;
+    Log::LogWarn("The barcode scanner's camera shows nothing: {}", reason);
     SetTorch(false);
+    cameraStopped_ = {};
     stream_.reset();
     SetHasCamera(false);
 }

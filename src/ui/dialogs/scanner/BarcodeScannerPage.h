@@ -64,12 +64,15 @@ private:
     void StopPicture();
     /// Says there is no camera when the stream fails to start or no picture comes in time.
     Task<> WaitForPictureAsync(TaskCompletionSource<> picture);
+    /// Lets the camera go and shows that there is none.
+    void GiveUpCamera(const QString& reason);
 
     const std::shared_ptr<IScannerFrameSource> frames_;
     QPointer<IFrameSink> sink_;
     std::unique_ptr<ScannerFrameFeed> feed_;
     std::unique_ptr<IFrameStream> stream_;
     QMetaObject::Connection firstPicture_;
+    Subscription cameraStopped_;
     /// Completes with the first picture of the present sink.
     TaskCompletionSource<> picture_;
     bool torchOn_ = false;
