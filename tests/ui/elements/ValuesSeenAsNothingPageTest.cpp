@@ -60,6 +60,10 @@ const SeenAsNothing Values[] = {
     {"NotificationDescription",
      DETAILS("[{ type: 'notificationElement', id: 'note', props: { title: 'Note', description: NaN } }]"),
      "The option 'description' of 'notificationElement' must be a text, an object or an array; it is NaN."},
+    {"SearchResultDetails",
+     DETAILS("[{ type: 'searchResultElement', id: 'hit', props: { heading: 'Pump', details: Symbol() } }]"),
+     "Page 'visit': 'details' of the searchResultElement 'hit' must be an array; it is a symbol, and is "
+     "skipped."},
     // Edits.
     {"TextValue", EDITS("{ type: 'textEdit', id: 'serial', props: { id: 'serial', value: NaN } }"),
      "The option 'value' of 'textEdit' must be a text; it is NaN."},
@@ -92,6 +96,11 @@ const SeenAsNothing Values[] = {
      EDITS("{ type: 'multiDropdownEdit', id: 'kind', props: { id: 'kind', dropDowns: [{ id: 'l1', caption: 'Kind' }], "
            "options: [{ id: 'pump', caption: 'Pump', value: 'pump' }], values: NaN } }"),
      "Page 'visit': 'values' of the multiDropdownEdit 'kind' must be an array; it is NaN, and is skipped."},
+    {"SearchValues",
+     EDITS("{ type: 'autoCompleteTextEdit', id: 'part', props: { id: 'part', getOptionsAsync: async () => [{ id: "
+           "'pump', caption: 'Pump', additionalSearchValues: NaN }] } }"),
+     "Page 'visit': 'additionalSearchValues' of the option 'pump' of the autoCompleteTextEdit 'part' must be "
+     "an array; it is NaN, and is skipped."},
     {"DependsOn",
      EDITS("{ type: 'autoCompleteTextEdit', id: 'part', props: { id: 'part', dependsOn: Infinity, getOptionsAsync: "
            "async () => [] } }"),
