@@ -183,9 +183,10 @@ def read_reference(path):
 
 
 def unread_props(keyword):
-    """The props that a sentence of the keyword's text names as "not read" or "of no effect"; all the common ones
-    that its table leaves out when it "reads only the props below"."""
-    unread = set()
+    """The props that a sentence of the keyword's text names as "not read" or "of no effect", or whose row says "not
+    read" (as where another prop stands in their place), and all the common ones that its table leaves out when it
+    "reads only the props below"."""
+    unread = {name for name, prop in keyword.props.items() if "not read" in prop.meaning}
     prose = " ".join(line for line in keyword.text.split("\n") if not line.startswith("|"))
     for sentence in re.split(r"(?<=[.;:])\s", prose):
         said = re.search(r"\b(?:are|is) not read\b|\bha(?:ve|s) no effect\b", sentence)
