@@ -1137,7 +1137,7 @@ def main():
     if unbuilt:
         print("Documented keywords that the client cannot build: " + ", ".join(sorted(set(unbuilt))))
         return 1
-    return 1 if arguments.ci and unknown else 0
+    return 1 if arguments.ci and (unknown or lost) else 0
 
 
 if __name__ == "__main__":
