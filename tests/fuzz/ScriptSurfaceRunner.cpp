@@ -34,6 +34,7 @@
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 #include "script_api/user/CustomizingUserProperties.h"
 #include "script_api/views/CustomizingViewAndMenuServices.h"
+#include "scripting/objects/AuthorWarnings.h"
 #include "support/core/TestPaths.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/desktop/QuietPlatform.h"
@@ -358,6 +359,8 @@ TEST_F(ScriptSurfaceRunner, RunsTheCases) {
             continue;
         const QJsonObject description = QJsonDocument::fromJson(line).object();
         Tell("@@begin " + QByteArray::number(number));
+        // Each case is its own page: a mistake told in an earlier one must be told in it again.
+        ForgetAuthorWarnings();
         QJsonObject outcome;
         {
             const LogCapture log(LogLevel::Warn);

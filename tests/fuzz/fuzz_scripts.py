@@ -58,6 +58,8 @@ class Keyword:
     group: str  # "page", "part", "element" or "edit"
     props: dict = field(default_factory=dict)
     text: str = ""
+    # Props that the reference says the keyword does not read: still fuzzed, but no value in them is a refusal lost.
+    unread: set = field(default_factory=set)
 
 
 def table_rows(lines):
@@ -176,7 +178,24 @@ def read_reference(path):
         common = common_edit if keyword.group == "edit" else common_page if keyword.group == "page" else {}
         for name, prop in common.items():
             keyword.props.setdefault(name, prop)
+        keyword.unread = unread_props(keyword)
     return keywords
+
+
+def unread_props(keyword):
+    """The props that a sentence of the keyword's text names as "not read" or "of no effect", or whose row says "not
+    read" (as where another prop stands in their place), and all the common ones that its table leaves out when it
+    "reads only the props below"."""
+    unread = {name for name, prop in keyword.props.items() if "not read" in prop.meaning}
+    prose = " ".join(line for line in keyword.text.split("\n") if not line.startswith("|"))
+    for sentence in re.split(r"(?<=[.;:])\s", prose):
+        said = re.search(r"\b(?:are|is) not read\b|\bha(?:ve|s) no effect\b", sentence)
+        if said:
+            unread.update(names_in(sentence[:said.start()]))
+    if "reads only the props below" in prose:
+        listed = {name for cells in table_rows(keyword.text.split("\n")) for name in names_in(cells[0])}
+        unread.update(name for name in keyword.props if name not in listed and name != "id")
+    return unread
 
 
 # The modules that fuzz_tests gives the scripts: those of the devices and the network over the fakes of their tests
@@ -900,7 +919,8 @@ def lost_refusal(keyword, case):
     # A later change of the same prop is the one that stands.
     given = {path: label for path, label, _ in case.mutations}
     return any(label in SEEN_AS_NOTHING and "." not in path and path != "id" and path in keyword.props
-               and not fits(keyword.props[path], SEEN_AS_NOTHING[label]) for path, label in given.items())
+               and path not in keyword.unread and not fits(keyword.props[path], SEEN_AS_NOTHING[label])
+               for path, label in given.items())
 
 
 def frame_name(line):
@@ -1117,7 +1137,7 @@ def main():
     if unbuilt:
         print("Documented keywords that the client cannot build: " + ", ".join(sorted(set(unbuilt))))
         return 1
-    return 1 if arguments.ci and unknown else 0
+    return 1 if arguments.ci and (unknown or lost) else 0
 
 
 if __name__ == "__main__":

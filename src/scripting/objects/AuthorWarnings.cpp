@@ -7,17 +7,30 @@
 
 namespace Korvid {
 
+namespace {
+
+QMutex mutex;
+QSet<QString> told;
+
+} // namespace
+
 void WarnAuthorOnce(const QString& message) {
-    static QMutex mutex;
-    static QSet<QString> told;
     {
         const QMutexLocker lock(&mutex);
-        // Bounded, for a script that makes up a new id at each run.
-        if (told.size() >= 1'000 || told.contains(message))
+        if (told.contains(message))
             return;
+        // Bounded, for a script that makes up a new id at each run; a full memory starts afresh, so that a mistake
+        // after the thousandth is still told.
+        if (told.size() >= 1'000)
+            told.clear();
         told.insert(message);
     }
     Log::LogWarn(LogText(message));
+}
+
+void ForgetAuthorWarnings() {
+    const QMutexLocker lock(&mutex);
+    told.clear();
 }
 
 } // namespace Korvid

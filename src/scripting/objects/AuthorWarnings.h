@@ -8,4 +8,7 @@ namespace Korvid {
 /// seen: a page that refreshes every few seconds would otherwise repeat it all day.
 void WarnAuthorOnce(const QString& message);
 
+/// Lets every message be told again, for a harness that shows unrelated pages one after another in one process.
+void ForgetAuthorWarnings();
+
 } // namespace Korvid

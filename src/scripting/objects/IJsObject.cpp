@@ -6,6 +6,8 @@
 #include "scripting/objects/UnrepresentableValue.h"
 #include "scripting/runtime/ScriptLimits.h"
 
+#include <cmath>
+
 namespace Korvid {
 namespace {
 
@@ -56,6 +58,13 @@ Value IJsObject::WrittenProperty(QAnyStringView name) const {
         return value;
     const Value written = GetPropertyAsWritten(name);
     return written.IsNumber() ? UnrepresentableValue::OfNonFinite(written.AsDouble()) : written;
+}
+
+Value IJsObject::GetPropertyAsGiven(QAnyStringView name) const {
+    const Value written = GetPropertyAsWritten(name);
+    return written.IsNumber() && !std::isfinite(written.AsDouble())
+               ? UnrepresentableValue::OfNonFinite(written.AsDouble())
+               : written;
 }
 
 bool IJsObject::TryGetValue(QAnyStringView name, Value& value) const {

@@ -44,6 +44,10 @@ public:
     /// As GetProperty, but a NaN or an infinity stays that number where a snapshot holds null, as JSON does: for the
     /// readers that must tell a number that is no number from a missing one.
     virtual Value GetPropertyAsWritten(QAnyStringView name) const { return GetProperty(name); }
+    /// As GetProperty for a reader that judges the value's kind itself, and takes null or undefined for a member not
+    /// given: a NaN, an infinity, a symbol or an invalid Date, which a snapshot holds as null or undefined, comes as
+    /// its UnrepresentableValue, which such a reader refuses as a value of the wrong kind.
+    Value GetPropertyAsGiven(QAnyStringView name) const;
     virtual bool HasMember(QAnyStringView name) const = 0;
     /// Throws InvalidOperationException for anything but an array.
     virtual ValueList ToArray(const CancellationToken& token = {}) const = 0;

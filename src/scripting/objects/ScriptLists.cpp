@@ -4,9 +4,6 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/AuthorWarnings.h"
 #include "scripting/objects/CachedJsObject.h"
-#include "scripting/objects/UnrepresentableValue.h"
-
-#include <cmath>
 
 namespace Korvid::ScriptLists {
 
@@ -112,14 +109,7 @@ ValueList Read(const Value& value, const QString& member, Entries entries) {
 }
 
 ValueList Read(const IJsObject& owner, const char* member, Entries entries) {
-    return Read(ListMember(owner, member), QString::fromUtf8(member), entries);
-}
-
-Value ListMember(const IJsObject& owner, const char* member) {
-    const Value written = owner.GetPropertyAsWritten(member);
-    return written.IsNumber() && !std::isfinite(written.AsDouble())
-               ? UnrepresentableValue::OfNonFinite(written.AsDouble())
-               : written;
+    return Read(owner.GetPropertyAsGiven(member), QString::fromUtf8(member), entries);
 }
 
 } // namespace Korvid::ScriptLists

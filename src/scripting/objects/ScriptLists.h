@@ -57,10 +57,6 @@ ValueList Read(const Value& value, const QString& member, Entries entries = Entr
 /// The same for the member `member` of `owner`.
 ValueList Read(const IJsObject& owner, const char* member, Entries entries = Entries::Any);
 
-/// The member `member` of `owner` for a list reader: a NaN, an infinity, a symbol or an invalid Date, which a copy
-/// holds as null or undefined, stays what it was, so that it is skipped with a word and not taken for no list.
-Value ListMember(const IJsObject& owner, const char* member);
-
 /// As Read, for a member whose absence means something else than an empty list: none for a value that is missing
 /// or, logged as Read logs it, no array.
 std::optional<ValueList> ReadIfList(const Value& value, const QString& member, Entries entries = Entries::Any);

@@ -1,11 +1,24 @@
 #include "scripting/objects/ScriptLists.h"
 
+#include "scripting/objects/AuthorWarnings.h"
 #include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
 
 const Value Listless(u"Ring twice"_s);
+
+TEST(AuthorWarnings, EachIsToldOnceAndAMistakeAfterTheThousandthIsStillTold) {
+    const LogCapture log(LogLevel::Warn);
+    for (int run = 0; run < 1'200; ++run)
+        WarnAuthorOnce(u"Page 'visit%1': 'tags' is skipped."_s.arg(run));
+    WarnAuthorOnce(u"Page 'visit1199': 'tags' is skipped."_s);
+    WarnAuthorOnce(u"Page 'order': 'remarks' is skipped."_s);
+    const QStringList told = log.Messages(LogLevel::Warn);
+    EXPECT_EQ(told.size(), 1'201);
+    EXPECT_EQ(told.count(u"Page 'visit1199': 'tags' is skipped."_s), 1);
+    EXPECT_EQ(told.last(), u"Page 'order': 'remarks' is skipped."_s);
+}
 
 TEST(ScriptListPlaces, NestedPlacesNameTheInnerElementOfTheOuter) {
     const LogCapture log(LogLevel::Warn);

@@ -11,6 +11,8 @@
 #include "support/services/ScopedService.h"
 #include "ui/elements/scanner/BarcodeScannerConfigurationUtility.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -258,6 +260,42 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     const auto lookup = Scanner(BarcodeScannerMode::ScanAndGetResults);
     EXPECT_TRUE(lookup->HoldToScanModeActive());
     EXPECT_FALSE(lookup->ScanModeButtonVisible());
+}
+
+TEST_F(BarcodeScannerViewModelTest, ADialogThatCouldNotReadTheStoredChoiceLeavesItAsItWas) {
+    const auto first = Scanner(BarcodeScannerMode::ScanOneAndClose);
+    Await(first->ScanModeCommand()->ExecuteAsync());
+    Await(first->SwitchSoundCommand()->ExecuteAsync());
+    Await(first->CloseCommand()->ExecuteAsync());
+
+    // A folder where the file goes fails the read; the file is back by the time the dialog closes.
+    const QString file = folder.filePath(u"settings/%1.json"_s.arg(BarcodeScannerSettings::SettingsName));
+    ASSERT_TRUE(QFile::rename(file, file + u".kept"_s));
+    ASSERT_TRUE(QDir().mkdir(file));
+    const auto unread = Scanner(BarcodeScannerMode::ScanOneAndClose);
+    EXPECT_TRUE(unread->SoundOn());
+    EXPECT_TRUE(unread->HoldToScanModeActive());
+    EXPECT_TRUE(log.Contains(u"The scanner's settings could not be read."_s));
+    ASSERT_TRUE(QDir().rmdir(file));
+    ASSERT_TRUE(QFile::rename(file + u".kept"_s, file));
+    Await(unread->CloseCommand()->ExecuteAsync());
+
+    const auto next = Scanner(BarcodeScannerMode::ScanOneAndClose);
+    EXPECT_FALSE(next->SoundOn());
+    EXPECT_FALSE(next->HoldToScanModeActive());
+
+    // A damaged file is set aside and starts afresh, so the next choice is stored again.
+    Await(next->CloseCommand()->ExecuteAsync());
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("{\"SoundOn\": fal");
+    }
+    const auto afresh = Scanner(BarcodeScannerMode::ScanOneAndClose);
+    EXPECT_TRUE(afresh->SoundOn());
+    Await(afresh->SwitchSoundCommand()->ExecuteAsync());
+    Await(afresh->CloseCommand()->ExecuteAsync());
+    EXPECT_FALSE(Scanner(BarcodeScannerMode::ScanOneAndClose)->SoundOn());
 }
 
 TEST_F(BarcodeScannerViewModelTest, ACloseDuringTheCodesSoundWinsAndTheDialogClosesOnce) {

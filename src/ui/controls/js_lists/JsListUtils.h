@@ -165,8 +165,7 @@ template <class Model, class... Functions>
 std::vector<std::shared_ptr<Model>> CheckAndReturn(const IJsObject& owner, const char* member,
                                                    const std::vector<std::shared_ptr<Model>>& current,
                                                    const Functions&... functions) {
-    return CheckAndReturn<Model>(ScriptLists::ListMember(owner, member), QString::fromUtf8(member), current,
-                                 functions...);
+    return CheckAndReturn<Model>(owner.GetPropertyAsGiven(member), QString::fromUtf8(member), current, functions...);
 }
 
 } // namespace Korvid::JsListUtils

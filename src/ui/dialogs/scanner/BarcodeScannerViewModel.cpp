@@ -47,15 +47,17 @@ Task<> BarcodeScannerViewModel::ReadSettingsAsync() {
     if (!services_.Settings)
         co_return;
     const auto self = Shared(this);
-    std::optional<BarcodeScannerSettings> stored;
+    BarcodeScannerSettings shown;
     try {
-        stored = co_await services_.Settings->LoadSettingsAsync<BarcodeScannerSettings>();
+        settings_ = (co_await services_.Settings->LoadSettingsOrStartAfreshAsync<BarcodeScannerSettings>())
+                        .value_or(BarcodeScannerSettings{});
+        shown = *settings_;
     } catch (...) {
+        // The dialog then starts from the defaults, and its close leaves the stored choice as it was.
         Log::LogErrorException(std::current_exception(), u"The scanner's settings could not be read."_s);
     }
-    settings_ = stored.value_or(BarcodeScannerSettings{});
-    SetSoundOn(settings_->SoundOn);
-    SetHoldToScan(settings_->HoldToScanModeActive);
+    SetSoundOn(shown.SoundOn);
+    SetHoldToScan(shown.HoldToScanModeActive);
 }
 
 void BarcodeScannerViewModel::SetHoldToScan(bool on) {

@@ -21,13 +21,12 @@ AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const I
     JsObjectPtr barcodeScanner;
     JsFunctionPtr valueCommitted, validateInput, getOptionsAsync, inputChanged;
     std::optional<double> charMaxLength, maximumNumberOfChars;
-    Korvid::Value dependsOn;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
                         valueCommitted, "isNullAllowed", isNullAllowed, "validateInput", validateInput,
                         "isCaptionEmphasized", isCaptionEmphasized, "keyboardType", keyboardType, "barcodeScanner",
                         barcodeScanner, "charMaxLength", charMaxLength, "maximumNumberOfChars", maximumNumberOfChars,
-                        "getOptionsAsync", getOptionsAsync, "supportShowDetails", supportShowDetails, "dependsOn",
-                        dependsOn, "inputChanged", inputChanged);
+                        "getOptionsAsync", getOptionsAsync, "supportShowDetails", supportShowDetails, "inputChanged",
+                        inputChanged);
     if (!takesTextRules) {
         charMaxLength.reset();
         maximumNumberOfChars.reset();
@@ -40,7 +39,7 @@ AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const I
     SetIsCaptionEmphasized(isCaptionEmphasized);
     return {.GetOptionsAsync = std::move(getOptionsAsync),
             .SupportShowDetails = supportShowDetails.value_or(false),
-            .DependsOn = std::move(dependsOn),
+            .DependsOn = props.GetPropertyAsGiven("dependsOn"),
             .ReadOnly = readOnly.IsSet,
             .InputChanged = std::move(inputChanged)};
 }

@@ -22,7 +22,7 @@ void DateEditModel::Update(const IJsObject& props, const IJsObject& /*children*/
     std::optional<bool> isNullAllowed;
     props.GetProperties("isNullAllowed", isNullAllowed);
     // A rejected definition changes nothing.
-    CompareValueAndIsNullAllowed(props.GetProperty(u"value"_s), isNullAllowed.value_or(false));
+    CompareValueAndIsNullAllowed(props.GetPropertyAsGiven(u"value"_s), isNullAllowed.value_or(false));
     UpdateEditDefinition(props);
 }
 

@@ -32,7 +32,7 @@ void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*c
     JsFunctionPtr valueCommitted, inputChanged;
     props.GetProperties("readOnly", readOnly, "valueCommitted", valueCommitted, "isCaptionEmphasized",
                         isCaptionEmphasized, "inputChanged", inputChanged);
-    const Korvid::Value options = props.GetProperty("options");
+    const Korvid::Value options = props.GetPropertyAsGiven("options");
     if (!ScriptLists::IsList(options))
         throw JsApiInvalidUsageException(u"Options of a multi-dropdown must be defined."_s);
     const ChangeBatch batch;
@@ -60,7 +60,10 @@ void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*c
     ListenToLevels();
     if (firstUpdate_) {
         firstUpdate_ = false;
-        SetSelectedValues(props.GetProperty("values"), true);
+        // Only the first run's values count, so one that is no array is told then.
+        const std::optional<ValueList> values =
+            ScriptLists::ReadIfList(props.GetPropertyAsGiven("values"), u"values"_s);
+        SetSelectedValues(values ? Korvid::Value(*values) : Korvid::Value(), true);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/edits/selection/SelectionStyleRules.h"
 
+#include "scripting/errors/ScriptOptionException.h"
+
 namespace Korvid::SelectionStyleRules {
 
 namespace {
@@ -31,8 +33,10 @@ RequestedSelectionStyle FromNumber(double number) {
 RequestedSelectionStyle ParseRequestedStyle(const Value& style) {
     if (style.IsNumber())
         return FromNumber(style.AsDouble());
-    if (!style.IsString())
+    if (style.IsNullOrUndefined())
         return RequestedSelectionStyle::Undefined;
+    if (!style.IsString())
+        throw ScriptOptionException::Refusing(u"style"_s, u"a text"_s, style);
     const QString text = style.AsString().trimmed();
     if (text.compare(u"dropdown"_s, Qt::CaseInsensitive) == 0)
         return RequestedSelectionStyle::Dropdown;

@@ -17,7 +17,8 @@ namespace SelectionStyleRules {
 constexpr qsizetype MaxNumberOfOptionsForChips = 8;
 constexpr qsizetype MaxNumberOfCharsForChips = 24;
 
-/// A member's name in any letter case, or its number; anything else is Undefined.
+/// A member's name in any letter case, or its number; another text, null and undefined are Undefined, and a value of
+/// another kind is refused.
 RequestedSelectionStyle ParseRequestedStyle(const Value& style);
 
 SingleSelectionStyle GetStyle(RequestedSelectionStyle requested, const SelectionOptions& options,

@@ -63,7 +63,7 @@ void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /
 }
 
 void SingleSelectionEditModel::UpdateCheckboxVariant(const IJsObject& props) {
-    CheckboxValueOrRefuse(props.GetProperty("value"));
+    CheckboxValueOrRefuse(props.GetPropertyAsGiven("value"));
     SetStyle(SingleSelectionStyle::Checkbox);
     SetIsEmptySelectionAllowed(false);
     const auto self = Shared(this);
@@ -73,7 +73,7 @@ void SingleSelectionEditModel::UpdateCheckboxVariant(const IJsObject& props) {
 }
 
 void SingleSelectionEditModel::UpdateDropdownVariant(const IJsObject& props) {
-    SelectionOptions options = MergedOptions(props.GetProperty("options"));
+    SelectionOptions options = MergedOptions(props.GetPropertyAsGiven("options"));
     isCaptionEmphasized_ = false;
     HandleIsNullAllowed(props.GetOr("isNullAllowed", false), options);
     SetOptions(std::move(options));
@@ -82,8 +82,8 @@ void SingleSelectionEditModel::UpdateDropdownVariant(const IJsObject& props) {
 }
 
 void SingleSelectionEditModel::UpdateGeneralVariant(const IJsObject& props) {
-    SelectionOptions options = MergedOptions(props.GetProperty("options"));
-    const RequestedSelectionStyle requested = ParseRequestedStyle(props.GetProperty("style"));
+    SelectionOptions options = MergedOptions(props.GetPropertyAsGiven("options"));
+    const RequestedSelectionStyle requested = ParseRequestedStyle(props.GetPropertyAsGiven("style"));
     const bool isEmptySelectionAllowed = props.GetOr("isEmptySelectionAllowed", false);
     const SingleSelectionStyle style = GetStyle(requested, options, isEmptySelectionAllowed);
     isCaptionEmphasized_ = props.GetOr("isCaptionEmphasized", false);

@@ -16,7 +16,7 @@ void AbstractTextEditModel::Update(const IJsObject& props, const IJsObject&) {
                         barcodeScanner, "charMaxLength", charMaxLength, "maximumNumberOfChars", maximumNumberOfChars);
     SetValues(readOnly.IsSet, caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
               std::move(barcodeScanner), isNullAllowed);
-    FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
+    FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(NameOfJsValueProperty()));
     SetValueCommitted(std::move(valueCommitted));
     SetValidateInput(std::move(validateInput));
     SetIsCaptionEmphasized(isCaptionEmphasized);

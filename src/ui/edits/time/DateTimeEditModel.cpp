@@ -33,8 +33,8 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
     props.GetProperties("isNullAllowed", isNullAllowed, "isCaptionEmphasized", isCaptionEmphasized, "stepValue",
                         stepValue, "assistiveText", assistiveText, "valueCommitted", valueCommitted, "validateInput",
                         validateInput);
-    CompareValueAndIsNullAllowed(props.GetProperty(u"value"_s), isNullAllowed.value_or(false));
-    FirstUpdateInitialValueHandling(props.GetProperty(u"value"_s));
+    CompareValueAndIsNullAllowed(props.GetPropertyAsGiven(u"value"_s), isNullAllowed.value_or(false));
+    FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(u"value"_s));
 
     const JsObjectPtr captions = props.GetOrEmpty("captions");
     const QString dateCaption = captions->GetOr("date", QString());

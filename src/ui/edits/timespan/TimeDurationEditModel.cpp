@@ -64,7 +64,7 @@ void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*ch
     JsFunctionPtr valueCommitted, validateInput;
     props.GetProperties("isCaptionEmphasized", isCaptionEmphasized, "stepValue", stepValue, "assistiveText",
                         assistiveText, "valueCommitted", valueCommitted, "validateInput", validateInput);
-    FirstUpdateInitialValueHandling(props.GetProperty(u"value"_s));
+    FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(u"value"_s));
 
     const auto [readOnly, startDateReadOnly] = DateTimeEditModel::GetReadOnlyValues(props);
     readOnlyFromCustomizing_ = readOnly;

@@ -86,7 +86,7 @@ public:
     }
 
     void UpdateValueFromParentInlineEditElement(const IJsObject& props) override {
-        HandleInitialValue(props.GetProperty(NameOfJsValueProperty()));
+        HandleInitialValue(props.GetPropertyAsGiven(NameOfJsValueProperty()));
     }
 
     // The definition.
@@ -102,7 +102,7 @@ public:
                             isNullAllowed, "valueCommitted", valueCommitted, "validateInput", validateInput,
                             "isCaptionEmphasized", isCaptionEmphasized);
         SetValues(readOnly.IsSet, caption, assistiveText, isNullAllowed);
-        FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
+        FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(NameOfJsValueProperty()));
         SetValueCommitted(std::move(valueCommitted));
         SetValidateInput(std::move(validateInput));
         SetIsCaptionEmphasized(isCaptionEmphasized);

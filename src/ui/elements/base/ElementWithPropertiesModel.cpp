@@ -15,7 +15,8 @@ void ElementWithPropertiesModel::UpdateElementWithProperties(const IJsObject& pr
         arrayDefaults_->MaxLines =
             props.GetOr("compact", false) ? GetNumberOfLinesInCompactMode() : PropertiesModel::Unlimited;
     }
-    auto properties = PropertiesModel::CreateOrUpdate(Properties(), props.GetProperty("properties"), *arrayDefaults_);
+    auto properties =
+        PropertiesModel::CreateOrUpdate(Properties(), props.GetPropertyAsGiven("properties"), *arrayDefaults_);
     if (!properties)
         arrayDefaults_.reset();
     auto title = TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(

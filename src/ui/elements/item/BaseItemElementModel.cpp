@@ -51,7 +51,7 @@ void BaseItemElementModel::InitBaseModelProperties(const IJsObject& props, const
     UpdateFooter(props);
 
     // Every row shows in full; the older bare array of rows is laid out side by side in the small style.
-    SetProperties(PropertiesModel::CreateOrUpdate(Properties(), props.GetProperty("properties"),
+    SetProperties(PropertiesModel::CreateOrUpdate(Properties(), props.GetPropertyAsGiven("properties"),
                                                   {.Type = u"inline"_s, .ListStyle = u"small"_s}));
     SetActionAsync(action ? MakeCommand([action] {
         return JsActionsUtil::CallActionAndBlockInputAsync(action, u"ElementWithProperties.ActionAsync"_s);

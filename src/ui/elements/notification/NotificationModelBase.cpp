@@ -6,7 +6,9 @@
 #include "framework/commands/Commands.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/ChangeBatch.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/UnrepresentableValue.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/theme/text/TextFormatter.h"
 
@@ -30,9 +32,13 @@ void NotificationElementModel::Update(const IJsObject& props, const IJsObject&) 
     std::optional<bool> fullColor;
     props.GetProperties("title", title, "icon", icon, "colorStyle", colorStyle, "fullColor", fullColor);
     const Korvid::ColorStyle style = ParseColorStyle(colorStyle, Korvid::ColorStyle::Neutral);
+    const Value description = props.GetPropertyAsGiven("description");
+    // What a copy could not hold has no text of its own to show as it came.
+    if (UnrepresentableValue::Of(description))
+        throw ScriptOptionException::Refusing(u"description"_s, u"a text, an object or an array"_s, description);
     const ChangeBatch batch;
     SetColorStyle(style);
-    SetDescriptionValue(props.GetProperty("description"));
+    SetDescriptionValue(description);
     SetFullColor(fullColor.value_or(false));
     // Throws for a style without notification shades, after the values above.
     const ApplicationStyle titleColor = Service::ApplicationStyleManager->GetApplicationStyle(

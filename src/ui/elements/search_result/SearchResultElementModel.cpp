@@ -11,14 +11,14 @@ namespace Korvid {
 void SearchResultElementModel::Update(const IJsObject& props, const IJsObject&) {
     JsObjectPtr icon;
     QString heading;
-    Value details;
     QString description;
     JsObjectPtr tag;
     QString quantity;
     QString unit;
     JsFunctionPtr action;
-    props.GetProperties("icon", icon, "heading", heading, "details", details, "description", description, "tag", tag,
-                        "quantity", quantity, "unit", unit, "actionAsync", action);
+    props.GetProperties("icon", icon, "heading", heading, "description", description, "tag", tag, "quantity", quantity,
+                        "unit", unit, "actionAsync", action);
+    const Value details = props.GetPropertyAsGiven("details");
     std::shared_ptr<ColoredIcon> coloredIcon;
     if (icon) {
         const ColorStyle style = ParseColorStyle(icon->GetOr("colorStyle", QString()), ColorStyle::Neutral);

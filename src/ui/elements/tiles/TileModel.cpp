@@ -18,8 +18,9 @@ void TileModel::Update(const IJsObject& props) {
     QString id, caption, binaryData;
     JsObjectPtr tag, menuItems;
     props.GetProperties("id", id, "caption", caption, "binaryData", binaryData, "tag", tag, "menuItems", menuItems);
-    auto properties = PropertiesModel::CreateOrUpdate(
-        nullptr, props.GetProperty("properties"), {.MaxLines = 2, .Type = u"tableInline"_s, .ListStyle = u"medium"_s});
+    auto properties =
+        PropertiesModel::CreateOrUpdate(nullptr, props.GetPropertyAsGiven("properties"),
+                                        {.MaxLines = 2, .Type = u"tableInline"_s, .ListStyle = u"medium"_s});
     const ChangeBatch batch;
     SetId(id);
     SetCaption(caption);

@@ -25,7 +25,7 @@ Korvid::PageLayout ReadPageLayout(const Value& value) {
     // As a number, the script counts Stretched 0 and Boxed 1.
     if (value.IsNumber())
         return value.AsDouble() == 0 ? PageLayout::Stretched : PageLayout::Boxed;
-    return ParsePageLayout(value.StringOr());
+    return ParsePageLayout(FromScript<QString>(value, u"pageLayout"));
 }
 
 /// The tab of `id` among those that the update has not taken yet, taken out of them.
@@ -50,9 +50,9 @@ struct BlockEnd {
 
 BasePageModel::BasePageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
     : navigationUri_(std::move(navigationUri)),
-      pageLayout_(ReadPageLayout(intrinsicPageStructure.GetOrEmpty("props")->GetProperty("pageLayout"))) {
+      pageLayout_(ReadPageLayout(intrinsicPageStructure.GetOrEmpty("props")->GetPropertyAsGiven("pageLayout"))) {
     footerModel_.Set(Make<NoFooterModel>());
-    SetId(intrinsicPageStructure.GetOrEmpty("props")->GetProperty("id").StringOr());
+    SetId(intrinsicPageStructure.GetOrEmpty("props")->GetOr("id", QString()));
 }
 
 BasePageModel::~BasePageModel() = default;
@@ -62,7 +62,7 @@ Task<> BasePageModel::UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pag
     if (const auto footer = FooterModel(); footer && !footer->CustomPageOwner())
         footer->SetCustomPageOwner(std::static_pointer_cast<ICustomPageOwner>(self));
     const JsObjectPtr onCloseWithPendingData =
-        AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("onCloseWithPendingData"));
+        intrinsicPageStructure->GetOrEmpty("props")->Get<JsFunctionPtr>("onCloseWithPendingData");
     PendingDataMessage pendingDataMessage;
     if (onCloseWithPendingData) {
         pendingDataMessage = [page = std::weak_ptr<BasePageModel>(self),

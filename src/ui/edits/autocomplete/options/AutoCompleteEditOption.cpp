@@ -18,9 +18,8 @@ AutoCompleteEditOption::AutoCompleteEditOption(QString id, QString value, QStrin
 
 std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const IJsObject& option) {
     QString id, caption, value, description;
-    Korvid::Value additional;
-    option.GetProperties("id", id, "caption", caption, "value", value, "description", description,
-                         "additionalSearchValues", additional);
+    option.GetProperties("id", id, "caption", caption, "value", value, "description", description);
+    const Korvid::Value additional = option.GetPropertyAsGiven("additionalSearchValues");
     if (caption.isNull() && value.isNull())
         Log::LogError("Caption and Value can not be both null! Id of the option: {}", Excerpt(id));
     // No array at all hides the search values' lines, where an empty one shows them empty.

@@ -6,7 +6,7 @@ void AutoCompleteTextEditModel::Update(const IJsObject& props, const IJsObject&)
     const Definition definition = ApplyDefinition(props, true);
     if (!definition.ReadOnly)
         BaseInit(definition.GetOptionsAsync, definition.SupportShowDetails, definition.DependsOn);
-    FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
+    FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(NameOfJsValueProperty()));
 }
 
 Korvid::Value AutoCompleteTextEditModel::GetValueInternal(Korvid::Value) const {

@@ -1,10 +1,12 @@
 #include "ui/edits/autocomplete/variants/OptionsBasedAutoCompleteEditModel.h"
 
+#include "scripting/errors/ScriptOptionException.h"
+
 namespace Korvid {
 
 void OptionsBasedAutoCompleteEditModel::UpdateOptionsBased(const IJsObject& props, bool takesTextRules) {
     const Definition definition = ApplyDefinition(props, takesTextRules);
-    FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
+    FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(NameOfJsValueProperty()));
     BaseInit(definition.GetOptionsAsync, definition.SupportShowDetails, definition.DependsOn);
     if (!takesTextRules)
         SetInputChangedFunction(definition.InputChanged);
@@ -16,6 +18,9 @@ void OptionsBasedAutoCompleteEditModel::HandleInitialValue(const Korvid::Value& 
         SetTempValue(text);
         AssignInitialValue(UserInputValue(text));
     } else {
+        // A value of another kind would leave the field empty without a word.
+        if (!value.IsUndefined())
+            throw ScriptOptionException::Refusing(NameOfJsValueProperty(), u"a text"_s, value);
         SetTempValue(std::nullopt);
         AssignInitialValue(NoInitialValue());
     }

@@ -29,7 +29,7 @@ void SignatureEditModel::Update(const IJsObject& props, const IJsObject& /*child
 }
 
 std::optional<SignatureSeal> SignatureEditModel::SealOf(const IJsObject& props, QAnyStringView signer) {
-    if (props.GetProperty(signer).IsNullOrUndefined())
+    if (props.GetPropertyAsGiven(signer).IsNullOrUndefined())
         return std::nullopt;
     const JsObjectPtr object = props.GetOrEmpty(signer);
     SignatureSeal seal;

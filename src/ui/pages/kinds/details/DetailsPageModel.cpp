@@ -26,7 +26,7 @@ Task<> DetailsPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<
 DetailsPageModel::Definition DetailsPageModel::Read(const IJsObject& props) {
     return {.Header = Service::UiPageHeaderFactory->ReadPageHeader(props.Get<JsObjectPtr>("header")),
             .Footer = Service::UiPageFooterFactory->ReadPageFooter(props.Get<JsObjectPtr>("footer")),
-            .Style = ParseElementStyle(props.GetProperty("elementStyle").StringOr())};
+            .Style = ParseElementStyle(props.GetOr("elementStyle", QString()))};
 }
 
 void DetailsPageModel::Apply(const Definition& definition) {

@@ -19,7 +19,7 @@ TabModel::TabModel(QString id, std::shared_ptr<IContextActionsModel> actions) : 
 }
 
 TabModel::TabModel(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized)
-    : id_(tabProperties ? tabProperties->GetProperty("id").StringOr() : QString()) {
+    : id_(tabProperties ? tabProperties->GetOr("id", QString()) : QString()) {
     Update(std::move(tabProperties), std::move(tabChildren), std::move(pageInitialized), nullptr);
 }
 
@@ -45,8 +45,8 @@ TabModel::Definition TabModel::Read(const JsObjectPtr& tabProperties, const JsOb
     Definition definition{.Caption = u""_s};
     JsObjectPtr infoBar;
     if (tabProperties) {
-        actionsOwner = tabProperties->GetProperty("id").StringOr(u""_s);
-        definition.Caption = tabProperties->GetProperty("caption").StringOr(u""_s);
+        actionsOwner = tabProperties->GetOr("id", u""_s);
+        definition.Caption = tabProperties->GetOr("caption", u""_s);
         infoBar = AsJsObject(tabProperties->GetProperty("infoBar"));
         if (const JsObjectPtr own = AsJsObject(tabProperties->GetProperty("actions")))
             actions = own;
