@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/pages/footers/primary/PrimaryActionPageFooterModel.h"
-#include "ui/pages/footers/side_buttons/FooterSideButtons.h"
+#include "ui/pages/footers/side_buttons/SideButtonsFooterModel.h"
 
 namespace Korvid {
 
@@ -13,31 +12,28 @@ public:
     virtual std::shared_ptr<ImageButtonExModel> RightButton() const = 0;
 };
 
-class ActionMenuPageFooterModel : public PrimaryActionPageFooterModel, public virtual IActionMenuPageFooterModel {
+class ActionMenuPageFooterModel : public SideButtonsFooterModel, public virtual IActionMenuPageFooterModel {
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, LeftButton)
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, RightButton)
 
 public:
-    /// What the footer says, read whole before any of it is applied.
-    struct Definition {
+    /// Of this kind, so that the factory keeps or makes this model.
+    struct Definition : Parts {
         using Model = ActionMenuPageFooterModel;
-        PrimaryAction Primary;
-        FooterSideButtons::Definition Side;
     };
 
     explicit ActionMenuPageFooterModel(const Definition& definition);
 
-    static Definition Read(const IJsObject& footer);
-    void Apply(const Definition& definition);
-
     /// Throws JsApiInvalidUsageException for a footer without "primaryAction", "menu" or "secondaryAction", and for
     /// a secondary action with both "actionAsync" and "menuItems".
-    void Update(const IJsObject& footer) override;
+    static Definition Read(const IJsObject& footer);
+
+protected:
+    void SetSideButtons(const std::shared_ptr<ImageButtonExModel>& menuButton,
+                        const std::shared_ptr<ImageButtonExModel>& actionButton) override;
 
 private:
     static const FooterSideButtons::Keys SideKeys;
-
-    FooterSideButtons sideButtons_{SideKeys};
 };
 
 } // namespace Korvid

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/pages/footers/primary/PrimaryActionPageFooterModel.h"
-#include "ui/pages/footers/side_buttons/FooterSideButtons.h"
+#include "ui/pages/footers/side_buttons/SideButtonsFooterModel.h"
 
 namespace Korvid {
 
@@ -14,33 +13,30 @@ public:
     virtual std::shared_ptr<ImageButtonExModel> RightOuterButton() const = 0;
 };
 
-class ActionFooterSmallModel : public PrimaryActionPageFooterModel, public virtual IActionFooterSmallModel {
+class ActionFooterSmallModel : public SideButtonsFooterModel, public virtual IActionFooterSmallModel {
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, LeftOuterButton)
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, RightOuterButton)
 
 public:
-    /// What the footer says, read whole before any of it is applied.
-    struct Definition {
+    /// Of this kind, so that the factory keeps or makes this model.
+    struct Definition : Parts {
         using Model = ActionFooterSmallModel;
-        PrimaryAction Primary;
-        FooterSideButtons::Definition Side;
     };
 
     explicit ActionFooterSmallModel(const Definition& definition);
 
-    static Definition Read(const IJsObject& footer);
-    void Apply(const Definition& definition);
-
     /// Throws JsApiInvalidUsageException for a footer without "primaryAction", "leftOuterAction" or
     /// "rightOuterAction", and for a right action with both "actionAsync" and "menuItems".
-    void Update(const IJsObject& footer) override;
+    static Definition Read(const IJsObject& footer);
 
     ColorStyle DefaultColorStyle() const override { return ColorStyle::Positive; }
 
+protected:
+    void SetSideButtons(const std::shared_ptr<ImageButtonExModel>& menuButton,
+                        const std::shared_ptr<ImageButtonExModel>& actionButton) override;
+
 private:
     static const FooterSideButtons::Keys SideKeys;
-
-    FooterSideButtons sideButtons_{SideKeys};
 };
 
 } // namespace Korvid

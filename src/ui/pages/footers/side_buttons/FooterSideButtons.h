@@ -44,6 +44,8 @@ public:
     /// Without `actionAsync` or `menuItems` the action button does nothing, with a warning in the log.
     void Apply(const Definition& definition);
 
+    const Keys& ScriptKeys() const { return keys_; }
+
     /// Null before the first update.
     const std::shared_ptr<ImageButtonExModel>& MenuButton() const { return menuButton_; }
     const std::shared_ptr<ImageButtonExModel>& ActionButton() const { return actionButton_; }
