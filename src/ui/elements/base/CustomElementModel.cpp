@@ -127,6 +127,10 @@ Task<> CustomElementModel::ApplyAsync(JsObjectPtr element) {
     if (const auto model = Model(); model && !hasFailed_ && !type.isNull() && type == ElementType()) {
         {
             const ScriptLists::ReadPlace place(page_, owner);
+            // A model that holds the user's input outlives a definition that fails, so that definition must not reach
+            // it halfway: it is checked whole on a model of its own, which goes, before the kept one changes.
+            if (model->HoldsUserInput())
+                Service::UiIntrinsicElementFactory->GetModel(type, *props, *children);
             model->Update(*props, *children);
         }
         co_await model->UpdateAsync(props);

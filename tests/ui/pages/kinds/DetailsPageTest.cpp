@@ -10,6 +10,7 @@
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageViewModel.h"
 #include "ui/pages/segments/actions/IContextActionsModel.h"
+#include "ui/pages/segments/footers/ElementFooterFactory.h"
 #include "ui/pages/segments/samples/NoteCardModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 
@@ -262,6 +263,63 @@ TEST_F(DetailsPageTest, ARunThatFailsOverTextTypedInAnInlineEditKeepsThePage) {
                 EXPECT_TRUE(menuViews->ErrorPages.isEmpty());
             }
         }
+    }
+}
+
+// An inline edit kept over a refused run shows none of that run: not the footer, title or description read before
+// the refusal, nor what its edit took before refusing.
+TEST_F(DetailsPageTest, AnInlineEditKeptOverARefusedRunShowsNothingOfThatRun) {
+    data.Js.Load(uR"(
+        var next = null;
+        function details() {
+            const card = next || { props: { title: 'Note' }, edit: { id: 'note', value: 'Leak' } };
+            const children = [{ type: 'inlineEditElement', id: 'noteCard', props: card.props,
+                                children: [{ type: 'textEdit', props: card.edit }] }];
+            return { type: 'detailsPage', props: { header: { type: 'simple', title: 'Order' } }, children };
+        })"_s);
+    const ScopedService footers{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
+    const struct {
+        const char* Refused;
+        QString Next;
+        QString Message;
+    } cases[] = {
+        {"the edit's option",
+         u"{ props: { title: 'Changed', description: 'Later', footer: { type: 'tagFooter', tags: [{ caption: 'Urgent' "
+         u"}] } },"
+         " edit: { id: 'note', value: 'Leak', maximumNumberOfChars: 'many' } }"_s,
+         u"maximumNumberOfChars"_s},
+        {"the title's action",
+         u"{ props: { title: 'Changed', description: 'Later', action: { type: 'nonsense' },"
+         " footer: { type: 'tagFooter', tags: [{ caption: 'Urgent' }] } }, edit: { id: 'note', value: 'Leak' } }"_s,
+         u"Not valid action type given."_s},
+    };
+    for (const auto& [refused, next, message] : cases) {
+        SCOPED_TRACE(refused);
+        menuViews->ErrorPages.clear();
+        data.Js.Load(u"next = null;"_s);
+        const auto host = OpenPage(u"details"_s);
+        const auto model = ModelOf<DetailsPageModel>(host);
+        ASSERT_TRUE(model);
+        WaitForCards();
+        const auto slot = model->Tabs().first()->CustomModels().first();
+        const auto element = std::dynamic_pointer_cast<InlineEditElementModel>(slot->Model());
+        ASSERT_TRUE(element);
+        const auto edit = std::dynamic_pointer_cast<TextEditModel>(element->EditModel());
+        ASSERT_TRUE(edit);
+        edit->SetText(u"Leak at the valve"_s);
+        WaitUntil([&] { return !edit->IsValidating(); });
+
+        data.Js.Load(u"next = "_s + next + u";"_s);
+        Change(host, u"details"_s);
+        ASSERT_EQ(slot->Model(), element);
+        WaitUntil([&] { return !menuViews->ErrorPages.isEmpty(); });
+        ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+        EXPECT_TRUE(menuViews->ErrorPages[0].contains(message)) << menuViews->ErrorPages[0].toStdString();
+        EXPECT_EQ(element->FooterModel(), nullptr);
+        EXPECT_EQ(element->Title()->Caption(), "Note");
+        EXPECT_TRUE(element->Description().isEmpty());
+        EXPECT_EQ(element->EditModel(), edit);
+        EXPECT_EQ(edit->Text(), "Leak at the valve");
     }
 }
 
