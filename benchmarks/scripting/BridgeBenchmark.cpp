@@ -94,21 +94,27 @@ std::vector<ValueMap> Orders() {
 }
 
 void Trees(benchmark::State& state) {
+    constexpr int ReturnedValues = 100'000;
     const std::vector<ValueMap> orders = Orders();
     const QString json = ToJsonString(ToScript(orders));
     BareContext bareContext;
     CustomizingEngine engine(nullptr);
     const JsObjectPtr array = Finish(engine.CreateJsArrayAsync(ToScript(orders).AsList()));
+    const JsObjectPtr texts = AsJsObject(Finish(
+        engine.EvaluateAsync(Format("Array.from({{ length: {} }}, (_, index) => 'Item ' + index)", ReturnedValues))));
 
-    Fastest parsed, created, copied;
+    Fastest parsed, created, copied, returned;
     for (auto _ : state) {
         parsed.Run([&] { bareContext.Parse(json); });
         created.Run([&] { Finish(engine.CreateJsObjectsAsync(orders)); });
         copied.Run([&] { Finish(array->GetAsCachedObjectAsync()); });
+        returned.Run([&] { Finish(texts->ToArrayAsync()); });
     }
     state.counters["records_to_script_ms"] = created.Seconds() * 1e3;
     state.counters["records_to_script_vs_json_parse"] = created.Seconds() / parsed.Seconds();
     state.counters["records_snapshot_ms"] = copied.Seconds() * 1e3;
+    // Value by value, as the elements of a script's array come back.
+    state.counters["values_from_script_ns"] = returned.Seconds() * 1e9 / ReturnedValues;
 }
 BENCHMARK(Trees)->Iterations(30)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,16 @@ void RequireAbsolute(const QUrl& base) {
         ThrowInvalid(base.toDisplayString());
 }
 
+/// An address that names its scheme's default port is the same place as one that leaves the port out.
+int PortOf(const QUrl& uri) {
+    const QString scheme = uri.scheme();
+    if (scheme == u"https" || scheme == u"wss")
+        return uri.port(443);
+    if (scheme == u"http" || scheme == u"ws")
+        return uri.port(80);
+    return uri.port();
+}
+
 QString Escaped(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
@@ -89,12 +99,12 @@ QUrl GetRelativeOrAbsoluteHttpUri(const QString& text) {
 }
 
 bool IsSameEndpoint(const QUrl& a, const QUrl& b) {
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port() &&
+    return a.scheme() == b.scheme() && a.host() == b.host() && PortOf(a) == PortOf(b) &&
            a.path(QUrl::FullyDecoded) == b.path(QUrl::FullyDecoded);
 }
 
 bool HaveOneOrigin(const QUrl& a, const QUrl& b) {
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(-1) == b.port(-1);
+    return a.scheme() == b.scheme() && a.host() == b.host() && PortOf(a) == PortOf(b);
 }
 
 } // namespace Korvid::UriUtils

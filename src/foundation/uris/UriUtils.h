@@ -26,7 +26,8 @@ QString AppendQueryParameterToUri(const QString& uri, const QueryParameters& par
 
 QUrl GetRelative(const QString& text);
 
-/// The same scheme, host, port and path: the same place, whatever the query and fragment.
+/// The same scheme, host, port and path: the same place, whatever the query and fragment. Here and below, the default
+/// port of the web's schemes is the same as none.
 bool IsSameEndpoint(const QUrl& a, const QUrl& b);
 
 /// The same scheme, host and port: where a request to `b` may take what belongs to `a`.

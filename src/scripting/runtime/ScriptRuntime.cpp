@@ -78,11 +78,11 @@ JSGlobalContextRef CreateContext() {
 ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit)
     : shouldInterrupt_(std::move(shouldInterrupt)),
       runLimit_(runLimit),
+      pollInterval_(std::min(InterruptPoll, runLimit_)),
       context_(CreateContext(), JSGlobalContextRelease) {
     if (!context_)
         throw InvalidOperationException(u"failed to create execution context."_s);
-    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InSeconds(std::min(InterruptPoll, runLimit_)),
-                                        ShouldTerminate, this);
+    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InSeconds(pollInterval_), ShouldTerminate, this);
     describeThrown_ = AsObject(RunEmbeddedScript(u"errors.js"_s));
     JSValueProtect(Context(), describeThrown_);
     TrackUnhandledRejections();
@@ -90,8 +90,10 @@ ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono:
 
 ScriptRuntime::Running::Running(ScriptRuntime& runtime)
     : runtime_(runtime), interruptionsBefore_(runtime.interruptions_) {
+    // Reading the processor time is a system call, and a conversion makes several operations of each value. The
+    // watchdog's first poll tells the start instead.
     if (runtime_.runningDepth_++ == 0)
-        runtime_.runStart_ = ThreadProcessorTime();
+        runtime_.runStart_.reset();
 }
 
 ScriptRuntime::Running::~Running() {
@@ -115,7 +117,12 @@ bool ScriptRuntime::ShouldTerminate(JSContextRef context, void* runtime) {
     if (self.shouldInterrupt_()) {
         cause = Interruption::Asked;
     } else if (self.runningDepth_ > 0) {
-        const std::chrono::nanoseconds ran = ThreadProcessorTime() - self.runStart_;
+        const std::chrono::nanoseconds now = ThreadProcessorTime();
+        // The engine polls once the entry has run for the interval that was set. Earlier entries of the same operation
+        // that ended before a poll go uncounted.
+        if (!self.runStart_)
+            self.runStart_ = now - self.pollInterval_;
+        const std::chrono::nanoseconds ran = now - *self.runStart_;
         if (ran >= self.runLimit_)
             cause = Interruption::RunLimit;
         else
@@ -123,6 +130,7 @@ bool ScriptRuntime::ShouldTerminate(JSContextRef context, void* runtime) {
     }
     // The watchdog fires only once for each limit that is set. Each entry into the engine starts it anew, so it cannot
     // tell a long run from several short ones: the clock of the outermost operation does.
+    self.pollInterval_ = nextPoll;
     JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(context), InSeconds(nextPoll), ShouldTerminate, runtime);
     if (!cause)
         return false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,8 +93,7 @@ private:
         JSValueRef Reason;
     };
 
-    /// Held by every operation that may run a script, even a getter. The outermost one starts the clock of the run
-    /// limit.
+    /// Held by every operation that may run a script, even a getter. The run limit counts from the outermost one.
     class [[nodiscard]] Running {
     public:
         explicit Running(ScriptRuntime& runtime);
@@ -130,8 +130,10 @@ private:
     Interruption lastInterruption_ = Interruption::Asked;
     /// Of the operations that are running, nested in each other.
     int runningDepth_ = 0;
-    /// The thread's processor time when the outermost of them began.
-    std::chrono::nanoseconds runStart_{};
+    /// The thread's processor time when the outermost of them began, once the watchdog has polled during it.
+    std::optional<std::chrono::nanoseconds> runStart_;
+    /// Of the engine's watchdog: how long an entry into the engine runs before it polls.
+    std::chrono::nanoseconds pollInterval_;
     std::vector<std::unique_ptr<HostFunction>> hostFunctions_;
     std::unique_ptr<OpaqueJSContext, void (*)(JSGlobalContextRef)> context_;
     JSObjectRef describeThrown_ = nullptr;

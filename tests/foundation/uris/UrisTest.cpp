@@ -31,6 +31,28 @@ TEST(UriUtils, EscapesRawParameters) {
     EXPECT_THROWS(GetRelativeOrAbsoluteHttpUri("FILE:///etc/passwd"), FormatException, "is not a valid uri!");
 }
 
+TEST(UriUtils, TellsOneOriginAndEndpointFromAnother) {
+    struct Case {
+        const char* A;
+        const char* B;
+        bool OneOrigin;
+        bool SameEndpoint;
+    };
+    const Case cases[] = {
+        {"https://h/x", "https://h/y", true, false},      {"https://h:443/x", "https://h/x", true, true},
+        {"HTTPS://H/x", "https://h:443/x", true, true},   {"http://h:80/x", "http://h/x?q#f", true, true},
+        {"wss://h:443/x", "wss://h/x", true, true},       {"https://h:8443/x", "https://h/x", false, false},
+        {"https://h:80/x", "http://h/x", false, false},   {"http://h:443/x", "https://h/x", false, false},
+        {"https://h/x", "https://other/x", false, false}, {"ftp://h:21/x", "ftp://h/x", false, false},
+    };
+    for (const auto& [a, b, oneOrigin, sameEndpoint] : cases) {
+        SCOPED_TRACE(Format("{} against {}", a, b));
+        EXPECT_EQ(HaveOneOrigin(QUrl(a), QUrl(b)), oneOrigin);
+        EXPECT_EQ(HaveOneOrigin(QUrl(b), QUrl(a)), oneOrigin);
+        EXPECT_EQ(IsSameEndpoint(QUrl(a), QUrl(b)), sameEndpoint);
+    }
+}
+
 TEST(OnlinePageUri, TellsPagesOfTheBackendFromOthers) {
     const QUrl base("https://backend/pages/");
     EXPECT_EQ(OnlinePageUri(base, QUrl("a?b")).Uri(), QUrl("https://backend/pages/a?b"));
