@@ -27,7 +27,6 @@
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
-#include <QDateTime>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -194,10 +193,15 @@ class SnackbarViewServices final : public UiThreadViewServices {
 public:
     void ShowSnackbar(QString message, bool smallSize) override {
         FakeViewServices::ShowSnackbar(message, smallSize);
+        if (Shown)
+            Shown();
         Detach(
             ShowSnackbarOnPagesAsync(Service::NavigationHelper->CurrentPage(), nullptr, message, smallSize, nullptr));
     }
     using FakeViewServices::ShowSnackbar;
+
+    /// Runs as each snackbar is asked for, as a person reacts to what they read.
+    std::function<void()> Shown;
 };
 
 /// A script's scan in the real dialog, fed with the frames that the test shows to its camera, or with those of the
@@ -227,18 +231,14 @@ protected:
     }
 
     /// Shows the code until the page has looked at a frame of it, or has closed.
-    /// When the scanner first read a frame with the code, in ms since the epoch; the settling after it, slow under the
-    /// sanitizers, comes later.
-    qint64 Show(const QString& code, CodeFormat format) {
+    void Show(const QString& code, CodeFormat format) {
         const auto page = Page();
         if (!page)
             throw InvalidOperationException(Format("The scanner closed before the camera showed '{}'.", code));
         const int decoded = page->DecodedFrames();
         camera_->Play(TestFrameSource::Scene(code, format));
         WaitUntil([&] { return page->DecodedFrames() > decoded || !Page(); });
-        const qint64 read = QDateTime::currentMSecsSinceEpoch();
         window_.Settle();
-        return read;
     }
 
     // Before anything asks for the audio devices.
@@ -257,19 +257,23 @@ protected:
 };
 
 TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndResolvesWithTheFirstValidOne) {
-    js_.Load(uR"(var scanned = "not yet", resolvedAt = 0;
+    js_.Load(uR"(var scanned = "not yet", resolvedAt = 0, checkedAt = {};
         require('barcode/v1').scanBarcodeAsync({
             barcodeFormats: ["QR_CODE", "EAN_13"],
-            barcodeProcessing: code => code === "WO-0000" ? { result: "invalid", errorMessage: "No such work order" }
-                                                         : { result: "valid" },
+            barcodeProcessing: code => {
+                checkedAt[code] = Date.now();
+                return code === "WO-0000" ? { result: "invalid", errorMessage: "No such work order" }
+                                          : { result: "valid" };
+            },
         }).then(code => { scanned = code; resolvedAt = Date.now(); });)"_s);
     OpenCamera();
     window_.Click("scanMode");
     Show(u"PART-77"_s, CodeFormat::CODE_128);
+    // The code goes as soon as it has been answered: held in view past the scanner's rest, it would be read again.
+    views_->Shown = [&] { camera_->Play(TestFrameSource::Scene()); };
     Show(u"WO-0000"_s, CodeFormat::QR_CODE);
-    // The code goes once it has been answered: held in view past the scanner's rest, it would be read again.
     WaitUntil([&] { return !views_->Snackbars.isEmpty(); });
-    camera_->Play(TestFrameSource::Scene());
+    views_->Shown = {};
     // The answer shows on the scanner itself, over the camera's picture, and scanning goes on.
     WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"No such work order"_s); });
     WaitUntil(
@@ -279,17 +283,17 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     window_.Settle();
     window_.SaveInBothThemes("dialogs/barcode-module-scan-" + GetParam().Name);
 
-    // The code comes after the code-scanned sound. The script notes when, so that the test's own waits, slow under the
-    // sanitizers, are not counted.
+    // The code comes after the code-scanned sound. The script notes when it checked the code and when it got it, so
+    // that the test's own waits, slow on a busy machine, are not counted.
     const auto page = Page();
-    const qint64 shownAt = Show(u"WO-1001"_s, CodeFormat::QR_CODE);
+    Show(u"WO-1001"_s, CodeFormat::QR_CODE);
     // Such a scan has no list of codes, so the view makes no entry of it, which would be drawn for nobody.
     WaitUntil([&] { return !page->Model()->Results().isEmpty(); });
     window_.Settle();
     EXPECT_EQ(ItemsNamed(window_.Window().contentItem(), u"scannedCode"_s), 0);
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"WO-1001"_s));
-    const double afterShown = js_.Eval(u"resolvedAt"_s).AsDouble() - double(shownAt);
+    const double afterShown = js_.Eval(u"resolvedAt - checkedAt['WO-1001']"_s).AsDouble();
     EXPECT_GE(afterShown, 1200);
     EXPECT_LE(afterShown, 1300 + 1000);
     window_.WaitUntilGone("BarcodeScanner");
