@@ -26,7 +26,6 @@ TEST_F(TagTest, TakesItsShadesFromItsColourStyle) {
         {"'BRAND'", ColorStyle::Primary, Primary_IntensityX500, Primary_IntensityX10},
         {"'danger'", ColorStyle::Danger, Danger_IntensityX400, Danger_IntensityX10},
         {"'purple'", ColorStyle::Neutral, Neutral_IntensityX700, Neutral_IntensityX100},
-        {"5", ColorStyle::Neutral, Neutral_IntensityX700, Neutral_IntensityX100},
         {"undefined", ColorStyle::Neutral, Neutral_IntensityX700, Neutral_IntensityX100},
         {"'accent1'", ColorStyle::Accent1, Accent1_IntensityX700, Accent1_IntensityX10},
     };

@@ -121,6 +121,19 @@ TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheC
          "The option 'actionAsync' of 'itemElement' must be a function; it is a BigInt."},
         {"propertyListElement", "{ properties: [], actionAsync: true }",
          "The option 'actionAsync' of 'propertyListElement' must be a function; it is a boolean."},
+        // A colour style that is no text, once taken as the default style.
+        {"tagElement", "{ title: 't', tags: [{ id: 'a', caption: 'A', colorStyle: 5 }] }",
+         "In 'tags[0]': There were type mismatches getting properties:\nType mismatch of 'colorStyle': Value type "
+         "'Double'"},
+        {"searchResultElement", "{ heading: 'h', details: [{ caption: 'Due', value: 'today', colorStyle: true }] }",
+         "In 'details[0]': There were type mismatches getting properties:\nType mismatch of 'colorStyle': Value type "
+         "'Boolean'"},
+        {"tableElement",
+         "{ tables: [{ id: 'a', columns: [{ caption: 'A', width: 4 }], rows: [{ values: ['x'], colorStyle: {} }] }] }",
+         "In 'tables[0]': There were type mismatches getting properties:\nType mismatch of 'colorStyle': Value type "
+         "'JsObject'"},
+        {"itemElement", "{ heading: 'h', iconAction: { icon: 'stock-Phone', colorStyle: 4 } }",
+         "Type mismatch of 'colorStyle': Value type 'Double'"},
         // A list's entry is named by its place, down through nested lists.
         {"tagElement", "{ title: 't', tags: [{ id: 'a' }, 5] }",
          "The option 'tags[1]' of 'tagElement' must be an object; it is a number."},

@@ -6,12 +6,15 @@
 namespace Korvid {
 
 void CaptionValueModel::Update(const IJsObject& props) {
+    // All read before any is set, so that a row with a prop of the wrong kind keeps what it showed.
+    QString id, icon, color, caption, value;
+    props.GetProperties("id", id, "icon", icon, "colorStyle", color, "caption", caption, "value", value);
     const ChangeBatch batch;
-    id_ = props.GetOr("id", QString());
-    SetIcon(props.GetOr("icon", QString()));
-    SetColor(props.GetProperty("colorStyle").StringOr());
-    SetCaption(props.GetOr("caption", QString()));
-    SetValue(props.GetOr("value", QString()));
+    id_ = std::move(id);
+    SetIcon(std::move(icon));
+    SetColor(std::move(color));
+    SetCaption(std::move(caption));
+    SetValue(std::move(value));
 }
 
 } // namespace Korvid

@@ -57,7 +57,7 @@ void TableControlModel::Update(const IJsObject& props) {
         const JsObjectPtr values = AsJsObject(row->GetProperty("values"));
         if (!values || !values->IsArray())
             throw JsApiInvalidUsageException("A row of the table has no array of 'values'.");
-        Row line{.Color = row->GetProperty("colorStyle").StringOr()};
+        Row line{.Color = row->GetOr("colorStyle", QString())};
         for (const Value& value : values->ToArray())
             line.Values += value.IsNullOrUndefined() ? QString() : value.ToString();
         while (line.Values.size() < data.Columns.size())

@@ -8,7 +8,7 @@
 namespace Korvid {
 
 void TagModel::Update(const IJsObject& props) {
-    const QString style = props.GetProperty("colorStyle").StringOr();
+    const QString style = props.GetOr("colorStyle", QString());
     const JsObjectPtr action = props.Get<JsFunctionPtr>("actionAsync");
     const ChangeBatch batch;
     ColoredIcon::Update(props.GetOr("icon", QString()), ParseColorStyle(style, ColorStyle::Neutral));

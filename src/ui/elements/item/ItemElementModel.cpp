@@ -46,8 +46,8 @@ std::shared_ptr<ImageButtonExModel> ItemElementModel::ActionButtonFor(const IJsO
     QString source;
     JsFunctionPtr function;
     iconAction.GetProperties("icon", source, "actionAsync", function);
-    // A colour style that is no text, or names no style, is the primary one.
-    const ColorStyle style = ParseColorStyle(iconAction.GetProperty("colorStyle").StringOr(), ColorStyle::Primary);
+    // A colour style that names no style is the primary one.
+    const ColorStyle style = ParseColorStyle(iconAction.GetOr("colorStyle", QString()), ColorStyle::Primary);
     if (!actionButton_) {
         actionButton_ = Make<ImageButtonExModel>();
         actionButton_->SetIsVisible(true);

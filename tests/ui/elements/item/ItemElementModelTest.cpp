@@ -113,8 +113,9 @@ TEST_F(ItemElementModelTest, TheIconActionTakesItsColourStyleAtItsStrongShade) {
         const char* Style;
         ApplicationStyle Fill;
     } cases[] = {
-        {"'Danger'", ApplicationStyle::Danger_Intensity600},   {"'brand'", ApplicationStyle::Primary_Intensity600},
-        {"'purple'", ApplicationStyle::Primary_Intensity600},  {"4", ApplicationStyle::Primary_Intensity600},
+        {"'Danger'", ApplicationStyle::Danger_Intensity600},
+        {"'brand'", ApplicationStyle::Primary_Intensity600},
+        {"'purple'", ApplicationStyle::Primary_Intensity600},
         {"undefined", ApplicationStyle::Primary_Intensity600},
     };
     for (const auto& each : cases) {
