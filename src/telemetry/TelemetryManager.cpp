@@ -15,6 +15,8 @@
 #include "telemetry/TelemetryNetworkExtension.h"
 #include "telemetry/TelemetrySettings.h"
 
+#include <QScopeGuard>
+
 #include <boost/core/demangle.hpp>
 
 namespace Korvid {
@@ -174,17 +176,33 @@ void TelemetryManager::TrackEvent(const QString& name, const Properties& propert
                                   const Properties& privacyRelatedProperties) {
     if (!IsTrackingEnabled())
         return;
-    Detach(SendEventAsync(name, properties));
+    if (eventsAwaitingUser_.fetch_add(1) < MaxEventsAwaitingUser) {
+        Detach(SendEventAsync(name, properties));
+    } else {
+        eventsAwaitingUser_.fetch_sub(1);
+        if (!droppingEvents_.exchange(true))
+            Log::LogWarn("{} usage events wait for the signed-in user; more are dropped until those have gone.",
+                         MaxEventsAwaitingUser);
+    }
     Log::LogInfo("{}", [&] { return CreateLog(name, properties, privacyRelatedProperties); });
 }
 
 Task<> TelemetryManager::SendEventAsync(QString name, Properties properties) {
     const auto self = shared_from_this();
-    const auto user = co_await Executor::Ui()->InvokeAsync([self] {
-        const auto authentication =
-            self->dependencies_.GetAuthenticationManager ? self->dependencies_.GetAuthenticationManager() : nullptr;
-        return authentication ? authentication->GetUserAsync() : TaskFromResult(std::optional<AuthenticationUser>());
-    });
+    std::optional<AuthenticationUser> user;
+    {
+        // The event leaves the wait however the lookup ends; once none waits, a later drop is told again.
+        const auto waited = qScopeGuard([this] {
+            if (eventsAwaitingUser_.fetch_sub(1) == 1)
+                droppingEvents_ = false;
+        });
+        user = co_await Executor::Ui()->InvokeAsync([self] {
+            const auto authentication =
+                self->dependencies_.GetAuthenticationManager ? self->dependencies_.GetAuthenticationManager() : nullptr;
+            return authentication ? authentication->GetUserAsync()
+                                  : TaskFromResult(std::optional<AuthenticationUser>());
+        });
+    }
     if (properties.contains(EnvironmentKey))
         throw ArgumentException(u"An event's properties must not hold \"environment\": %1"_s.arg(name));
     properties.insert(EnvironmentKey, EnvironmentOf(user));

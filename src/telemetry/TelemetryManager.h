@@ -50,6 +50,10 @@ public:
     };
 
     static constexpr std::chrono::minutes AggregationInterval{3};
+    /// How many usage events may wait at once for the sign-in to say who is signed in. A sign-in that stalls (its
+    /// error screen holds every lookup) would otherwise keep each event of the day in memory; past this, events are
+    /// dropped, as one whose lookup fails is, until those waiting have gone.
+    static constexpr int MaxEventsAwaitingUser = 1'000;
 
     /// Starts the stopwatches, the load of the consents and the send loop.
     static std::shared_ptr<TelemetryManager> Create(Dependencies dependencies);
@@ -137,6 +141,9 @@ private:
     /// One crash question at a time; once answered, this run asks no more.
     AsyncMutex crashQuestionMutex_;
     std::atomic<bool> crashesAnswered_ = false;
+    std::atomic<int> eventsAwaitingUser_ = 0;
+    /// Set by the first event dropped for a full wait, so that one line tells of them all.
+    std::atomic<bool> droppingEvents_ = false;
     AsyncMutex settingsMutex_;
     Task<> loaded_;
     AsyncMutex trackingChoiceMutex_;

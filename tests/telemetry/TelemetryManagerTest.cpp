@@ -1,5 +1,6 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/http/HttpClientProvider.h"
+#include "screens/dashboard/FakeAuthentication.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 #include "telemetry/BandwidthContainer.h"
@@ -80,6 +81,43 @@ TEST_F(TelemetryManagerTest, NothingIsSentOrLoggedWhileTrackingIsOffOrWhenACalle
     RunQueuedWork();
     EXPECT_TRUE(rig.Channel->Events(u"Sneaky"_s).empty());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Tracking Event: Sneaky")) << log.Text();
+}
+
+TEST_F(TelemetryManagerTest, WhileTheSignInStallsEventsWaitOnlyUpToTheLimitAndTheRestAreDroppedWithOneLine) {
+    const auto signIn = std::make_shared<FakeAuthentication>();
+    signIn->User = AuthenticationUser{.InstanceUrl = QUrl(u"https://hub.example.com"_s)};
+    signIn->Held = TaskCompletionSource<>();
+    rig.SignIn = signIn;
+    Consent();
+    const LogCapture log;
+    const int limit = TelemetryManager::MaxEventsAwaitingUser;
+    for (int event = 0; event < limit + 5; ++event)
+        rig.Manager->TrackEvent(u"Stalled"_s, {});
+    RunQueuedWork();
+    EXPECT_EQ(log.Messages().count(u"1000 usage events wait for the signed-in user; more are dropped until those "
+                                   u"have gone."_s),
+              1)
+        << log.Text();
+
+    signIn->Held->TrySetCompleted();
+    WaitUntil([&] { return qsizetype(rig.Channel->Events(u"Stalled"_s).size()) >= limit; });
+    RunQueuedWork();
+    EXPECT_EQ(qsizetype(rig.Channel->Events(u"Stalled"_s).size()), limit);
+    EXPECT_EQ(rig.Channel->Events(u"Stalled"_s)[0].Attributes.value(u"environment"_s), u"hub.example.com|--");
+    // Once they have gone, events wait again, and a new stall is told again.
+    rig.Manager->TrackEvent(u"After"_s, {});
+    WaitUntil([&] { return rig.Channel->Events(u"After"_s).size() == 1; });
+    signIn->Held = TaskCompletionSource<>();
+    for (int event = 0; event < limit + 1; ++event)
+        rig.Manager->TrackEvent(u"Again"_s, {});
+    RunQueuedWork();
+    EXPECT_EQ(log.Messages().count(u"1000 usage events wait for the signed-in user; more are dropped until those "
+                                   u"have gone."_s),
+              2);
+    signIn->Held->TrySetCompleted();
+    WaitUntil([&] { return qsizetype(rig.Channel->Events(u"Again"_s).size()) >= limit; });
+    RunQueuedWork();
+    EXPECT_EQ(qsizetype(rig.Channel->Events(u"Again"_s).size()), limit);
 }
 
 TEST_F(TelemetryManagerTest, UnreadableConsentsCountAsOffAndTheFirstChoiceReplacesThem) {

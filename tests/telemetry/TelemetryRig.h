@@ -84,6 +84,7 @@ struct TelemetryRig {
                                             .Clock = Clock,
                                             .Channel = Channel,
                                             .Crashes = Crashes,
+                                            .GetAuthenticationManager = [this] { return SignIn; },
                                             .ShowCrashReport =
                                                 [this] {
                                                     ++CrashQuestions;
@@ -113,6 +114,8 @@ struct TelemetryRig {
     std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>(u"2025-04-13T10:31:10Z");
     std::shared_ptr<RecordingChannel> Channel = std::make_shared<RecordingChannel>();
     std::shared_ptr<SwitchedConnectivity> Connectivity = std::make_shared<SwitchedConnectivity>();
+    /// Who the events name as signed in; nobody without one.
+    std::shared_ptr<IAuthenticationManager> SignIn;
     /// The crashes of earlier runs, if a test has any.
     std::shared_ptr<IPendingCrashReports> Crashes;
     int CrashQuestions = 0;
