@@ -1,3 +1,4 @@
+#include "framework/errors/Exception.h"
 #include "support/scripting/TestEngine.h"
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/caption_value/CaptionValueViewModel.h"
@@ -49,6 +50,11 @@ TEST_F(CaptionValueTest, AChangedIdIsReadButNotAnnounced) {
     model->Update(*js.Snapshot("{ id: 'b', caption: 'Due:', value: 'today' }"));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(viewModel->Id(), "b");
+    // A row refused for a prop of the wrong kind keeps all it had.
+    EXPECT_THROW(model->Update(*js.Snapshot("{ id: 'c', icon: 'x', caption: 'Due:', value: 'today', colorStyle: 5 }")),
+                 ArgumentException);
+    EXPECT_EQ(viewModel->Id(), "b");
+    EXPECT_EQ(model->Icon(), "");
     EXPECT_EQ(
         CaptionValueViewModel::Markup("<i>A</i>", Qt::red, "B & C", Qt::black),
         "<font color=\"#ffff0000\">&lt;i&gt;A&lt;/i&gt;</font> \uFEFF <font color=\"#ff000000\">B &amp; C</font>");
