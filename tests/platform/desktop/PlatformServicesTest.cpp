@@ -7,6 +7,7 @@
 #include "platform/desktop/SystemBrowser.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/desktop/RecordingDesktopHandler.h"
 #include "support/logging/LogCapture.h"
 
 #include <QStandardPaths>
@@ -286,22 +287,15 @@ TEST_F(PlatformServicesTest, GraphsTheRecentMemorySamples) {
 }
 
 TEST(DesktopLauncherTest, StartsTheRegisteredApplication) {
+    const RecordingDesktopHandler desktop{{u"tel"_s}};
     const TestFolder folder;
-    const QString script = folder.Write("handler.sh", R"(printf %s "$1" > "$0.tmp" && mv "$0.tmp" "$0.out")");
-    folder.Write("applications/handler.desktop",
-                 Format("[Desktop Entry]\nType=Application\nName=Handler\nExec=sh {} %u\n", script).toUtf8());
-    folder.Write("mimeapps.list", "[Default Applications]\nx-scheme-handler/tel=handler.desktop\n");
-    // GIO reads these once, and this is the one test that makes it look for applications.
-    qputenv("XDG_DATA_HOME", folder().toUtf8());
-    qputenv("XDG_CONFIG_HOME", folder().toUtf8());
     DesktopLauncher launcher;
 
     EXPECT_FALSE(Await(launcher.OpenAsync(QUrl("unheard-of:123"))));
     EXPECT_FALSE(Await(launcher.OpenAsync(QUrl::fromLocalFile(folder("missing.pdf")))));
     ASSERT_TRUE(Await(launcher.OpenAsync(QUrl("tel:1;$(id)'"))));
 
-    WaitUntil([&] { return FileSystem::IsFile(folder("handler.sh.out")); });
-    EXPECT_EQ(folder.Read("handler.sh.out"), "tel:1;$(id)'");
+    EXPECT_EQ(desktop.WaitForAddresses(1).value(0).toEncoded(), "tel:1;$(id)'");
 }
 
 } // namespace

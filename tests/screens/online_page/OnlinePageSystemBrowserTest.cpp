@@ -18,14 +18,22 @@ namespace Korvid {
 namespace {
 
 /// What a browser with an empty cookie jar shows at the end of the address's redirects.
-QString PageInAFreshBrowser(const QUrl& address) {
+QString PageInAFreshBrowser(QUrl address) {
     QNetworkAccessManager browser;
     browser.setCookieJar(new QNetworkCookieJar(&browser));
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = browser.get(request);
-    WaitUntil([&] { return reply->isFinished(); });
-    return QString::fromUtf8(reply->readAll());
+    // Followed one by one: on a busy machine, Qt's own following has sent the first request a second time, which a
+    // one-time link refuses.
+    for (int hop = 0; hop < 10; ++hop) {
+        QNetworkRequest request(address);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        std::unique_ptr<QNetworkReply> reply(browser.get(request));
+        WaitUntil([&] { return reply->isFinished(); });
+        const QUrl next = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (next.isEmpty())
+            return QString::fromUtf8(reply->readAll());
+        address = address.resolved(next);
+    }
+    return u"too many redirects"_s;
 }
 
 /// The desktop's browser is a recorder, and the sign-in is real: the CRM's technician, signed in at the local backend.
@@ -59,7 +67,8 @@ TEST_F(OnlinePageSystemBrowserTest, ABackendPageReachesTheBrowserOnlyAsTheSigned
     EXPECT_FALSE(code.isEmpty());
     EXPECT_TRUE(pages.Navigation->Navigations.isEmpty()) << "no error page";
 
-    EXPECT_TRUE(PageInAFreshBrowser(handed).contains(u"Unit B-200: in service"_s));
+    const QString page = PageInAFreshBrowser(handed);
+    EXPECT_TRUE(page.contains(u"Unit B-200: in service"_s)) << page.toStdString();
     const QString text = log.Text();
     EXPECT_FALSE(text.contains(code)) << text.toStdString();
     for (const QString& token : {u"session!user-ravi"_s, u"session%21user-ravi"_s})

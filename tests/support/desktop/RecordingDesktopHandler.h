@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
 #include "support/core/Await.h"
 
@@ -11,27 +12,27 @@
 namespace Korvid {
 
 /// A desktop program registered as the handler of the given schemes, which writes down each address it is started
-/// with, one a line. GIO reads the folders once, when it first looks for a program, so make it before anything of the
-/// process launches one.
+/// with, one a line.
+///
+/// GIO reads the folders once, when it first looks for a program, and keeps what it found for the rest of the
+/// process: the program and its registration therefore live in one folder for the whole process, which a later
+/// handler takes over with its record emptied. Make the first one before anything of the process launches a program.
 class RecordingDesktopHandler {
 public:
     explicit RecordingDesktopHandler(const QStringList& schemes) {
-        FileSystem::Replace(Script(), R"(printf '%s\n' "$1" >> "$0.out")");
-        QDir(folder_.path()).mkpath(u"applications"_s);
-        FileSystem::Replace(
-            folder_.filePath(u"applications/recorder.desktop"_s),
-            ("[Desktop Entry]\nType=Application\nName=Recorder\nExec=sh " + Script() + " %u\n").toUtf8());
+        QFile::remove(Record());
         QByteArray defaults = "[Default Applications]\n";
         for (const QString& scheme : schemes)
             defaults += "x-scheme-handler/" + scheme.toUtf8() + "=recorder.desktop\n";
-        FileSystem::Replace(folder_.filePath(u"mimeapps.list"_s), defaults);
-        qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
+        // A later handler with other schemes would not be seen.
+        static const QByteArray registered = Register(defaults);
+        if (defaults != registered)
+            throw InvalidOperationException(u"The desktop handlers of one process must all take the same schemes."_s);
     }
 
     /// The addresses so far, oldest first.
     QList<QUrl> Addresses() const {
-        QFile out(Script() + u".out"_s);
+        QFile out(Record());
         QList<QUrl> addresses;
         if (!out.open(QIODevice::ReadOnly))
             return addresses;
@@ -48,9 +49,24 @@ public:
     }
 
 private:
-    QString Script() const { return folder_.filePath(u"recorder.sh"_s); }
+    static QTemporaryDir& Folder() {
+        static QTemporaryDir folder;
+        return folder;
+    }
+    static QString Script() { return Folder().filePath(u"recorder.sh"_s); }
+    static QString Record() { return Script() + u".out"_s; }
 
-    QTemporaryDir folder_;
+    static QByteArray Register(const QByteArray& defaults) {
+        FileSystem::Replace(Script(), R"(printf '%s\n' "$1" >> "$0.out")");
+        QDir(Folder().path()).mkpath(u"applications"_s);
+        FileSystem::Replace(
+            Folder().filePath(u"applications/recorder.desktop"_s),
+            ("[Desktop Entry]\nType=Application\nName=Recorder\nExec=sh " + Script() + " %u\n").toUtf8());
+        FileSystem::Replace(Folder().filePath(u"mimeapps.list"_s), defaults);
+        qputenv("XDG_DATA_HOME", Folder().path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", Folder().path().toUtf8());
+        return defaults;
+    }
 };
 
 } // namespace Korvid

@@ -1,8 +1,8 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/PlatformServiceProvider.h"
-#include "platform/files/FileSystem.h"
 #include "support/core/ExpectThrows.h"
 #include "support/desktop/FakeLauncher.h"
+#include "support/desktop/RecordingDesktopHandler.h"
 #include "support/desktop/SnackbarHost.h"
 #include "support/logging/LogCapture.h"
 #include "ui/elements/FieldElementsTest.h"
@@ -258,17 +258,8 @@ TEST_P(ContactElementWindowTest, SaysWhatCouldNotBeDoneWhenNoApplicationTakesThe
 INSTANTIATE_TEST_SUITE_P(, ContactElementWindowTest, ContactForms, WindowFormName);
 
 TEST_F(ContactElementTest, RouteHandsTheDesktopTheWholePlace) {
-    QTemporaryDir folder;
-    const QString script = folder.filePath(u"handler.sh"_s);
-    FileSystem::Replace(script, R"(printf %s "$1" > "$0.tmp" && mv "$0.tmp" "$0.out")");
-    QDir(folder.path()).mkpath(u"applications"_s);
-    FileSystem::Replace(folder.filePath(u"applications/handler.desktop"_s),
-                        ("[Desktop Entry]\nType=Application\nName=Handler\nExec=sh " + script + " %u\n").toUtf8());
-    FileSystem::Replace(folder.filePath(u"mimeapps.list"_s),
-                        "[Default Applications]\nx-scheme-handler/geo=handler.desktop\n");
-    // GIO reads these once, when it first looks for an application.
-    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    const RecordingDesktopHandler desktop{{u"geo"_s}};
+    const QTemporaryDir folder;
     ScopedService platform{
         Service::PlatformServices,
         std::make_shared<PlatformServiceProvider>(std::make_shared<DesktopLauncher>(), folder.filePath(u"tmp"_s))};
@@ -279,10 +270,7 @@ TEST_F(ContactElementTest, RouteHandsTheDesktopTheWholePlace) {
     ASSERT_EQ(views->Menus.size(), 1);
     Await(views->Menus[0].NativeItems.at(0)->ActionAsync({}, nullptr));
 
-    WaitUntil([&] { return QFile::exists(script + u".out"_s); });
-    QFile out(script + u".out"_s);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    const QUrl handed(QString::fromUtf8(out.readAll()));
+    const QUrl handed = desktop.WaitForAddresses(1).value(0);
     EXPECT_EQ(handed.scheme(), "geo");
     EXPECT_EQ(QUrlQuery(handed).queryItemValue(u"q"_s, QUrl::FullyDecoded), "Main St 5 #2 & Co");
 }

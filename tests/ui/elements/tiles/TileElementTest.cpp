@@ -9,8 +9,8 @@
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
 #include "ui/elements/tiles/TileElementViewModel.h"
 
+#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace Korvid {
 namespace {
@@ -122,16 +122,16 @@ protected:
         attachments->Records[uid] = record;
         return record;
     }
-    /// A real picture in the data folder, given by its full path as the store gives thumbnails.
+    /// A real picture in the data folder, given by its full path as the store gives thumbnails. The folder outlives
+    /// the window: a load that the window still has under way when the test ends finds the picture there.
     QString Thumbnail(const QString& name, QColor color) {
         QImage image(120, 90, QImage::Format_RGB32);
         image.fill(color);
-        const QString path = folder.filePath(name);
+        const QString path = QDir(window.DataPath()).filePath(name);
         EXPECT_TRUE(image.save(path));
         return path;
     }
 
-    QTemporaryDir folder;
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
     ScopedService viewsService{Service::ViewServices, views};
 };

@@ -22,7 +22,30 @@ QString Details(const QString& props) {
            u", children: [{ type: 'noteCard', id: 'subject', props: { title: 'Subject', text: 'Leak' } }] }))"_s;
 }
 
-using DetailsPageTest = PageKindsTest;
+class DetailsPageTest : public PageKindsTest {
+protected:
+    /// A details page open on the script's `details`, whose first card is an inline edit over a text edit.
+    struct InlineEditPage {
+        std::shared_ptr<CustomPageModel> Host;
+        std::shared_ptr<DetailsPageModel> Model;
+        std::shared_ptr<ICustomElementModel> Slot;
+        std::shared_ptr<InlineEditElementModel> Element;
+        std::shared_ptr<TextEditModel> Edit;
+    };
+
+    /// Call through ASSERT_NO_FATAL_FAILURE: it stops at the first part of the page that is missing.
+    void OpenInlineEditPage(InlineEditPage& page) {
+        page.Host = OpenPage(u"details"_s);
+        page.Model = ModelOf<DetailsPageModel>(page.Host);
+        ASSERT_TRUE(page.Model);
+        WaitForCards();
+        page.Slot = page.Model->Tabs().first()->CustomModels().first();
+        page.Element = std::dynamic_pointer_cast<InlineEditElementModel>(page.Slot->Model());
+        ASSERT_TRUE(page.Element);
+        page.Edit = std::dynamic_pointer_cast<TextEditModel>(page.Element->EditModel());
+        ASSERT_TRUE(page.Edit);
+    }
+};
 
 TEST_F(DetailsPageTest, KeepsHeaderAndFooterWhileTheirKindsStayAndReplacesThemWhenTheyChange) {
     const auto host = OpenPage(Details("{ id: 'order', header: { type: 'simple', title: 'Order' } }"));
@@ -236,15 +259,9 @@ TEST_F(DetailsPageTest, ARunThatFailsOverTextTypedInAnInlineEditKeepsThePage) {
             SCOPED_TRACE(Format("{}, {}", failure, typed ? "typed" : "untouched"));
             menuViews->ErrorPages.clear();
             data.Js.Load(u"failure = 'none';"_s);
-            const auto host = OpenPage(u"details"_s);
-            const auto model = ModelOf<DetailsPageModel>(host);
-            ASSERT_TRUE(model);
-            WaitForCards();
-            const auto slot = model->Tabs().first()->CustomModels().first();
-            const auto element = std::dynamic_pointer_cast<InlineEditElementModel>(slot->Model());
-            ASSERT_TRUE(element);
-            const auto edit = std::dynamic_pointer_cast<TextEditModel>(element->EditModel());
-            ASSERT_TRUE(edit);
+            InlineEditPage page;
+            ASSERT_NO_FATAL_FAILURE(OpenInlineEditPage(page));
+            const auto& [host, model, slot, element, edit] = page;
             if (typed) {
                 edit->SetText(u"Leak at the valve"_s);
                 WaitUntil([&] { return !edit->IsValidating(); });
@@ -297,15 +314,9 @@ TEST_F(DetailsPageTest, AnInlineEditKeptOverARefusedRunShowsNothingOfThatRun) {
         SCOPED_TRACE(refused);
         menuViews->ErrorPages.clear();
         data.Js.Load(u"next = null;"_s);
-        const auto host = OpenPage(u"details"_s);
-        const auto model = ModelOf<DetailsPageModel>(host);
-        ASSERT_TRUE(model);
-        WaitForCards();
-        const auto slot = model->Tabs().first()->CustomModels().first();
-        const auto element = std::dynamic_pointer_cast<InlineEditElementModel>(slot->Model());
-        ASSERT_TRUE(element);
-        const auto edit = std::dynamic_pointer_cast<TextEditModel>(element->EditModel());
-        ASSERT_TRUE(edit);
+        InlineEditPage page;
+        ASSERT_NO_FATAL_FAILURE(OpenInlineEditPage(page));
+        const auto& [host, model, slot, element, edit] = page;
         edit->SetText(u"Leak at the valve"_s);
         WaitUntil([&] { return !edit->IsValidating(); });
 

@@ -60,11 +60,15 @@ TEST_P(EditPageKeyboardTest, TabGoesThroughTheEditsTheirToolbarAndTheButtonsInRe
         << back.join(u", "_s).toStdString();
 }
 
-TEST_P(EditPageKeyboardTest, OnePressOfAddWhileTheNoteIsTypedInCommitsItAndSaves) {
+// While the note has the focus the edit toolbar stands in for the footer: the way to Add is Tab past the toolbar,
+// which ends the note, and the press follows at once.
+TEST_P(EditPageKeyboardTest, OnePressOfAddRightAfterTheNoteIsTypedInCommitsItAndSaves) {
     window.Click(Note());
     window.Type(u"Replaced the water filter"_s);
     ASSERT_TRUE(Note()->hasActiveFocus());
-    window.Click(u"primaryButton"_s);
+    window.TabAway();
+    ASSERT_EQ(window.Window().activeFocusItem()->objectName(), "primaryButton");
+    window.PressKey(Qt::Key_Space);
     WaitUntil([&] { return stack->BackNavigations == 1; });
     // The field's commit must not run the save a second time.
     window.Settle();
