@@ -54,6 +54,7 @@ bool OnlinePageViewModel::ShouldOverrideUrlLoading(const QUrl& uri) {
         Log::LogInfo("ShouldOverrideUrlLoading (SpecialUrlScheme) is called with {}", MaskSecrets(uri));
         return true;
     }
+    OvertakeRenewal();
     if (view_)
         view_->NavigationRedirectHistory().append(uri);
     Log::LogInfo("ShouldOverrideUrlLoading is called with {}", MaskSecrets(uri));
@@ -67,6 +68,17 @@ void OnlinePageViewModel::ForgetEndedChain() {
         view_->NavigationRedirectHistory().clear();
 }
 
+void OnlinePageViewModel::OvertakeRenewal() {
+    // The chain that met the sign-in page stopped there, so whatever the web view loads now is a newer navigation,
+    // such as a link the user followed meanwhile: the renewal must not take them back, and its addresses are stale.
+    if (!view_ || !view_->WaitForClearRedirectHistory())
+        return;
+    renewals_.End();
+    view_->SetWaitForClearRedirectHistory(false);
+    view_->NavigationRedirectHistory().clear();
+    Log::LogInfo("The web session's renewal no longer reloads the page: the page has moved on.");
+}
+
 bool OnlinePageViewModel::IsLoginUrlNow(const QUrl& uri) const {
     // The web view needs its answer now: a sign-in between two states has none yet, and its page loads as it is.
     const Task<bool> answer = dependencies_.Authentication->IsOnlineLoginUrlAsync(uri);
@@ -75,30 +87,37 @@ bool OnlinePageViewModel::IsLoginUrlNow(const QUrl& uri) const {
 
 Task<> OnlinePageViewModel::RenewWebSessionAsync(QUrl loginUri) {
     Log::LogInfo("ShouldOverrideUrlLoading (LoginUrl, WebSessionExpired) is called with {}", MaskSecrets(loginUri));
+    const NewestWins::Ticket ticket = renewals_.Begin();
     const auto renewed = std::make_shared<bool>(false);
     const std::weak_ptr<OnlinePageViewModel> self = Shared(this);
     std::exception_ptr failure;
     try {
-        const Task<> renewal = dependencies_.Authentication->HandleWebSessionExpiredAsync([self, renewed, loginUri] {
-            *renewed = true;
-            if (const auto page = self.lock())
-                page->OnWebSessionRenewed(loginUri);
-        });
+        const Task<> renewal =
+            dependencies_.Authentication->HandleWebSessionExpiredAsync([self, renewed, loginUri, ticket] {
+                *renewed = true;
+                if (const auto page = self.lock(); page && ticket.IsCurrent())
+                    page->OnWebSessionRenewed(loginUri);
+            });
         failure = co_await ErrorOf(renewal);
     } catch (...) {
         failure = std::current_exception();
     }
     if (*renewed)
         co_return;
-    // Without a renewed session the history would be held forever, and the next renewal would load a stale address.
     if (failure)
         Log::LogErrorException(failure, u"HandleWebSessionExpiredAsync throw an exception."_s);
+    // Overtaken, it speaks no more for the page, which shows what its newer load brings.
+    if (!ticket.IsCurrent())
+        co_return;
+    renewals_.End();
+    // Without a renewed session the history would be held forever, and the next renewal would load a stale address.
     if (view_)
         view_->SetWaitForClearRedirectHistory(false);
     ShowError(401);
 }
 
 void OnlinePageViewModel::OnWebSessionRenewed(const QUrl& loginUri) {
+    renewals_.End();
     if (!view_)
         return;
     view_->SetWaitForClearRedirectHistory(false);

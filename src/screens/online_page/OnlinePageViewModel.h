@@ -97,6 +97,7 @@ private:
     Task<> RenewWebSessionAsync(QUrl loginUri);
     void OnWebSessionRenewed(const QUrl& loginUri);
     bool IsLoginUrlNow(const QUrl& uri) const;
+    void OvertakeRenewal();
     void ForgetEndedChain();
 
     const Dependencies dependencies_;
@@ -105,6 +106,8 @@ private:
     IOnlinePageView* view_ = nullptr;
     int countUrlLoading_ = 0;
     NewestWins progressReports_;
+    /// The outstanding renewal of the web session; a newer navigation of the page ends it.
+    NewestWins renewals_;
 };
 
 } // namespace Korvid

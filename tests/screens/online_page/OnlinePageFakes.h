@@ -21,6 +21,8 @@ public:
     bool AnswersAtOnce = true;
     /// Off: a renewal ends, as a refused refresh does, without the session renewed.
     bool RenewsSession = true;
+    /// Set: a renewal ends only once the test completes it, as one that refreshes the token over the network does.
+    std::shared_ptr<TaskCompletionSource<>> Held;
     std::optional<QUrl> Redirect;
     QStringList RedirectRequests;
     int Renewals = 0;
@@ -32,6 +34,8 @@ public:
     }
     Task<> HandleWebSessionExpiredAsync(std::function<void()> renewed) override {
         ++Renewals;
+        if (Held)
+            co_await Held->GetTask();
         if (RenewsSession)
             renewed();
         co_return;

@@ -131,6 +131,47 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderTheP
     WaitForTitle(u"Second"_s);
 }
 
+// The page's session has ended: its orders send the browser to the sign-in page, and the renewal takes its time. The
+// user meanwhile taps a link; whether the session comes back or not, they stay where they went, and no error of the
+// abandoned chain covers that page.
+TEST_P(OnlinePageWindowTest, ARenewalThatEndsAfterTheUserMovedOnLeavesThemWhereTheyWent) {
+    server.On("/portal/first", StubHttpServer::Answer(200, R"(<title>Equipment</title><body style="margin:0">
+        <a href="/second" style="display:block;height:300px">Next</a></body>)",
+                                                      {"Content-Type: text/html"}));
+    server.On("/third", StubHttpServer::Answer(200, "<html><head><title>Third</title></head></html>",
+                                               {"Content-Type: text/html"}));
+    int ordersAsked = 0;
+    server.On("/portal/orders", [&ordersAsked](const StubHttpServer::Request&, QTcpSocket& connection) {
+        connection.write(++ordersAsked == 1
+                             ? StubHttpServer::Answer(302, {}, {"Location: https://login.example.com/auth?code=one"})
+                             : StubHttpServer::Answer(200, "<html><head><title>Orders</title></head></html>",
+                                                      {"Content-Type: text/html"}));
+    });
+    for (const bool renews : {true, false}) {
+        SCOPED_TRACE(renews ? "renewed" : "not renewed");
+        ordersAsked = 0;
+        rig.SignIn->Renewals = 0;
+        rig.SignIn->RenewsSession = renews;
+        rig.SignIn->Held = std::make_shared<TaskCompletionSource<>>();
+        Await(provider->ShowOnlinePageAsync(QUrl(u"first"_s), u"Orders"_s, true));
+        WaitUntilLoaded();
+        WaitForTitle(u"Equipment"_s);
+        RunInPage(u"location.href = '/portal/orders'"_s);
+        WaitUntil([&] { return rig.SignIn->Renewals == 1; });
+
+        window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
+        WaitForTitle(u"Second"_s);
+        rig.SignIn->Held->SetResult({});
+        // Whatever the renewal would load or show comes before the page's next step.
+        RunInPage(u"location.href = '/third'"_s);
+        WaitForTitle(u"Third"_s);
+
+        EXPECT_EQ(ordersAsked, 1);
+        EXPECT_EQ(rig.SignIn->Renewals, 1);
+        EXPECT_FALSE(window.IsShown("OnlinePageError"));
+    }
+}
+
 // The link is followed the moment the page is in, while its bar still settles; the next page's answer is held.
 TEST_P(OnlinePageWindowTest, ALinkFollowedAsThePageCompletesShowsTheBarUntilTheNextPageIsIn) {
     QPointer<QTcpSocket> held;

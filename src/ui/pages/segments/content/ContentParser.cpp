@@ -84,7 +84,7 @@ public:
             JsListUtils::VerifyDuplicateIds(SlotsOf(placed.Children));
             sections.append(placed.Section);
         }
-        JsListUtils::VerifyDuplicateIds(sections);
+        JsListUtils::VerifyDuplicateIds(NamedByScript(sections));
         JsListUtils::VerifyDuplicateIds(content_.CustomModels);
     }
 
@@ -237,10 +237,23 @@ private:
     QList<PendingUpdate> pendingUpdates_;
 };
 
+Quillmark::ObjectList<ISectionModel>
+ContentParser::NamedByScript(const Quillmark::ObjectList<ISectionModel>& sections) {
+    // The implicit section's id and a footer's (its section's with "_footer") are ours, not the script's: a section
+    // that the script happens to name so duplicates nothing, and each is matched by its kind as well.
+    Quillmark::ObjectList<ISectionModel> named;
+    for (const auto& section : sections) {
+        if (section->SectionType() != SectionFooterModel::Keyword &&
+            section->SectionType() != EmptySectionModel::EmptySectionModelId)
+            named.append(section);
+    }
+    return named;
+}
+
 ContentParser::ContentParser() : sections_({this, "Sections"}), customModels_({this, "CustomModels"}) {}
 
 void ContentParser::SetSections(Quillmark::ObjectList<ISectionModel> sections) {
-    JsListUtils::VerifyDuplicateIds(sections);
+    JsListUtils::VerifyDuplicateIds(NamedByScript(sections));
     sections_.Set(std::move(sections));
 }
 

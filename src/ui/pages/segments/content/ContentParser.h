@@ -28,7 +28,8 @@ public:
     /// The tab's sections in content order; a footer stands right after its section.
     virtual Quillmark::ObjectList<ISectionModel> Sections() const { return sections_.Get(); }
     /// Throws JsApiInvalidUsageException for sections that share an id, where the configuration asks for that check,
-    /// and then keeps the sections it has.
+    /// and then keeps the sections it has. Only the ids that the script gave count: not the implicit section's, nor a
+    /// footer's.
     virtual void SetSections(Quillmark::ObjectList<ISectionModel> sections);
     /// Every element slot of the tab, in content order.
     virtual Quillmark::ObjectList<ICustomElementModel> CustomModels() const { return customModels_.Get(); }
@@ -95,6 +96,8 @@ private:
     static Quillmark::OrderedQueue& ModelUpdateQueue();
     static Quillmark::AsyncMutex& GlobalPageDataUpdateLock();
     static std::exception_ptr TimedOut(const QString& what);
+    /// The sections whose ids the script chose, for the duplicate-id check.
+    static Quillmark::ObjectList<ISectionModel> NamedByScript(const Quillmark::ObjectList<ISectionModel>& sections);
 
     Quillmark::Observable<Quillmark::ObjectList<ISectionModel>> sections_;
     Quillmark::Observable<Quillmark::ObjectList<ICustomElementModel>> customModels_;

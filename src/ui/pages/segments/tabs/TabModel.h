@@ -45,8 +45,7 @@ public:
     /// them. Throws as Update does.
     Definition Read(const JsObjectPtr& tabProperties, const JsObjectPtr& tabChildren, Task<> pageInitialized,
                     JsObjectPtr actions) const;
-    /// The second half, which refuses nothing a reading has let pass but ids that repeat across a section and a
-    /// footer.
+    /// The second half, which refuses nothing that a reading has let pass.
     void Apply(Definition definition);
     void UpdateElementSelection(const std::optional<NavigationUri>& childPageUri) override;
 

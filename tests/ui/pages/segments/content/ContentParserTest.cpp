@@ -158,7 +158,7 @@ TEST_F(ContentParserTest, ACardInsertedAtTheTopLaysItsSectionOutAndListsTheTabOn
 }
 
 // A script section may be named like the implicit section, or like the footer of another section; neither may be
-// taken for the other on the next run.
+// taken for the other on the next run, nor counts as its duplicate: the script never named the footer.
 TEST_F(ContentParserTest, MatchesSectionsByTheirIdAndTheirKind) {
     const QString footer = u"footer: { caption: 'More', actionAsync: async () => {} }"_s;
     const QStringList structures = {
@@ -166,13 +166,19 @@ TEST_F(ContentParserTest, MatchesSectionsByTheirIdAndTheirKind) {
         u"[%1, %2]"_s.arg(Section("s", Cards("a", 1), footer), Section("s_footer", Cards("b", 1))),
         u"[%1, %2]"_s.arg(Section("s_footer", Cards("b", 1)), Section("s", Cards("a", 1), footer)),
     };
-    for (const QString& structure : structures) {
-        SCOPED_TRACE(structure.toStdString());
-        const auto tab = TabOf(structure);
-        const auto sections = tab->Sections();
-        Update(*tab, structure);
-        EXPECT_EQ(tab->Sections(), sections);
-        EXPECT_EQ(IdsOf(tab->Sections()), IdsOf(sections));
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    const ScopedService configured(Service::ApplicationConfiguration, configuration);
+    for (const bool verifies : {false, true}) {
+        configuration->VerifiesDuplicatedIds = verifies;
+        for (const QString& structure : structures) {
+            SCOPED_TRACE(structure.toStdString() + (verifies ? " with the duplicate-id check" : ""));
+            const auto tab = TabOf(structure);
+            const auto sections = tab->Sections();
+            EXPECT_EQ(sections.size(), structure.contains(u"footer:"_s) ? 3 : 2);
+            Update(*tab, structure);
+            EXPECT_EQ(tab->Sections(), sections);
+            EXPECT_EQ(IdsOf(tab->Sections()), IdsOf(sections));
+        }
     }
 }
 
