@@ -49,6 +49,29 @@ const writeParameters = {
     addAttachmentAsync: [record("record"), record("value"), text("binaryData")],
 };
 
+/**
+ * What a write gives its script: its promise, which tells whether the script took its failure up. Awaiting it, `catch`,
+ * a `then` with a failure handler and the combinators of `Promise` each hand it a failure handler; `finally` and a `then`
+ * without one pass the failure on to the promise that they give.
+ */
+class WriteOutcome extends Promise {
+    // What the script derives from it is a plain promise.
+    static get [Symbol.species]() {
+        return Promise;
+    }
+
+    then(onFulfilled, onRejected) {
+        if (typeof onRejected === "function")
+            heardWrites.add(this);
+        return super.then(onFulfilled, onRejected);
+    }
+
+    finally(onFinally) {
+        return Promise.prototype.then.call(this).finally(onFinally);
+    }
+}
+const heardWrites = new WeakSet();
+
 exports.wrapNativeInterface = native => {
     /** Each step gives a new query, so one that is kept can be continued in several ways. */
     function filterQuery(type, filterJson, additions) {
@@ -61,7 +84,8 @@ exports.wrapNativeInterface = native => {
         };
     }
 
-    function writeApi(id, isFinished) {
+    /** `failures` receives each write that fails, with the outcome that its script was given. */
+    function writeApi(id, isFinished, failures) {
         const operations = {
             removeAsync: (record, property, value) => native.removeAsync(id, record, property, value),
             addAsync: (record, property, value) => native.addAsync(id, record, property, value),
@@ -80,11 +104,18 @@ exports.wrapNativeInterface = native => {
                 throw new Error(message);
             }
             const index = writeParameters[name].findIndex(([, , fits], i) => args[i] != null && !fits(args[i]));
+            let written;
             if (index >= 0) {
                 const [argument, expected] = writeParameters[name][index];
-                return Promise.reject(argumentError(name, argument, expected, args[index]));
+                written = Promise.reject(argumentError(name, argument, expected, args[index]));
+            } else {
+                written = operation(...args);
             }
-            return operation(...args);
+            const outcome = new WriteOutcome((resolve, reject) => written.then(resolve, error => {
+                failures.push({ outcome, error });
+                reject(error);
+            }));
+            return outcome;
         };
         return Object.fromEntries(Object.entries(operations).map(([name, run]) => [name, guarded(name, run)]));
     }
@@ -104,12 +135,13 @@ exports.wrapNativeInterface = native => {
         }
         const id = await native.startSaveAsync();
         let runAsyncFinished = false;
+        const failures = [];
         try {
             console.log(`Before runAsync, id=${id}`);
             let running;
             runningSave = id;
             try {
-                running = runAsync(writeApi(id, () => runAsyncFinished));
+                running = runAsync(writeApi(id, () => runAsyncFinished, failures));
             } finally {
                 runningSave = null;
             }
@@ -118,6 +150,11 @@ exports.wrapNativeInterface = native => {
             await Promise.race([running, native.endOfSaveAsync(id)]);
             console.log(`After runAsync, id=${id}`);
             runAsyncFinished = true;
+            // The commit would report as stored what a write that failed unheard left out. (One that fails from here
+            // on is the commit's to refuse.)
+            const unheard = failures.find(({ outcome }) => !heardWrites.has(outcome));
+            if (unheard !== undefined)
+                throw unheard.error;
             await native.commitSaveAsync(id);
         } catch (error) {
             // Anything can be thrown, and a reason that is no text must not prevent the rollback.

@@ -9,7 +9,8 @@ class IDatabaseManagerDevelopment {
 public:
     virtual ~IDatabaseManagerDevelopment() = default;
 
-    /// Forgets every local change that the hub server has not confirmed. Waits until no transaction is open.
+    /// Forgets every local change that the hub server has not confirmed. Waits until no transaction is open, and is
+    /// refused while an editing session is.
     virtual Task<> CleanUpAllModificationsAsync() = 0;
 };
 

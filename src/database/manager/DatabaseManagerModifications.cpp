@@ -112,7 +112,8 @@ Task<> DatabaseManager::CleanUpModificationsAsync(QStringList blockIds) {
 }
 
 Task<> DatabaseManager::CleanUpAllModificationsAsync() {
-    return thread_->RunExclusivelyAsync([](LocalDatabase& database) { database.Blocks.CleanUpAll(); });
+    // The user asked for it and waits for its outcome.
+    return thread_->RunOutsideEditingSessionsAsync([](LocalDatabase& database) { database.Blocks.CleanUpAll(); });
 }
 
 Task<bool> DatabaseManager::DoesOpenModificationBlocksExistAsync() {

@@ -20,4 +20,11 @@ Task<> DatabaseThread::RunExclusivelyAsync(UniqueFunction<void(LocalDatabase&)> 
     });
 }
 
+Task<> DatabaseThread::RunOutsideEditingSessionsAsync(UniqueFunction<void(LocalDatabase&)> work) {
+    return RunAsync([work = std::move(work)](LocalDatabase& database) mutable {
+        return database.Transactions.RunOutsideEditingSessionsAsync(
+            [&database, work = std::move(work)] { work(database); });
+    });
+}
+
 } // namespace Korvid

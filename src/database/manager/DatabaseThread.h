@@ -23,6 +23,8 @@ public:
 
     /// Like `RunAsync`, once no transaction is open.
     Task<> RunExclusivelyAsync(UniqueFunction<void(LocalDatabase&)> work);
+    /// Like `RunExclusivelyAsync`, but refused while an editing session is open (`TransactionStack`).
+    Task<> RunOutsideEditingSessionsAsync(UniqueFunction<void(LocalDatabase&)> work);
 
     /// For those of its members that any thread may use.
     TransactionStack& Transactions() { return database_->Transactions; }

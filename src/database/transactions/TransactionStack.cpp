@@ -33,6 +33,8 @@ Task<QString> TransactionStack::StartTransactionAsync(TransactionSource source, 
         throw;
     }
     heldLock_ = std::move(lock);
+    if (type == TransactionType::TransientContext)
+        std::exchange(sessionStarted_, CancellationSource()).Cancel();
     if (source == TransactionSource::Background && type != TransactionType::Read)
         noBackgroundWrite_.Reset();
     if (breakSeal && type == TransactionType::Write)
@@ -95,6 +97,20 @@ Task<> TransactionStack::RunBetweenTransactionsAsync(UniqueFunction<void()> work
     work();
 }
 
+Task<> TransactionStack::RunOutsideEditingSessionsAsync(UniqueFunction<void()> work) {
+    std::optional<AsyncLockGuard> lock;
+    if (!HasEditingSession()) {
+        try {
+            lock.emplace(co_await transactionLock_.LockAsync(sessionStarted_.Token()));
+        } catch (const OperationCanceledException&) {
+        }
+    }
+    if (!lock)
+        throw InvalidOperationException(u"A page that edits data is open, and its changes are not stored until it is "
+                                        u"closed: close it first."_s);
+    work();
+}
+
 Task<> TransactionStack::RunBetweenBackgroundWritesAsync(UniqueFunction<void()> work) {
     while (!noBackgroundWrite_.IsSet())
         co_await noBackgroundWrite_.WaitAsync();
@@ -112,8 +128,11 @@ std::shared_ptr<ITransactionDetails> TransactionStack::GetDetails(const QString&
 bool TransactionStack::IsSuppressed(TransactionSource source, TransactionType type) const {
     if (source != TransactionSource::Customizing || type != TransactionType::Read || entries_.empty())
         return false;
-    return entries_.back().Source == TransactionSource::Customizing ||
-           std::ranges::count(entries_, TransactionType::TransientContext, &Entry::Type) > 0;
+    return entries_.back().Source == TransactionSource::Customizing || HasEditingSession();
+}
+
+bool TransactionStack::HasEditingSession() const {
+    return std::ranges::count(entries_, TransactionType::TransientContext, &Entry::Type) > 0;
 }
 
 QString TransactionStack::Push(Entry entry) {

@@ -40,6 +40,9 @@ public:
 
     /// Queues for the transaction lock and runs `work` while it holds it.
     Task<> RunBetweenTransactionsAsync(UniqueFunction<void()> work);
+    /// As `RunBetweenTransactionsAsync`, but refused while an editing session holds the lock, or once one takes it
+    /// first: a session lasts as long as its page, and whoever waited for `work` would wait with nothing that says why.
+    Task<> RunOutsideEditingSessionsAsync(UniqueFunction<void()> work);
     /// Runs `work` as soon as no `Background` write transaction is open, inside any other.
     Task<> RunBetweenBackgroundWritesAsync(UniqueFunction<void()> work);
 
@@ -75,6 +78,7 @@ private:
     };
 
     bool IsSuppressed(TransactionSource source, TransactionType type) const;
+    bool HasEditingSession() const;
     QString Push(Entry entry);
     void Commit(const Entry& entry);
     void Rollback(const Entry& entry);
@@ -87,6 +91,8 @@ private:
     AsyncMutex transactionLock_;
     AsyncLockGuard heldLock_;
     AsyncEvent noBackgroundWrite_{true};
+    /// Cancelled as an editing session takes the lock, and replaced.
+    CancellationSource sessionStarted_;
 
     /// Guards changes of `entries_` against `GetDetails`.
     mutable std::mutex entriesMutex_;

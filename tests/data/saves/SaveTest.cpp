@@ -213,6 +213,50 @@ TEST_F(SaveTest, AWriteThatFailsAfterTheFunctionEndedKeepsTheSaveFromCommitting)
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
+// Each write fails before the function's last one ends, and the function neither waits for it nor catches it.
+TEST_F(SaveTest, AWriteOfAnyKindThatFailsUnheardWhileTheFunctionRunsKeepsTheSaveFromCommitting) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"api.updateAsync(order, { Nope: 1 })", "'Order' does not define a field called 'Nope'."},
+        {"api.setAsync(order, 'Nope', order)", "'Order' does not define a lookup called 'Nope'."},
+        {"api.deleteAsync({})", "Given object does not contain an uid, hash number or type."},
+        {"api.createRootAsync('Part', {})", "'$type' is not given or malformed."},
+        {"api.addAttachmentAsync(order, { $type: '_attachment', $uid: 'u9' })",
+         "Given lookup does not exists. Lookup: _attachment 'u9'."},
+        {"api.deleteAsync('o1')", "The argument 'record' of deleteAsync must be a record; it is a text."},
+    };
+    for (const auto& [write, error] : cases) {
+        const QString body = Format("const order = await load('Order', 'o1'); {};"
+                                    "await api.updateAsync(order, {{ Subject: 'Drip' }});",
+                                    write);
+        EXPECT_THAT(data.ErrorOfSave(body).toStdString(), testing::HasSubstr(error)) << write;
+        EXPECT_EQ(StoredSubject(), "Leak") << write;
+    }
+    EXPECT_EQ(data.Database.Count("$ModificationBlock") + data.Database.Count("$Modification"), 0);
+}
+
+TEST_F(SaveTest, AFailedWriteThatTheFunctionTookUpInAnyWayLeavesItToCommitTheRest) {
+    const std::pair<const char*, bool> cases[] = {
+        {"try { await failing(); } catch {}", true},
+        {"failing().catch(() => {});", true},
+        {"failing().then(() => {}, () => {});", true},
+        {"Promise.allSettled([failing()]);", true},
+        {"const failed = failing(); await drip(); await failed.catch(() => {});", true},
+        // These pass the failure on to a promise that nobody handles.
+        {"failing().then(() => {});", false},
+        {"failing().finally(() => {});", false},
+    };
+    for (const auto& [handling, commits] : cases) {
+        data.Save(SetSubject("Leak"));
+        const QString body = Format("const order = await load('Order', 'o1');"
+                                    "const failing = () => api.updateAsync(order, {{ Nope: 1 }});"
+                                    "const drip = () => api.updateAsync(order, {{ Subject: 'Drip' }});"
+                                    "{} await drip();",
+                                    handling);
+        EXPECT_EQ(data.ErrorOfSave(body).contains(u"'Nope'"_s), !commits) << handling;
+        EXPECT_EQ(StoredSubject(), commits ? "Drip" : "Leak") << handling;
+    }
+}
+
 TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {
     for (const char* thrown : {"new Error('no')", "null", "{ message: 5 }"}) {
         EXPECT_EQ(data.Js.Run(Format("const thrown = {}; try {{ await data.saveAsync(async api => {{ {}"

@@ -75,6 +75,27 @@ TEST_F(TransactionTest, AScriptsReadWaitsForBackgroundWork) {
     Await(read);
 }
 
+// An editing session lasts as long as its page, and the user waits for the clearing's outcome.
+TEST_F(TransactionTest, ClearingAllModificationsWaitsForAWriteButIsRefusedOnceASessionHoldsTheLock) {
+    const QString open = Start(Customizing, TransientContext);
+    EXPECT_THROWS(Await(database->CleanUpAllModificationsAsync()), Exception, "A page that edits data is open");
+    Await(database->CommitTransactionAsync(open));
+
+    const QString write = Start(Customizing, Write);
+    const Task<QString> session = database->StartTransactionAsync(Customizing, TransientContext);
+    const Task<> behindTheSession = database->CleanUpAllModificationsAsync();
+    EXPECT_TRUE(IsWaiting(behindTheSession));
+    Await(database->CommitTransactionAsync(write));
+    EXPECT_THROWS(Await(behindTheSession), Exception, "A page that edits data is open");
+    Await(database->CommitTransactionAsync(Await(session)));
+
+    const QString sync = Start(Background, Write);
+    const Task<> behindTheWrite = database->CleanUpAllModificationsAsync();
+    EXPECT_TRUE(IsWaiting(behindTheWrite));
+    Await(database->CommitTransactionAsync(sync));
+    Await(behindTheWrite);
+}
+
 TEST_F(TransactionTest, SavepointsNestAndCountOnlyWithTheirTransaction) {
     const QString session = Start(Customizing, TransientContext);
     const QString kept = Await(database->CreateSavepointAsync());

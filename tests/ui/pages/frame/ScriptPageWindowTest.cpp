@@ -1,6 +1,8 @@
 #include "navigation/views/INavigationView.h"
 #include "support/core/ManualTimers.h"
 #include "support/ui/TestWindow.h"
+#include "sync/cleanup/ICleanupAlerts.h"
+#include "sync/cleanup/ModificationCleanup.h"
 #include "ui/controls/content_blocker/ContentBlocker.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
@@ -27,6 +29,16 @@ constexpr auto OrderCards = R"((async props => {
         { type: 'mapElement', props: { id: 'map' } },
         { type: 'noteCard', id: 'status', props: { title: 'Status', text: 'Open' } }] };
 }))";
+
+class RecordedAlerts : public ICleanupAlerts {
+public:
+    Task<> DisplayAlertAsync(QString title, QString message, QString button) override {
+        Shown.append(title + u'|' + message + u'|' + button);
+        co_return;
+    }
+
+    QStringList Shown;
+};
 
 class ScriptPageWindowTest : public PageHostTest {
 protected:
@@ -216,6 +228,34 @@ TEST_F(ScriptPageWindowTest, GoingBackFromAPageWithPendingDataWarnsAndDiscarding
     EXPECT_TRUE(Await(context->MayCloseAsync()));
     Await(page->NotifyGetHiddenAsync(true));
     EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s), ValueList{"Leak"});
+    EXPECT_TRUE(data.Modifications().isEmpty());
+}
+
+// The page's session holds the file's transaction for as long as the page is open.
+TEST_F(ScriptPageWindowTest, TheModificationCleanUpIsRefusedAtOnceWhileAPageEditsInASessionAndRunsOnceItIsClosed) {
+    QQuickItem* view = Show(
+        Open({.Generator = QString::fromUtf8(OrderCards), .Options = u"({ transientSession: { id: 'visit' } })"_s}));
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Changed' })"_s);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Changed"; });
+
+    const auto alerts = std::make_shared<RecordedAlerts>();
+    const auto cleanup = std::make_shared<ModificationCleanup>(data.Database.Manager(), [alerts] { return alerts; });
+    const Task<> refused = cleanup->ShowDialogAsync();
+    WaitUntil([&] { return refused.IsCompleted(); });
+    ASSERT_EQ(alerts->Shown.size(), 1);
+    EXPECT_EQ(
+        alerts->Shown[0],
+        "Modification Cleanup|Modification cleanup failed. Quillmark.InvalidOperationException: A page that edits "
+        "data is open, and its changes are not stored until it is closed: close it first.|I will try again");
+    EXPECT_EQ(CardText(u"subject"_s), "Changed");
+
+    views->Leave = true;
+    EXPECT_TRUE(Await(PageContext::Of(*view)->MayCloseAsync()));
+    Await(page->NotifyGetHiddenAsync(true));
+    data.Save(u"await api.updateAsync(await load('Order', 'o2'), { Subject: 'Saved' })"_s);
+    Await(cleanup->ShowDialogAsync());
+    EXPECT_EQ(alerts->Shown.last(), "Modification Cleanup|Successfully removed all modifications.|Got It");
     EXPECT_TRUE(data.Modifications().isEmpty());
 }
 
