@@ -62,15 +62,39 @@ QString ReadPlace::InnermostElement() {
     return innermost ? innermost->element_ : QString();
 }
 
-void TellSkipped(const QString& member, const QString& expected, const Value& value) {
+namespace {
+
+/// " of the tab 'a'", or empty outside every place, as for a model that no page made: there is no owner to name.
+QString OwnerInWords() {
+    if (!innermost)
+        return {};
+    return innermost->Element().isEmpty() ? u" of the page"_s : u" of "_s + innermost->Element();
+}
+
+/// "Page 'orders': ", or empty outside every page.
+QString PageInWords() {
     const QString page = ReadPlace::Page();
-    // Outside every place, as for a model that no page made, there is no owner to name.
-    const QString owner = !innermost                       ? QString()
-                          : innermost->Element().isEmpty() ? u" of the page"_s
-                                                           : u" of "_s + innermost->Element();
-    const QString where = page.isEmpty() ? QString() : Format("Page '{}': ", page.left(80));
-    WarnAuthorOnce(Format("{}'{}'{} must be {}; it is {}, and is skipped.", where, member, owner, expected,
-                          DescribeScriptValue(value)));
+    return page.isEmpty() ? QString() : Format("Page '{}': ", page.left(80));
+}
+
+} // namespace
+
+void TellSkipped(const QString& member, const QString& expected, const Value& value) {
+    WarnAuthorOnce(Format("{}'{}'{} must be {}; it is {}, and is skipped.", PageInWords(), member, OwnerInWords(),
+                          expected, DescribeScriptValue(value)));
+}
+
+QString ReadTextOrNone(const Value& value, const QString& member) {
+    QString text;
+    if (ScriptType<QString>::Read(value, text))
+        return text;
+    WarnAuthorOnce(Format("{}'{}'{} is taken for none: {}", PageInWords(), member, OwnerInWords(),
+                          ScriptType<QString>::Info.DescribeMismatch(value, member)));
+    return {};
+}
+
+QString ReadTextOrNone(const IJsObject& owner, const char* member) {
+    return ReadTextOrNone(owner.GetPropertyAsGiven(member), QString::fromUtf8(member));
 }
 
 bool IsList(const Value& value) {

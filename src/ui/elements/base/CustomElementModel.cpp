@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
@@ -48,8 +49,10 @@ Task<std::shared_ptr<CustomElementModel>> CustomElementModel::CreateAsync(JsObje
 }
 
 QString CustomElementModel::IdOf(const IJsObject& element) {
-    const Value own = element.GetProperty("id");
-    return own.IsString() ? own.AsString() : element.GetOrEmpty("props")->GetProperty("id").StringOr();
+    const QString type = element.GetProperty("type").StringOr();
+    const ScriptLists::ReadPlace place({}, type.isEmpty() ? u"an element"_s : Format("a {}", Excerpt(type)));
+    const QString own = ScriptLists::ReadTextOrNone(element, "id");
+    return own.isNull() ? ScriptLists::ReadTextOrNone(*element.GetOrEmpty("props"), "id") : own;
 }
 
 Task<> CustomElementModel::UpdateAsync(JsObjectPtr element, double sortOrder, JsObjectPtr layout) {

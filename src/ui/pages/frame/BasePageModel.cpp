@@ -137,7 +137,7 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
                 throw JsApiInvalidUsageException(u"Cannot mix Tabs and Elements."_s);
             const JsObjectPtr props = child->GetOrEmpty("props");
             const JsObjectPtr tabChildren = child->GetOr("children", JsObjectPtr());
-            const QString id = props->GetProperty("id").StringOr();
+            const QString id = props->GetOr("id", QString());
             auto tab = std::dynamic_pointer_cast<TabModel>(TakeTab(oldTabs, id));
             if (!tab)
                 tab = Make<TabModel>(id, nullptr);
@@ -149,7 +149,7 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
         if (!tab)
             tab = Make<TabModel>();
         auto definition = tab->Read(nullptr, children, pageInitialized,
-                                    AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("actions")));
+                                    intrinsicPageStructure->GetOrEmpty("props")->Get<JsObjectPtr>("actions"));
         readings.append({std::move(tab), std::move(definition)});
     }
     ObjectList<ITabModel> newTabs;

@@ -1,5 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/objects/AuthorWarnings.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
@@ -74,6 +76,60 @@ TEST_F(BasePageModelTest, KeepsEachTabByItsIdAndRefusesTabsMixedWithElements) {
     EXPECT_EQ(page->SelectedTabIndex(), 1);
     page->SetSelectedTabId(u"x"_s);
     EXPECT_EQ(page->SelectedTabIndex(), 0);
+}
+
+TEST_F(BasePageModelTest, APropOfTheStructureOfTheWrongKindFailsThePageOrIsToldWhereItsAbsenceIsTolerated) {
+    // A tab whose deprecated primary action is a button, so that the secondary one is read too.
+    const QString primary =
+        u"primary: { icon: 'i', actions: [{ id: 'a', icon: 'i', caption: 'A', actionAsync: () => 0 }] }"_s;
+    const struct {
+        QString Structure;
+        const char* Refusal; // what the page fails with, or null where it is built
+        const char* Warning; // what the author is told where it is built
+    } cases[] = {
+        {u"({ children: [{ type: 'tab', props: { id: 't', infoBar: 5 } }] })"_s,
+         "Type mismatch of 'infoBar': Value type 'Double'", nullptr},
+        {u"({ children: [{ type: 'tab', props: { id: 't', actions: 'x' } }] })"_s,
+         "Type mismatch of 'actions': Value type 'String'", nullptr},
+        {u"({ props: { actions: 5 }, children: [] })"_s, "Type mismatch of 'actions': Value type 'Double'", nullptr},
+        {u"({ children: [{ type: 'tab', props: { id: 't', actions: { primary: 5 } } }] })"_s,
+         "Type mismatch of 'primary': Value type 'Double'", nullptr},
+        {u"({ children: [{ type: 'tab', props: { id: 't', actions: { "_s + primary + u", secondary: 'x' } } }] })"_s,
+         "Type mismatch of 'secondary': Value type 'String'", nullptr},
+        {u"({ children: [{ type: 'tab', props: { id: 7 } }] })"_s, "Type mismatch of 'id': Value type 'Double'",
+         nullptr},
+        {u"({ children: [{ type: 'labelElement', id: 'e', layout: 'wide' }] })"_s,
+         "Type mismatch of 'layout': Value type 'String'", nullptr},
+        // Ids that may be missing stay missing when they are of the wrong kind, and the log says why.
+        {u"({ children: [{ type: 'tab', props: { id: 't' }, children: [{ type: 'section', props: { id: 7, title: "
+         u"'T', titleStyle: 'small' } }] }] })"_s,
+         nullptr,
+         "Page 'p': 'id' of a section of the tab 't' is taken for none: Type mismatch of 'id': Value type 'Double' is "
+         "not assignable to targetType:String"},
+        {u"({ children: [{ type: 'labelElement', id: 7 }] })"_s, nullptr,
+         "Page 'p': 'id' of a labelElement is taken for none: Type mismatch of 'id': Value type 'Double'"},
+        {u"({ children: [{ type: 'labelElement', props: { id: true } }] })"_s, nullptr,
+         "Page 'p': 'id' of a labelElement is taken for none: Type mismatch of 'id': Value type 'Boolean'"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Structure.toStdString());
+        ForgetAuthorWarnings();
+        const LogCapture log(LogLevel::Warn);
+        const auto page = PageOf(u"({ props: { id: 'p' } })"_s);
+        if (each.Refusal) {
+            EXPECT_THROWS(Update(page, each.Structure), ArgumentException, each.Refusal);
+            continue;
+        }
+        Update(page, each.Structure);
+        // Built all the same, without an id.
+        ASSERT_EQ(page->Tabs().size(), 1);
+        const auto tab = page->Tabs()[0];
+        const auto sections = tab->Sections();
+        const auto slots = tab->CustomModels();
+        const auto hasNoId = [](const auto& each) { return each->Id().isEmpty(); };
+        EXPECT_TRUE(std::ranges::any_of(sections, hasNoId) || std::ranges::any_of(slots, hasNoId));
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, QString::fromUtf8(each.Warning))) << log.Text();
+    }
 }
 
 TEST_F(BasePageModelTest, ElementsOrNoChildrenMakeOneTabThatStays) {

@@ -266,6 +266,8 @@ TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorP
         {"(() => ({ type: 'notePage', props: {}, children: [{ type: 'tab', props: { id: 'a' } }, "
          "{ type: 'labelElement', props: { id: 'b' } }] }))",
          "Cannot mix Tabs and Elements."},
+        {"(() => ({ type: 'notePage', props: {}, children: [{ type: 'tab', props: { id: 'a', infoBar: 5 } }] }))",
+         "Type mismatch of 'infoBar': Value type 'Double'"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Generator);

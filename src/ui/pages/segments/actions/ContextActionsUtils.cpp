@@ -55,12 +55,12 @@ std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ow
         return nullptr;
     ObjectList<ImageButtonExModel> buttons;
     QString title;
-    const JsObjectPtr primary = AsJsObject(props->GetProperty("primary"));
+    const JsObjectPtr primary = props->Get<JsObjectPtr>("primary");
     if (primary) {
         title = u""_s;
         if (auto first = CreateDeprecatedFloatingActionButton(primary)) {
             AppendWithCaption(buttons, std::move(first));
-            if (auto second = CreateDeprecatedFloatingActionButton(AsJsObject(props->GetProperty("secondary"))))
+            if (auto second = CreateDeprecatedFloatingActionButton(props->Get<JsObjectPtr>("secondary")))
                 AppendWithCaption(buttons, std::move(second));
         }
     } else {
@@ -77,7 +77,7 @@ std::shared_ptr<IContextActionsModel> KeepOrReplaceContextActionsModel(std::shar
                                                                        const JsObjectPtr& props,
                                                                        std::shared_ptr<IContextActionsModel> current) {
     // The older form's buttons cannot take new functions in place; it is made anew.
-    if (!fresh || !current || AsJsObject(props->GetProperty("primary")) ||
+    if (!fresh || !current || props->Get<JsObjectPtr>("primary") ||
         !ContextActionsModel::ContentEquals(current.get(), fresh.get()))
         return fresh;
     const auto& buttons = current->Actions();

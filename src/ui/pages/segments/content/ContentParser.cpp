@@ -163,7 +163,10 @@ private:
     /// Matched by id and kind, so that a section named like the implicit section or like another's footer is never
     /// taken for them.
     PlacedSection CreateOrUpdateSection(const IJsObject& props, const QString& type, double sortOrder) {
-        const QString id = props.GetProperty("id").StringOr();
+        const QString id = [&] {
+            const ScriptLists::ReadPlace place({}, u"a section"_s);
+            return ScriptLists::ReadTextOrNone(props, "id");
+        }();
         if (id.trimmed().isEmpty())
             Log::LogWarn("Section has no ID.");
         const auto old = std::ranges::find_if(
@@ -177,7 +180,7 @@ private:
                         .General = section,
                         .Update = GeneralSectionModel::Read(props)};
         }
-        const auto section = GeneralSectionModel::Create(props, sortOrder);
+        const auto section = GeneralSectionModel::Create(id, GeneralSectionModel::Read(props), sortOrder);
         return {.Section = section, .SortOrder = sortOrder, .General = section};
     }
 
@@ -201,7 +204,7 @@ private:
                          Excerpt(element->GetProperty("type").StringOr()));
             id = u""_s;
         }
-        const JsObjectPtr ownLayout = AsJsObject(element->GetProperty("layout"));
+        const JsObjectPtr ownLayout = element->Get<JsObjectPtr>("layout");
         const Layout layout = prescribed.contains(id) ? prescribed.value(id)
                               : ownLayout             ? GetLayoutDataFromCustomizing(ownLayout)
                                                       : DefaultLayout;

@@ -4,13 +4,14 @@
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/JsObjectExtensions.h"
+#include "scripting/objects/ScriptLists.h"
 
 namespace Korvid {
 
 GeneralSectionModel::GeneralSectionModel(QString id) : SectionModelBase(std::nullopt), id_(std::move(id)) {}
 
 std::shared_ptr<GeneralSectionModel> GeneralSectionModel::Create(const IJsObject& props, double sortOrder) {
-    return Create(props.GetProperty("id").StringOr(), Read(props), sortOrder);
+    return Create(ScriptLists::ReadTextOrNone(props, "id"), Read(props), sortOrder);
 }
 
 std::shared_ptr<GeneralSectionModel> GeneralSectionModel::Create(QString id, Definition definition, double sortOrder) {

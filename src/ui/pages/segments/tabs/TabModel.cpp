@@ -47,8 +47,8 @@ TabModel::Definition TabModel::Read(const JsObjectPtr& tabProperties, const JsOb
     if (tabProperties) {
         actionsOwner = tabProperties->GetOr("id", u""_s);
         definition.Caption = tabProperties->GetOr("caption", u""_s);
-        infoBar = AsJsObject(tabProperties->GetProperty("infoBar"));
-        if (const JsObjectPtr own = AsJsObject(tabProperties->GetProperty("actions")))
+        infoBar = tabProperties->Get<JsObjectPtr>("infoBar");
+        if (const JsObjectPtr own = tabProperties->Get<JsObjectPtr>("actions"))
             actions = own;
     }
     const ScriptLists::ReadPlace place({}, tabProperties ? Format("the tab '{}'", actionsOwner.left(80)) : QString());
