@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
+#include "ui/elements/item/ItemElementViewModel.h"
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/kinds/details/DetailsPageViewModel.h"
@@ -29,6 +30,7 @@ std::vector<QUrl> PageContainerMaster::RootViewParts() {
         ViewRegistry::ViewFor(FloatingActionButtonViewModel::staticMetaObject),
         ViewRegistry::ViewFor(ListPageViewModel::staticMetaObject),
         ViewRegistry::ViewFor(ListPageViewModel::staticMetaObject, u"listHeader"_s),
+        ViewRegistry::ViewFor(ItemElementViewModel::staticMetaObject),
         ViewRegistry::ViewFor(DetailsPageViewModel::staticMetaObject),
         ViewRegistry::ViewFor(EditPageViewModel::staticMetaObject),
         ViewRegistry::ViewFor(WizardPageViewModel::staticMetaObject),

@@ -41,7 +41,8 @@ public:
     Task<> NotifyGetHiddenAsync();
 
     /// The views that a root view is made of whatever its page: the container, the page's frame and the view of each
-    /// page kind. A main-menu entry opens a list more often than not, so that one comes first.
+    /// page kind. A main-menu entry opens a list more often than not, so that one comes first, with the view of its
+    /// items: the first of those would otherwise be compiled on the UI thread as the page's cards are made.
     static std::vector<QUrl> RootViewParts();
 
 private:
