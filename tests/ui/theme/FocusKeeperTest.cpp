@@ -32,6 +32,8 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property real orderOpacity: 1
         property bool searchShown: false
         property real searchOpacity: 0
+        property bool searchDialogShown: false
+        property real searchDialogOpacity: 1
         anchors.fill: parent
 
         Item {
@@ -118,6 +120,12 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             anchors.fill: parent
             visible: root.dialogShown
             Button { objectName: "dialogButton"; text: "OK" }
+        }
+        OverlayView {
+            anchors.fill: parent
+            visible: root.searchDialogShown
+            opacity: root.searchDialogOpacity
+            TextField { objectName: "searchDialogBox"; Accessible.name: "Search" }
         }
     })";
 
@@ -317,6 +325,23 @@ TEST_F(FocusKeeperTest, AScreenThatFadedOutGivesUpTheFocusAndOneThatIsToFadeInKe
     Set("searchOpacity", 1);
     window.Type(u"pump"_s);
     EXPECT_EQ(window.TextOf(u"searchBox"_s), u"pump"_s);
+}
+
+// A search page over the others gives its box the focus as it is made, and only then begins to fade in: what is typed
+// meanwhile and after stays in the box, which the keeper must not put to rest.
+TEST_F(FocusKeeperTest, ADialogThatFadesInAfterItsInputTookTheFocusLeavesItThereForTheKeys) {
+    ExpectFocusOn(u"card0"_s);
+    Set("searchDialogShown", true);
+    Focus(u"searchDialogBox"_s);
+    window.Type(u"pu"_s);
+    root->setProperty("searchDialogOpacity", 0.0);
+    DrawFrames(3);
+    window.Type(u"m"_s);
+    root->setProperty("searchDialogOpacity", 1.0);
+    DrawFrames(3);
+    window.Type(u"p"_s);
+    EXPECT_EQ(window.TextOf(u"searchDialogBox"_s), u"pump"_s);
+    ExpectFocusOn(u"searchDialogBox"_s);
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

@@ -410,6 +410,9 @@ bool FocusKeeper::Give(QQuickItem* item) {
         return false;
     if (IsInQuickPopup(window_.activeFocusItem()))
         return false;
+    // Already there: the user may be typing into it, and resting it would swallow their keys.
+    if (item == window_.activeFocusItem())
+        return true;
     // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
     if (IsTextInput(item)) {
         Rest(*item);
