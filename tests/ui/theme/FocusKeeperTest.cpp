@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace Korvid {
 namespace {
@@ -503,6 +504,36 @@ TEST_F(FocusKeeperTest, TheFocusThatComesShowsItsRingOnlyWhileTheUserWorksWithTh
     Set("orderShown", true);
     ExpectFocusOn(u"start"_s);
     EXPECT_TRUE(window.Property(u"start"_s, u"visualFocus"_s).toBool());
+}
+
+// As the application quits with a page open: the page, a layer of the window as overlays are, goes with the window,
+// and its loader hides the input that has the focus while the window that is being destroyed still names an item for
+// the focus.
+TEST(FocusKeeperOfAClosingWindowTest, LetsTheFocusedInputOfAnOpenPageGoWithTheWindow) {
+    auto window = std::make_unique<TestWindow>();
+    window->ShowQml(R"(import QtQuick.Controls.Basic
+        Item {
+            Item {
+                objectName: "page"
+                width: 300; height: 100
+                FocusArea.isShown: true
+                Loader {
+                    width: 300
+                    sourceComponent: TextField { objectName: "search"; Accessible.name: "Search" }
+                }
+            }
+        })");
+    QQuickItem* const page = window->Find(u"page"_s);
+    page->setParent(window->Window().contentItem());
+    page->setParentItem(window->Window().contentItem());
+    window->Click(u"search"_s);
+    window->Type(u"pump"_s);
+    ASSERT_TRUE(window->Find(u"search"_s)->hasActiveFocus());
+    // What the window frees as it goes is scribbled over, so that a read of it fails every time rather than now and
+    // then.
+    mallopt(M_PERTURB, 0x5a);
+    window.reset();
+    mallopt(M_PERTURB, 0);
 }
 
 } // namespace
