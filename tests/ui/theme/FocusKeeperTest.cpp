@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace Korvid {
 namespace {
@@ -32,6 +33,8 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property real orderOpacity: 1
         property bool searchShown: false
         property real searchOpacity: 0
+        property bool searchDialogShown: false
+        property real searchDialogOpacity: 1
         anchors.fill: parent
 
         Item {
@@ -118,6 +121,12 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             anchors.fill: parent
             visible: root.dialogShown
             Button { objectName: "dialogButton"; text: "OK" }
+        }
+        OverlayView {
+            anchors.fill: parent
+            visible: root.searchDialogShown
+            opacity: root.searchDialogOpacity
+            TextField { objectName: "searchDialogBox"; Accessible.name: "Search" }
         }
     })";
 
@@ -319,6 +328,23 @@ TEST_F(FocusKeeperTest, AScreenThatFadedOutGivesUpTheFocusAndOneThatIsToFadeInKe
     EXPECT_EQ(window.TextOf(u"searchBox"_s), u"pump"_s);
 }
 
+// A search page over the others gives its box the focus as it is made, and only then begins to fade in: what is typed
+// meanwhile and after stays in the box, which the keeper must not put to rest.
+TEST_F(FocusKeeperTest, ADialogThatFadesInAfterItsInputTookTheFocusLeavesItThereForTheKeys) {
+    ExpectFocusOn(u"card0"_s);
+    Set("searchDialogShown", true);
+    Focus(u"searchDialogBox"_s);
+    window.Type(u"pu"_s);
+    root->setProperty("searchDialogOpacity", 0.0);
+    DrawFrames(3);
+    window.Type(u"m"_s);
+    root->setProperty("searchDialogOpacity", 1.0);
+    DrawFrames(3);
+    window.Type(u"p"_s);
+    EXPECT_EQ(window.TextOf(u"searchDialogBox"_s), u"pump"_s);
+    ExpectFocusOn(u"searchDialogBox"_s);
+}
+
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {
     OpenOrderFrom(u"card2"_s);
     Set("listShown", true);
@@ -478,6 +504,36 @@ TEST_F(FocusKeeperTest, TheFocusThatComesShowsItsRingOnlyWhileTheUserWorksWithTh
     Set("orderShown", true);
     ExpectFocusOn(u"start"_s);
     EXPECT_TRUE(window.Property(u"start"_s, u"visualFocus"_s).toBool());
+}
+
+// As the application quits with a page open: the page, a layer of the window as overlays are, goes with the window,
+// and its loader hides the input that has the focus while the window that is being destroyed still names an item for
+// the focus.
+TEST(FocusKeeperOfAClosingWindowTest, LetsTheFocusedInputOfAnOpenPageGoWithTheWindow) {
+    auto window = std::make_unique<TestWindow>();
+    window->ShowQml(R"(import QtQuick.Controls.Basic
+        Item {
+            Item {
+                objectName: "page"
+                width: 300; height: 100
+                FocusArea.isShown: true
+                Loader {
+                    width: 300
+                    sourceComponent: TextField { objectName: "search"; Accessible.name: "Search" }
+                }
+            }
+        })");
+    QQuickItem* const page = window->Find(u"page"_s);
+    page->setParent(window->Window().contentItem());
+    page->setParentItem(window->Window().contentItem());
+    window->Click(u"search"_s);
+    window->Type(u"pump"_s);
+    ASSERT_TRUE(window->Find(u"search"_s)->hasActiveFocus());
+    // What the window frees as it goes is scribbled over, so that a read of it fails every time rather than now and
+    // then.
+    mallopt(M_PERTURB, 0x5a);
+    window.reset();
+    mallopt(M_PERTURB, 0);
 }
 
 } // namespace

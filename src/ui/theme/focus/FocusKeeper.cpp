@@ -167,9 +167,11 @@ void FocusKeeper::Rest(QQuickItem& input) {
 
 void FocusKeeper::OnFocusChanged() {
     thread_.Check();
-    QQuickItem* const item = window_.activeFocusItem();
     for (const QMetaObject::Connection& watch : std::exchange(watches_, {}))
         disconnect(watch);
+    if (IsWindowClosing())
+        return;
+    QQuickItem* const item = window_.activeFocusItem();
     // A window in the background has no active focus, and Qt Quick gives it back to the same item as the window comes
     // to the front: that focus has neither fallen to nothing nor moved, and the view stays where the user left it.
     if (UserFocus::IsAway(window_)) {
@@ -197,6 +199,8 @@ void FocusKeeper::OnFocusChanged() {
 }
 
 void FocusKeeper::OnFocusedItemChanged() {
+    if (IsWindowClosing())
+        return;
     QQuickItem* const item = window_.activeFocusItem();
     if (!HasFocusOnSomething())
         return QueueRecovery();
@@ -297,6 +301,10 @@ void FocusKeeper::GiveFirstStop(QQuickItem* area) {
         pending_ = area;
         fallback_ = stop;
     }
+}
+
+bool FocusKeeper::IsWindowClosing() const {
+    return !window_.contentItem();
 }
 
 bool FocusKeeper::IsSomething(const QQuickItem* item) const {
@@ -410,6 +418,9 @@ bool FocusKeeper::Give(QQuickItem* item) {
         return false;
     if (IsInQuickPopup(window_.activeFocusItem()))
         return false;
+    // Already there: the user may be typing into it, and resting it would swallow their keys.
+    if (item == window_.activeFocusItem())
+        return true;
     // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
     if (IsTextInput(item)) {
         Rest(*item);
