@@ -33,7 +33,7 @@ CustomizingEngine::~CustomizingEngine() {
     host_->AnnounceStop();
     const Task<> stopped = ScriptThread()->RunAsync([host = host_] { host->Stop(); });
     if (!ScriptThread()->IsCurrent() && !stopped.WaitFor(ShutDownPatience)) {
-        // The runtime cannot interrupt an endless chain of promise jobs. That must not keep the client from closing.
+        // A native function that a script called may block. That must not keep the client from closing.
         Log::LogError("The script thread does not end and is left running.");
         std::ignore = queue_.release();
     }

@@ -10,6 +10,8 @@
 #include "scripting/runtime/ScriptSource.h"
 #include "scripting/runtime/ScriptString.h"
 
+#include <dlfcn.h>
+
 #include <ctime>
 #include <mutex>
 
@@ -26,6 +28,27 @@ namespace {
 
 /// The processor time after which, and the interval at which, a running script may be interrupted.
 constexpr std::chrono::nanoseconds InterruptPoll = 1s;
+
+/// The constructor and destructor of JSC::VM::DrainMicrotaskDelayScope, which the library exports but declares in no
+/// header: while such a scope exists the engine runs no promise jobs, and the last one to end runs them. Looked up
+/// rather than linked, so that a version of the library without them leaves the jobs to the engine as before, instead
+/// of keeping the client from starting.
+struct JobHold {
+    void (*Begin)(void* scope, JSContextGroupRef engine) = nullptr;
+    void (*End)(void* scope) = nullptr;
+
+    static const JobHold& Functions() {
+        static const JobHold functions = [] {
+            JobHold found;
+            found.Begin =
+                reinterpret_cast<decltype(Begin)>(dlsym(RTLD_DEFAULT, "_ZN3JSC2VM24DrainMicrotaskDelayScopeC1ERS0_"));
+            found.End =
+                reinterpret_cast<decltype(End)>(dlsym(RTLD_DEFAULT, "_ZN3JSC2VM24DrainMicrotaskDelayScopeD1Ev"));
+            return found.Begin && found.End ? found : JobHold();
+        }();
+        return functions;
+    }
+};
 
 /// What the engine's watchdog counts too: a thread that waits or is not scheduled does not run the script.
 std::chrono::nanoseconds ThreadProcessorTime() {
@@ -83,6 +106,11 @@ ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono:
     if (!context_)
         throw InvalidOperationException(u"failed to create execution context."_s);
     JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InSeconds(pollInterval_), ShouldTerminate, this);
+    enterWithItsJobs_ = MakeFunction([this](std::span<const JSValueRef>, JSValueRef&) -> JSValueRef {
+        entry_.Run(entry_.Work);
+        return JSValueMakeUndefined(Context());
+    });
+    JSValueProtect(Context(), enterWithItsJobs_);
     describeThrown_ = AsObject(RunEmbeddedScript(u"errors.js"_s));
     JSValueProtect(Context(), describeThrown_);
     TrackUnhandledRejections();
@@ -188,6 +216,39 @@ void ScriptRuntime::ReportUnhandledRejections() {
 
 ScriptRuntime::~ScriptRuntime() = default;
 
+template <class Enter>
+JSValueRef ScriptRuntime::EnterWithItsJobs(Enter enter) {
+    // Nested in another operation, the engine runs no jobs before the outermost one returns.
+    if (runningDepth_ > 1 || !JobHold::Functions().Begin)
+        return enter();
+    // The engine's watchdog restarts its clock at each entry into the engine, and left to itself the engine runs each
+    // promise job in an entry of its own once the outermost call returns: an endless chain of short jobs would never
+    // be polled. So the jobs are held back, and run within the entry of the script, after it.
+    heldJobs_ = std::make_unique<HeldJobs>();
+    JobHold::Functions().Begin(heldJobs_->Scope, JSContextGetGroup(Context()));
+    JSValueRef result = nullptr;
+    bool entered = false;
+    auto work = [&] {
+        entered = true;
+        result = enter();
+        ReleaseJobs();
+    };
+    using Work = decltype(work);
+    entry_ = {[](void* pending) { (*static_cast<Work*>(pending))(); }, &work};
+    JSObjectCallAsFunction(Context(), enterWithItsJobs_, nullptr, 0, nullptr, nullptr);
+    entry_ = {};
+    // A script that was terminated may leave the engine refusing the next entry.
+    if (!entered)
+        result = enter();
+    ReleaseJobs();
+    return result;
+}
+
+void ScriptRuntime::ReleaseJobs() {
+    if (const std::unique_ptr<HeldJobs> hold = std::move(heldJobs_))
+        JobHold::Functions().End(hold->Scope);
+}
+
 void ScriptRuntime::CollectGarbage() {
     thread_.Check();
     // The public JSGarbageCollect only hastens the collection that the disabled timer would have started.
@@ -200,7 +261,8 @@ JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& source
     const ScriptString text(script);
     const ScriptString name(sourceName);
     JSValueRef thrown = nullptr;
-    const JSValueRef result = JSEvaluateScript(Context(), text, nullptr, name, 1, &thrown);
+    const JSValueRef result =
+        EnterWithItsJobs([&] { return JSEvaluateScript(Context(), text, nullptr, name, 1, &thrown); });
     running.ThrowIfInterrupted();
 
     // A running script can throw a SyntaxError too, so the kind of error does not tell the two apart.
@@ -225,8 +287,8 @@ JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<
     if (!callee || !JSObjectIsFunction(Context(), callee))
         throw ArgumentException(u"The value is not a function."_s);
     JSValueRef thrown = nullptr;
-    const JSValueRef result =
-        JSObjectCallAsFunction(Context(), callee, self, arguments.size(), arguments.data(), &thrown);
+    const JSValueRef result = EnterWithItsJobs(
+        [&] { return JSObjectCallAsFunction(Context(), callee, self, arguments.size(), arguments.data(), &thrown); });
     running.ThrowIfFailed(thrown);
     return result;
 }

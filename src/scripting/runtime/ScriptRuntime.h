@@ -6,6 +6,7 @@
 
 #include <JavaScriptCore/JavaScript.h>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -112,6 +113,24 @@ private:
 
     enum class Interruption { Asked, RunLimit };
 
+    /// Keeps the engine from running promise jobs while it lives. The engine's scope holds no more than the engine, but
+    /// has room to spare.
+    struct HeldJobs {
+        alignas(std::max_align_t) std::byte Scope[64]{};
+    };
+
+    /// What `enterWithItsJobs_` runs.
+    struct Entry {
+        void (*Run)(void* work) = nullptr;
+        void* Work = nullptr;
+    };
+
+    /// Runs `enter`, which enters the engine, and then the promise jobs that it queued, all in one entry.
+    template <class Enter>
+    JSValueRef EnterWithItsJobs(Enter enter);
+    /// Runs the jobs that are held back, where the engine is entered now.
+    void ReleaseJobs();
+
     /// The engine's watchdog asks this while a script runs; true terminates the script.
     static bool ShouldTerminate(JSContextRef context, void* runtime);
 
@@ -137,6 +156,9 @@ private:
     std::vector<std::unique_ptr<HostFunction>> hostFunctions_;
     std::unique_ptr<OpaqueJSContext, void (*)(JSGlobalContextRef)> context_;
     JSObjectRef describeThrown_ = nullptr;
+    std::unique_ptr<HeldJobs> heldJobs_;
+    JSObjectRef enterWithItsJobs_ = nullptr;
+    Entry entry_;
     /// Protected until they are reported or forgotten.
     std::vector<Rejection> unhandled_;
     /// Tells a queued report whether the runtime is still there.

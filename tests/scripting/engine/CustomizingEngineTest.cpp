@@ -177,6 +177,7 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
              "for (;;) try { for (;;) {} } catch {}",
              "(async () => { await 0; for (;;) {} })()",
              "for (;;) try { require('app/v1').callBack(() => { for (;;) {} }); } catch {}",
+             "(function loop() { Promise.resolve().then(loop); })()",
          }) {
         SCOPED_TRACE(code);
         js.Register({.Name = "app", .Methods = {{"CallBack", callBack}}});
@@ -198,6 +199,9 @@ TEST(CustomizingEngine, EndsAScriptCallThatRunsPastItsLimitAndGoesOn) {
     const std::pair<const char*, std::function<void()>> endless[] = {
         {"top level", [&] { Await(js->LoadCodeAsync("for (;;) {}")); }},
         {"promise job", [&] { Await(js->EvaluateAsync("(async () => { await 0; for (;;) {} })()")); }},
+        {"endless chain of awaits", [&] { Await(js->EvaluateAsync("(async () => { for (;;) await null; })()")); }},
+        {"endless chain of jobs",
+         [&] { Await(js->LoadCodeAsync("(function loop() { Promise.resolve().then(loop); })()")); }},
         {"called back, its caller catching",
          [&] {
              Await(js->LoadCodeAsync("for (;;) try { require('app/v1').callBack(() => { for (;;) {} }); } catch {}"));
@@ -207,6 +211,11 @@ TEST(CustomizingEngine, EndsAScriptCallThatRunsPastItsLimitAndGoesOn) {
         {"after a wait",
          [&] {
              Await(js.Live("async () => { await require('app/v1').pauseAsync(); for (;;) {} }")->CallAsyncThisAsync());
+         }},
+        {"chain of jobs after a wait",
+         [&] {
+             Await(js.Live("async () => { await require('app/v1').pauseAsync(); for (;;) await null; }")
+                       ->CallAsyncThisAsync());
          }},
     };
     for (const auto& [where, call] : endless) {
@@ -225,6 +234,8 @@ TEST(CustomizingEngine, LetsALongRunFinishAndCountsNoWaitTowardsTheLimit) {
                      "busy(); await require('app/v1').pauseAsync(); busy(); await require('app/v1').pauseAsync();"
                      "busy(); return 'done';"),
               "done");
+    // So do the jobs of a chain, which run as one.
+    EXPECT_EQ(js.Run("const end = Date.now() + 1200; while (Date.now() < end) await null; return 'done';"), "done");
 }
 
 /// The collector's idle timer crashes when Qt's event loop drives it. It would fire after minutes; these options, which
