@@ -123,7 +123,7 @@ MenuItemList ContactElementModel::EntriesFor(Kind kind, const QString& entryId, 
                 u"id' and value' cannot be null, the contact element action object's id' was null"_s);
         entries.append(EntryOf(id.ToString(), icon, text.ToString(), LaunchOf(kind, text.ToString())));
     }
-    if (const JsObjectPtr content = AsJsObject(object->GetProperty("content"))) {
+    if (const auto content = object->Get<JsObjectPtr>("content")) {
         QString id, caption, contentIcon;
         JsFunctionPtr action;
         content->GetProperties("id", id, "caption", caption, "icon", contentIcon, "actionAsync", action);

@@ -130,10 +130,10 @@ Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> p
     const JsObjectPtr children = intrinsicPageStructure->GetOr("children", JsObjectPtr());
     const ValueList items = ScriptLists::Read(*intrinsicPageStructure, "children");
     const JsObjectPtr first = items.isEmpty() ? nullptr : AsJsObject(items.first());
-    if (first && first->GetProperty("type").StringOr() == u"tab") {
+    if (first && first->GetOr("type", QString()) == u"tab") {
         for (const Value& item : items) {
             const JsObjectPtr child = AsJsObject(item);
-            if (!child || child->GetProperty("type").StringOr() != u"tab")
+            if (!child || child->GetOr("type", QString()) != u"tab")
                 throw JsApiInvalidUsageException(u"Cannot mix Tabs and Elements."_s);
             const JsObjectPtr props = child->GetOrEmpty("props");
             const JsObjectPtr tabChildren = child->GetOr("children", JsObjectPtr());

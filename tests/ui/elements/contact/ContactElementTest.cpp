@@ -111,6 +111,11 @@ TEST_F(ContactElementTest, RefusesIncompleteTargetsAndChangesNothing) {
         EXPECT_EQ(model->Caption(), "Before");
         EXPECT_EQ(model->Actions().size(), 1);
     }
+    // A content of another kind is refused by name, not taken for none.
+    EXPECT_THROWS(
+        model->Update(*js.Snapshot(u"({ caption: 'After', actions: { message: { value: [], content: 'log' } } })"_s)),
+        ArgumentException, "Type mismatch of 'content': Value type 'String'");
+    EXPECT_EQ(model->Caption(), "Before");
 }
 
 TEST(ContactLaunchTest, EncodesTheTargetSoThatItStaysOneNumberAddressOrPlace) {

@@ -100,6 +100,12 @@ TEST_F(BasePageModelTest, APropOfTheStructureOfTheWrongKindFailsThePageOrIsToldW
          nullptr},
         {u"({ children: [{ type: 'labelElement', id: 'e', layout: 'wide' }] })"_s,
          "Type mismatch of 'layout': Value type 'String'", nullptr},
+        // A child's keyword of another kind is neither a tab nor an element.
+        {u"({ children: [{ type: 'tab', props: { id: 't' } }, { type: 5 }] })"_s,
+         "Type mismatch of 'type': Value type 'Double'", nullptr},
+        {u"({ children: [{ type: true }] })"_s, "Type mismatch of 'type': Value type 'Boolean'", nullptr},
+        {u"({ children: [{ type: 'tab', props: { id: 't', actions: { primary: { icon: 'i', actions: 5 } } } }] })"_s,
+         "Type mismatch of 'actions': Array value type 'Double'", nullptr},
         // Ids that may be missing stay missing when they are of the wrong kind, and the log says why.
         {u"({ children: [{ type: 'tab', props: { id: 't' }, children: [{ type: 'section', props: { id: 7, title: "
          u"'T', titleStyle: 'small' } }] }] })"_s,

@@ -181,7 +181,7 @@ Task<> WizardNavigation::HandleIntermediateStepsAsync() {
 void WizardNavigation::CreateNewProgressBar() {
     QStringList ids;
     for (const Value& definition : wizardSteps_) {
-        const QString id = AsJsObject(definition)->GetProperty("id").StringOr();
+        const QString id = AsJsObject(definition)->GetOr("id", QString());
         if (id.isEmpty())
             throw JsApiInvalidUsageException(u"WizardStep ID cannot be null!"_s);
         if (ids.contains(id))

@@ -93,11 +93,8 @@ std::shared_ptr<IContextActionsModel> KeepOrReplaceContextActionsModel(std::shar
 std::shared_ptr<ImageButtonExModel> CreateDeprecatedFloatingActionButton(const JsObjectPtr& button) {
     if (!button)
         return nullptr;
-    const JsObjectPtr actions = AsJsObject(button->GetProperty("actions"));
-    if (!actions || !actions->IsArray())
-        return nullptr;
     const auto icon = button->GetOr("icon", QString());
-    const ValueList items = actions->ToArray();
+    const auto items = button->Get<ValueList>("actions");
     if (button->GetOr("type", QString()) == u"menu" || items.size() > 1)
         return CreateMenuButton(icon, items);
     if (items.isEmpty())

@@ -126,6 +126,57 @@ TEST_F(WizardPageModelTest, StepIdsThatAreMissingOrRepeatedShowTheErrorPage) {
     }
 }
 
+TEST_F(WizardPageModelTest, AFunctionOrAnIdOfAStepOfTheWrongKindShowsTheErrorPageThatNamesIt) {
+    // Each was taken for none: a condition or an action of the wrong kind was left out without a word, and a missing
+    // validation or closing action was only told when the user pressed its button.
+    const QString welcome = u"getFirstContent: async () => ({ props: { id: 'welcome', subTitle: ['Hi'], validate: "
+                            u"() => ({ result: 'valid' }) }, children: [] }), getSteps: () => [], "_s;
+    const QString valid = u"validate: () => ({ result: 'valid' })"_s;
+    const struct {
+        QString Props;
+        int Presses; // of Next before the step comes
+        const char* Shown;
+    } cases[] = {
+        {u"{ getSteps: () => [formStep(7, 'Checks', [])] }"_s, 0, "Type mismatch of 'id': Value type 'Double'"},
+        {u"{ getSteps: () => [formStep('A', 'Checks', [], { condition: 5 })] }"_s, 0,
+         "The option 'condition' must be a function; it is a number."},
+        {u"{ getSteps: () => [formStep('A', 'Checks', [], { conditionAsync: 'yes' })] }"_s, 0,
+         "The option 'conditionAsync' must be a function; it is a text."},
+        {u"{ getSteps: () => [{ id: 'A', contentAsync: 5 }] }"_s, 0,
+         "The option 'contentAsync' must be a function; it is a number."},
+        {u"{ getSteps: () => [{ id: 'A', contentAsync: async () => ({ props: { validate: 'x' }, children: [] }) }] }"_s,
+         0, "The option 'validate' must be a function; it is a text."},
+        {u"{ getSteps: () => [{ id: 'A', contentAsync: async () => ({ props: { "_s + valid +
+             u", actionAsync: 5 }, children: [] }) }] }"_s,
+         0, "The option 'actionAsync' must be a function; it is a number."},
+        {u"{ getSteps: () => [{ id: 'A', contentAsync: async () => ({ props: { "_s + valid +
+             u", saveAsync: true }, children: [] }) }] }"_s,
+         0, "The option 'saveAsync' must be a function; it is a boolean."},
+        {u"{ getSteps: () => [{ id: 'R', type: 'htmlReport', contentAsync: async () => ({ props: { "_s + valid +
+             u", generateReportAsync: 'report' }, children: [] }) }] }"_s,
+         0, "The option 'generateReportAsync' must be a function; it is a text."},
+        {u"{ getFirstContent: async () => ({ props: { id: 'welcome', subTitle: ['Hi'], validate: 5 }, children: [] }), "
+         u"getFinalContent: async () => ({ props: { id: 'done', subTitle: ['Done'] }, children: [] }) }"_s,
+         0, "The option 'validate' must be a function; it is a number."},
+        {u"{ "_s + welcome +
+             u"getFinalContent: async () => ({ props: { id: 'done', subTitle: ['Done'], closeActionAsync: 5 }, children: [] }) }"_s,
+         1, "The option 'closeActionAsync' must be a function; it is a number."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Props.toStdString());
+        views->ErrorPages.clear();
+        const auto page = OpenWizard(each.Props);
+        for (int press = 0; press < each.Presses; ++press)
+            Press(page->NextButtonModel());
+        Settle(host);
+        QStringList shown = views->ErrorPages;
+        if (const auto error = ModelOf<ErrorPageModel>(host))
+            shown.append(error->Code());
+        EXPECT_TRUE(shown.join(u'\n').contains(QString::fromUtf8(each.Shown))) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(stack->InputBlocks, 0);
+    }
+}
+
 TEST_F(WizardPageModelTest, NextOnAWizardWhoseFirstStepNeverCameShowsWhyAndKeepsThePage) {
     for (const QString& props : {u"{ getSteps: () => { throw new Error('No order'); } }"_s,
                                  u"{ getFirstContent: async () => { throw new Error('No order'); }, "

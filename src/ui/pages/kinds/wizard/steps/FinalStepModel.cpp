@@ -41,7 +41,7 @@ void FinalStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
         texts = PlaceholderTexts::Read(props, true);
     }
     QString caption = props.GetOr<QString>("closeCaption", Texts::General(u"WizardPageFinalButton"_s));
-    JsObjectPtr action = AsJsObject(props.GetProperty("closeActionAsync"));
+    JsObjectPtr action = props.Get<JsFunctionPtr>("closeActionAsync");
     BaseStepModel::DoUpdate(structure, std::move(pageInitialized));
     const ChangeBatch batch;
     texts_.Show(texts);

@@ -31,7 +31,7 @@ void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
         const ScriptLists::ReadPlace place({}, Format("the welcome step '{}'", Id().left(80)));
         texts = PlaceholderTexts::Read(props, false);
     }
-    JsObjectPtr validate = AsJsObject(props.GetProperty("validate"));
+    JsObjectPtr validate = props.Get<JsFunctionPtr>("validate");
     StepAction action;
     action.Read(props);
     BaseStepModel::DoUpdate(structure, std::move(pageInitialized));

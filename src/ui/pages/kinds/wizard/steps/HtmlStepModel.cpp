@@ -40,7 +40,7 @@ Task<> HtmlStepModel::InitAsync(Task<>) {
 
 void HtmlStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     StepModel::DoUpdate(structure, std::move(pageInitialized));
-    generateReport_ = AsJsObject(PropsOf(structure, Id()).GetProperty("generateReportAsync"));
+    generateReport_ = PropsOf(structure, Id()).Get<JsFunctionPtr>("generateReportAsync");
 }
 
 Task<JsObjectPtr> HtmlStepModel::CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) {

@@ -42,10 +42,12 @@ Task<> StepModel::InitAsync(Task<> pageInitialized) {
 Task<bool> StepModel::InitConditionAsync() {
     const ValueList arguments{context_, ToScriptArray(data_)};
     // With both, the asynchronous one decides.
-    if (const JsObjectPtr conditionAsync = AsJsObject(definition_->GetProperty("conditionAsync")))
+    if (const JsObjectPtr conditionAsync = definition_->Get<JsFunctionPtr>("conditionAsync"))
         co_return co_await StepScripts::ConditionAsync(conditionAsync, Id(), u"conditionAsync"_s, arguments, true);
-    if (const JsObjectPtr condition = AsJsObject(definition_->GetProperty("condition"));
-        condition && ReadsPlainCondition())
+    // A step kind that takes no plain condition leaves it unread, of whatever kind it is.
+    if (!ReadsPlainCondition())
+        co_return false;
+    if (const JsObjectPtr condition = definition_->Get<JsFunctionPtr>("condition"))
         co_return co_await StepScripts::ConditionAsync(condition, Id(), u"condition"_s, arguments, false);
     co_return false;
 }
@@ -55,7 +57,7 @@ std::shared_ptr<Korvid::TabModel> StepModel::CreateTab() {
 }
 
 Task<JsObjectPtr> StepModel::GetContentAsync() {
-    return StepScripts::ContentAsync(AsJsObject(definition_->GetProperty("contentAsync")), Id(), u"contentAsync"_s,
+    return StepScripts::ContentAsync(definition_->Get<JsFunctionPtr>("contentAsync"), Id(), u"contentAsync"_s,
                                      {context_, ToScriptArray(data_), UpdateOptions()});
 }
 
@@ -63,7 +65,7 @@ void StepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     const IJsObject& props = PropsOf(structure, Id());
     const QString caption = props.GetOr<QString>("caption", QString());
     const QString nextHint = props.GetOr<QString>("nextHint", QString());
-    JsObjectPtr validate = AsJsObject(props.GetProperty("validate"));
+    JsObjectPtr validate = props.Get<JsFunctionPtr>("validate");
     StepAction action;
     action.Read(props);
     // The tab is updated first: content that it refuses leaves the step as it was.

@@ -72,8 +72,7 @@ Task<QString> TextAsync(JsObjectPtr function, QString stepId, QString key, Value
 } // namespace StepScripts
 
 void StepAction::Read(const IJsObject& props) {
-    actionAsync_ = AsJsObject(props.GetProperty("actionAsync"));
-    saveAsync_ = AsJsObject(props.GetProperty("saveAsync"));
+    props.GetProperties("actionAsync", actionAsync_, "saveAsync", saveAsync_);
 }
 
 Task<ActionResult> StepAction::RunAsync(QString stepId, ValueList arguments) const {

@@ -34,8 +34,8 @@ public:
     Task<ActionResult> RunAsync(QString stepId, ValueList arguments) const;
 
 private:
-    JsObjectPtr actionAsync_;
-    JsObjectPtr saveAsync_;
+    JsFunctionPtr actionAsync_;
+    JsFunctionPtr saveAsync_;
 };
 
 } // namespace Korvid
