@@ -1,5 +1,7 @@
 #include "ui/grid/ResponsiveGridLayout.h"
 
+#include "ui/theme/focus/WindowFocus.h"
+
 #include <QEasingCurve>
 #include <QQuickWindow>
 #include <QVariantAnimation>
@@ -187,7 +189,7 @@ void ResponsiveGridLayout::MarkChildrenNearViewport() {
     const qreal margin = viewport ? viewport->height() / 2 : 0;
     const QRectF near = clipRect().adjusted(-margin, -margin, margin, margin);
     // The item with the focus keeps its content, and with it the focus.
-    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    const QQuickItem* focused = WindowFocus::ItemOf(window());
     for (QQuickItem* child : Children()) {
         auto* attached = AttachedOf(*child);
         if (!attached)

@@ -5,6 +5,7 @@
 #include "foundation/values/Json.h"
 #include "platform/http/IHttpClientProvider.h"
 #include "ui/theme/application/AppWindow.h"
+#include "ui/theme/focus/WindowFocus.h"
 #include "ui/web/WebRendererLibrary.h"
 
 #include <QKeyEvent>
@@ -121,7 +122,7 @@ bool HybridWebView::eventFilter(QObject* watched, QEvent* event) {
         auto* const appWindow = qobject_cast<AppWindow*>(window());
         const auto& press = static_cast<const QKeyEvent&>(*event);
         if (appWindow && AppWindow::IsBackKey(press) && !press.isAutoRepeat() &&
-            isAncestorOf(appWindow->activeFocusItem())) {
+            isAncestorOf(WindowFocus::ItemOf(appWindow))) {
             event->accept();
             Q_EMIT appWindow->backRequested();
             return true;

@@ -2,6 +2,7 @@
 
 #include "foundation/services/Service.h"
 #include "ui/theme/focus/UserFocus.h"
+#include "ui/theme/focus/WindowFocus.h"
 
 #include <QKeyEvent>
 
@@ -54,7 +55,7 @@ bool EditToolbarKeyboard::eventFilter(QObject*, QEvent* event) {
 }
 
 bool EditToolbarKeyboard::MoveFocus(bool forward) {
-    QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
+    QQuickItem* const focus = WindowFocus::ItemOf(window_);
     const QList<QQuickItem*> stops = Stops();
     if (!focus || stops.isEmpty())
         return false;
@@ -132,7 +133,7 @@ void EditToolbarKeyboard::MoveTo(QQuickItem* item, bool forward) {
 }
 
 void EditToolbarKeyboard::OnFocusMoved() {
-    QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
+    QQuickItem* const focus = WindowFocus::ItemOf(window_);
     // In the background the window's items have no active focus, and the button gets it back on return.
     if (moving_ || !toolbar_ || (focus && toolbar_->isAncestorOf(focus)) || (window_ && UserFocus::IsAway(*window_)))
         return;

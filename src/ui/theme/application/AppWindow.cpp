@@ -1,5 +1,7 @@
 #include "ui/theme/application/AppWindow.h"
 
+#include "ui/theme/focus/WindowFocus.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -31,7 +33,7 @@ void AppWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Without an item that has the focus the event is never offered, and is left as it came.
-    const bool offered = activeFocusItem() != nullptr;
+    const bool offered = WindowFocus::ItemOf(this) != nullptr;
     QQuickWindow::keyPressEvent(event);
     // A held key would go back page after page.
     if ((!offered || !event->isAccepted()) && IsBackKey(*event) && !event->isAutoRepeat()) {

@@ -3,6 +3,7 @@
 #include "ui/theme/focus/FocusArea.h"
 #include "ui/theme/focus/KeyboardUse.h"
 #include "ui/theme/focus/UserFocus.h"
+#include "ui/theme/focus/WindowFocus.h"
 #include "ui/theme/overlays/OverlayView.h"
 
 #include <QAccessible>
@@ -47,7 +48,7 @@ bool IsLeaving(const QQuickItem* item) {
 /// The dialog or popup that keeps the keyboard to itself: the one that has the focus, else the top one open, also when
 /// the focus fell beside it. Overlays are layers of the window's content.
 OverlayView* DialogOf(const QQuickWindow& window) {
-    if (OverlayView* const holder = OverlayAround(window.activeFocusItem()); holder && !holder->IsLeaving())
+    if (OverlayView* const holder = OverlayAround(WindowFocus::ItemOf(&window)); holder && !holder->IsLeaving())
         return holder;
     OverlayView* top = nullptr;
     qreal topZ = 0;
@@ -169,9 +170,9 @@ void FocusKeeper::OnFocusChanged() {
     thread_.Check();
     for (const QMetaObject::Connection& watch : std::exchange(watches_, {}))
         disconnect(watch);
-    if (IsWindowClosing())
+    if (WindowFocus::IsClosing(window_))
         return;
-    QQuickItem* const item = window_.activeFocusItem();
+    QQuickItem* const item = WindowFocus::ItemOf(&window_);
     // A window in the background has no active focus, and Qt Quick gives it back to the same item as the window comes
     // to the front: that focus has neither fallen to nothing nor moved, and the view stays where the user left it.
     if (UserFocus::IsAway(window_)) {
@@ -199,9 +200,9 @@ void FocusKeeper::OnFocusChanged() {
 }
 
 void FocusKeeper::OnFocusedItemChanged() {
-    if (IsWindowClosing())
+    if (WindowFocus::IsClosing(window_))
         return;
-    QQuickItem* const item = window_.activeFocusItem();
+    QQuickItem* const item = WindowFocus::ItemOf(&window_);
     if (!HasFocusOnSomething())
         return QueueRecovery();
     if (!history_.empty() && history_.back() == item)
@@ -252,7 +253,7 @@ void FocusKeeper::Recover(bool fadedOut) {
 void FocusKeeper::Land(QQuickItem* area) {
     if (!area || !area->isVisible())
         return;
-    QQuickItem* const current = window_.activeFocusItem();
+    QQuickItem* const current = WindowFocus::ItemOf(&window_);
     // Already there, or a dialog over the page keeps it; when the dialog closes it gives it back.
     const OverlayView* const dialog = DialogOf(window_);
     if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
@@ -268,7 +269,7 @@ void FocusKeeper::Retry() {
     // Nothing tells of a fade that an item's screen goes through; each frame does. A screen that fades in has begun
     // to show by the next frame, one that has faded out still shows nothing. One that gave the focus away before it
     // began to show, as a page gives its search box the focus as it is made, may wait longer for its fade to begin.
-    QQuickItem* const item = window_.activeFocusItem();
+    QQuickItem* const item = WindowFocus::ItemOf(&window_);
     const bool isFadedOut = item && IsFadedOut(item);
     isFocusBeforeFadeIn_ = isFocusBeforeFadeIn_ && item && (!item->isVisible() || isFadedOut);
     if (isFadedOut && !isFocusBeforeFadeIn_) {
@@ -283,7 +284,7 @@ void FocusKeeper::Retry() {
     if (!pending_ || UserFocus::IsAway(window_))
         return;
     // Gone, or the user went elsewhere.
-    if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {
+    if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && WindowFocus::ItemOf(&window_) != fallback_)) {
         pending_ = nullptr;
         fallback_ = nullptr;
         return;
@@ -301,10 +302,6 @@ void FocusKeeper::GiveFirstStop(QQuickItem* area) {
         pending_ = area;
         fallback_ = stop;
     }
-}
-
-bool FocusKeeper::IsWindowClosing() const {
-    return !window_.contentItem();
 }
 
 bool FocusKeeper::IsSomething(const QQuickItem* item) const {
@@ -330,7 +327,7 @@ bool FocusKeeper::IsSomething(const QQuickItem* item) const {
 }
 
 bool FocusKeeper::HasFocusOnSomething() const {
-    QQuickItem* const item = window_.activeFocusItem();
+    QQuickItem* const item = WindowFocus::ItemOf(&window_);
     return IsSomething(item) && item->isVisible() && item->isEnabled();
 }
 
@@ -416,10 +413,10 @@ bool FocusKeeper::Give(QQuickItem* item) {
     // nothing beneath either takes the focus from it.
     if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
         return false;
-    if (IsInQuickPopup(window_.activeFocusItem()))
+    if (IsInQuickPopup(WindowFocus::ItemOf(&window_)))
         return false;
     // Already there: the user may be typing into it, and resting it would swallow their keys.
-    if (item == window_.activeFocusItem())
+    if (item == WindowFocus::ItemOf(&window_))
         return true;
     // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
     if (IsTextInput(item)) {

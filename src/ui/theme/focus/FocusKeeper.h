@@ -58,9 +58,6 @@ private:
     void Land(QQuickItem* area);
     void Retry();
     void GiveFirstStop(QQuickItem* area);
-    /// The window is being destroyed: its items hide one by one as they go, and asking it which one has the focus would
-    /// read what it has freed already.
-    bool IsWindowClosing() const;
     bool IsSomething(const QQuickItem* item) const;
     bool HasFocusOnSomething() const;
     bool IsUsable(QQuickItem* item) const;

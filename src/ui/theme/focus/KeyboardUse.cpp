@@ -1,5 +1,7 @@
 #include "ui/theme/focus/KeyboardUse.h"
 
+#include "ui/theme/focus/WindowFocus.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -45,7 +47,7 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardUse::IsTyping(const QEvent& event) const {
-    const QQuickItem* const focused = window_.activeFocusItem();
+    const QQuickItem* const focused = WindowFocus::ItemOf(&window_);
     if (!focused || !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")))
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);

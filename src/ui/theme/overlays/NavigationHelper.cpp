@@ -1,6 +1,7 @@
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
 #include "platform/display/KeepScreenOn.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/ModalPage.h"
@@ -79,7 +80,11 @@ Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
 }
 
 Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate) {
+    // A page that waits for the one before it to enter waits for a window that may close meanwhile.
+    const std::weak_ptr<const void> window = root_->Lifetime();
     const auto guard = co_await modalMutex_.LockAsync();
+    if (window.expired())
+        throw OperationCanceledException(u"The window closed before the page could open."_s);
     QQuickItem* const root = co_await root_->AppearedAsync();
     entry->Shown = &Overlay::Create(*root, Overlay::Layer::ModalPages, *entry);
     const auto covered = pages_.empty() ? nullptr : pages_.back();

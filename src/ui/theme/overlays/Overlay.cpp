@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
+#include "ui/theme/focus/WindowFocus.h"
 #include "ui/theme/overlays/OverlayView.h"
 
 #include <QKeyEvent>
@@ -26,7 +27,7 @@ Overlay& Overlay::Create(QQuickItem& root, Layer layer, QObject& viewModel) {
 }
 
 Overlay::Overlay(QQuickItem& root, Layer layer)
-    : ViewHost(root.window()->contentItem()), root_(&root), previousFocus_(window()->activeFocusItem()) {
+    : ViewHost(root.window()->contentItem()), root_(&root), previousFocus_(WindowFocus::ItemOf(window())) {
     QQmlEngine::setContextForObject(this, qmlEngine(&root)->rootContext());
     setZ(LayerDistance * static_cast<int>(layer));
     const auto fillWindow = [this] { setSize(window()->size()); };
@@ -55,7 +56,7 @@ void Overlay::BringToFront() {
     if (QQuickItem* const last = parentItem()->childItems().constLast(); last != this)
         stackAfter(last);
     ReturnFocus();
-    previousFocus_ = window()->activeFocusItem();
+    previousFocus_ = WindowFocus::ItemOf(window());
     TakeFocus();
 }
 
@@ -74,7 +75,7 @@ OverlayView& Overlay::Content() const {
 }
 
 bool Overlay::HasFocus() const {
-    return window() && isAncestorOf(window()->activeFocusItem());
+    return window() && isAncestorOf(WindowFocus::ItemOf(window()));
 }
 
 QList<Overlay*> Overlay::Others() const {
@@ -130,7 +131,7 @@ void Overlay::ReturnFocus() {
 
 /// Keeps the Tab key from reaching what the overlay covers. False when the key may take its usual course.
 bool Overlay::WrapFocus(bool forward) {
-    QQuickItem* const current = window()->activeFocusItem();
+    QQuickItem* const current = WindowFocus::ItemOf(window());
     QQuickItem* next = current->nextItemInFocusChain(forward);
     if (current->activeFocusOnTab() && isAncestorOf(next))
         return false;

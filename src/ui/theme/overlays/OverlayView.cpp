@@ -1,5 +1,7 @@
 #include "ui/theme/overlays/OverlayView.h"
 
+#include "ui/theme/focus/WindowFocus.h"
+
 #include <QQuickWindow>
 
 namespace Korvid {
@@ -15,7 +17,7 @@ OverlayView::OverlayView(QQuickItem* parent) : QQuickItem(parent) {
 
 bool OverlayView::MoveFocusImpl(bool forward) {
     thread_.Check();
-    QQuickItem* const current = window() ? window()->activeFocusItem() : nullptr;
+    QQuickItem* const current = WindowFocus::ItemOf(window());
     if (!current)
         return false;
     QSet<QQuickItem*> seen;

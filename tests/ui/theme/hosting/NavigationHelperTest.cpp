@@ -278,5 +278,19 @@ TEST(NavigationHelperShutdownTest, WaitersAreCancelledWhenTheWindowGoes) {
     WaitUntil([&] { return page.IsCanceled() && open.IsCanceled() && entering.IsCanceled(); });
 }
 
+// The user closes the window as a tap opens a page while another one still slides in.
+TEST(NavigationHelperShutdownTest, APageThatWaitsForTheOneEnteringEndsWithTheWindow) {
+    auto window = std::make_unique<TestWindow>();
+    window->ShowQml("Item {}");
+    const auto helper = Service::NavigationHelper.Get();
+    const Task<> entering = helper->PushModalAsync(Make<NoteViewModel>("entering"));
+    const Task<> next = helper->PushModalAsync(Make<NoteViewModel>("next"));
+    ASSERT_FALSE(entering.IsCompleted());
+
+    window.reset();
+    WaitUntil([&] { return entering.IsCanceled() && next.IsCanceled(); });
+    EXPECT_EQ(helper->CurrentPage(), nullptr);
+}
+
 } // namespace
 } // namespace Korvid
