@@ -139,6 +139,23 @@ TEST_P(HtmlReportStepViewTest, TabReachesTheSignatureBoxAfterTheLinksAndEnterOpe
     EXPECT_GT(Signing::InkIn(step->SignatureById(u"customer"_s)->SingleSignatureEditModel()->Value()), 100);
 }
 
+TEST_P(HtmlReportStepViewTest, TheSignedBoxKeepsTheFocusInTheRefreshedReport) {
+    const auto step = Show(QString::fromLatin1(Body).arg(u"#"_s), u"Ada"_s);
+    // Signed with a tap, as a customer signs: the tap gives the box the focus, and the pad takes it while it is open.
+    window.ClickAt(CentreOf(u"fieldset"_s));
+    signing.Draw();
+    const int before = report.Loads;
+    signing.Done();
+    report.WaitForLoad(before);
+    // The refreshed report is a new document, which the pad's close may give the focus back to before or after it
+    // has loaded: either way the box that was signed has it again, so that a screen reader names where the user is.
+    WaitUntil([&] { return report.View()->isAncestorOf(window.Window().activeFocusItem()); });
+    WaitUntil([&] {
+        return Eval(u"document.activeElement.getAttribute('data-signature-pad-area')"_s) == Value(u"customer"_s);
+    });
+    EXPECT_EQ(Eval(u"document.activeElement.getAttribute('aria-label')"_s), Value(u"Ada"_s));
+}
+
 TEST_P(HtmlReportStepViewTest, AReadOnlySignatureOpensNoPad) {
     const auto step = Show(QString::fromLatin1(Body).arg(u"#"_s), u"Ada"_s);
     step->SignatureById(u"customer"_s)->SetEditReadOnly(true);

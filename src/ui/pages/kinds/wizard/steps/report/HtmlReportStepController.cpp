@@ -23,6 +23,7 @@ void HtmlReportStepController::SetView(HybridWebView* view) {
         // report, also to a local file, would leave it for a page that gets the bridge.
         connect(view_, &HybridWebView::shouldOverrideUrlLoading, this,
                 [](ShouldOverrideUrlLoadingEventArgs* request) { request->SetHandled(true); });
+        connect(view_, &HybridWebView::loadFinished, this, &HtmlReportStepController::OnLoadFinished);
     }
     Q_EMIT viewChanged();
     Load();
@@ -50,6 +51,11 @@ void HtmlReportStepController::Load() {
         view_->SetSource(WebViewSource::FromHtml(html));
 }
 
+void HtmlReportStepController::OnLoadFinished() {
+    if (view_ && !refocus_.isEmpty())
+        view_->CallJsFunction(u"focusSignature"_s, {std::exchange(refocus_, {})});
+}
+
 void HtmlReportStepController::ScrollToElementByIdImpl(const QString& id) {
     thread_.Check();
     if (view_)
@@ -69,7 +75,12 @@ Task<ValueList> HtmlReportStepController::OpenSignatureAsync(QPointer<HtmlReport
         co_return answer;
     }
     co_await signature->SingleSignatureEditModel()->OpenSignatureAsync();
+    const QString before = self && self->viewModel_ ? self->viewModel_->WebSource() : QString();
     tab->UpdateReport();
+    // The refreshed report replaces the document, and with it the box that had the focus: the new one takes it, so
+    // that the focus neither falls to the document untold nor is announced on the box that went.
+    if (self && self->viewModel_ && self->viewModel_->WebSource() != before)
+        self->refocus_ = id;
     co_return answer;
 }
 

@@ -16,7 +16,7 @@ namespace Korvid {
 
 /// Shows a report step's page in its web view: it loads each new page through the view's local content, keeps the
 /// view on the report (no link in the report navigates, whatever its address), and opens the signature pad of a box
-/// that is tapped, after which the boxes are refreshed. UI thread.
+/// that is tapped, after which the boxes are refreshed and the box keeps the focus. UI thread.
 class HtmlReportStepController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,12 +39,15 @@ Q_SIGNALS:
 
 private:
     void Load();
+    void OnLoadFinished();
     /// For the page's "openSignature"; answers true whatever became of it, once the pad has closed.
     static Task<ValueList> OpenSignatureAsync(QPointer<HtmlReportStepController> self, QString id);
 
     QPointer<HybridWebView> view_;
     QPointer<HtmlTabViewModel> viewModel_;
     QMetaObject::Connection sourceConnection_;
+    /// The signature box that the next load gives the focus to, as the one that was just signed.
+    QString refocus_;
     const ThreadAffinity thread_;
 };
 

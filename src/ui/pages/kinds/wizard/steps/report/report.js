@@ -14,6 +14,14 @@ function scrollToId(id) {
         element.scrollIntoView({ block: "start" });
 }
 
+// Once the report is refreshed after a signature, the focus goes back to the area that was signed.
+function focusSignature(id) {
+    for (const area of document.querySelectorAll("[data-signature-pad-area]")) {
+        if (area.getAttribute("data-signature-pad-area") === id)
+            area.focus();
+    }
+}
+
 // An area is a button: Tab reaches it, and Enter or Space opens the pad as a click does.
 for (const area of document.querySelectorAll("[data-signature-pad-area]")) {
     const id = area.getAttribute("data-signature-pad-area");
