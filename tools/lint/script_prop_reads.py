@@ -9,6 +9,8 @@ page that says so. So in the folders that read what a package's pages give, a pr
 Value's `...Or` defaults, or into a handle that is none for anything else, is refused. A handle that the next lines
 refuse when it is none (`if (!props) throw ...`) is no silent default and passes.
 
+A name passed in counts as any prop, so a helper that reads whatever it is given so is refused as well.
+
 The keyword and the id are read that way on purpose: they decide which element a definition is before there is one
 to fail, a keyword of the wrong kind is an unknown one, and an id of the wrong kind is none.
 
@@ -20,11 +22,13 @@ import sys
 FOLDERS = ("src/ui/", "src/screens/")
 # The options of a navigation call and of a page's registration, which the script module checks before they come here.
 CHECKED_BEFORE = ("src/ui/pages/frame/host/PageOptions.cpp", "src/ui/pages/frame/host/PageTransientSession.cpp")
+# The name as a literal, or passed in (`GetProperty(name)` in a helper), which may be any prop at all.
+NAME = r"\s*((?:u8?|L)?\"\w+\"(?:_s|_L1)?|[^\"()\s][^\"()]*?)\s*"
 SILENT_READ = re.compile(
-    r"\bGetProperty(?:AsGiven|AsWritten)?\(\s*\"(\w+)\"\s*\)\s*\.\s*(?:StringOr|BoolOr|DoubleOr|Int32Or|Int64Or)\s*\(")
-HANDLE_READ = re.compile(r"\bAsJsObject\(\s*[\w.>()*-]*?(?:\.|->)GetProperty(?:AsGiven|AsWritten)?\(\s*\"(\w+)\"\s*\)\s*\)")
+    r"\bGetProperty(?:AsGiven|AsWritten)?\(" + NAME + r"\)\s*\.\s*(?:StringOr|BoolOr|DoubleOr|Int32Or|Int64Or)\s*\(")
+HANDLE_READ = re.compile(r"\bAsJsObject\(\s*[\w.>()*-]*?(?:\.|->)GetProperty(?:AsGiven|AsWritten)?\(" + NAME + r"\)\s*\)")
 ASSIGNED = re.compile(r"\b(\w+)\s*=\s*AsJsObject\(")
-STRUCTURAL = ("type", "id")
+STRUCTURAL = re.compile(r"(?:u8?|L)?\"(?:type|id)\"(?:_s|_L1)?")
 
 
 def code_of(line):
@@ -53,9 +57,9 @@ def main(paths):
             if not refused_on_the_spot(line, lines[index + 1:index + 4]):
                 names += [match.group(1) for match in HANDLE_READ.finditer(code)]
             for name in names:
-                if name in STRUCTURAL:
+                if STRUCTURAL.fullmatch(name):
                     continue
-                print(f"{path}:{index + 1}: read '{name}' with Get, GetOr or GetProperties, which refuse a value of "
+                print(f"{path}:{index + 1}: read {name} with Get, GetOr or GetProperties, which refuse a value of "
                       f"the wrong kind by name: {line.strip()}")
                 failed = True
     return 1 if failed else 0

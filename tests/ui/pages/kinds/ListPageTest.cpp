@@ -31,11 +31,17 @@ QStringList Captions(const ListPageModel& model) {
     return captions;
 }
 
-TEST_F(ListPageTest, ATitleOrSummaryThatIsNoTextIsRefusedByName) {
+TEST_F(ListPageTest, ATitleSummaryFilterTypeOrCaptionThatIsNoTextIsRefusedByName) {
     const struct {
         const char* Props;
         const char* Named;
-    } cases[] = {{"title: 42", "title"}, {"summaryText: true", "summaryText"}, {"title: {}", "title"}};
+    } cases[] = {
+        {"title: 42", "'title'"},
+        {"summaryText: true", "'summaryText'"},
+        {"title: {}", "'title'"},
+        {"filters: [{ id: 's', type: 7, options: [{ id: 'a', caption: 'A' }] }]", "'type'"},
+        {"filters: [{ id: 's', type: 'simpleFilter', options: [{ id: 'a', caption: ['A'] }] }]", "'caption'"},
+    };
     for (const auto& [props, named] : cases) {
         SCOPED_TRACE(props);
         const auto host = OpenPage(Format("() => ({{ type: 'listPage', props: {{ {} }} }})", props));
@@ -127,6 +133,14 @@ TEST_F(ListPageTest, APartOfTheFiltersOfTheWrongKindIsSkippedAndNamedInTheLog) {
     Change(host, u"() => ({ type: 'listPage', props: { id: 'orders', filters: { status: ['open'] } } })"_s);
     EXPECT_TRUE(model->MenuItemModels().isEmpty());
     EXPECT_TRUE(log.Messages(LogLevel::Warn).contains(head.arg(u"filters"_s, u"an array"_s, u"an object"_s)));
+
+    // An id of the wrong kind counts as missing: the filter keeps its options, the option is left out.
+    Change(host, u"() => ({ type: 'listPage', props: { id: 'orders', filters: [{ id: 5, type: 'simpleFilter', options: "
+                 "[{ id: 'open', caption: 'Open' }, { id: true, caption: 'Done' }] }] } })"_s);
+    EXPECT_EQ(Captions(*model), QStringList({"Open"}));
+    for (const char* place : {"filters[0].id", "filters[0].options[1].id"})
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, Format("Page 'orders': '{}' of the page is taken for none: ", place)))
+            << log.Text().toStdString();
 }
 
 TEST_F(ListPageTest, APickedOptionRunsThePageAgainWithItAndComesBackWithTheNavigationUri) {

@@ -16,14 +16,6 @@
 
 namespace Korvid {
 
-namespace {
-
-QString TextOf(const IJsObject& object, const char* name) {
-    return object.GetProperty(name).StringOr();
-}
-
-} // namespace
-
 ListPageModel::ListPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
     : BasePageModel(intrinsicPageStructure, std::move(navigationUri)) {
     SetElementStyle(Korvid::ElementStyle::Wrapped);
@@ -54,7 +46,8 @@ ListPageModel::Props ListPageModel::ReadProps(const IJsObject& props) {
     const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
     // A part of the wrong kind is skipped, so that the rest of the menu stays; the log names it, since the menu
     // would only lack the entry without a word.
-    const ScriptLists::ReadPlace page(TextOf(props, "id"), {});
+    // Named by the id that the page took when it was made, where one of the wrong kind was refused.
+    const ScriptLists::ReadPlace page(Id(), {});
     // Only the option's id counts: an option of any filter is the current one when its id is the value.
     const ValueList entries = ScriptLists::Read(props, "filters");
     for (qsizetype index = 0; index < entries.size(); ++index) {
@@ -64,8 +57,10 @@ ListPageModel::Props ListPageModel::ReadProps(const IJsObject& props) {
             ScriptLists::TellSkipped(place, u"an object { type, id, options }"_s, entries[index]);
             continue;
         }
-        const QString filterId = TextOf(*filter, "id");
-        if (const QString type = TextOf(*filter, "type"); type != u"simpleFilter") {
+        // An id of the wrong kind counts as missing, as a section's does; a type or a caption of the wrong kind is
+        // refused by name rather than taken for an unknown type or a missing caption.
+        const QString filterId = ScriptLists::ReadTextOrNone(filter->GetPropertyAsGiven("id"), place + u".id"_s);
+        if (const QString type = filter->GetOr("type", QString()); type != u"simpleFilter") {
             // Shown once for the page: every run (each pick, each synchronization) would open the error page again.
             if (reportedFilterTypes_.contains(type)) {
                 Log::LogWarn("The list page's {} is of type '{}', which is not supported; only simpleFilter is. It "
@@ -86,8 +81,10 @@ ListPageModel::Props ListPageModel::ReadProps(const IJsObject& props) {
         for (qsizetype optionIndex = 0; optionIndex < optionEntries.size(); ++optionIndex) {
             const QString optionPlace = Format("{}.options[{}]", place, optionIndex);
             const JsObjectPtr option = AsJsObject(optionEntries[optionIndex]);
-            const QString caption = option ? TextOf(*option, "caption") : QString();
-            const QString optionId = option ? TextOf(*option, "id") : QString();
+            const QString caption = option ? option->GetOr("caption", QString()) : QString();
+            const QString optionId =
+                option ? ScriptLists::ReadTextOrNone(option->GetPropertyAsGiven("id"), optionPlace + u".id"_s)
+                       : QString();
             if (caption.isEmpty() || optionId.isEmpty()) {
                 ScriptLists::TellSkipped(optionPlace, u"an option { id, caption } of two texts that are not empty"_s,
                                          optionEntries[optionIndex]);
@@ -103,7 +100,7 @@ ListPageModel::Props ListPageModel::ReadProps(const IJsObject& props) {
     // A mistyped id would leave every option unchecked and the page's own title, without a word.
     if (!current.IsNullOrUndefined() && !optionIds.contains(u'\'' + current.ToString() + u'\''))
         Log::LogWarn("The currentFilter of the list page '{}' is {}, which no filter option has; the options are {}",
-                     TextOf(props, "id"), current.IsString() ? u'\'' + Excerpt(current) + u'\'' : Excerpt(current),
+                     Id(), current.IsString() ? u'\'' + Excerpt(current) + u'\'' : Excerpt(current),
                      optionIds.isEmpty() ? u"none"_s : optionIds.join(u", "_s));
     JsListUtils::VerifyDuplicateIds(items);
     return {.Title = title, .SummaryText = summaryText.value_or(QString()), .MenuItems = std::move(items)};
