@@ -11,6 +11,7 @@
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
+#include "ui/edits/utils/OfferedOption.h"
 
 namespace Korvid {
 
@@ -395,24 +396,30 @@ Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
     }
 }
 
+AutoCompleteEditModel::OptionPtr AutoCompleteEditModel::OfferedOptionFor(const OptionPtr& option) {
+    return OfferedOption(
+        option, [&](const OptionPtr& tapped) { return Options() && Options()->contains(tapped); },
+        [&](const AutoCompleteEditOption& tapped) { return FindOption(tapped.Value(), false, false); });
+}
+
 Task<bool> AutoCompleteEditModel::AssignChosenOptionAsync(OptionPtr option) {
     const auto self = Shared(this);
-    if (!Options() || !Options()->contains(option)) {
-        option = FindOption(option->Value(), false, false);
-        if (!option) {
-            Log::LogInfo("'{}': a choice among options that a load has replaced is ignored.", Caption());
-            co_return false;
-        }
+    option = OfferedOptionFor(option);
+    if (!option) {
+        Log::LogInfo("'{}': the value of a choice among options that a load has replaced is no longer offered.",
+                     Caption());
+        co_return false;
     }
     co_await AssignSelectedOptionAndAssignNewTextAsync(option);
     co_return true;
 }
 
-Task<> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) {
+Task<bool> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) {
     const auto self = Shared(this);
     if (option && !co_await AssignChosenOptionAsync(option))
-        co_return;
+        co_return false;
     CommitValidValue(ValueChangedSource::User);
+    co_return true;
 }
 
 Task<> AutoCompleteEditModel::OpenSearchPageAsync() {

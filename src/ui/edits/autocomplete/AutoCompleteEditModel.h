@@ -58,12 +58,16 @@ public:
 
     /// The option becomes the selection and the text its caption; validated, not committed.
     Task<> AssignSelectedOptionAndAssignNewTextAsync(OptionPtr option);
+    /// The option of the current list that a row shown before the last load chooses now, or none (see
+    /// OfferedOption).
+    OptionPtr OfferedOptionFor(const OptionPtr& option);
     /// The user chose the option in the menu or on the search list page: as AssignSelectedOptionAndAssignNewTextAsync
     /// with the option of the current list that has its value. A load may have replaced the list that showed it; an
     /// option whose value the new list lacks is not taken. True when it was.
     Task<bool> AssignChosenOptionAsync(OptionPtr option);
-    /// A choice on the search list page, or the typed text without an option: committed at once.
-    Task<> HandleResultFromSearchPageAsync(OptionPtr option);
+    /// A choice on the search list page, or the typed text without an option: committed at once. False when the
+    /// option is no longer offered and nothing was chosen.
+    Task<bool> HandleResultFromSearchPageAsync(OptionPtr option);
     /// Leaves the edit without a commit and shows the search list page; ends when the page has closed.
     Task<> OpenSearchPageAsync();
 

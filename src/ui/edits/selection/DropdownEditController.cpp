@@ -135,9 +135,15 @@ void DropdownEditController::OnPressBeside(QPointF point) {
 void DropdownEditController::OnChosen(const SelectionOptionPtr& option) {
     thread_.Check();
     const auto viewModel = viewModel_;
+    if (!viewModel)
+        return close();
+    const auto model = viewModel->SelectionModel();
+    // A row whose value a render took away meanwhile leaves the list open, showing what is offered now.
+    const SelectionOptionPtr offered = model->OfferedOptionFor(option);
+    if (!offered)
+        return;
     close();
-    if (viewModel)
-        viewModel->SelectionModel()->ChooseAsUser(option);
+    model->ChooseAsUser(offered);
 }
 
 QQuickItem* DropdownEditController::Anchor() const {

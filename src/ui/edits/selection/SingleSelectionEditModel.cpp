@@ -8,6 +8,7 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
+#include "ui/edits/utils/OfferedOption.h"
 
 namespace Korvid {
 
@@ -256,15 +257,30 @@ void SingleSelectionEditModel::AssignNewSelectionAndTriggerEvents(SelectionOptio
     CommitValidValue(source);
 }
 
-void SingleSelectionEditModel::ChooseAsUser(SelectionOptionPtr option) {
+SelectionOptionPtr SingleSelectionEditModel::OfferedOptionFor(const SelectionOptionPtr& option) {
+    return OfferedOption(
+        option,
+        [&](const SelectionOptionPtr& tapped) { return tapped == AdditionalOption() || Options().contains(tapped); },
+        [&](const SingleSelectionEditOption& tapped) -> SelectionOptionPtr {
+            if (!tapped.HasNoValue())
+                return FindAndHandleOption(tapped.OptionValue(), false, MissingOptionHandling::OptionsList, true);
+            const SelectionOptions options = Options();
+            const auto found = std::ranges::find_if(options, &SingleSelectionEditOption::HasNoValue);
+            return found != options.end() ? *found : nullptr;
+        });
+}
+
+bool SingleSelectionEditModel::ChooseAsUser(const SelectionOptionPtr& option) {
     if (ReadOnly())
-        return;
-    // A row of a list that a render replaced meanwhile stands for a value that is no longer offered.
-    if (option && option != AdditionalOption() && !Options().contains(option)) {
-        Log::LogInfo("A choice of edit {} among options that a render has replaced is ignored.", InternalId());
-        return;
+        return true;
+    SelectionOptionPtr offered = OfferedOptionFor(option);
+    if (option && !offered) {
+        Log::LogInfo("The value of a choice of edit {} among options that a render has replaced is no longer offered.",
+                     InternalId());
+        return false;
     }
-    AssignNewSelectionAndTriggerEvents(std::move(option), ValueChangedSource::User);
+    AssignNewSelectionAndTriggerEvents(std::move(offered), ValueChangedSource::User);
+    return true;
 }
 
 void SingleSelectionEditModel::AssignOrResetSelectionAndTriggerEvents(SelectionOptionPtr option,

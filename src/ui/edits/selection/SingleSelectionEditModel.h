@@ -36,9 +36,11 @@ public:
     /// Selects the option and commits it; the selected option again changes nothing.
     void AssignNewSelectionAndTriggerEvents(SelectionOptionPtr option, ValueChangedSource source);
     /// The user chose the option in a view: as AssignNewSelectionAndTriggerEvents, but ignored while the edit is
-    /// read-only, or when the option is no longer one of the edit's, as a render may have made either while its list
-    /// was open.
-    void ChooseAsUser(SelectionOptionPtr option);
+    /// read-only, as a render may have made it while its list was open. An option that a render replaced meanwhile
+    /// chooses the one that carries its value now; false when none does, and nothing was chosen.
+    bool ChooseAsUser(const SelectionOptionPtr& option);
+    /// The option that a row of a list shown before the last render chooses now, or none (see OfferedOption).
+    SelectionOptionPtr OfferedOptionFor(const SelectionOptionPtr& option);
     /// The checkbox was ticked or cleared: the true option, or the other one (or none) is selected and committed.
     /// Ignored while the edit is read-only.
     void HandleCheckboxChange(bool isChecked);

@@ -9,6 +9,8 @@
 #include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
+#include <QSignalSpy>
+
 namespace Korvid {
 namespace {
 
@@ -236,14 +238,17 @@ TEST_F(AutoCompleteEditModelTest, AChoiceFromAListThatALoadReplacedTakesTheNewOp
     Await(edit->WaitForOptionsLoadingAsync());
 
     Await(edit->OnFocusedAsync());
+    const QSignalSpy left(viewModel.get(), &AutoCompleteEditViewModel::chosenInMenu);
     viewModel->chooseOption(shown[1].get());
     RunQueuedWork();
     EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(1)) << "the new list's object";
+    EXPECT_EQ(left.size(), 1);
     viewModel->chooseOption(shown[2].get());
     RunQueuedWork();
     EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(1)) << "a nut is no longer offered";
+    EXPECT_EQ(left.size(), 1) << "the entry and its menu stay to show what is offered now";
 
-    Await(edit->HandleResultFromSearchPageAsync(shown[2]));
+    EXPECT_FALSE(Await(edit->HandleResultFromSearchPageAsync(shown[2])));
     edit->OnUnfocused(true, false);
     RunQueuedWork();
     EXPECT_EQ(js.Eval(u"committed.map(([part]) => part.id).join()"_s).ToString(), u"p2"_s);

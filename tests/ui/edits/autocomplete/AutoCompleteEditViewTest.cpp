@@ -350,8 +350,9 @@ protected:
     }
 
     void OpenSearchPage(const QString& props = u""_s) {
-        Show(EditOf<AutoCompleteComboEditModel>(
-            u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record"_s + props + u" })"_s));
+        definition = u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record"_s + props + u" })"_s;
+        model = EditOf<AutoCompleteComboEditModel>(definition);
+        Show(model);
         Focus();
         EXPECT_EQ(Rows().size(), 4);
         EXPECT_TRUE(window.TextsIn(u"showAll"_s).contains(u"View All (250)"_s))
@@ -360,6 +361,15 @@ protected:
         window.Find(u"nativePage:autoCompleteSearchPage"_s);
         window.Settle();
     }
+
+    /// An update of the page while the search page is open, and the load of the options that it starts.
+    void Reload() {
+        Update(*model, definition);
+        WaitUntil([&] { return !model->IsLoadingOptionsInProgress(); });
+    }
+
+    QString definition;
+    std::shared_ptr<AutoCompleteComboEditModel> model;
 };
 
 TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithACommit) {
@@ -452,6 +462,47 @@ TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSel
     window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(js.Eval(u"committed[0][0].id + '/' + committed[0][1]"_s), Value(u"part250/user"_s));
+}
+
+// A load replaces the options while an option's details are open: Select takes the option that has its value now, or,
+// with none, leaves the search page open with what is offered now.
+TEST_F(AutoCompleteSearchPageTest, SelectAfterALoadReplacedTheOptionTakesItsValueOrKeepsTheListOpen) {
+    const struct {
+        const char* change;
+        const char* committed;
+    } cases[] = {
+        {"parts[249] = { ...parts[249], id: 'shelved250' }", "shelved250"},
+        {"parts.pop()", nullptr},
+    };
+    for (const auto& [change, committed] : cases) {
+        SCOPED_TRACE(change);
+        js.Run(u"committed = []; parts = parts.slice(0, 249).concat([{ id: 'part250', caption: 'Part 250', "
+               "value: 'P250' }])"_s);
+        OpenSearchPage(u", supportShowDetails: true"_s);
+        window.Type(u"Part 250"_s);
+        WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
+        window.Click(u"part250"_s);
+        window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+        js.Run(QString::fromLatin1(change));
+        Reload();
+        WaitUntil([&] { return window.BoundsOf(u"primaryAction"_s).bottom() <= 600; });
+        window.Click(u"primaryAction"_s);
+        window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+        if (committed) {
+            window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+            WaitUntil([&] { return Committed().size() == 1; });
+            EXPECT_EQ(js.Eval(u"committed[0][0].id + '/' + committed[0][1]"_s),
+                      Value(QString::fromLatin1(committed) + u"/user"_s));
+        } else {
+            window.Settle();
+            EXPECT_TRUE(window.IsShown(u"nativePage:autoCompleteSearchPage"_s)) << "the choice was not taken";
+            EXPECT_TRUE(window.TextOf(u"section"_s).endsWith(u" 249)"_s)) << "the options of the load";
+            EXPECT_FALSE(window.IsShown(u"part250"_s));
+            EXPECT_EQ(Committed(), QStringList{});
+            window.Click(u"backButton"_s);
+            window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+        }
+    }
 }
 
 /// The same pages on a phone.

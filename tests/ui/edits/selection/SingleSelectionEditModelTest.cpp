@@ -290,7 +290,8 @@ TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderMadeReadOnlyMeanwh
 }
 
 // A script's render may replace the options while the user is in the open list: the highlight stays with its option,
-// and a row of an option that the render dropped chooses nothing.
+// a row of an option that the render gave another id chooses the option of its value, and a row whose value the
+// render dropped chooses nothing and leaves the list open with what is offered now.
 TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderReplacedMeanwhileTakesOnlyAnOptionStillOffered) {
     const QString props = u"({ caption: 'P', value: 'a', valueCommitted: record, options: [%1] })"_s;
     const QString a = u"{ id: 'a', caption: 'A', value: 'a' }"_s;
@@ -321,9 +322,19 @@ TEST_F(SingleSelectionEditModelTest, AChoiceInAListThatARenderReplacedMeanwhileT
     controller.chooseHighlighted();
     controller.List()->ChooseImpl(dropped.get());
     RunQueuedWork();
+    ASSERT_TRUE(controller.IsOpen()) << "the tap was not taken";
+    EXPECT_EQ(controller.List()->Options().size(), 3);
     EXPECT_EQ(SelectedId(*edit), u"b"_s);
     EXPECT_EQ(edit->Value().ToString(), u"b"_s);
-    EXPECT_EQ(js.Eval(u"committed.map(([value]) => value).join()"_s).ToString(), u"b"_s);
+
+    const SelectionOptionPtr renamed = edit->Options()[1];
+    ASSERT_EQ(renamed->Id(), u"a"_s);
+    Update(*edit, props.arg(QStringList{z, u"{ id: 'a2', caption: 'A', value: 'a' }"_s, b}.join(u',')));
+    controller.List()->ChooseImpl(renamed.get());
+    RunQueuedWork();
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_EQ(SelectedId(*edit), u"a2"_s);
+    EXPECT_EQ(js.Eval(u"committed.map(([value]) => value).join()"_s).ToString(), u"b,a"_s);
 }
 
 TEST_F(SingleSelectionEditModelTest, AReRenderOfAHugeListKeepsEachOptionAndTakesNoLongerThanTheFirstRender) {

@@ -69,9 +69,14 @@ Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<A
 }
 
 void AutoCompleteEditViewModel::ChooseOptionImpl(AutoCompleteEditOption* option) {
-    // The selection is in place before the task first waits, so leaving the entry next commits it.
-    if (option)
-        Detach(HandleSelectionFromMenuAsync(Shared(option)));
+    if (option) {
+        // A suggestion that a load took away meanwhile leaves the entry and its menu open with what is offered now.
+        auto offered = AutoCompleteEditModel()->OfferedOptionFor(Shared(option));
+        if (!offered)
+            return;
+        // The selection is in place before the task first waits, so leaving the entry next commits it.
+        Detach(HandleSelectionFromMenuAsync(std::move(offered)));
+    }
     Q_EMIT chosenInMenu();
 }
 

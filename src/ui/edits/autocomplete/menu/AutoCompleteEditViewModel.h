@@ -58,7 +58,8 @@ public:
     /// The entry lost the focus: the edit commits and the menu closes.
     VIEW_INVOKABLE(void, inputUnfocused, (), InputUnfocusedImpl())
     void InputUnfocusedImpl();
-    /// A suggestion was chosen: it becomes the selection; leaving the entry commits it.
+    /// A suggestion was chosen: it becomes the selection; leaving the entry commits it. One that is no longer offered
+    /// changes nothing.
     VIEW_INVOKABLE(void, chooseOption, (Korvid::AutoCompleteEditOption * option), ChooseOptionImpl(option))
     void ChooseOptionImpl(Korvid::AutoCompleteEditOption* option);
     /// The row of the typed text was taken: leaving the entry commits the text.

@@ -21,7 +21,8 @@ AutoCompleteEditPageListDetailsViewModel::AutoCompleteEditPageListDetailsViewMod
 Task<> AutoCompleteEditPageListDetailsViewModel::SelectAsync() {
     const auto self = Shared(this);
     co_await actionSelect_();
-    // The list under this page has closed; this one follows a moment later.
+    // The list under this page has closed, or stays open when the option is no longer offered; this one follows a
+    // moment later.
     co_await Delay(std::chrono::milliseconds(100));
     co_await GoBackAsync();
 }

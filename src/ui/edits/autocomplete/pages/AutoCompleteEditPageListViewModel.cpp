@@ -60,7 +60,9 @@ Task<>
 AutoCompleteEditPageListViewModel::HandleResultFromSearchPageAsync(std::shared_ptr<AutoCompleteEditOption> option) {
     const auto self = Shared(this);
     Service::EditService->HideKeyboard();
-    co_await AutoCompleteEditModel()->HandleResultFromSearchPageAsync(std::move(option));
+    // An option that a load took away meanwhile leaves the page open, listing what is offered now.
+    if (!co_await AutoCompleteEditModel()->HandleResultFromSearchPageAsync(std::move(option)))
+        co_return;
     optionSelected_ = true;
     co_await Service::NavigationHelper->CloseModalAsync(self);
 }

@@ -71,7 +71,8 @@ public:
     /// Whether a result was handed to the edit.
     bool OptionSelected() const { return optionSelected_; }
 
-    /// The row of an option, or the typed text for none: hands it to the edit and closes the page.
+    /// The row of an option, or the typed text for none: hands it to the edit and closes the page. An option that is
+    /// no longer offered leaves the page open.
     Task<> HandleResultFromSearchPageAsync(std::shared_ptr<AutoCompleteEditOption> option);
     Task<> OpenOptionDetailsPageAsync(std::shared_ptr<AutoCompleteEditOption> option);
 
