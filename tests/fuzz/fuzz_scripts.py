@@ -604,6 +604,16 @@ FAILING = {"a function that throws", "a function that rejects with a text", "a f
 SEEN_AS_NOTHING = {"NaN": "number", "Infinity": "number", "-Infinity": "number", "a Symbol": "symbol",
                    "an invalid Date": "Date"}
 NESTED = [("caption", HOSTILE), ("id", HOSTILE), ("actionAsync", HOSTILE), ("value", HOSTILE)]
+# What a function of the script hands back is as hostile as a prop: an option list, a verdict, a step or a page's
+# props of the wrong kind. The values that a callback may well give, and functions, which the failing ones cover, are
+# left out.
+NOT_RETURNED = {"null", "undefined", "an empty array", "a throwing getter", "a promise"}
+
+
+def returning(name, source):
+    """A function that hands back the value: as a promise where the name says the caller awaits it."""
+    return f"async (...a) => ({source})" if name.endswith("Async") else f"(...a) => ({source})"
+
 # Values that the sanitizers slow beyond any case's time (a copy of them alone takes minutes there); the plain round
 # keeps them.
 TOO_SLOW_SANITIZED = {"1,000,000 entries", "100,000,000 characters"}
@@ -705,6 +715,8 @@ def mutation_choices(keyword):
     for name, prop in keyword.props.items():
         for label, source, kind in HOSTILE:
             choices.append(((name, label, source), not fits(prop, kind) or label in FAILING))
+            if "function" in type_of(prop) and kind != "function" and label not in NOT_RETURNED:
+                choices.append(((name, "a function that returns " + label, returning(name, source)), True))
         if prop.required:
             choices.append(((name, "missing", ""), True))
         if (keyword.name, name) in UNKNOWN_IDS:
