@@ -10,6 +10,11 @@ QString UnexpectedToken(const char* expected, const char* found) {
     return Format("Unexpected token type. Expected:'{}', was '{}'", expected, found);
 }
 
+/// For a required member that is absent or null: read as empty, it would confirm no block or store no record.
+MalformedAnswerException MissingMember(const char* member) {
+    return MalformedAnswerException(Wire::RequiredMessage(member, QueryHubDataResponseBody::ModelName));
+}
+
 } // namespace
 
 void HubDataHandler::ThrowCutOff() const {
@@ -49,7 +54,7 @@ bool HubDataHandler::on_object_end(size_t size, Error& error) {
         return OnValue("EndObject");
     }
     if (place_ == Place::Head)
-        throw MalformedAnswerException(UnexpectedToken("PropertyName", "EndObject"));
+        throw MissingMember(hasStatusUpdates_ ? "records" : "statusUpdates");
     return true;
 }
 
@@ -60,7 +65,7 @@ bool HubDataHandler::on_array_begin(Error&) {
         return true;
     }
     if (!hasStatusUpdates_)
-        throw MalformedAnswerException(Wire::RequiredMessage("statusUpdates", QueryHubDataResponseBody::ModelName));
+        throw MissingMember("statusUpdates");
     answer_.Head = answer_.Body;
     place_ = Place::Records;
     // What follows the records may say again what stood before them, such as the mark once they are all written.
@@ -132,8 +137,11 @@ void HubDataHandler::SetMember(const Value& value) {
 void HubDataHandler::RequireValueAllowed(const char* token) const {
     if (place_ == Place::BeforeRoot)
         throw MalformedAnswerException(UnexpectedToken("StartObject", token));
-    if (place_ == Place::BeforeRecords)
+    if (place_ == Place::BeforeRecords) {
+        if (std::string_view(token) == "Null")
+            throw MissingMember("records");
         throw MalformedAnswerException(UnexpectedToken("StartArray", token));
+    }
 }
 
 } // namespace Korvid
