@@ -505,6 +505,24 @@ TEST_F(AutoCompleteSearchPageTest, SelectAfterALoadReplacedTheOptionTakesItsValu
     }
 }
 
+// A load while the search page is open keeps what the user typed there, and the list goes on showing only its matches,
+// now among the options of the load.
+TEST_F(AutoCompleteSearchPageTest, ALoadKeepsTheTypedTextAndFiltersTheNewOptionsByIt) {
+    OpenSearchPage();
+    window.Type(u"Bin 13"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
+    js.Run(u"parts = parts.filter(p => p.id !== 'part130')"_s);
+    Reload();
+    window.Settle();
+    EXPECT_EQ(window.Property(u"autoCompleteEditSearchPageInput"_s, u"text"_s), u"Bin 13"_s);
+    EXPECT_EQ(window.TextOf(u"section"_s), u"Part (10)"_s);
+    EXPECT_FALSE(window.IsShown(u"part130"_s));
+    EXPECT_TRUE(window.IsShown(u"part131"_s));
+    window.Type(u"1"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
+    EXPECT_TRUE(window.IsShown(u"part131"_s));
+}
+
 /// The same pages on a phone.
 class AutoCompleteSearchPagePhoneTest : public AutoCompleteSearchPageTest {
 protected:
