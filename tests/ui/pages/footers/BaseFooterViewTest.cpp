@@ -45,26 +45,6 @@ TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedKeepsItsButtonsWhi
     WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
 }
 
-// The strip slides down 40 while the toolbar comes up in its place, and slides back up when the edit lets go.
-TEST_F(BaseFooterViewTest, TheFootersButtonsSlideDownUnderTheToolbarAndBackUpIntoTheirPlace) {
-    ShowFooter(Apply(SimpleFooter));
-    QQuickItem* const save = window.Find("primaryAction");
-    const QRectF rest = window.BoundsOf(save);
-    const auto drop = [&] { return window.BoundsOf(save).top() - rest.top(); };
-    bool seenOnItsWay = false;
-    window.Click("edit");
-    WaitUntil([&] {
-        seenOnItsWay = seenOnItsWay || (drop() > 0 && drop() < 40);
-        return !window.IsShown("primaryAction");
-    });
-    EXPECT_TRUE(seenOnItsWay);
-    EXPECT_EQ(drop(), 40);
-
-    window.Click("cancel");
-    WaitUntil([&] { return window.IsShown("primaryAction") && drop() == 0; });
-    EXPECT_EQ(window.BoundsOf(save), rest);
-}
-
 TEST_F(BaseFooterViewTest, AClickRightAfterLeavingAnEditReachesTheButtonThatTheToolbarGivesBack) {
     js.Load("var taps = 0;");
     ShowFooter(Apply("({ type: 'simpleFooter', primaryAction: { caption: 'Save', actionAsync: () => { taps++; } } })"));

@@ -6,9 +6,8 @@ import Tambrel.Theme
 // The frame of every page footer: the footer's own buttons (its children) in a raised strip along the page's bottom
 // with the info bar above them, or beside them on a wide desktop; the snackbar and the floating action button above
 // the strip, drawn over the page; and the edit toolbar, which slides up over the strip while an edit with the focus
-// asks for it, while the strip slides down and fades out; the strip comes back the same way. A click where its buttons
-// come to rest waits for them to arrive there instead of reaching the page under the moving strip. The footer is only
-// as high as the strip or the toolbar: what lies above it takes no room of the page.
+// asks for it. The strip only fades, so that its buttons take a click in their place as soon as they come back. The
+// footer is only as high as the strip or the toolbar: what lies above it takes no room of the page.
 BaseFooterItem {
     id: root
 
@@ -92,7 +91,6 @@ BaseFooterItem {
         elevation: footerContent.height > 0 && !root.flat ? 8 : 0
         borderWidth: footerContent.height > 0 && !root.flat ? 1 : 0
         defaultBorderColorStyle: ApplicationStyle.Neutral_Intensity200
-        transform: Translate { id: frameShift }
 
         Item {
             id: footerContent
@@ -125,16 +123,6 @@ BaseFooterItem {
         }
     }
 
-    // Where the strip comes to rest, while it comes back: a click there reaches its buttons once they have arrived.
-    InputBlockerArea {
-        x: frame.x
-        y: frame.y
-        width: frame.width
-        height: frame.height
-        visible: !root.showsToolbar && frameShift.y !== 0
-        scope: frame
-    }
-
     states: State {
         name: "toolbar"
         when: root.showsToolbar
@@ -149,7 +137,6 @@ BaseFooterItem {
                     NumberAnimation { target: toolbar; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: toolbarShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: frame; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
-                    NumberAnimation { target: frameShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fab; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fabShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
                 }
@@ -169,7 +156,6 @@ BaseFooterItem {
                     NumberAnimation { target: fab; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fabShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: frame; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
-                    NumberAnimation { target: frameShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                 }
                 PropertyAction { target: toolbar; property: "visible"; value: false }
             }
