@@ -253,7 +253,6 @@ protected:
         page.reset();
         host.reset();
         WaitForCards();
-        ResetScripts();
         cards.removeDuplicates();
         outcome[u"errorCards"_s] = ToJson(cards);
     }
@@ -379,6 +378,16 @@ TEST_F(ScriptSurfaceRunner, RunsTheCases) {
         outcome[u"errorPages"_s] =
             ToJson(std::exchange(menuViews->ErrorPages, {}) + std::exchange(moduleViews->ErrorPages, {}));
         outcome[u"viewWarnings"_s] = ToJson(window.TakeWarnings());
+        // Only once the outcome is taken: what the case left waiting then fails with its engine, which the client
+        // ends quietly, and these views would count it as the case's error page.
+        try {
+            ResetScripts();
+            WaitForCards();
+        } catch (...) {
+            outcome[u"exception"_s] = Shortened(MessageOf(std::current_exception()));
+        }
+        menuViews->ErrorPages.clear();
+        moduleViews->ErrorPages.clear();
         menuViews->Snackbars.clear();
         moduleViews->Snackbars.clear();
         Tell("@@end " + QByteArray::number(number) + ' ' + QJsonDocument(outcome).toJson(QJsonDocument::Compact));

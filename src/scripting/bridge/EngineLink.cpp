@@ -3,11 +3,27 @@
 #include "scripting/bridge/JsCustomizingEngine.h"
 
 namespace Korvid {
+namespace {
+
+const QString ShutDownMessage = u"Js engine was shut down"_s;
+
+} // namespace
 
 EngineLink::EngineLink(JsCustomizingEngine& engine) : engine_(&engine) {}
 
 ObjectDisposedException EngineLink::ShutDownError() {
-    return ObjectDisposedException(u"Js engine was shut down"_s);
+    return ObjectDisposedException(ShutDownMessage);
+}
+
+bool EngineLink::IsShutDownError(const std::exception_ptr& error) {
+    for (std::exception_ptr current = error; current;) {
+        if (const auto* disposed = ExceptionAs<ObjectDisposedException>(current);
+            disposed && disposed->Message() == ShutDownMessage)
+            return true;
+        const auto* ours = ExceptionAs<Exception>(current);
+        current = ours ? ours->InnerException() : nullptr;
+    }
+    return false;
 }
 
 JsCustomizingEngine& EngineLink::Engine() const {

@@ -20,6 +20,9 @@ public:
 
     /// What fails whoever needs a generation that is gone.
     static ObjectDisposedException ShutDownError();
+    /// Whether `error`, or one inside it, is that failure: work of a generation that the client itself ended, which
+    /// ends with it and is nobody's fault.
+    static bool IsShutDownError(const std::exception_ptr& error);
 
     const std::shared_ptr<Executor>& Thread() const { return thread_; }
     bool IsAlive() const { return engine_ != nullptr; }

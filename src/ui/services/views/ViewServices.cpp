@@ -8,6 +8,7 @@
 #include "navigation/INavigationManager.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "platform/display/KeepScreenOn.h"
+#include "scripting/bridge/EngineLink.h"
 #include "ui/services/background/BackgroundTask.h"
 #include "ui/services/views/PicturesAndFiles.h"
 #include "ui/services/views/SnackbarPlacement.h"
@@ -171,6 +172,11 @@ Task<> ViewServices::ShowSnackbarAsync(QString message, bool smallSize, std::sha
 }
 
 Task<> ViewServices::ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) {
+    // A logout or a package update ends the scripts' engine under whatever still waited for it; its pages go with it.
+    if (EngineLink::IsShutDownError(error)) {
+        Log::LogInfo("Ended with the scripts' engine: {} {}", message, Describe(error));
+        co_return;
+    }
     Log::LogErrorException(error, message);
     // Nobody is left to read it.
     if (ApplicationClosing::IsEndedByClose(error))

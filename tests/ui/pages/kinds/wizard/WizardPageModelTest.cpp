@@ -1,12 +1,14 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/PagesOnStack.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/pages/kinds/wizard/WizardPageViewModel.h"
 #include "ui/pages/segments/content/ContentParser.h"
+#include "ui/services/views/ViewServices.h"
 
 namespace Korvid {
 namespace {
@@ -667,6 +669,39 @@ TEST_F(WizardPageModelTest, TheViewModelPlacesNextAndNamesTheKindOfStep) {
     EXPECT_EQ(data.Js.Eval(u"closes.length"_s).AsInt32(), 1);
     EXPECT_EQ(footer->InfoBarViewModel(), nullptr);
     EXPECT_EQ(footer->FloatingActionButtonViewModel(), nullptr);
+}
+
+// A logout or a package update resets the scripts while a wizard may still wait for one of them. That wait ends with
+// the engine that the client itself ended: the user meets no error page and the log no error for it.
+TEST_F(WizardPageModelTest, WorkStillWaitedForWhenTheScriptsAreResetEndsQuietly) {
+    Service::ViewServices.Reset();
+    const auto clientViews = std::make_shared<ViewServices>(nullptr, nullptr, nullptr, ViewServices::Options{});
+    clientViews->SetUiInitialized(true);
+    Service::ViewServices.Set(clientViews);
+    data.Js.Load(uR"(
+        var waiting = 0;
+        const stuck = () => (waiting++, new Promise(() => {}));
+        const only = actionAsync => [{ id: 'A', contentAsync: async () => ({ props: { caption: 'Checks',
+            validate: () => ({ result: 'valid' }), actionAsync }, children: [] }) }];)"_s);
+    // A step's action, and the page's save after the last step, that wait when the scripts are reset.
+    std::vector<std::shared_ptr<CustomPageModel>> openWizards;
+    for (const QString& props :
+         {u"{ getSteps: () => only(stuck) }"_s, u"{ getSteps: () => only(), saveAsync: stuck }"_s}) {
+        const auto page = OpenWizard(props);
+        openWizards.push_back(host);
+        Detach(page->NextButtonModel()->RunActionAsync(nullptr));
+    }
+    WaitUntil([&] { return data.Js.Eval(u"waiting"_s).AsInt32() == 2; });
+    const qsizetype navigations = stack->Navigations.size();
+    const LogCapture log(LogLevel::Warn);
+    data.ResetEngine();
+    // Each failed wait hops back to this thread, and an error page would be asked for from there.
+    for (int round = 0; round < 3; ++round) {
+        data.Js.Eval(u"0"_s);
+        RunQueuedWork();
+    }
+    EXPECT_EQ(stack->Navigations.size(), navigations) << "no error page";
+    EXPECT_EQ(log.Messages(LogLevel::Warn), QStringList());
 }
 
 } // namespace
