@@ -63,6 +63,8 @@ Value ValueConverter::ObjectToNative(JSValueRef object) {
         return JsObject::Attach(link_, object);
     if (kind.IsNull())
         ThrowUnsupportedType();
+    if (kind.AsString() == u"I"_s)
+        return UnrepresentableValue::Make(UnrepresentableValue::What::InvalidDate);
     const QString text = kind.AsString().sliced(1);
     return kind.AsString().startsWith(u'D') ? Value(DateTime::Parse(text)) : Value(ParseScriptUri(text));
 }

@@ -35,10 +35,16 @@
         return path[0][0];
     }
 
-    /** What an object is to native code: "D" + ISO text, "U" + address, null (unsupported) or undefined (a handle). */
+    /**
+     * What an object is to native code: "D" + ISO text, "U" + address, "I" for an invalid Date, null (unsupported) or
+     * undefined (a handle). An invalid Date is told apart, as its toISOString throws a RangeError that says nothing of
+     * where the value was given.
+     */
     function classify(object) {
         if (object instanceof ArrayBuffer || ArrayBuffer.isView(object))
             return null;
+        if (object instanceof Date && Number.isNaN(getTime.call(object)))
+            return "I";
         if (typeof object.toISOString === "function") {
             const text = object.toISOString();
             if (typeof text === "string")

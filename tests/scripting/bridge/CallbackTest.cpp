@@ -1,5 +1,6 @@
 #include "foundation/logging/Log.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/objects/UnrepresentableValue.h"
 #include "support/core/ExpectThrows.h"
 #include "support/scripting/TestEngine.h"
 
@@ -79,7 +80,6 @@ TEST(PromiseWait, FailsWithARejectionOrAValueThatCannotCross) {
         {"throw { get message() { throw new Error('getter'); } }", "getter", "<unavailable>"},
         {"throw Symbol()", "<a symbol>", "<unavailable>"},
         {"throw 1n", "<a BigInt>", "<unavailable>"},
-        {"return new Date(NaN)", "Invalid Date", ""},
         {"return new Uint8Array(1)", "unsupported type", ""},
     };
     for (const auto& [body, message, stack] : cases) {
@@ -91,6 +91,10 @@ TEST(PromiseWait, FailsWithARejectionOrAValueThatCannotCross) {
         EXPECT_TRUE(error->Stack().contains(stack)) << body << ": " << error->Stack();
         EXPECT_TRUE(Log::ToStringIncludingInnerExceptions(call.Error()).contains(stack)) << body;
     }
+    // An invalid Date crosses as the marker that its reader refuses by name, as a BigInt does.
+    const auto invalid = UnrepresentableValue::Of(Await(js.Live("async () => new Date(NaN)")->CallAsyncThisAsync()));
+    ASSERT_TRUE(invalid);
+    EXPECT_EQ(invalid->Kind(), UnrepresentableValue::What::InvalidDate);
 }
 
 } // namespace

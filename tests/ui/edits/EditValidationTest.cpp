@@ -69,7 +69,9 @@ TEST_F(EditValidationTest, AValidatorThatFailsMakesTheValueInvalidWithAConfigura
              Case{u"() => undefined"_s, u"The validation function did not return a result"_s},
              Case{u"() => ({ result: 'Valid' })"_s, u"unknown result 'Valid'"_s},
              Case{u"() => ({ message: 'no result' })"_s, u"unknown result"_s},
-             Case{u"() => 'valid'"_s, u"did not return an object"_s},
+             Case{u"() => 'valid'"_s, u"The answer of 'validateInput' must be an object; it is a text."_s},
+             Case{u"() => [{ result: 'valid' }]"_s,
+                  u"The answer of 'validateInput' must be an object; it is an array."_s},
          }) {
         LogCapture log;
         const auto edit = EditOf(u"({ validateInput: %1 })"_s.arg(validator));

@@ -7,6 +7,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
+#include "scripting/objects/CallbackAnswer.h"
 #include "scripting/objects/ScriptLists.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
@@ -107,13 +108,11 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
         const JsObjectPtr function = getOptionsFunction_;
         JsObjectPtr snapshot;
         try {
-            snapshot = co_await load.Guard(WithTimeout(AnswerOfAsync(function), OptionsLoadLimit));
+            snapshot = co_await load.Guard(WithTimeout(AnswerOfAsync(function, element_), OptionsLoadLimit));
         } catch (const TimeoutException&) {
             throw JsApiInvalidUsageException(Format("getOptionsAsync() of '{}' has not answered after {} seconds.",
                                                     Caption(), OptionsLoadLimit.count()));
         }
-        if (!snapshot->IsArray())
-            throw InvalidOperationException(u"js value is not an array"_s);
         ObjectList<AutoCompleteEditOption> options;
         {
             const auto place = ScriptLists::ReadPlace::Again(page_, element_);
@@ -147,11 +146,12 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
     SetIsLoadingOptionsInProgress(false);
 }
 
-Task<JsObjectPtr> AutoCompleteEditModel::AnswerOfAsync(JsObjectPtr function) {
-    const JsObjectPtr result = AsJsObject(co_await function->CallAsyncThisAsync());
-    if (!result || result->IsFunction())
+Task<JsObjectPtr> AutoCompleteEditModel::AnswerOfAsync(JsObjectPtr function, QString element) {
+    Korvid::Value answer = co_await function->CallAsyncThisAsync();
+    if (answer.IsNullOrUndefined())
         throw JsApiInvalidUsageException(u"Options can not be null!"_s);
-    co_return co_await result->GetAsCachedObjectAsync();
+    co_return co_await CallbackAnswer::ReadAsync(std::move(answer), CallbackAnswer::Kind::Array, u"getOptionsAsync"_s,
+                                                 std::move(element));
 }
 
 void AutoCompleteEditModel::AdditionalOptionHandling() {

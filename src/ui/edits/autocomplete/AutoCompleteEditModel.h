@@ -129,8 +129,8 @@ protected:
 
 private:
     Task<> LoadOptionsAsync(NewestWins::Ticket load);
-    /// The script's answer, read into one snapshot.
-    static Task<JsObjectPtr> AnswerOfAsync(JsObjectPtr function);
+    /// The script's answer, read into one snapshot of an array; `element` names the edit in a refusal.
+    static Task<JsObjectPtr> AnswerOfAsync(JsObjectPtr function, QString element);
     Task<> ResolvePushedValueAsync(QString value);
     void AdditionalOptionHandling();
     void InitDependsOnArray(const Korvid::Value& dependsOn);

@@ -6,6 +6,7 @@
 #include "foundation/texts/Texts.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "scripting/objects/CallbackAnswer.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/theme/focus/FocusKeeper.h"
 
@@ -40,7 +41,7 @@ ValidationResult ReadAnswer(const Value& answer) {
         throw JsApiInvalidUsageException(u"The validation function did not return a result"_s);
     const JsObjectPtr object = AsJsObject(answer);
     if (!object || object->IsArray() || object->IsFunction())
-        throw JsApiInvalidUsageException(u"The validation function did not return an object"_s);
+        throw CallbackAnswer::Refusing(u"validateInput"_s, {}, u"an object"_s, answer);
     std::optional<QString> result, message, leaveEditMessage;
     object->GetProperties("result", result, "message", message, "leaveEditMessage", leaveEditMessage);
     return {.Status = ParseResultOption(result),

@@ -65,7 +65,17 @@ TEST_F(AutoCompleteEditModelTest, LeavingCommitsTheChoiceOnceAndAnUntouchedEditN
 }
 
 TEST_F(AutoCompleteEditModelTest, AFailedLoadShowsTheErrorPageAndLeavesNoOptions) {
-    for (const QString& answer : {u"null"_s, u"undefined"_s, u"7"_s, u"Promise.reject(new Error('offline'))"_s}) {
+    const QString refusal = u"The answer of 'getOptionsAsync' must be an array; "_s;
+    const std::pair<QString, QString> cases[] = {
+        {u"null"_s, u"Options can not be null!"_s},
+        {u"undefined"_s, u"Options can not be null!"_s},
+        {u"7"_s, refusal + u"it is a number."_s},
+        {u"'N4'"_s, refusal + u"it is a text."_s},
+        {u"({ id: 'p1' })"_s, refusal + u"it is an object."_s},
+        {u"Promise.resolve(() => [])"_s, refusal + u"it is a function."_s},
+        {u"Promise.reject(new Error('offline'))"_s, u"offline"_s},
+    };
+    for (const auto& [answer, message] : cases) {
         SCOPED_TRACE(answer.toStdString());
         views->ErrorPages.clear();
         const auto edit = EditOf<AutoCompleteDropdownEditModel>(u"({ getOptionsAsync: () => "_s + answer + u" })"_s);
@@ -73,7 +83,7 @@ TEST_F(AutoCompleteEditModelTest, AFailedLoadShowsTheErrorPageAndLeavesNoOptions
         EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
         EXPECT_FALSE(edit->CanExecuteBarcodeScanner());
         ASSERT_EQ(views->ErrorPages.size(), 1);
-        EXPECT_TRUE(views->ErrorPages[0].startsWith(u"Error occurred while loading options.|"_s));
+        EXPECT_EQ(views->ErrorPages[0], u"Error occurred while loading options.|"_s + message);
         Type(*edit, u"Screw"_s);
         EXPECT_TRUE(edit->AllMatches().isEmpty());
     }

@@ -5,6 +5,7 @@
 #include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
 #include "navigation/IViewServices.h"
+#include "scripting/objects/CallbackAnswer.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/elements/base/ICustomElementModel.h"
 
@@ -158,7 +159,7 @@ Task<JsValidatePageResult> EditPageValidation::GetValidationResultAsync(Holder h
     const Value answer = co_await SnapshotAsync(returned);
     const JsObjectPtr object = AsJsObject(answer);
     if (!object)
-        throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);
+        throw CallbackAnswer::Refusing(u"validate"_s, u"the edit page"_s, u"an object"_s, answer);
     co_return JsValidatePageResult::FromScript(*object);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/pages/kinds/wizard/steps/StepScripts.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
-#include "foundation/values/ValueExcerpt.h"
+#include "scripting/objects/CallbackAnswer.h"
 
 namespace Korvid {
 
@@ -13,9 +13,8 @@ const IJsObject& Require(const JsObjectPtr& function, const QString& stepId, con
     return *function;
 }
 
-[[noreturn]] void Mismatch(const QString& stepId, const QString& key, const char* expected, const Value& result) {
-    throw JsApiInvalidUsageException(u"'%1' of the wizard step '%2' must give %3, not %4."_s.arg(
-        key, stepId, QString::fromLatin1(expected), Excerpt(result)));
+[[noreturn]] void Mismatch(const QString& stepId, const QString& key, const QString& expected, const Value& result) {
+    throw CallbackAnswer::Refusing(key, u"the wizard step '"_s + stepId + u'\'', expected, result);
 }
 
 Task<JsObjectPtr> ObjectAsync(Value result, QString stepId, QString key) {
@@ -23,7 +22,7 @@ Task<JsObjectPtr> ObjectAsync(Value result, QString stepId, QString key) {
         co_return nullptr;
     const JsObjectPtr object = AsJsObject(result);
     if (!object || object->IsFunction())
-        Mismatch(stepId, key, "an object", result);
+        Mismatch(stepId, key, u"an object"_s, result);
     co_return co_await object->GetAsCachedObjectAsync();
 }
 
@@ -46,7 +45,7 @@ Task<bool> ConditionAsync(JsObjectPtr function, QString stepId, QString key, Val
     if (result.IsNullOrUndefined())
         co_return false;
     if (!result.IsBool())
-        Mismatch(stepId, key, "a bool", result);
+        Mismatch(stepId, key, u"true or false"_s, result);
     co_return result.AsBool();
 }
 
@@ -65,7 +64,7 @@ Task<QString> TextAsync(JsObjectPtr function, QString stepId, QString key, Value
     if (result.IsNullOrUndefined())
         co_return QString();
     if (!result.IsString())
-        Mismatch(stepId, key, "a text", result);
+        Mismatch(stepId, key, u"a text"_s, result);
     co_return result.AsString();
 }
 

@@ -84,7 +84,9 @@ TEST_F(HtmlStepModelTest, AReportThatCannotBeMadeShowsWhyAndAnEmptyOneSaysSo) {
         {"generateReportAsync: async () => { throw new Error('No customer on the order'); }",
          "No customer on the order"},
         {"generateReportAsync: async () => '<div>no page</div>'", "must have an html and a body element"},
-        {"generateReportAsync: async () => 42", "must give a text"},
+        {"generateReportAsync: async () => 42",
+         "The answer of 'generateReportAsync' of the wizard step 'report' must be a text; it is a number."},
+        {"generateReportAsync: async () => new Date(NaN)", "must be a text; it is an invalid Date."},
         {"", "has no function 'generateReportAsync'"},
     };
     for (const Case& c : cases) {

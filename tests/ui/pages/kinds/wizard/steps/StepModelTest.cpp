@@ -56,7 +56,8 @@ TEST_F(StepModelTest, TheConditionDecidesWhetherTheStepIsSkipped) {
             EXPECT_EQ(Calls(u"condition"_s), 0) << c.Conditions;
     }
     EXPECT_THROWS(Intermediate(u"{ id: 'b', condition: () => 'yes', contentAsync: async () => ({ props: {} }) }"_s),
-                  JsApiInvalidUsageException, u"'condition' of the wizard step 'b' must give a bool"_s);
+                  JsApiInvalidUsageException,
+                  u"The answer of 'condition' of the wizard step 'b' must be true or false; it is a text."_s);
 }
 
 TEST_F(StepModelTest, TheContentGivesTheStepItsPropsAndTheDefinitionGivesTheTabItsOwn) {
