@@ -687,7 +687,9 @@ def generator_source(keywords, keyword, mutations):
     duplicate = any(label == "duplicate id" for _, label, _ in mutations)
     filler = "{ type: 'descriptionElement', id: 'filler', props: { title: 'Filler', description: 'Text' } }"
     if keyword.group == "page":
-        children = "[]" if keyword.name == "wizardPage" else f"[{filler}]"
+        # An edit page gets a field to edit: the press of an untouched one asks its `validate` nothing.
+        note = "{ type: 'textEdit', id: 'note', props: { id: 'note', caption: 'Note' } }"
+        children = {"wizardPage": "[]", "editPage": f"[{filler}, {note}]"}.get(keyword.name, f"[{filler}]")
         return f"(props, options) => {{ {again} return {{ type: {keyword.name!r}, props: {props}, children: {children} }}; }}"
     if keyword.group == "part":
         part = f"{{ type: {keyword.name!r}, props: {props}, children: [{filler}] }}"
@@ -755,6 +757,11 @@ def cases_for(keywords, rng, systematic):
         yield Case(name, [m for m, _ in picked], [rng.choice(choices)[0]], hostile=any(h for _, h in picked))
 
 
+# What the runner types into the first text edit of an edit page before it presses the main button, so that the press
+# asks the page's `validate`.
+TYPED = "Seal checked"
+
+
 # The page on show while a function is called: an edit page, whose generator keeps its functions for the calls.
 CALLING_PAGE = ("(props, options) => { globalThis.fuzzOptions = options; return { type: 'editPage', props: { id: 'fuzz', "
                 "title: 'Fuzz', mode: 'edit', validate: () => ({ result: 'valid' }), saveAsync: async () => {} }, "
@@ -770,7 +777,8 @@ def describe(keywords, case):
                 "target": ""}
     return {"first": page_source(keywords, keyword, case.mutations),
             "second": page_source(keywords, keyword, case.second),
-            "press": case.press, "target": f"{case.keyword}:fz"}
+            "press": case.press, "target": f"{case.keyword}:fz",
+            "typed": TYPED if case.keyword == "editPage" else ""}
 
 
 # ---------------------------------------------------------------------------------------------------------------------
