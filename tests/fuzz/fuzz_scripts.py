@@ -760,6 +760,7 @@ def cases_for(keywords, rng, systematic):
 # What the runner types into the first text edit of an edit page before it presses the main button, so that the press
 # asks the page's `validate`.
 TYPED = "Seal checked"
+SAVE_FUNCTIONS = ("validate", "saveAsync", "closeActionAsync")
 
 
 # The page on show while a function is called: an edit page, whose generator keeps its functions for the calls.
@@ -775,8 +776,14 @@ def describe(keywords, case):
         return {"first": CALLING_PAGE, "second": CALLING_PAGE, "call": call_source(keyword, case.mutations),
                 "secondCall": call_source(keyword, case.second) if case.second else "", "press": case.press,
                 "target": ""}
+    second = case.second
+    if case.keyword == "editPage":
+        # The press runs the functions of the page that the update gave: a change to one of them stays, unless the
+        # update changes that one too.
+        changed = {path.partition(".")[0] for path, _, _ in second}
+        second = [m for m in case.mutations if m[0] in SAVE_FUNCTIONS and m[0] not in changed] + second
     return {"first": page_source(keywords, keyword, case.mutations),
-            "second": page_source(keywords, keyword, case.second),
+            "second": page_source(keywords, keyword, second),
             "press": case.press, "target": f"{case.keyword}:fz",
             "typed": TYPED if case.keyword == "editPage" else ""}
 
