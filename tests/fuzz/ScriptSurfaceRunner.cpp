@@ -48,6 +48,7 @@
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/kinds/edit/EditPageModel.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
 #include "ui/services/loading/WebServiceProvider.h"
 #include "ui/shell/frames/ApplicationConfiguration.h"
@@ -116,10 +117,11 @@ QJsonArray ToJson(const QStringList& texts) {
     return array;
 }
 
-/// Runs the cases of the file that FUZZ_SCRIPTS_CASES names, one JSON object a line, `{ first, second, press, call }`:
-/// the page generator of the first run and the one that replaces it for the update, both as script source, whether
-/// to press the page's main control, and a call of a module's function to make while the page shows. Each case
-/// renders its first page, makes its call, updates the page once, presses the control and closes; what it showed,
+/// Runs the cases of the file that FUZZ_SCRIPTS_CASES names, one JSON object a line, `{ first, second, press, typed,
+/// call }`: the page generator of the first run and the one that replaces it for the update, both as script source,
+/// whether to press the page's main control, a text to type into the first text edit before the press, and a call of
+/// a module's function to make while the page shows. Each case renders its first page, makes its call, updates the
+/// page once, types, presses the control and closes; what it showed,
 /// logged and what the call gave is written as "@@end <n> <json>", after "@@begin <n>".
 class ScriptSurfaceRunner : public PageKindsTest {
 protected:
@@ -243,8 +245,12 @@ protected:
             lookForErrorCards();
         }
 
-        if (description[u"press"_s].toBool())
+        if (description[u"press"_s].toBool()) {
+            if (const QString text = description[u"typed"_s].toString(); !text.isEmpty())
+                outcome[u"typed"_s] = TypeIntoFirstTextEdit(text);
             outcome[u"pressed"_s] = Press(description[u"target"_s].toString());
+            WaitForTheSave(host);
+        }
         WaitForCards();
         window.Settle();
         lookForErrorCards();
@@ -306,6 +312,39 @@ protected:
         window.Click("closeButton");
         window.WaitUntilGone(u"BankCardReader"_s);
         return true;
+    }
+
+    /// Types into the first text edit that shows and leaves it by Tab, as a user does before saving: the main button
+    /// of an untouched edit page goes back without asking the page's `validate`. Says whether it typed.
+    bool TypeIntoFirstTextEdit(const QString& text) {
+        const QList<QQuickItem*> inputs = window.FindAll(u"textEdit"_s);
+        if (inputs.isEmpty())
+            return false;
+        try {
+            window.Click(inputs.first());
+            window.Type(text);
+            window.TabAway();
+        } catch (const Exception&) {
+            // Covered or gone, as behind an error page: the press that follows still tells what shows.
+            return false;
+        }
+        WaitForCards();
+        window.Settle();
+        return true;
+    }
+
+    /// Lets a save that the press began end, as long as a call that waits for the user may take: closing the page
+    /// and resetting the scripts under it would turn what it ends with into "Js engine was shut down".
+    void WaitForTheSave(const std::shared_ptr<CustomPageModel>& host) {
+        const auto page = ModelOf<EditPageModel>(host);
+        if (!page)
+            return;
+        try {
+            WaitUntil([&] { return !page->IsActionRunning(); }, std::chrono::seconds(2));
+        } catch (const TimeoutException&) {
+        }
+        WaitForCards();
+        window.Settle();
     }
 
     /// Clicks the element of this object name if it shows, then the page's own main button; says what it clicked.

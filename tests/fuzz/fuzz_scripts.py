@@ -687,7 +687,9 @@ def generator_source(keywords, keyword, mutations):
     duplicate = any(label == "duplicate id" for _, label, _ in mutations)
     filler = "{ type: 'descriptionElement', id: 'filler', props: { title: 'Filler', description: 'Text' } }"
     if keyword.group == "page":
-        children = "[]" if keyword.name == "wizardPage" else f"[{filler}]"
+        # An edit page gets a field to edit: the press of an untouched one asks its `validate` nothing.
+        note = "{ type: 'textEdit', id: 'note', props: { id: 'note', caption: 'Note' } }"
+        children = {"wizardPage": "[]", "editPage": f"[{filler}, {note}]"}.get(keyword.name, f"[{filler}]")
         return f"(props, options) => {{ {again} return {{ type: {keyword.name!r}, props: {props}, children: {children} }}; }}"
     if keyword.group == "part":
         part = f"{{ type: {keyword.name!r}, props: {props}, children: [{filler}] }}"
@@ -755,6 +757,12 @@ def cases_for(keywords, rng, systematic):
         yield Case(name, [m for m, _ in picked], [rng.choice(choices)[0]], hostile=any(h for _, h in picked))
 
 
+# What the runner types into the first text edit of an edit page before it presses the main button, so that the press
+# asks the page's `validate`.
+TYPED = "Seal checked"
+SAVE_FUNCTIONS = ("validate", "saveAsync", "closeActionAsync")
+
+
 # The page on show while a function is called: an edit page, whose generator keeps its functions for the calls.
 CALLING_PAGE = ("(props, options) => { globalThis.fuzzOptions = options; return { type: 'editPage', props: { id: 'fuzz', "
                 "title: 'Fuzz', mode: 'edit', validate: () => ({ result: 'valid' }), saveAsync: async () => {} }, "
@@ -768,9 +776,16 @@ def describe(keywords, case):
         return {"first": CALLING_PAGE, "second": CALLING_PAGE, "call": call_source(keyword, case.mutations),
                 "secondCall": call_source(keyword, case.second) if case.second else "", "press": case.press,
                 "target": ""}
+    second = case.second
+    if case.keyword == "editPage":
+        # The press runs the functions of the page that the update gave: a change to one of them stays, unless the
+        # update changes that one too.
+        changed = {path.partition(".")[0] for path, _, _ in second}
+        second = [m for m in case.mutations if m[0] in SAVE_FUNCTIONS and m[0] not in changed] + second
     return {"first": page_source(keywords, keyword, case.mutations),
-            "second": page_source(keywords, keyword, case.second),
-            "press": case.press, "target": f"{case.keyword}:fz"}
+            "second": page_source(keywords, keyword, second),
+            "press": case.press, "target": f"{case.keyword}:fz",
+            "typed": TYPED if case.keyword == "editPage" else ""}
 
 
 # ---------------------------------------------------------------------------------------------------------------------
