@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/IObjectValidation.h"
 #include "framework/observables/PropertyConstraint.h"
 
 #include <memory>
@@ -11,14 +12,25 @@ namespace Quillmark {
 template <class... Types>
 class PropertyConstraintFactory;
 
+/// The property whose validation changed, as a listener of `ValidationChanged` learns it.
+struct ValidationEventArgs {
+    QString PropertyName;
+};
+
 /// The validation rules of one object, which holds it as a field. It belongs to that object's thread.
 ///
 ///     Validation.AddValidationForProperty("Age", [this] { return Age(); })
 ///         .AddValidation([](int age) { return age >= 0; }, [](int) { return "(X) Too young"; });
-class ObjectValidation {
+///
+/// `ErrorsChanged` carries the name of a property whose messages changed since they were read: a rule's outcome
+/// flipped, or its message has a new text.
+class ObjectValidation final : public IObjectValidation {
 public:
-    /// Carries the name of a property for which a rule's outcome flipped since its messages were read.
-    Event<QString> ErrorsChanged;
+    /// Nothing here raises it; each raise also raises `ErrorsChanged` for its property. For an object that announces
+    /// changes of its validation that the rules do not see.
+    Event<ValidationEventArgs> ValidationChanged;
+
+    ObjectValidation();
 
     template <class Getter>
     auto AddValidationForProperty(const QString& name, Getter getter) {
@@ -32,22 +44,31 @@ public:
             *this, {firstName, secondName}, [=] { return std::tuple(first(), second()); });
     }
 
-    /// Observable, and in the order in which the rules were added.
-    QList<ValidationMessage> GetValidationMessages(const QString& propertyName) const;
-    /// Whether there is a message of any severity.
-    bool HasErrors(const QString& propertyName) const;
-    /// The messages that the property would have with `value`; none for a value of the wrong type.
-    QList<ValidationMessage> PreviewErrors(const QString& propertyName, const QVariant& value) const;
+    QList<ValidationMessage> PreviewErrors(const QString& propertyName, const QVariant& value) const override;
+    QList<ValidationMessage> GetValidationMessages(const QString& propertyName) const override;
+    bool HasErrors(const QString& propertyName) const override;
+    /// Whether the object as a whole has messages: those of the rules over the empty name, not of its properties.
+    bool HasErrors() const override;
+    /// `GetValidationResult`.
+    QVariantList GetErrors(const QString& propertyName) const override;
+
+    /// Observable. The messages of `GetValidationMessages`, each as a `QVariant`.
+    QVariantList GetValidationResults(const QString& propertyName) const;
+    /// `GetValidationResults`.
+    QVariantList GetValidationResult(const QString& propertyName) const;
 
 private:
     template <class...>
     friend class PropertyConstraintFactory;
+    friend class PropertyConstraint;
 
     void Add(QStringList propertyNames, PropertyConstraint::Functions functions);
+    void InvokeErrorChanged(const QString& propertyName) const;
     QList<ValidationMessage> Collect(const QString& propertyName,
-                                     FunctionRef<QString(const PropertyConstraint&)> messageOf) const;
+                                     FunctionRef<ValidationMessage(const PropertyConstraint&)> messageOf) const;
 
     std::vector<std::unique_ptr<PropertyConstraint>> constraints_;
+    Subscription forwarding_;
 };
 
 /// Adds rules over the same properties. It belongs to their object's thread.
@@ -63,36 +84,51 @@ public:
     /// `ValidationMessage` or its one-line form.
     template <class Validation, class Message>
     PropertyConstraintFactory& AddValidation(Validation validation, Message message) {
-        const auto text = [=](const Values& values) { return TextOf(std::apply(message, values)); };
+        const auto messageOf = [=](const Values& values) { return MessageOf(std::apply(message, values)); };
+        // A value that does not fit, or a function that fails, gives no message; a failure to read the other
+        // properties is the preview's.
         const auto preview = [=, self = *this](const QString& name, const QVariant& value) {
             const auto values = self.ValuesWith(name, value);
-            return !values || std::apply(validation, *values) ? QString() : text(*values);
+            if (!values)
+                return ValidationMessage();
+            try {
+                return std::apply(validation, *values) ? ValidationMessage() : messageOf(*values);
+            } catch (...) {
+                return ValidationMessage();
+            }
         };
         owner_.Add(names_, {[=, values = values_] { return std::apply(validation, values()); },
-                            [=, values = values_] { return text(values()); }, preview});
+                            [=, values = values_] { return messageOf(values()); }, preview});
         return *this;
     }
 
 private:
-    static QString TextOf(const QString& text) { return text; }
-    static QString TextOf(const ValidationMessage& message) { return message.ToString(); }
+    static ValidationMessage MessageOf(const QString& text) { return ValidationMessage::Parse(text); }
+    static ValidationMessage MessageOf(const ValidationMessage& message) { return message; }
 
-    /// The present values with one replaced, if `value` fits. Only a rule over a single property converts it.
+    /// The values with the one of `name` replaced, if `value` fits. A rule over one property converts the value and
+    /// reads no property; one over several takes only a value of the property's own type.
     std::optional<Values> ValuesWith(const QString& name, QVariant value) const {
-        Values values = values_();
-        qsizetype index = 0;
-        const auto replace = [&]<class Type>(Type& slot) {
-            if (names_[index++] != name)
+        if constexpr (sizeof...(Types) == 1) {
+            using Type = std::tuple_element_t<0, Values>;
+            if (!value.convert(QMetaType::fromType<Type>()))
+                return std::nullopt;
+            return Values(value.value<Type>());
+        } else {
+            Values values = values_();
+            qsizetype index = 0;
+            const auto replace = [&]<class Type>(Type& slot) {
+                if (names_[index++] != name)
+                    return true;
+                if (value.metaType() != QMetaType::fromType<Type>())
+                    return false;
+                slot = value.value<Type>();
                 return true;
-            const auto type = QMetaType::fromType<Type>();
-            if (value.metaType() != type && !(sizeof...(Types) == 1 && value.convert(type)))
-                return false;
-            slot = value.value<Type>();
-            return true;
-        };
-        if (!std::apply([&](auto&... slots) { return (replace(slots) && ...); }, values))
-            return std::nullopt;
-        return values;
+            };
+            if (!std::apply([&](auto&... slots) { return (replace(slots) && ...); }, values))
+                return std::nullopt;
+            return values;
+        }
     }
 
     ObjectValidation& owner_;

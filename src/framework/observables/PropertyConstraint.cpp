@@ -1,5 +1,7 @@
 #include "framework/observables/PropertyConstraint.h"
 
+#include "framework/errors/Exception.h"
+#include "framework/observables/ObjectValidation.h"
 #include "framework/observables/Observe.h"
 
 namespace Quillmark {
@@ -14,32 +16,43 @@ Result ResultOr(const Function& function, Result fallback) {
     }
 }
 
+ValidationMessage ThroughTextForm(const ValidationMessage& message) {
+    return message.IsEmpty() ? ValidationMessage() : ValidationMessage::Parse(message.ToString());
+}
+
 } // namespace
 
-PropertyConstraint::PropertyConstraint(QStringList propertyNames, Functions functions,
-                                       const Event<QString>& errorsChanged)
-    : propertyNames_(std::move(propertyNames)),
+PropertyConstraint::PropertyConstraint(ObjectValidation& owner, QStringList propertyNames, Functions functions)
+    : owner_(owner),
+      propertyNames_(std::move(propertyNames)),
       functions_(std::move(functions)),
-      errorsChanged_(errorsChanged),
       isSatisfied_([this] { return ResultOr(functions_.IsSatisfied, true); }),
-      message_([this] { return isSatisfied_.Get() ? QString() : ResultOr(functions_.Message, QString()); }) {}
+      message_([this] {
+          return isSatisfied_.Get() ? ValidationMessage()
+                                    : ThroughTextForm(ResultOr(functions_.Message, ValidationMessage()));
+      }) {}
 
-QString PropertyConstraint::Message() const {
-    if (!outcome_)
-        outcome_ = Observe([this] { return isSatisfied_.Get(); }, [this] { OnOutcomeFlipped(); });
+ValidationMessage PropertyConstraint::Message() const {
+    if (!watch_)
+        watch_ =
+            Observe([this] { return std::pair(isSatisfied_.Get(), message_.Get()); }, [this] { OnMessageChanged(); });
     wasMessageRead_ = true;
     return message_.Get();
 }
 
-QString PropertyConstraint::PreviewErrors(const QString& propertyName, const QVariant& value) const {
-    return ResultOr([&] { return functions_.Preview(propertyName, value); }, QString());
+ValidationMessage PropertyConstraint::PreviewErrors(const QString& propertyName, const QVariant& value) const {
+    try {
+        return functions_.Preview(propertyName, value);
+    } catch (...) {
+        return ValidationMessage::Parse(MessageOf(std::current_exception()));
+    }
 }
 
-void PropertyConstraint::OnOutcomeFlipped() const {
+void PropertyConstraint::OnMessageChanged() const {
     if (!std::exchange(wasMessageRead_, false))
         return;
     for (const QString& name : propertyNames_)
-        errorsChanged_.Raise(name);
+        owner_.InvokeErrorChanged(name);
 }
 
 } // namespace Quillmark

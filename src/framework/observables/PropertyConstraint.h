@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/events/Event.h"
+#include "framework/events/Subscription.h"
 #include "framework/observables/Derived.h"
 #include "framework/observables/ValidationMessage.h"
 
@@ -9,34 +9,39 @@
 
 namespace Quillmark {
 
-/// One validation rule over one or more properties. A rule that fails to evaluate counts as satisfied. It belongs to
-/// its object's thread.
+class ObjectValidation;
+
+/// One validation rule over one or more properties. A rule that fails to evaluate counts as satisfied, and a message
+/// that fails, or has no severity, reports nothing. It belongs to its object's thread.
 class PropertyConstraint {
 public:
     struct Functions {
         std::function<bool()> IsSatisfied;
-        /// Messages are in their one-line form; an empty one means that there is nothing to report.
-        std::function<QString()> Message;
-        std::function<QString(const QString& propertyName, const QVariant& value)> Preview;
+        std::function<ValidationMessage()> Message;
+        /// The message with one property's value replaced; empty for a value that does not fit.
+        std::function<ValidationMessage(const QString& propertyName, const QVariant& value)> Preview;
     };
 
-    PropertyConstraint(QStringList propertyNames, Functions functions, const Event<QString>& errorsChanged);
+    PropertyConstraint(ObjectValidation& owner, QStringList propertyNames, Functions functions);
 
     const QStringList& PropertyNames() const { return propertyNames_; }
-    /// Observable. From a call on, the next flip of the rule's outcome raises `errorsChanged` for each property.
-    QString Message() const;
-    QString PreviewErrors(const QString& propertyName, const QVariant& value) const;
+    /// Observable; in its one-line form and read back, so that a marker in its text becomes its severity. From a call
+    /// on, the next change of the message, by a flip of the outcome or a new text, raises the owner's `ErrorsChanged`
+    /// for each property.
+    ValidationMessage Message() const;
+    /// Never throws: a failure that the rule's own preview lets through becomes a message of its text.
+    ValidationMessage PreviewErrors(const QString& propertyName, const QVariant& value) const;
 
 private:
-    void OnOutcomeFlipped() const;
+    void OnMessageChanged() const;
 
+    ObjectValidation& owner_;
     QStringList propertyNames_;
     Functions functions_;
-    const Event<QString>& errorsChanged_;
     Derived<bool> isSatisfied_;
-    Derived<QString> message_;
+    Derived<ValidationMessage> message_;
     mutable bool wasMessageRead_ = false;
-    mutable Subscription outcome_;
+    mutable Subscription watch_;
 };
 
 } // namespace Quillmark

@@ -18,9 +18,9 @@ constexpr std::pair<ValidationSeverity, QStringView> Markers[] = {
 ValidationMessage ValidationMessage::Parse(const QString& text) {
     for (const auto& [severity, marker] : Markers) {
         if (text.startsWith(marker))
-            return {text.sliced(marker.size()), severity};
+            return {severity, text.sliced(MarkerLength)};
     }
-    return {text, ValidationSeverity::ImplicitError};
+    return {ValidationSeverity::ImplicitError, text};
 }
 
 QList<ValidationMessage> ValidationMessage::ParseMultiple(const QString& text) {
@@ -37,7 +37,20 @@ QString ValidationMessage::ToString() const {
         if (severity == Severity)
             return marker.toString() + Message;
     }
-    throw ArgumentException(u"A validation message without a severity has no text form."_s);
+    throw ArgumentOutOfRangeException(u"Severity"_s, u"A validation message without a severity has no text form."_s);
+}
+
+bool ValidationMessage::IsEmpty() const {
+    switch (Severity) {
+    case ValidationSeverity::Info:
+    case ValidationSeverity::Warning:
+    case ValidationSeverity::Error:
+        return false;
+    case ValidationSeverity::ImplicitError:
+        return Message.isEmpty();
+    default:
+        return true;
+    }
 }
 
 } // namespace Quillmark
