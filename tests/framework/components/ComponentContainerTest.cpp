@@ -275,20 +275,31 @@ TEST_F(Components, AComponentCanProvideAnInterfaceThroughAGetter) {
                   "Requested interface type 'Quillmark.IStore' not supported by component");
 }
 
+template <class Item>
+struct ISource {
+    virtual ~ISource() = default;
+};
+
+template <class Item>
+struct Source : ISource<Item> {};
+
 TEST_F(Components, ExportsTheRegistrationsAsUml) {
     repository_.AddComponent<Editor>();
     repository_.AddComponent<FileStore, IStore>();
     repository_.AddComponent<MemoryStore, IStore>();
+    // Template arguments hold dots of their own, which must not split a name.
+    repository_.AddComponent<Source<Editor>, ISource<Editor>>();
     QBuffer output;
     output.open(QIODevice::WriteOnly);
     repository_.CopyAsUml2ModelToStream(output);
 
     const QString xml = output.data();
-    EXPECT_EQ(xml.count("\"uml:Package\""), 1);
-    EXPECT_EQ(xml.count("\"uml:Component\""), 3);
-    EXPECT_EQ(xml.count("\"uml:Interface\""), 1);
-    EXPECT_EQ(xml.count("<interfaceRealization"), 2);
-    EXPECT_TRUE(xml.contains(Conversion::ToHexString("Quillmark.Editor-requires-Quillmark.IStore"))) << xml;
+    EXPECT_EQ(xml.count("\"uml:Package\""), 1) << xml;
+    EXPECT_EQ(xml.count("\"uml:Component\""), 4);
+    EXPECT_EQ(xml.count("\"uml:Interface\""), 2);
+    EXPECT_EQ(xml.count("<interfaceRealization"), 3);
+    EXPECT_TRUE(xml.contains(Conversion::ToHexString("Quillmark.Editor-requires-Quillmark.IStore")));
+    EXPECT_TRUE(xml.contains("name=\"Source\"") && xml.contains("name=\"ISource\"")) << xml;
 }
 
 } // namespace
