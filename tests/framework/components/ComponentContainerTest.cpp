@@ -118,6 +118,24 @@ TEST_F(Components, SuppliesEveryKindOfParameter) {
     EXPECT_TRUE(component->Plugins().empty());
     EXPECT_EQ(component->Repository, own.get());
     EXPECT_EQ(component->Container, &container_);
+    EXPECT_EQ(*repository_.GetComponentDescriptors(typeid(Everything)).front()->ConfigType,
+              typeid(Everything::Options));
+}
+
+TEST_F(Components, AFailedRegistrationLeavesTheRepositoryAsItWas) {
+    struct Owner {
+        IStore* Store() const { return nullptr; }
+    };
+    struct DerivedOwner : Owner {};
+    EXPECT_THROWS((repository_.AddComponent<MemoryStore, IStore>().InScope(static_cast<Scope>(3))),
+                  ArgumentOutOfRangeException, "DbC: argument scope is out of range");
+    EXPECT_THROWS(repository_.AddComponent<DerivedOwner>().Delegating(&Owner::Store), InvalidOperationException,
+                  "The getter is not declared by component DerivedOwner");
+    EXPECT_FALSE(container_.CanResolveComponent<IStore>());
+    EXPECT_FALSE(container_.CanResolveComponent<DerivedOwner>());
+
+    repository_.AddComponent<MemoryStore, IStore>().InScope(Scope::Container);
+    EXPECT_EQ(container_.ResolveInstance<IStore>()->Kind(), "memory");
 }
 
 TEST_F(Components, UsesTheLongestConstructorThatCanBeSatisfied) {
