@@ -30,6 +30,42 @@ TEST(DbC, PassesValuesThroughAndNamesWhatFailed) {
                   "value does not implement type Quillmark.IOException");
 }
 
+TEST(DbC, ChecksAValueOrAConditionFunctionOnceAndRaisesTheErrorItIsGiven) {
+    using testing::ThrowsMessage;
+    int calls = 0;
+    const auto positive = [&](const int& value) {
+        ++calls;
+        return value > 0;
+    };
+    const auto closed = [&] {
+        ++calls;
+        return false;
+    };
+    const auto diskFull = [] { return IOException("disk full"); };
+
+    EXPECT_EQ(DbC::Assure(3, positive), 3);
+    EXPECT_THAT([&] { DbC::Assure(0, positive); }, ThrowsMessage<InvalidOperationException>(testing::StrEq("")));
+    EXPECT_THROWS(DbC::Assure(0, positive, "{} items", 0), InvalidOperationException, "0 items");
+    EXPECT_THROWS(DbC::Assure(0, positive, diskFull), IOException, "disk full");
+    EXPECT_THROWS(DbC::Assure(0, positive, IOException("given")), IOException, "given");
+    EXPECT_THROWS(DbC::Assure(closed, "{} is closed", u"queue"_s), InvalidOperationException, "queue is closed");
+    EXPECT_THROWS(DbC::Assure(closed, diskFull), IOException, "disk full");
+    EXPECT_THROWS(DbC::Assure(false, IOException("given")), IOException, "given");
+    EXPECT_EQ(calls, 7);
+
+    EXPECT_THAT([] { DbC::AssureArgumentNotNull(QString(), "uid", "no uid"); },
+                ThrowsMessage<ArgumentException>(testing::StrEq("no uid")));
+    EXPECT_EQ(DbC::AssureArgumentInRange(3, "count", positive), 3);
+    const auto namesCount = testing::Property(&ArgumentOutOfRangeException::ArgumentName, u"count"_s);
+    EXPECT_THAT([&] { DbC::AssureArgumentInRange(0, "count", positive); },
+                testing::Throws<ArgumentOutOfRangeException>(
+                    testing::AllOf(namesCount, testing::Property(&ArgumentOutOfRangeException::Message,
+                                                                 u"DbC: argument count is out of range"_s))));
+    EXPECT_THAT([&] { DbC::AssureArgumentInRange(-5, "count", positive, "{} is too few", -5); },
+                testing::Throws<ArgumentOutOfRangeException>(testing::AllOf(
+                    namesCount, testing::Property(&ArgumentOutOfRangeException::Message, u"-5 is too few"_s))));
+}
+
 TEST(Conversion, ConvertsHexadecimalText) {
     using namespace Conversion;
     EXPECT_EQ(ToHexString("\x0a\xff", ":"), "0A:FF");
