@@ -89,12 +89,16 @@ protected:
 TEST_F(Components, InjectsDependenciesFirstAndReleasesThemLast) {
     repository_.AddComponent<Editor>().Named("Text editor");
     repository_.AddComponent<FileStore, IPlugin, IStore>();
+    QStringList added;
+    const auto subscription = container_.ComponentInstanceAdded.Subscribe(
+        [&](const ComponentDescriptor& descriptor) { added.append(descriptor.Name); });
 
     QStringList progress;
     EXPECT_EQ(container_.ResolveInstance<Editor>([&](const QString& name) { progress.append(name); })->Store->Kind(),
               "file");
     EXPECT_THAT(progress, ElementsAre("FileStore", "Text editor"));
     EXPECT_EQ(container_.ResolveInstance<IPlugin>(), container_.ResolveInstance<FileStore>());
+    EXPECT_THAT(added, ElementsAre("Text editor", "FileStore"));
 
     container_.Dispose();
     EXPECT_THAT(destroyed, ElementsAre("Editor", "FileStore"));
