@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/components/ComponentDescriptor.h"
+#include "framework/events/Event.h"
 
 namespace Quillmark {
 
@@ -54,6 +55,10 @@ public:
     /// Lets go of the components, each before those it depends on. A component cleans up in its destructor, which
     /// runs when its last user is done with it. Destroying the container disposes it too.
     void Dispose();
+
+    /// The container takes up a registration: at its first request, before its component and the component's
+    /// dependencies are made, so in the order in which `Dispose` lets go of them. Raised under the resolution lock.
+    Event<const ComponentDescriptor&> ComponentInstanceAdded;
 
 private:
     void AddExternal(std::shared_ptr<void> instance, std::vector<ProvidedInterface> interfaces);

@@ -31,7 +31,8 @@ struct ComponentDescriptor {
     ComponentInstanceScope Scope = ComponentInstanceScope::Repository;
     std::vector<ProvidedInterface> Interfaces; ///< The class itself first, then its interfaces.
     std::vector<ComponentConstructor> Constructors;
-    std::shared_ptr<void> Config; ///< The options object, if any.
+    std::shared_ptr<void> Config;               ///< The options object, if any.
+    const std::type_info* ConfigType = nullptr; ///< The class of `Config`, null when there is none.
     ComponentRepository* Repository = nullptr;
     std::shared_ptr<ComponentRepository> PrivateRepository;
 

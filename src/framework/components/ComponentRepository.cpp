@@ -10,9 +10,11 @@
 namespace Quillmark {
 
 ComponentRegistration ComponentRegistration::InScope(ComponentInstanceScope scope) const {
-    DbC::AssureArgumentInRange("scope",
-                               scope >= ComponentInstanceScope::Container && scope <= ComponentInstanceScope::Global);
-    descriptor_.Scope = scope;
+    Refine([&] {
+        DbC::AssureArgumentInRange("scope", scope >= ComponentInstanceScope::Container &&
+                                                scope <= ComponentInstanceScope::Global);
+        descriptor_.Scope = scope;
+    });
     return *this;
 }
 
@@ -29,9 +31,20 @@ ComponentRegistration::WithPrivateRepository(std::shared_ptr<ComponentRepository
 
 ComponentRegistration ComponentRegistration::Delegating(const std::type_info& owner,
                                                         ProvidedInterface interface) const {
-    DbC::Assure(owner == *descriptor_.Type, "The getter is not declared by component {}", descriptor_.Name);
-    descriptor_.Interfaces.push_back(std::move(interface));
+    Refine([&] {
+        DbC::Assure(owner == *descriptor_.Type, "The getter is not declared by component {}", descriptor_.Name);
+        descriptor_.Interfaces.push_back(std::move(interface));
+    });
     return *this;
+}
+
+void ComponentRegistration::Refine(FunctionRef<void()> change) const {
+    try {
+        change();
+    } catch (...) {
+        descriptor_.Repository->Withdraw(descriptor_);
+        throw;
+    }
 }
 
 ComponentRepository::ComponentRepository(const ComponentRepository* parent)
@@ -47,10 +60,12 @@ void ComponentRepository::Close() {
 }
 
 ComponentRegistration ComponentRepository::Add(std::vector<ProvidedInterface> interfaces,
-                                               AddConstructors addConstructors, std::shared_ptr<void> config) {
+                                               AddConstructors addConstructors, std::shared_ptr<void> config,
+                                               const std::type_info* configType) {
     auto& descriptor = AddDescriptor(std::move(interfaces));
     addConstructors(descriptor.Constructors);
     descriptor.Config = std::move(config);
+    descriptor.ConfigType = configType;
     return ComponentRegistration(descriptor);
 }
 
@@ -74,6 +89,12 @@ ComponentDescriptor& ComponentRepository::AddDescriptor(std::vector<ProvidedInte
     descriptor.Interfaces = std::move(interfaces);
     descriptor.Repository = this;
     return descriptor;
+}
+
+void ComponentRepository::Withdraw(const ComponentDescriptor& descriptor) {
+    // Only the last one can go: the others' addresses identify them to the containers.
+    if (!descriptors_.empty() && &descriptors_.back() == &descriptor)
+        descriptors_.pop_back();
 }
 
 std::vector<const ComponentDescriptor*>

@@ -2,6 +2,7 @@
 
 #include "framework/components/ComponentDescriptor.h"
 #include "framework/components/ConstructorDeduction.h"
+#include "framework/support/FunctionRef.h"
 
 #include <deque>
 
@@ -30,6 +31,8 @@ public:
 
 private:
     ComponentRegistration Delegating(const std::type_info& owner, ProvidedInterface interface) const;
+    /// A refinement that fails withdraws the registration, so that the repository stays as it was.
+    void Refine(FunctionRef<void()> change) const;
 
     ComponentDescriptor& descriptor_;
 };
@@ -63,14 +66,15 @@ public:
     template <class Component, class... Interfaces>
     ComponentRegistration AddComponent() {
         return Add(Provided<Component, Interfaces...>(),
-                   &ConstructorDeduction::AddConstructors<Component, ConstructorDeduction::NoOptions>, nullptr);
+                   &ConstructorDeduction::AddConstructors<Component, ConstructorDeduction::NoOptions>, nullptr,
+                   nullptr);
     }
 
     /// Registers a component whose constructor takes an options object, by value or by const reference.
     template <class Component, class... Interfaces, class Options>
     ComponentRegistration AddComponent(Options options) {
         return Add(Provided<Component, Interfaces...>(), &ConstructorDeduction::AddConstructors<Component, Options>,
-                   std::make_shared<Options>(std::move(options)));
+                   std::make_shared<Options>(std::move(options)), &typeid(Options));
     }
 
     /// Registers an object that exists already. The repository keeps it alive.
@@ -102,9 +106,13 @@ private:
     using AddConstructors = void (*)(std::vector<ComponentConstructor>&);
 
     ComponentRegistration Add(std::vector<ProvidedInterface> interfaces, AddConstructors addConstructors,
-                              std::shared_ptr<void> config);
+                              std::shared_ptr<void> config, const std::type_info* configType);
     ComponentRegistration AddExisting(std::vector<ProvidedInterface> interfaces, std::shared_ptr<void> instance);
     ComponentDescriptor& AddDescriptor(std::vector<ProvidedInterface> interfaces);
+    /// Removes the registration made last, before anything could resolve it.
+    void Withdraw(const ComponentDescriptor& descriptor);
+
+    friend class ComponentRegistration;
 
     const ComponentRepository* parent_;
     const std::shared_ptr<RepositoryLife> life_;

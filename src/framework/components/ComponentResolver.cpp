@@ -194,7 +194,9 @@ std::size_t ComponentResolver::HolderIndex(const ComponentDescriptor& descriptor
     if (found != holders_.end())
         return static_cast<std::size_t>(found - holders_.begin());
     holders_.push_back({&descriptor, nullptr});
-    return holders_.size() - 1;
+    const std::size_t index = holders_.size() - 1; // Before the handlers, which may resolve.
+    container_->ComponentInstanceAdded.Raise(descriptor);
+    return index;
 }
 
 std::shared_ptr<ComponentInstance> ComponentResolver::Create(const ComponentDescriptor& descriptor,

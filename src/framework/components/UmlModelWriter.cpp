@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace Quillmark {
 
 namespace {
@@ -18,7 +20,11 @@ QString Id(const QString& name) {
 }
 
 QString NamespaceOf(const ComponentDescriptor& descriptor) {
-    return FullTypeName(*descriptor.Type).section('.', 0, -2);
+    return TypeNamespace(*descriptor.Type);
+}
+
+bool Contains(const std::vector<const std::type_info*>& types, const std::type_info& type) {
+    return std::ranges::any_of(types, [&](const auto* known) { return *known == type; });
 }
 
 void StartElement(QXmlStreamWriter& xml, const QString& element, const QString& umlType, const QString& id) {
@@ -27,7 +33,8 @@ void StartElement(QXmlStreamWriter& xml, const QString& element, const QString& 
     xml.writeAttribute(XmiNamespace, "id", Id(id));
 }
 
-void WriteComponent(QXmlStreamWriter& xml, const ComponentDescriptor& descriptor, const QStringList& allInterfaces) {
+void WriteComponent(QXmlStreamWriter& xml, const ComponentDescriptor& descriptor,
+                    const std::vector<const std::type_info*>& allInterfaces) {
     const QString component = FullTypeName(*descriptor.Type);
     StartElement(xml, "packagedElement", "Component", component);
     xml.writeAttribute("name", descriptor.Name);
@@ -41,9 +48,9 @@ void WriteComponent(QXmlStreamWriter& xml, const ComponentDescriptor& descriptor
         xml.writeEndElement();
     }
     for (const auto* type : descriptor.GetRequiredInterfaces()) {
-        const QString interface = FullTypeName(*type);
-        if (!allInterfaces.contains(interface))
+        if (!Contains(allInterfaces, *type))
             continue;
+        const QString interface = FullTypeName(*type);
         StartElement(xml, "packagedElement", "Dependency", component + "-requires-" + interface);
         xml.writeAttribute("client", Id(component));
         xml.writeAttribute("supplier", Id(interface));
@@ -56,14 +63,15 @@ void WriteComponent(QXmlStreamWriter& xml, const ComponentDescriptor& descriptor
 
 void WriteUmlModel(const std::deque<ComponentDescriptor>& descriptors, QIODevice& output) {
     QStringList namespaces;
-    QStringList interfaces;
+    std::vector<const std::type_info*> interfaces;
     for (const auto& descriptor : descriptors) {
         namespaces.append(NamespaceOf(descriptor));
-        for (const auto* type : descriptor.GetProvidedInterfaces())
-            interfaces.append(FullTypeName(*type));
+        for (const auto* type : descriptor.GetProvidedInterfaces()) {
+            if (!Contains(interfaces, *type))
+                interfaces.push_back(type);
+        }
     }
     namespaces.removeDuplicates();
-    interfaces.removeDuplicates();
 
     QXmlStreamWriter xml(&output);
     xml.setAutoFormatting(true);
@@ -84,9 +92,9 @@ void WriteUmlModel(const std::deque<ComponentDescriptor>& descriptors, QIODevice
         }
         xml.writeEndElement();
     }
-    for (const QString& interface : std::as_const(interfaces)) {
-        StartElement(xml, "packagedElement", "Interface", interface);
-        xml.writeAttribute("name", interface.section('.', -1));
+    for (const auto* interface : interfaces) {
+        StartElement(xml, "packagedElement", "Interface", FullTypeName(*interface));
+        xml.writeAttribute("name", ShortTypeName(*interface));
         xml.writeEndElement();
     }
     xml.writeEndDocument();

@@ -3,7 +3,9 @@
 #include "framework/errors/Exception.h"
 #include "framework/support/TypeName.h"
 
+#include <concepts>
 #include <optional>
+#include <utility>
 
 namespace Quillmark {
 
@@ -38,6 +40,42 @@ void Assure(bool condition, CreateError createError) {
         throw createError();
 }
 
+/// Throws `error` itself unless the condition holds.
+template <class Error>
+    requires std::derived_from<std::decay_t<Error>, std::exception>
+void Assure(bool condition, Error&& error) {
+    if (!condition)
+        throw std::forward<Error>(error);
+}
+
+// The condition as a function, called once: `Assure([&] { return IsOpen(); }, "not open")`.
+
+template <std::predicate Condition, class... Arguments>
+void Assure(Condition condition, fmt::format_string<const Arguments&...> message = "", const Arguments&... arguments) {
+    Assure(static_cast<bool>(condition()), message, arguments...);
+}
+
+template <std::predicate Condition, std::invocable CreateError>
+void Assure(Condition condition, CreateError createError) {
+    Assure(static_cast<bool>(condition()), std::move(createError));
+}
+
+// A condition on a value, which the check returns: `const auto count = Assure(Count(), IsPositive, "{}", name);`.
+
+template <class Type, class... Arguments, std::predicate<const std::remove_reference_t<Type>&> Condition>
+Type Assure(Type&& value, Condition condition, fmt::format_string<const Arguments&...> message = "",
+            const Arguments&... arguments) {
+    Assure(static_cast<bool>(condition(std::as_const(value))), message, arguments...);
+    return std::forward<Type>(value);
+}
+
+template <class Type, std::predicate<const std::remove_reference_t<Type>&> Condition, class Failure>
+    requires std::invocable<Failure> || std::derived_from<std::decay_t<Failure>, std::exception>
+Type Assure(Type&& value, Condition condition, Failure&& failure) {
+    Assure(static_cast<bool>(condition(std::as_const(value))), std::forward<Failure>(failure));
+    return std::forward<Type>(value);
+}
+
 template <class Type, class... Arguments>
 Type AssureNotNull(Type&& value, fmt::format_string<const Arguments&...> message = "DbC: value may not be null",
                    const Arguments&... arguments) {
@@ -52,12 +90,19 @@ Type AssureNull(Type&& value, fmt::format_string<const Arguments&...> message = 
     return std::forward<Type>(value);
 }
 
-/// Throws `ArgumentException` for a null value.
+/// Throws `ArgumentException` for a null value. An own message names the argument only where it says so.
+template <class Type, class... Arguments>
+Type AssureArgumentNotNull(Type&& value, const char* /*argumentName*/, fmt::format_string<const Arguments&...> message,
+                           const Arguments&... arguments) {
+    if (IsNull(value))
+        throw ArgumentException(Format(message, arguments...));
+    return std::forward<Type>(value);
+}
+
 template <class Type>
 Type AssureArgumentNotNull(Type&& value, const char* argumentName) {
-    if (IsNull(value))
-        throw ArgumentException(Format("DbC: argument {} may not be null", argumentName));
-    return std::forward<Type>(value);
+    return AssureArgumentNotNull(std::forward<Type>(value), argumentName, "DbC: argument {} may not be null",
+                                 argumentName);
 }
 
 template <class... Arguments>
@@ -69,6 +114,20 @@ void AssureArgumentInRange(const char* argumentName, bool condition, fmt::format
 
 inline void AssureArgumentInRange(const char* argumentName, bool condition) {
     AssureArgumentInRange(argumentName, condition, "DbC: argument {} is out of range", argumentName);
+}
+
+/// The condition on the value, which the check returns.
+template <class Type, class... Arguments, std::predicate<const std::remove_reference_t<Type>&> Condition>
+Type AssureArgumentInRange(Type&& value, const char* argumentName, Condition condition,
+                           fmt::format_string<const Arguments&...> message, const Arguments&... arguments) {
+    AssureArgumentInRange(argumentName, static_cast<bool>(condition(std::as_const(value))), message, arguments...);
+    return std::forward<Type>(value);
+}
+
+template <class Type, std::predicate<const std::remove_reference_t<Type>&> Condition>
+Type AssureArgumentInRange(Type&& value, const char* argumentName, Condition condition) {
+    return AssureArgumentInRange(std::forward<Type>(value), argumentName, std::move(condition),
+                                 "DbC: argument {} is out of range", argumentName);
 }
 
 /// The object as an `Interface`; throws `InvalidOperationException` if it is none.

@@ -26,9 +26,10 @@ void Write(qint64 id, const QString& text) {
     QMessageLogger(nullptr, 0, nullptr, "quillmark.trace").info().noquote() << Format("#{}: {}", id, text);
 }
 
+/// The class's own level, else that of the template it instantiates. Base classes do not count.
 std::optional<LoggingLevel> LevelOf(const QString& type) {
-    for (const QString& name : {type, type.section(u'<', 0, 0)}) {
-        if (enabledTypes.contains(name))
+    for (const QString& name : {type, GenericTypeName(type)}) {
+        if (!name.isEmpty() && enabledTypes.contains(name))
             return enabledTypes.value(name);
     }
     return std::nullopt;

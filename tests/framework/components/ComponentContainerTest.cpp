@@ -89,12 +89,16 @@ protected:
 TEST_F(Components, InjectsDependenciesFirstAndReleasesThemLast) {
     repository_.AddComponent<Editor>().Named("Text editor");
     repository_.AddComponent<FileStore, IPlugin, IStore>();
+    QStringList added;
+    const auto subscription = container_.ComponentInstanceAdded.Subscribe(
+        [&](const ComponentDescriptor& descriptor) { added.append(descriptor.Name); });
 
     QStringList progress;
     EXPECT_EQ(container_.ResolveInstance<Editor>([&](const QString& name) { progress.append(name); })->Store->Kind(),
               "file");
     EXPECT_THAT(progress, ElementsAre("FileStore", "Text editor"));
     EXPECT_EQ(container_.ResolveInstance<IPlugin>(), container_.ResolveInstance<FileStore>());
+    EXPECT_THAT(added, ElementsAre("Text editor", "FileStore"));
 
     container_.Dispose();
     EXPECT_THAT(destroyed, ElementsAre("Editor", "FileStore"));
@@ -118,6 +122,24 @@ TEST_F(Components, SuppliesEveryKindOfParameter) {
     EXPECT_TRUE(component->Plugins().empty());
     EXPECT_EQ(component->Repository, own.get());
     EXPECT_EQ(component->Container, &container_);
+    EXPECT_EQ(*repository_.GetComponentDescriptors(typeid(Everything)).front()->ConfigType,
+              typeid(Everything::Options));
+}
+
+TEST_F(Components, AFailedRegistrationLeavesTheRepositoryAsItWas) {
+    struct Owner {
+        IStore* Store() const { return nullptr; }
+    };
+    struct DerivedOwner : Owner {};
+    EXPECT_THROWS((repository_.AddComponent<MemoryStore, IStore>().InScope(static_cast<Scope>(3))),
+                  ArgumentOutOfRangeException, "DbC: argument scope is out of range");
+    EXPECT_THROWS(repository_.AddComponent<DerivedOwner>().Delegating(&Owner::Store), InvalidOperationException,
+                  "The getter is not declared by component DerivedOwner");
+    EXPECT_FALSE(container_.CanResolveComponent<IStore>());
+    EXPECT_FALSE(container_.CanResolveComponent<DerivedOwner>());
+
+    repository_.AddComponent<MemoryStore, IStore>().InScope(Scope::Container);
+    EXPECT_EQ(container_.ResolveInstance<IStore>()->Kind(), "memory");
 }
 
 TEST_F(Components, UsesTheLongestConstructorThatCanBeSatisfied) {
@@ -275,20 +297,31 @@ TEST_F(Components, AComponentCanProvideAnInterfaceThroughAGetter) {
                   "Requested interface type 'Quillmark.IStore' not supported by component");
 }
 
+template <class Item>
+struct ISource {
+    virtual ~ISource() = default;
+};
+
+template <class Item>
+struct Source : ISource<Item> {};
+
 TEST_F(Components, ExportsTheRegistrationsAsUml) {
     repository_.AddComponent<Editor>();
     repository_.AddComponent<FileStore, IStore>();
     repository_.AddComponent<MemoryStore, IStore>();
+    // Template arguments hold dots of their own, which must not split a name.
+    repository_.AddComponent<Source<Editor>, ISource<Editor>>();
     QBuffer output;
     output.open(QIODevice::WriteOnly);
     repository_.CopyAsUml2ModelToStream(output);
 
     const QString xml = output.data();
-    EXPECT_EQ(xml.count("\"uml:Package\""), 1);
-    EXPECT_EQ(xml.count("\"uml:Component\""), 3);
-    EXPECT_EQ(xml.count("\"uml:Interface\""), 1);
-    EXPECT_EQ(xml.count("<interfaceRealization"), 2);
-    EXPECT_TRUE(xml.contains(Conversion::ToHexString("Quillmark.Editor-requires-Quillmark.IStore"))) << xml;
+    EXPECT_EQ(xml.count("\"uml:Package\""), 1) << xml;
+    EXPECT_EQ(xml.count("\"uml:Component\""), 4);
+    EXPECT_EQ(xml.count("\"uml:Interface\""), 2);
+    EXPECT_EQ(xml.count("<interfaceRealization"), 3);
+    EXPECT_TRUE(xml.contains(Conversion::ToHexString("Quillmark.Editor-requires-Quillmark.IStore")));
+    EXPECT_TRUE(xml.contains("name=\"Source\"") && xml.contains("name=\"ISource\"")) << xml;
 }
 
 } // namespace

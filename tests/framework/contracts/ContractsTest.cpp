@@ -1,9 +1,13 @@
 #include "framework/contracts/ArrayUtils.h"
 #include "framework/contracts/Conversion.h"
 #include "framework/contracts/DbC.h"
+#include "framework/contracts/DebugLogger.h"
 #include "framework/tasks/Executor.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace Quillmark {
 namespace {
@@ -24,6 +28,42 @@ TEST(DbC, PassesValuesThroughAndNamesWhatFailed) {
     Exception plain("plain");
     EXPECT_THROWS(DbC::AssureImplements<IOException>(&plain), InvalidOperationException,
                   "value does not implement type Quillmark.IOException");
+}
+
+TEST(DbC, ChecksAValueOrAConditionFunctionOnceAndRaisesTheErrorItIsGiven) {
+    using testing::ThrowsMessage;
+    int calls = 0;
+    const auto positive = [&](const int& value) {
+        ++calls;
+        return value > 0;
+    };
+    const auto closed = [&] {
+        ++calls;
+        return false;
+    };
+    const auto diskFull = [] { return IOException("disk full"); };
+
+    EXPECT_EQ(DbC::Assure(3, positive), 3);
+    EXPECT_THAT([&] { DbC::Assure(0, positive); }, ThrowsMessage<InvalidOperationException>(testing::StrEq("")));
+    EXPECT_THROWS(DbC::Assure(0, positive, "{} items", 0), InvalidOperationException, "0 items");
+    EXPECT_THROWS(DbC::Assure(0, positive, diskFull), IOException, "disk full");
+    EXPECT_THROWS(DbC::Assure(0, positive, IOException("given")), IOException, "given");
+    EXPECT_THROWS(DbC::Assure(closed, "{} is closed", u"queue"_s), InvalidOperationException, "queue is closed");
+    EXPECT_THROWS(DbC::Assure(closed, diskFull), IOException, "disk full");
+    EXPECT_THROWS(DbC::Assure(false, IOException("given")), IOException, "given");
+    EXPECT_EQ(calls, 7);
+
+    EXPECT_THAT([] { DbC::AssureArgumentNotNull(QString(), "uid", "no uid"); },
+                ThrowsMessage<ArgumentException>(testing::StrEq("no uid")));
+    EXPECT_EQ(DbC::AssureArgumentInRange(3, "count", positive), 3);
+    const auto namesCount = testing::Property(&ArgumentOutOfRangeException::ArgumentName, u"count"_s);
+    EXPECT_THAT([&] { DbC::AssureArgumentInRange(0, "count", positive); },
+                testing::Throws<ArgumentOutOfRangeException>(
+                    testing::AllOf(namesCount, testing::Property(&ArgumentOutOfRangeException::Message,
+                                                                 u"DbC: argument count is out of range"_s))));
+    EXPECT_THAT([&] { DbC::AssureArgumentInRange(-5, "count", positive, "{} is too few", -5); },
+                testing::Throws<ArgumentOutOfRangeException>(testing::AllOf(
+                    namesCount, testing::Property(&ArgumentOutOfRangeException::Message, u"-5 is too few"_s))));
 }
 
 TEST(Conversion, ConvertsHexadecimalText) {
@@ -72,6 +112,57 @@ TEST(ArrayUtils, RunsAsynchronousActionsOneAfterTheOther) {
     EXPECT_EQ(started, QList{1});
     EXPECT_THROWS(Await(all), InvalidOperationException, "two");
     EXPECT_EQ(started, (QList{1, 2}));
+}
+
+struct Traced : QObject {};
+struct TracedChild : Traced {};
+template <class Item>
+struct Box : QObject {
+    struct Part : QObject {};
+};
+
+TEST(DebugLogger, WritesForEnabledClassesUpToTheirLevelWithAnIdPerObject) {
+    static QStringList lines;
+    lines.clear();
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { lines.append(line); });
+    const auto restore = qScopeGuard([&] {
+        qInstallMessageHandler(previous);
+        DebugLogger::DisableLogging();
+    });
+    int produced = 0;
+    const auto dropped = [&] { return QString::number(++produced); };
+    Traced traced, other;
+    TracedChild child;
+    Box<int> box;
+    Box<int>::Part part;
+
+    DebugLogger::WriteLine(traced, LoggingLevel::Normal, dropped);
+    DebugLogger::EnableLogging(typeid(Traced), LoggingLevel::Normal);
+    DebugLogger::EnableLogging("Quillmark.Box", LoggingLevel::Verbose);
+    DebugLogger::WriteLine(traced, LoggingLevel::Verbose, dropped);
+    DebugLogger::WriteLine(child, LoggingLevel::Normal, dropped);
+    DebugLogger::WriteLine(part, LoggingLevel::Normal, dropped);
+    EXPECT_EQ(produced, 0);
+    ASSERT_TRUE(lines.isEmpty());
+
+    DebugLogger::WriteLine(traced, LoggingLevel::Normal, [] { return u"first"_s; });
+    DebugLogger::WriteLine(traced, LoggingLevel::Normal, [] { return u"second"_s; });
+    DebugLogger::WriteLine(box, LoggingLevel::Verbose, [] { return u"boxed"_s; });
+    DebugLogger::WriteLine(other, LoggingLevel::Normal, [] { return u"other"_s; });
+    DebugLogger::DisableLogging();
+    DebugLogger::EnableLogging(typeid(Traced), LoggingLevel::Normal);
+    DebugLogger::WriteLine(traced, LoggingLevel::Normal, [] { return u"again"_s; });
+
+    ASSERT_FALSE(lines.isEmpty());
+    const qint64 id = QRegularExpression("^#(\\d+):").match(lines.front()).captured(1).toLongLong();
+    const auto line = [&](qint64 offset, const QString& text) { return Format("#{}: {}", id + offset, text); };
+    const auto assigned = [&](qint64 offset, const QString& type) {
+        return line(offset, Format("ID #{} was assigned to Quillmark.{}", id + offset, type));
+    };
+    EXPECT_THAT(lines, testing::ElementsAre(assigned(0, "Traced"), line(0, "first"), line(0, "second"),
+                                            assigned(1, "Box<int>"), line(1, "boxed"), assigned(2, "Traced"),
+                                            line(2, "other"), assigned(3, "Traced"), line(3, "again")));
 }
 
 } // namespace
