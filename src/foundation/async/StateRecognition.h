@@ -16,7 +16,9 @@ public:
         value_ = std::move(value);
     }
 
+    /// Reading leaves the flag as it is; a user that has acted on a change clears it here.
     bool HasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool hasChanged) { hasChanged_ = hasChanged; }
 
 private:
     T value_;

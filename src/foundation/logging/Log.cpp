@@ -88,10 +88,20 @@ QString Origin(const std::source_location& where) {
     return Format("{}({}:{})", LogCallSite::From(where.function_name(), nullptr, line).Member, where.file_name(), line);
 }
 
-QString MessageAndStack(const std::exception_ptr& error) {
+QString StackTraceOf(const std::exception_ptr& error) {
     const auto* ours = ExceptionAs<Exception>(error);
-    const QString stack = ours ? ours->StackTrace().trimmed() : QString();
+    return ours ? ours->StackTrace().trimmed() : QString();
+}
+
+QString MessageAndStack(const std::exception_ptr& error) {
+    const QString stack = StackTraceOf(error);
     return stack.isEmpty() ? MessageOf(error) : MessageOf(error) + u'\n' + stack;
+}
+
+/// A native error carries no stack trace; its class stands in that place.
+QString StackOrClass(const std::exception_ptr& error) {
+    const QString stack = StackTraceOf(error);
+    return stack.isEmpty() ? TypeNameOf(error) : stack;
 }
 
 QString Rule(qsizetype length) {
@@ -142,9 +152,12 @@ void Log::LogErrorException(const std::exception_ptr& error, const QString& mess
     LogError("Exception (handled) in {}: \n{}", Origin(where), Rule(HeaderRuleLength));
     if (!message.isEmpty())
         LogError(message);
-    // A native error carries no stack trace; its class stands in that place.
-    for (auto current = error; current; current = InnerOf(current))
-        LogError("{}\n{}\n{}", MessageAndStack(current), TypeNameOf(current), Rule(ErrorRuleLength));
+    // Built as the line is, so that an error that cannot describe itself leaves a line in its place.
+    for (auto current = error; current; current = InnerOf(current)) {
+        LogError(
+            "{}\n{}\n{}", [&] { return MessageOf(current); }, [&] { return StackOrClass(current); },
+            Rule(ErrorRuleLength));
+    }
 }
 
 void Log::LogFatalException(const std::exception_ptr& error, const QString& message, bool handled,
@@ -162,9 +175,14 @@ QString Log::ToStringIncludingInnerExceptions(const std::exception_ptr& error) {
     if (!error)
         return Format("<issue printing exception details: exception was null>\n{}\n", Rule(ErrorRuleLength));
     QString text;
-    for (auto current = error; current; current = InnerOf(current))
-        text += Format("{}: {}\n{}\n", TypeNameOf(current).section(u'.', -1), MessageAndStack(current),
-                       Rule(ErrorRuleLength));
+    for (auto current = error; current; current = InnerOf(current)) {
+        try {
+            text += Format("{}: {}\n{}\n", TypeNameOf(current).section(u'.', -1), MessageAndStack(current),
+                           Rule(ErrorRuleLength));
+        } catch (...) {
+            text += Format("<issue printing exception details>\n{}\n", Rule(ErrorRuleLength));
+        }
+    }
     return text;
 }
 

@@ -15,7 +15,8 @@ std::atomic<std::terminate_handler> previousTerminate = nullptr;
 [[noreturn]] void LogAndAbort() {
     const auto error = std::current_exception();
     std::fprintf(stderr, "Terminated. %s\n", qPrintable(Describe(error)));
-    Log::LogFatalException(error, "unhandled domain exception");
+    // Not handled: the process ends, so even a cancellation is a fault here.
+    Log::LogFatalException(error, "unhandled domain exception", false);
     if (const std::terminate_handler previous = previousTerminate; previous && previous != &LogAndAbort)
         previous();
     std::abort();

@@ -82,6 +82,38 @@ TEST(Log, WritesAnErrorWithItsInnerErrors) {
     EXPECT_TRUE(Log::ToStringIncludingInnerExceptions(nullptr).contains("exception was null"));
 }
 
+/// An error from a script carries its own stack; one whose stack cannot be read throws when asked.
+class ScriptLikeError : public Exception {
+public:
+    ScriptLikeError(QString message, QString stack) : Exception(std::move(message)), stack_(std::move(stack)) {}
+    QString StackTrace() const override {
+        if (stack_.isNull())
+            throw IOException("stack unreadable");
+        return stack_;
+    }
+
+private:
+    QString stack_;
+};
+
+TEST(Log, AnErrorsStackStandsInPlaceOfItsClassAndOneThatCannotBeReadStopsNothing) {
+    LogCapture log;
+    const QString rule = u'\n' + QString(75, u'-');
+    const auto unreadable =
+        std::make_exception_ptr(IOException("outer", std::make_exception_ptr(ScriptLikeError("broken", {}))));
+
+    Log::LogErrorException(std::make_exception_ptr(ScriptLikeError("from a page", "at page.js:3")));
+    Log::LogErrorException(unreadable);
+    Log::LogFatalException(unreadable);
+
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 7) << log.Text();
+    EXPECT_EQ(errors[1], "from a page\nat page.js:3" + rule);
+    EXPECT_EQ(errors[3], "outer\nQuillmark.IOException" + rule);
+    EXPECT_EQ(errors[4], "<Calculation message threw an exception>: stack unreadable");
+    EXPECT_EQ(errors[6], "IOException: outer" + rule + "\n<issue printing exception details>" + rule + "\n");
+}
+
 TEST(Log, TakesInTheMessagesOfQtAndOfTheFramework) {
     const LogCapture log;
     qWarning("from Qt");

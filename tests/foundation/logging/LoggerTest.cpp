@@ -147,6 +147,20 @@ TEST_F(LoggerTest, AnExceptionThatEndsTheProcessIsLogged) {
     EXPECT_TRUE(Written().contains("|IOException: disk on fire"));
 }
 
+// Elsewhere a cancellation is no fault; one that nobody catches ends the process, and the log must say why.
+TEST_F(LoggerTest, ACancellationThatEndsTheProcessIsAFatalLine) {
+    ShareFolderWithChild();
+    EXPECT_DEATH(
+        {
+            root_.remove();
+            Start();
+            std::thread([] { throw OperationCanceledException("nobody waited"); }).join();
+        },
+        "nobody waited");
+    EXPECT_TRUE(Written().contains(QRegularExpression(R"(\|F-.*\|unhandled domain exception)"))) << Written();
+    EXPECT_TRUE(Written().contains("|OperationCanceledException: nobody waited"));
+}
+
 TEST_F(LoggerTest, LogsTheFailuresOfCommandsTasksAndTheEventLoopAsFatal) {
     Start();
     const auto error = std::make_exception_ptr(Exception("boom"));
