@@ -32,7 +32,7 @@ TEST(ObservableList, ReportsEachChangeAsStepsAlsoThoseOfItsOwnHandler) {
     list.Replace(0, "d");
     EXPECT_TRUE(list.Remove("a"));
     EXPECT_FALSE(list.Remove("a"));
-    EXPECT_THROWS(list.RemoveAt(3), ArgumentException, "outside");
+    EXPECT_THROWS(list.RemoveAt(3), ArgumentOutOfRangeException, "outside");
     list.Clear();
 
     EXPECT_THAT(steps, ElementsAre("+0ab", "+2c", "~2c", "-0c", "+0d", "+3e", "-1a", "-0dbe"));
