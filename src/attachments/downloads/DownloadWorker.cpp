@@ -245,7 +245,7 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
             handler->Id = record->DatabaseFields.At(u"Id").StringOr();
     }
     // A name that cannot be a file never becomes one: the handler fails for good and the queue goes on.
-    if (const std::optional<QString> refusal = FileNameRefusal(handler->FileName())) {
+    if (const std::optional<QString> refusal = AttachmentFileNameRefusal(handler->FileName())) {
         const auto turn = co_await context_->SyncQueue.LockAsync(token);
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s,
                                        u"its uid cannot name a file, "_s + *refusal);
