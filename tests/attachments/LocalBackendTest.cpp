@@ -334,7 +334,9 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
     EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
-    EXPECT_EQ(Handler(photo)->Status(), Status::Pending) << "the files behind it went first";
+    // The hub answered the files behind it: the break was the photo's, and its card says so.
+    EXPECT_EQ(Handler(photo)->Status(), Status::Error) << "the files behind it went first";
+    EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
 
     // Alone, it waits for each pause first in its queue, as it was, and is tried again after it.
     rig_.Backend.ForgetRequests();
@@ -365,28 +367,81 @@ TEST_F(LocalBackend, AFileThatBreaksOffWhileTheHubAnswersTheOneBehindItFailsAfte
     ManualTimers timers;
     const LogCapture log;
     Launch();
-    const QString failed = u"Download failed. Will try again later. UID: "_s + photo.Uid +
-                           u"; cause: Error: it broke off 3 times while the hub answered other downloads"_s;
+    const QString failed = u"Download broke off 3 times. Will try again later. UID: "_s + photo.Uid +
+                           u"; cause: Korvid.HttpRequestException"_s;
     for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
         timers.WaitForDelay(30s);
-        EXPECT_FALSE(Handler(photo)->ErrorType()) << pause;
+        EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary) << pause;
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s) << pause;
         EXPECT_FALSE(log.Contains(failed)) << pause;
         // The refused file waits for its retry time after its second refusal.
         clock_->Advance(TimeSpan::FromMinutes(11));
         timers.Advance(30s);
     }
-    timers.WaitForDelay(30s);
-    EXPECT_TRUE(log.Contains(failed)) << log.Text().right(3000).toStdString();
-    EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary);
+    WaitUntil([&] { return log.Contains(failed); });
+    EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off several times. Will try again later."_s);
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(2, 3))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
 
+    // Both wait for their retry times now, and the queue stops; the next adoption brings them.
+    WaitUntil([&] { return runs_ == 1; });
     rig_.Backend.Faults().Clear();
     clock_->Advance(TimeSpan::FromMinutes(11));
-    timers.Advance(30s);
-    WaitUntil([&] { return runs_ == 1; });
+    Adopt();
     EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
     EXPECT_EQ(Handler(refused)->Status(), Status::Finished);
+}
+
+// The hub answers both photos and breaks their bodies off: no sign of a network that is away. Each break counts
+// against its photo and is on its card, the day's other files come meanwhile, and a photo that keeps breaking waits.
+TEST_F(LocalBackend, TwoFilesWhoseBodiesTheHubBreaksOffLetTheDaysOtherFilesArriveAndShowTheBreak) {
+    const auto samples = DevHub::SampleAttachments();
+    for (const SampleAttachment& photo : samples.subspan(0, 2))
+        rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                     DevHub::Fault::CutOff(4096));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+
+    timers.WaitForDelay(30s);
+    for (const SampleAttachment& sample : samples.subspan(2, 3))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
+    for (const SampleAttachment& photo : samples.subspan(0, 2)) {
+        EXPECT_EQ(Handler(photo)->Status(), Status::Error) << photo.Id.toStdString();
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, u"Download broke off. Will try again later. UID: "_s + photo.Uid +
+                                                      u"; cause: Korvid.TransferBrokeOffException: The hub answered "
+                                                      "with status 200 and then broke the body off."_s))
+            << log.Text(LogLevel::Warn).toStdString();
+        EXPECT_FALSE(QFile::exists(rig_.FilePath(u"attachments/"_s + photo.Uid + u".jpg"_s)));
+    }
+    EXPECT_FALSE(log.Contains(u"The hub cannot be reached"_s));
+
+    // Tried again after each pause, they wait for their retry time once their breaks reach the limit.
+    for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
+        timers.Advance(30s);
+        if (pause + 1 < TransferBreaks::Limit)
+            timers.WaitForDelay(30s);
+    }
+    WaitUntil([&] { return runs_ == 1; });
+    for (const SampleAttachment& photo : samples.subspan(0, 2)) {
+        EXPECT_EQ(FileRequests().count(photo.Id), TransferBreaks::Limit) << photo.Id.toStdString();
+        EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off several times. Will try again later."_s);
+    }
+    EXPECT_FALSE(log.Contains(u"The hub cannot be reached"_s));
+
+    rig_.Backend.Faults().Clear();
+    clock_->Advance(TimeSpan::FromMinutes(11));
+    Adopt();
+    for (const SampleAttachment& photo : samples.subspan(0, 2)) {
+        EXPECT_EQ(Handler(photo)->Status(), Status::Finished) << photo.Id.toStdString();
+        QFile file(Handler(photo)->File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(photo).ReadAll());
+    }
 }
 
 TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindItArrive) {
@@ -404,9 +459,9 @@ TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindI
     timers.WaitForDelay(30s);
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
-    EXPECT_EQ(Handler(photo)->Status(), Status::Pending)
-        << "it waits as a queued file does, and is not shown as coming";
-    EXPECT_FALSE(Handler(photo)->ErrorType());
+    // The hub answered the files behind it, so the break was the photo's, and its card says so.
+    EXPECT_EQ(Handler(photo)->Status(), Status::Error) << "it is not shown as coming";
+    EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              u"An unexpected error occurred during the download of a file. UID: "_s + photo.Uid));
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();
