@@ -261,6 +261,23 @@ TEST_P(PackageWindowTest, TheErrorPageInThePlaceOfAPushedPageLeadsBack) {
     WaitForButton(u"remind"_s);
 }
 
+// The wizard is made by the navigation that opens it, which its first update waited for with the error page.
+TEST_P(PackageWindowTest, AWizardWhoseFirstStepCannotBeMadeShowsWhyAtOnce) {
+    for (const auto& [how, why] : {std::pair{u"rejects"_s, u"must return an array of steps, not an object"_s},
+                                   std::pair{u"noArray"_s, u"must return an array of steps, not null"_s},
+                                   std::pair{u"noSubTitle"_s, u"subTitle"_s}, std::pair{u"noProps"_s, u"props"_s}}) {
+        SCOPED_TRACE(how.toStdString());
+        data.Js.Eval(u"brokenWizard = '%1'"_s.arg(how));
+        Press(u"openWizard"_s);
+        EXPECT_TRUE(ErrorText().contains(why)) << ErrorText().toStdString();
+        GoBack();
+        // Beneath it, the wizard that has no step.
+        EXPECT_EQ(navigation->GetNavigationStackEntries().size(), 2);
+        Await(navigation->GoBackAsync(false, true));
+        WaitForButton(u"remind"_s);
+    }
+}
+
 // On a phone the error page covers the bottom bar, and its back button is the way out.
 TEST_P(PackageWindowTest, TheActiveMenuEntryOpensItsPageAgainOverAnErrorPage) {
     if (GetParam().Window.Idiom != FormFactor::Desktop)
