@@ -180,8 +180,9 @@ Task<> NavigationManager::ReturnToNowAsync(NavigationUri target, QString pageNam
 }
 
 Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) {
-    return StartBackAsync(
-        [this, doCloseMinimizableView, doNotifyShown] { return GoBackNowAsync(doCloseMinimizableView, doNotifyShown); });
+    return StartBackAsync([this, doCloseMinimizableView, doNotifyShown] {
+        return GoBackNowAsync(doCloseMinimizableView, doNotifyShown);
+    });
 }
 
 Task<GoBackResult> NavigationManager::GoBackNowAsync(bool doCloseMinimizableView, bool doNotifyShown) {

@@ -98,12 +98,30 @@ TEST(ScriptPageUri, AnAddressGivenFromOutsideReadsAsItIsWritten) {
 // another or adds one of its own.
 TEST(ScriptPageUri, EveryNameAndValueComesBackAsGiven) {
     const QString nul(QChar(u'\0'));
-    const QStringList names{u"o'"_s, u"o\""_s, u"a,b"_s, u"a=b"_s, u"("_s, u"a)"_s, u"{x}"_s, u"a\\"_s,
-                            u"a&b"_s, u"a#b"_s, u"a?b"_s, u"a+b"_s, u"a%41"_s, u" spaced "_s, u"nul"_s + nul,
-                            u"客户 Ünal"_s, u"a/b"_s, u"a:b;c"_s};
-    const QList<Value> values{u"a\""_s, u"it's"_s, u"a,b"_s, u"x=y"_s, u"{}"_s, u"(n)"_s, u"\\"_s, u"'"_s,
-                              u"a\",bId=\"b"_s, u"%41+%2B"_s, u" "_s, u""_s, u"nul"_s + nul, u"客户 Ünal"_s, 42.5,
-                              -0.0, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), true, nullptr, ValueMap{{"k'", "v\",w"}, {"n", nullptr}}};
+    const QStringList names{u"o'"_s,   u"o\""_s,      u"a,b"_s,       u"a=b"_s,       u"("_s,   u"a)"_s,
+                            u"{x}"_s,  u"a\\"_s,      u"a&b"_s,       u"a#b"_s,       u"a?b"_s, u"a+b"_s,
+                            u"a%41"_s, u" spaced "_s, u"nul"_s + nul, u"客户 Ünal"_s, u"a/b"_s, u"a:b;c"_s};
+    const QList<Value> values{u"a\""_s,
+                              u"it's"_s,
+                              u"a,b"_s,
+                              u"x=y"_s,
+                              u"{}"_s,
+                              u"(n)"_s,
+                              u"\\"_s,
+                              u"'"_s,
+                              u"a\",bId=\"b"_s,
+                              u"%41+%2B"_s,
+                              u" "_s,
+                              u""_s,
+                              u"nul"_s + nul,
+                              u"客户 Ünal"_s,
+                              42.5,
+                              -0.0,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              true,
+                              nullptr,
+                              ValueMap{{"k'", "v\",w"}, {"n", nullptr}}};
     NavigationUriBuilder builder(NavigationPageType::Page);
     CustomizingPage::SetPageName(builder, u"Detail"_s);
     for (const QString& name : names) {
