@@ -16,6 +16,7 @@
 #include "support/desktop/FakeLauncher.h"
 #include "support/desktop/QuietPlatform.h"
 #include "support/desktop/SnackbarHost.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
@@ -206,6 +207,18 @@ TEST_P(PackageWindowTest, ACallThatNoApplicationMakesIsToldInASnackbarAndTheScri
     window.SaveInBothThemes(u"package/snackbar-call-failed-"_s + GetParam().Name);
     WaitUntil([&] { return data.Js.Eval(u"reached.called"_s) == Value(true); });
     EXPECT_EQ(launcher->Opened.size(), 1);
+    EXPECT_FALSE(window.IsShown(u"errorPage"_s));
+}
+
+TEST_P(PackageWindowTest, AMailThatNoApplicationOpensIsToldInASnackbarAndToTheScript) {
+    const LogCapture log;
+    Press(u"mail"_s);
+    WaitUntil([&] {
+        return ShownSnackbar(u"Mail could not be created\nError Message was:Mail application not available"_s);
+    });
+    WaitUntil([&] { return data.Js.Eval(u"reached.mailRefused"_s).IsString(); });
+    EXPECT_EQ(data.Js.Eval(u"reached.mailRefused"_s), Value(u"Mail application not available"_s));
+    EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text();
     EXPECT_FALSE(window.IsShown(u"errorPage"_s));
 }
 

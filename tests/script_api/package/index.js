@@ -7,7 +7,7 @@ const platform = require("platform/v1");
 platform.setAppConfig({ verifyDuplicatedIds: true });
 
 // What the tests read back through the engine.
-var reached = { undone: 0, picked: undefined, called: false };
+var reached = { undone: 0, picked: undefined, called: false, mailRefused: undefined };
 // What the wizard of the next "openWizard" lacks: "rejects", "noArray", "noSubTitle" or "noProps".
 var brokenWizard = "rejects";
 
@@ -32,6 +32,13 @@ function Orders() {
             button("call", "Call the office", async () => {
                 await platform.callPhoneNumberAsync("+49 30 1234");
                 reached.called = true;
+            }),
+            button("mail", "Mail the office", async () => {
+                try {
+                    await platform.sendEmailAsync("Order 4711", "Done", ["office@example.com"], []);
+                } catch (error) {
+                    reached.mailRefused = error.message;
+                }
             }),
             button("open", "Open order", () => views.showPageAsync(Order, { uid: "4711" })),
             button("openBroken", "Open a broken page", () => views.showPageAsync(Broken)),
