@@ -268,12 +268,15 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
     }
 }
 
-Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
+Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep,
+                                                          CancellationToken token) {
     thread_.Check();
     const auto self = shared_from_this();
     try {
         const TokenAnswer tokens = co_await RequestTokenAsync(
             {{u"grant_type"_s, u"refresh_token"_s}, {u"refresh_token"_s, refreshToken}}, token);
+        if (keep && !tokens.RefreshToken.isEmpty() && tokens.RefreshToken != refreshToken)
+            co_await keep(tokens.RefreshToken);
         if (!tokens.IdentityToken.isEmpty())
             co_await ValidateIdentityTokenAsync(tokens.IdentityToken, std::nullopt, tokens.AccessToken, token);
         co_return RefreshResultInternal{.AccessToken = tokens.AccessToken,

@@ -43,8 +43,10 @@ public:
     OidcClient(OidcClientOptions options, std::shared_ptr<HttpClientHandlerExtension> backChannel);
 
     Task<LoginResultInternal> LoginAsync(LoginRequest request, CancellationToken token = {});
-    /// The result's refresh token is empty unless the provider issued a new one.
-    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, CancellationToken token = {});
+    /// The result's refresh token is empty unless the provider issued a new one; a new one goes to `keep` as soon as
+    /// it arrives, also when the rest of the answer is then refused.
+    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep = {},
+                                                  CancellationToken token = {});
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {});
 
 private:

@@ -16,7 +16,8 @@ public:
     OidcClientWrapper(OidcClientOptions options, std::shared_ptr<IHttpClient> http);
 
     Task<LoginResultInternal> LoginAsync(LoginRequest request, CancellationToken token = {}) override;
-    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, CancellationToken token = {}) override;
+    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep = {},
+                                                  CancellationToken token = {}) override;
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {}) override;
 
 private:

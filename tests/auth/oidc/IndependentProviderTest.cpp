@@ -1,16 +1,21 @@
 #include "auth/errors/SignInExceptions.h"
 #include "auth/login/AuthenticationManagerUtils.h"
 #include "auth/oidc/OidcClientWrapper.h"
+#include "auth/storage/AuthenticationStore.h"
 #include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/time/DateTimeService.h"
+#include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/auth/FormFillingBrowser.h"
+#include "support/auth/SignInRig.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
 
 #include <QProcess>
+
+#include <iostream>
 
 namespace Korvid {
 namespace {
@@ -34,8 +39,34 @@ protected:
         node.waitForFinished();
     }
 
+    /// What the provider wrote since it printed its port: one line per token exchange and per event.
+    QString ProviderLog() {
+        providerLog += QString::fromUtf8(node.readAllStandardOutput());
+        return providerLog;
+    }
+
+    void Switch(const QString& name) {
+        HttpRequest request{.Method = "POST", .Uri = UriUtils::GetUri(authority, u"test/"_s + name)};
+        ASSERT_EQ(Await(provider->GetHttpClient()->SendAsync(request)).StatusCode, 204);
+    }
+
+    /// The whole sign-in as start-up makes it, against this provider, with Ada at its forms.
+    void StartClient(SignInRig& rig) {
+        rig.authServerUrl = authority;
+        rig.browser = std::make_shared<FormFillingBrowser>(
+            rig.http->GetHttpClient(), QList<std::pair<QString, QString>>{{"login", "ada"}, {"password", "any"}});
+        rig.clock->Set(clock->Now());
+        rig.Start();
+    }
+
+    QString StoredRefreshToken(SignInRig& rig) {
+        const auto user = Await(AuthenticationStore(rig.secrets).LoadUserAsync());
+        return user && user->Tokens ? user->Tokens->RefreshToken : QString();
+    }
+
     QProcess node;
     QUrl authority;
+    QString providerLog;
     const OidcClientCredentials credentials =
         OidcClientCredentials::FromInstallation(InstallationSettings::FromJson("{}"));
     const std::shared_ptr<IHttpClientProvider> provider = std::make_shared<HttpClientProvider>();
@@ -70,6 +101,40 @@ TEST_F(IndependentProviderTest, SignsInAndRefreshes) {
     EXPECT_FALSE(Await(client.GetUserInfoAsync(refresh.AccessToken)).IsError);
 
     EXPECT_THROWS(Await(client.RefreshTokenAsync("not-a-refresh-token")), TokenRefreshException, "invalid_grant");
+}
+
+TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRefreshToken) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    const auto user = Await(rig.manager->GetUserAsync());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->UserId, "ada");
+    EXPECT_EQ(user->IdentityProviderType, IdentityProviderType::AzureAd);
+    EXPECT_EQ(user->BackendProviderType, BackendProviderType::Tambrel);
+    EXPECT_EQ(user->Scope, "metro");
+    EXPECT_EQ(user->HubServerUrl, QUrl("http://127.0.0.1:9/hub"));
+    EXPECT_EQ(rig.events, (QStringList{"CleanUpOrdered", "LoggedIn"}));
+    const QString first = StoredRefreshToken(rig);
+    ASSERT_FALSE(first.isEmpty());
+
+    // The provider rotates the token, and the answer fails the client's check: the new token is what counts now.
+    Switch(u"spoil-next-refresh"_s);
+    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+    rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    const QString rotated = StoredRefreshToken(rig);
+    EXPECT_NE(rotated, first);
+
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
+    rig.WaitForState(u"LoggedInState"_s);
+    EXPECT_NE(StoredRefreshToken(rig), rotated);
+    EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
+    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 2; });
+    EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
+    EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
+    std::cout << ProviderLog().toStdString();
+    rig.Stop();
 }
 
 } // namespace
