@@ -16,6 +16,8 @@ public:
                                                           CancellationToken token = {}) = 0;
     /// As the provider gave it; not classified.
     virtual Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {}) = 0;
+    /// Ends the grant at the provider where it offers revocation. Throws when the provider refuses.
+    virtual Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token = {}) = 0;
 };
 
 } // namespace Korvid

@@ -48,12 +48,16 @@ public:
     Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep = {},
                                                   CancellationToken token = {});
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {});
+    /// Ends the grant of `refreshToken` at the provider, where its discovery names a revocation endpoint; nothing
+    /// otherwise. Throws OidcValidationException when the provider refuses.
+    Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token = {});
 
 private:
     struct Provider;
     struct TokenAnswer;
 
     Task<std::shared_ptr<const Provider>> ProviderAsync(bool reloadKeys, CancellationToken token);
+    QString ClientAuthorization() const;
     Task<Value> GetJsonAsync(QUrl address, QString bearer, CancellationToken token);
     Task<TokenAnswer> RequestTokenAsync(QList<std::pair<QString, QString>> form, CancellationToken token);
     Task<ValueMap> ValidateIdentityTokenAsync(QString identityToken, std::optional<QString> nonce, QString accessToken,

@@ -48,6 +48,11 @@ Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refresh
         backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(keep), std::move(token)));
 }
 
+Task<> OidcClientWrapper::RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token) {
+    thread_.Check();
+    return client_->RevokeRefreshTokenAsync(std::move(refreshToken), std::move(token));
+}
+
 Task<UserInfoResult> OidcClientWrapper::GetUserInfoAsync(QString accessToken, CancellationToken token) {
     thread_.Check();
     return client_->GetUserInfoAsync(std::move(accessToken), std::move(token));

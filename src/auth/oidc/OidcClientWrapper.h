@@ -19,6 +19,7 @@ public:
     Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep = {},
                                                   CancellationToken token = {}) override;
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {}) override;
+    Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token = {}) override;
 
 private:
     const std::shared_ptr<HttpClientHandlerExtension> backChannel_;

@@ -106,6 +106,9 @@ struct FailingClient final : IOidcClientWrapper {
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token) override {
         return Real->GetUserInfoAsync(std::move(accessToken), std::move(token));
     }
+    Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token) override {
+        return Real->RevokeRefreshTokenAsync(std::move(refreshToken), std::move(token));
+    }
 
     std::shared_ptr<IOidcClientWrapper> Real;
     QList<std::exception_ptr> Failures;

@@ -2,7 +2,7 @@
 // authentication service adds to a plain provider: the login options at "/auth/provider", and an access token that
 // is a signed token with the identity provider's kind ("pro"). Refresh tokens are rotated, and one that is presented
 // again revokes its whole grant.
-//     node IndependentProvider.mjs <client id> <client secret>
+//     node IndependentProvider.mjs <client id> <client secret> [<algorithm of the identity tokens>]
 // Prints its port once it listens, then one line per token exchange and per event of the provider, never a token:
 // a token is named by its fingerprint.
 //
@@ -12,7 +12,22 @@ import crypto from 'node:crypto';
 import http from 'node:http';
 import Provider from 'oidc-provider';
 
-const [clientId, clientSecret] = process.argv.slice(2);
+const [clientId, clientSecret, idTokenAlgorithm = 'RS256'] = process.argv.slice(2);
+const signingKey = (type, options, alg) => ({
+  ...crypto.generateKeyPairSync(type, options).privateKey.export({ format: 'jwk' }),
+  kid: `${type}-${options.namedCurve ?? options.modulusLength}`,
+  use: 'sig',
+  ...(alg ? { alg } : {}),
+});
+// One RSA key serves the RS and PS algorithms; each ES algorithm has a curve of its own.
+const jwks = {
+  keys: [
+    signingKey('rsa', { modulusLength: 2048 }),
+    signingKey('ec', { namedCurve: 'P-256' }),
+    signingKey('ec', { namedCurve: 'P-384' }),
+    signingKey('ec', { namedCurve: 'P-521' }),
+  ],
+};
 const frontSecret = crypto.randomBytes(32);
 
 const environments = {
@@ -149,7 +164,12 @@ front.listen(0, '127.0.0.1', () => {
       grant_types: ['authorization_code', 'refresh_token'],
       response_types: ['code'],
       token_endpoint_auth_method: 'client_secret_basic',
+      id_token_signed_response_alg: idTokenAlgorithm,
     }],
+    jwks,
+    enabledJWA: {
+      idTokenSigningAlgValues: ['RS256', 'RS384', 'RS512', 'PS256', 'PS384', 'PS512', 'ES256', 'ES384', 'ES512', 'HS256'],
+    },
     scopes: ['openid', 'refresh_token', 'api', 'custom_permissions', 'web'],
     claims: {
       openid: ['sub', 'user_id', 'preferred_username', 'given_name', 'custom_hash', 'instance_type', 'environments'],

@@ -1,5 +1,6 @@
 #include "auth/errors/SignInExceptions.h"
 #include "auth/login/AuthenticationManagerUtils.h"
+#include "auth/oidc/HttpClientHandlerExtension.h"
 #include "auth/oidc/OidcClientWrapper.h"
 #include "auth/storage/AuthenticationStore.h"
 #include "auth/user/UserAndEnvironmentUtils.h"
@@ -14,6 +15,7 @@
 #include "support/core/TestPaths.h"
 
 #include <QProcess>
+#include <QUrlQuery>
 
 #include <iostream>
 
@@ -24,10 +26,18 @@ namespace {
 /// consent forms.
 class IndependentProviderTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartProvider(); }
+
+    /// `algorithm` signs the identity tokens.
+    void StartProvider(const QString& algorithm = u"RS256"_s) {
+        if (node.state() != QProcess::NotRunning) {
+            node.kill();
+            node.waitForFinished();
+        }
+        providerLog.clear();
         node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         node.start(u"node"_s, {SourcePath("tests/auth/oidc/IndependentProvider.mjs"), credentials.ClientId,
-                               credentials.ClientSecret});
+                               credentials.ClientSecret, algorithm});
         ASSERT_TRUE(node.waitForReadyRead(30'000)) << "The provider did not start.";
         const int port = node.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);
@@ -37,6 +47,15 @@ protected:
     void TearDown() override {
         node.kill();
         node.waitForFinished();
+    }
+
+    /// The bare client, whose results say why they failed.
+    LoginResultInternal LoginWithoutClassifying(std::shared_ptr<IAuthenticationBrowser> through) {
+        const auto client = std::make_shared<OidcClient>(
+            AuthenticationManagerUtils::GetOidcClientOptions(authority, credentials,
+                                                             std::make_shared<OneBrowser>(std::move(through)), clock),
+            std::make_shared<HttpClientHandlerExtension>(provider->GetHttpClient()));
+        return Await(client->LoginAsync({}));
     }
 
     /// What the provider wrote since it printed its port: one line per token exchange and per event.
@@ -103,6 +122,45 @@ TEST_F(IndependentProviderTest, SignsInAndRefreshes) {
     EXPECT_THROWS(Await(client.RefreshTokenAsync("not-a-refresh-token")), TokenRefreshException, "invalid_grant");
 }
 
+/// A browser that hands the redirect on without its "iss", as one from another provider would come.
+struct IssuerDroppingBrowser final : IAuthenticationBrowser {
+    Task<BrowserResult> InvokeAsync(BrowserOptions options, CancellationToken token) override {
+        BrowserResult result = co_await Inner->InvokeAsync(std::move(options), token);
+        QUrl redirect(result.Response);
+        QUrlQuery query(redirect);
+        query.removeAllQueryItems(u"iss"_s);
+        redirect.setQuery(query);
+        result.Response = redirect.toString(QUrl::FullyEncoded);
+        co_return result;
+    }
+    std::shared_ptr<IAuthenticationBrowser> Inner;
+};
+
+TEST_F(IndependentProviderTest, TakesTheAsymmetricAlgorithmsAndRefusesAKeyedHash) {
+    const struct {
+        const char* Algorithm;
+        OidcError Kind;
+    } cases[] = {{"RS256", OidcError::None}, {"RS384", OidcError::None},
+                 {"RS512", OidcError::None}, {"PS256", OidcError::None},
+                 {"PS384", OidcError::None}, {"PS512", OidcError::None},
+                 {"ES256", OidcError::None}, {"ES384", OidcError::None},
+                 {"ES512", OidcError::None}, {"HS256", OidcError::InvalidSignature}};
+    for (const auto& c : cases) {
+        StartProvider(QString::fromLatin1(c.Algorithm));
+        const LoginResultInternal login = LoginWithoutClassifying(browser);
+        EXPECT_EQ(login.ErrorKind, c.Kind) << c.Algorithm << ": " << login.Error.toStdString();
+        EXPECT_EQ(login.AccessToken.isEmpty(), c.Kind != OidcError::None) << c.Algorithm;
+    }
+}
+
+TEST_F(IndependentProviderTest, RefusesARedirectWithoutTheIssuerThatTheProviderPromised) {
+    const auto dropping = std::make_shared<IssuerDroppingBrowser>();
+    dropping->Inner = browser;
+    const LoginResultInternal login = LoginWithoutClassifying(dropping);
+    EXPECT_EQ(login.ErrorKind, OidcError::InvalidIssuer) << login.Error.toStdString();
+    EXPECT_TRUE(login.AccessToken.isEmpty());
+}
+
 TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRefreshToken) {
     SignInRig rig;
     StartClient(rig);
@@ -134,6 +192,23 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
     EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
     std::cout << ProviderLog().toStdString();
+    rig.Stop();
+}
+
+TEST_F(IndependentProviderTest, LogoutEndsTheGrantAtTheProviderAfterItIsDoneHere) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    const QString refreshToken = StoredRefreshToken(rig);
+
+    Await(rig.manager->PerformLogoutAsync());
+    rig.WaitForState(u"NotLoggedInOnlineState"_s);
+    EXPECT_TRUE(rig.events.contains(u"Unauthenticated"_s));
+    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token"_s); });
+    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                             provider->GetHttpClient());
+    EXPECT_THROWS(Await(client.RefreshTokenAsync(refreshToken)), TokenRefreshException, "invalid_grant");
     rig.Stop();
 }
 
