@@ -195,6 +195,36 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     rig.Stop();
 }
 
+TEST_F(IndependentProviderTest, AReloginAsAnotherUserLetsTheExpectedUserSignInNext) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                             provider->GetHttpClient());
+    Await(client.RevokeRefreshTokenAsync(StoredRefreshToken(rig)));
+    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+    rig.WaitForState(u"ReloginOnlineState"_s);
+    const auto errorScreens = [&] { return rig.screens->Shown.filter(u"error:"_s).size(); };
+    WaitUntil([&] { return errorScreens() == 1; });
+
+    rig.browser->Fields = {{"login", "bob"}, {"password", "any"}};
+    rig.screens->Retry();
+    WaitUntil([&] { return errorScreens() == 2; });
+    EXPECT_TRUE(rig.screens->Shown.last().contains(u"Please log in with ada@example.org."_s))
+        << rig.screens->Shown.last().toStdString();
+
+    // Bob's session at the provider would sign Bob in again, without a form, for ever.
+    rig.browser->Fields = {{"login", "ada"}, {"password", "any"}};
+    rig.screens->Retry();
+    rig.WaitForState(u"LoggedInState"_s);
+    EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
+    EXPECT_EQ(errorScreens(), 2);
+    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token"_s); });
+    rig.Stop();
+}
+
 TEST_F(IndependentProviderTest, LogoutEndsTheGrantAtTheProviderAfterItIsDoneHere) {
     SignInRig rig;
     StartClient(rig);
