@@ -47,8 +47,9 @@ Item {
                 Repeater {
                     model: root.viewModel?.ShownColumns ?? null
 
-                    // qml-delegates: a table's cells are its most numerous items, and a host for each would double
-                    // what each costs; a cell reads its column as one that may be null.
+                    // A table's cells are its most numerous items, and a host for each doubled what each costs; a
+                    // cell reads its column as one that may be null.
+                    // qml-delegates: a host per cell doubles the cost of a large table.
                     AppLabel {
                         required property TableColumnViewModel viewModel
                         readonly property var cell: viewModel?.cellAt(tableLine.index) ?? ({})
