@@ -1,11 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tambrel.Controls
 import Tambrel.Theme
 
 // A small read-only table: the captions, a line, and the data lines, in as many columns as the width has room for.
 // Only the columns that show have cells, so that a table costs what it shows, however many columns it has.
-// Its view-model reads as null while the element that holds it goes. Its components are not bound to it, as a loader that
-// makes one of them in pieces cannot make a bound one.
+// Its view-model reads as null while the element that holds it goes.
 Item {
     id: root
 
@@ -43,27 +44,15 @@ Item {
             width: root.width
             height: root.lineHeight
             asynchronous: (root.viewModel?.ShownColumns.Count ?? 0) * root.lineCount > 500
-            sourceComponent: Item {
-                Repeater {
-                    model: root.viewModel?.ShownColumns ?? null
+            // By its address and with its table from the start, so that a loader in pieces can make it with its cells.
+            Component.onCompleted: setSource(Qt.resolvedUrl("TableLineCells.qml"),
+                                             { table: root.viewModel, line: tableLine.index })
 
-                    // A table's cells are its most numerous items, and a host for each doubled what each costs; a
-                    // cell reads its column as one that may be null.
-                    // qml-delegates: a host per cell doubles the cost of a large table.
-                    AppLabel {
-                        required property TableColumnViewModel viewModel
-                        readonly property var cell: viewModel?.cellAt(tableLine.index) ?? ({})
-
-                        objectName: cell.id ?? ""
-                        x: viewModel?.X ?? 0
-                        width: viewModel?.Width ?? 0
-                        topPadding: Spacing.Gap6
-                        // What the width can show of it is enough to cut it where it would.
-                        text: (cell.value ?? "").substring(0, viewModel?.ShownLength ?? 0)
-                        color: Theme.Color(cell.textColor ?? 0)
-                        horizontalAlignment: cell.textAlignment ?? Text.AlignLeft
-                    }
-                }
+            Binding {
+                target: tableLine.item
+                property: "table"
+                value: root.viewModel
+                when: tableLine.item !== null
             }
         }
     }
