@@ -184,10 +184,7 @@ Task<> CustomizingPlatformService::ResetAsync() {
     if (!Service::ApplicationConfiguration.IsSet())
         co_return;
     const std::shared_ptr<IApplicationConfiguration> configuration = Service::ApplicationConfiguration.Get();
-    co_await Executor::Ui()->InvokeAsync([configuration] {
-        configuration->SetActionBarBehavior(QuickActionBarBehavior::Default);
-        configuration->SetVerifyDuplicatedIdsSetting(false);
-    });
+    co_await Executor::Ui()->InvokeAsync([configuration] { configuration->Reset(); });
 }
 
 } // namespace Korvid
