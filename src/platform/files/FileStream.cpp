@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace Korvid {
@@ -97,10 +98,28 @@ std::unique_ptr<QIODevice> OpenMemoryStream(const QByteArray& bytes) {
     return buffer;
 }
 
-QByteArray ReadFileBytes(const QString& path) {
+QByteArray ReadFileBytes(const QString& path, const std::optional<ReadLimit>& limit) {
     const auto file = OpenFileStream(path, FileMode::Open, FileAccess::Read, FileShare::ReadWrite);
-    QByteArray bytes = file->readAll();
-    if (file->error() != QFile::NoError)
+    const auto failed = [&] { return file->error() != QFile::NoError; };
+    if (!limit) {
+        QByteArray bytes = file->readAll();
+        if (failed())
+            throw IOException(Format("Could not read '{}': {}", path, file->errorString()));
+        return bytes;
+    }
+    const QString what = Format("The file '{}'", path);
+    limit->Check(what, file->size());
+    // In pieces: a file that grows meanwhile, or that does not tell its size, stops at the limit.
+    QByteArray bytes;
+    bytes.reserve(std::min(file->size(), limit->Bytes));
+    std::array<char, 64 * 1024> piece{};
+    qint64 count = 0;
+    while ((count = file->read(piece.data(), piece.size())) > 0) {
+        if (bytes.size() + count > limit->Bytes)
+            limit->ThrowPassed(what);
+        bytes.append(piece.data(), count);
+    }
+    if (count < 0 || failed())
         throw IOException(Format("Could not read '{}': {}", path, file->errorString()));
     return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "platform/background/BackgroundUnits.h"
+#include "platform/files/FileInfo.h"
 #include "platform/instance/SingleInstance.h"
 
 #include <QDir>
@@ -79,17 +80,33 @@ QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
     return folders;
 }
 
-QString ScriptPathGuard::Check(const QString& path) const {
+QString CheckedPath::Folder() const {
+    return QFileInfo(given_).path();
+}
+
+QString CheckedPath::Name() const {
+    return QFileInfo(given_).fileName();
+}
+
+CheckedPath ScriptPathGuard::Check(const QString& path) const {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
         throw JsApiInvalidUsageException(u"path must be a root path"_s);
-    const QString resolved = Resolve(path);
+    CheckedPath checked(path, Resolve(path));
+    // The entry itself: a link in a forbidden folder that leads out of it is still an entry of that folder.
+    const QString name = checked.Name();
+    const QString entry = name.isEmpty() || name == u"." || name == u".." ? checked.Resolved()
+                                                                          : JoinPath(Resolve(checked.Folder()), name);
+    if (IsForbidden(checked.Resolved()) || IsForbidden(entry))
+        throw JsApiInvalidUsageException(u"access to app internal files is forbidden"_s);
+    return checked;
+}
+
+bool ScriptPathGuard::IsForbidden(const QString& resolved) const {
     const bool forbidden =
         std::ranges::any_of(forbidden_, [&](const QString& folder) { return resolved.startsWith(folder); });
     const bool allowed =
         std::ranges::any_of(allowed_, [&](const QString& folder) { return IsWithin(resolved, folder); });
-    if ((forbidden && !allowed) || IsOwnProcessEntry(resolved))
-        throw JsApiInvalidUsageException(u"access to app internal files is forbidden"_s);
-    return resolved;
+    return (forbidden && !allowed) || IsOwnProcessEntry(resolved);
 }
 
 QString ScriptPathGuard::Resolve(const QString& absolutePath) {

@@ -210,6 +210,42 @@ TEST_F(FilesModule, WritesReadsListsAndDeletes) {
     EXPECT_FALSE(QFile::exists(Outside() + u"/a/notes.md"_s));
 }
 
+TEST_F(FilesModule, ActsOnALinkAsGivenAndNotOnItsTarget) {
+    QDir().mkpath(Outside() + u"/real"_s);
+    WriteBytes(Outside() + u"/real/photo.jpg"_s, "12345");
+    WriteBytes(Outside() + u"/target.txt"_s, "kept");
+    ASSERT_TRUE(QFile::link(Outside() + u"/real"_s, Outside() + u"/linked"_s));
+    ASSERT_TRUE(QFile::link(Outside() + u"/real/photo.jpg"_s, Outside() + u"/picture.jpeg"_s));
+    ASSERT_TRUE(QFile::link(Outside() + u"/target.txt"_s, Outside() + u"/link.txt"_s));
+
+    // A linked folder's entries lie under the path given.
+    EXPECT_EQ(js.Eval(u"(await files.getDirectoryContentAsync(outside + '/linked')).map(e => e.path).join()"_s),
+              Value(Outside() + u"/linked/photo.jpg"_s));
+    // An attachment made through a link is named as the link, with the link's extension.
+    const Value description = js.Eval(u"await files.getAsAttachmentAsync(outside + '/picture.jpeg')"_s);
+    EXPECT_EQ(description["Title"], Value("picture.jpeg"));
+    EXPECT_EQ(description["FileExtension"], Value("jpeg"));
+    EXPECT_EQ(description["ContentSize"].AsDouble(), 5);
+    // Writing through a link changes the file that it names, and the link stays a link.
+    js.Run(u"await files.writeTextFileAsync(outside + '/link.txt', 'changed')"_s);
+    EXPECT_EQ(ReadBytes(Outside() + u"/target.txt"_s), "changed");
+    EXPECT_TRUE(QFileInfo(Outside() + u"/link.txt"_s).isSymLink());
+
+    // Deleting a link deletes the link and keeps its target.
+    js.Run(u"await files.deleteFileAsync(outside + '/link.txt')"_s);
+    EXPECT_FALSE(QFileInfo(Outside() + u"/link.txt"_s).isSymLink());
+    EXPECT_EQ(ReadBytes(Outside() + u"/target.txt"_s), "changed");
+}
+
+TEST_F(FilesModule, RefusesALinkThatLivesInTheDataFolderThoughItLeadsOut) {
+    // Acted on as given, such a link would be deleted out of the data folder.
+    WriteBytes(Outside() + u"/free.txt"_s, "free");
+    ASSERT_TRUE(QFile::link(Outside() + u"/free.txt"_s, Data() + u"/way-out"_s));
+    EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync(data + '/way-out')"_s), Forbidden);
+    EXPECT_TRUE(QFileInfo(Data() + u"/way-out"_s).isSymLink());
+    EXPECT_EQ(ReadBytes(Outside() + u"/free.txt"_s), "free");
+}
+
 TEST_F(FilesModule, ExplainsWhatItCannotDo) {
     WriteBytes(Outside() + u"/file"_s, "x");
     const std::pair<QString, QString> cases[] = {

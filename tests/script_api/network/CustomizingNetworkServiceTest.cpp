@@ -54,7 +54,7 @@ protected:
     NetworkModule() {
         signIn->BaseUrl = server.Url(u"/api"_s);
         js.Register(std::make_shared<CustomizingNetworkService>(signIn, std::make_shared<HttpClientProvider>(), overlay,
-                                                                telemetry));
+                                                                telemetry, CustomizingNetworkService::Options{}));
         js.SetGlobal(u"server"_s, server.Url(u"/"_s).toString());
         js.Load(u"var network = require('network/v1');"_s);
         window.ShowQml("Rectangle { color: Theme.General_IntensityWhiteX1 }");
