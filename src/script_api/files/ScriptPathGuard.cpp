@@ -1,7 +1,7 @@
 #include "script_api/files/ScriptPathGuard.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
-#include "platform/background/BackgroundUnits.h"
+#include "platform/desktop/ExecutedUserFiles.h"
 #include "platform/files/FileInfo.h"
 #include "platform/instance/SingleInstance.h"
 
@@ -73,10 +73,11 @@ QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
     // The Secret Service keeps the signed-in user's tokens there.
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(0, 1))
         folders.append(data + u"/keyrings"_s);
-    // What the client keeps outside these folders: the units that the user's service manager runs for the background
-    // synchronization, and the socket through which a later start hands over its link.
-    folders.append(BackgroundUnits::OwnedPathBeginnings(BackgroundUnits::DefaultFolder()));
+    // The socket through which a later start hands over its link.
     folders.append(SingleInstance::SocketPath(dataFolder));
+    // What other programs run as this user, the service manager that runs the background synchronization among them:
+    // a script that wrote there would run outside every guard.
+    folders.append(ExecutedUserFiles::PathBeginnings());
     return folders;
 }
 

@@ -37,9 +37,9 @@ public:
     explicit ScriptPathGuard(QStringList forbidden, QStringList allowed = {});
 
     /// The data folder, the client's cache, the folders of the installation's configuration and the desktop's secret
-    /// store, and every path that the client owns outside them: its background units in the user's unit folder, with
-    /// their drop-ins and the timer's link, and its single-instance socket. Whatever the folders, the guard also
-    /// refuses this process's own entries in /proc.
+    /// store, the client's single-instance socket, and every file that another program runs or loads as code
+    /// (ExecutedUserFiles), the units of the background synchronization among them. Whatever the folders, the guard
+    /// also refuses this process's own entries in /proc.
     static QStringList ApplicationFolders(const QString& dataFolder);
 
     /// Throws JsApiInvalidUsageException "path must be a root path" for a relative one and "access to app internal

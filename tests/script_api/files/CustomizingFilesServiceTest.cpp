@@ -59,6 +59,7 @@ protected:
     QString Keyrings() const { return root.filePath(u"share/keyrings"_s); }
     QString Units() const { return root.filePath(u"config/systemd/user"_s); }
     QString Runtime() const { return root.filePath(u"runtime"_s); }
+    QString Home() const { return root.filePath(u"home"_s); }
 
     QTemporaryDir root;
     // Read when the service is made.
@@ -66,6 +67,7 @@ protected:
     ScopedEnvironment dataHome{"XDG_DATA_HOME", root.filePath(u"share"_s).toUtf8()};
     ScopedEnvironment configHome{"XDG_CONFIG_HOME", root.filePath(u"config"_s).toUtf8()};
     ScopedEnvironment runtime{"XDG_RUNTIME_DIR", Runtime().toUtf8()};
+    ScopedEnvironment home{"HOME", Home().toUtf8()};
     std::shared_ptr<FakeAttachmentStore> attachments =
         std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
     std::shared_ptr<PickingViewServices> views = std::make_shared<PickingViewServices>();
@@ -147,6 +149,60 @@ TEST_F(FilesModule, RefusesWhatTheClientOwnsOutsideItsFolders) {
     EXPECT_EQ(ReadBytes(Units() + u"/tambrel-background.service"_s), "[Service]\nExecStart=tambrel -background\n");
     EXPECT_EQ(QDir(Units()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{u"tambrel-background.service"_s});
+}
+
+TEST_F(FilesModule, RefusesWhatOtherProgramsRunAsTheUser) {
+    QDir().mkpath(Home());
+    ASSERT_TRUE(QFile::link(root.filePath(u"config"_s), Outside() + u"/config-link"_s));
+    js.SetGlobal(u"config"_s, root.filePath(u"config"_s));
+    js.SetGlobal(u"share"_s, root.filePath(u"share"_s));
+    js.SetGlobal(u"runtime"_s, Runtime());
+    js.SetGlobal(u"home"_s, Home());
+
+    for (const QString& path : {
+             // The user's service manager takes each of these in place of, or on top of, the client's units.
+             u"config + '/systemd/user.control/tambrel-background.service'"_s,
+             u"config + '/systemd/user/tambrel-.service.d/override.conf'"_s,
+             u"config + '/systemd/user/service.d/override.conf'"_s,
+             u"config + '/systemd/user/other.service'"_s,
+             u"config + '/systemd/user.conf'"_s,
+             u"config + '/environment.d/preload.conf'"_s,
+             u"share + '/systemd/user/other.service'"_s,
+             u"runtime + '/systemd/transient/other.service'"_s,
+             // Under the home folder's usual place too, which the manager uses when it was started without the
+             // environment of this process.
+             u"home + '/.config/systemd/user/other.service'"_s,
+             u"outside + '/config-link/systemd/user/other.service'"_s,
+             // The session's start, what opens a file, and what the session bus starts.
+             u"config + '/autostart/helper.desktop'"_s,
+             u"config + '/mimeapps.list'"_s,
+             u"share + '/applications/viewer.desktop'"_s,
+             u"share + '/dbus-1/services/org.example.Helper.service'"_s,
+             // The shells' start files and the programs they find first.
+             u"home + '/.bashrc'"_s,
+             u"home + '/.profile'"_s,
+             u"home + '/.zshrc'"_s,
+             u"config + '/fish/config.fish'"_s,
+             u"home + '/.local/bin/ls'"_s,
+             // The renderer's compiled shaders.
+             u"cache + '/qtshadercache-x86_64-little_endian-lp64/3ba1c2'"_s,
+             u"cache + '/mesa_shader_cache/index'"_s,
+             u"cache + '/mesa_shader_cache_db/part0/mesa_cache.db'"_s,
+             u"home + '/.cache/mesa_shader_cache/index'"_s,
+         }) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync("_s + path + u", '[Service]\\nExecStart=/bin/sh')"_s),
+                  Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync("_s + path + u")"_s), Forbidden);
+    }
+    const QStringList everything = {root.filePath(u"config"_s), root.filePath(u"share"_s), Runtime(), Home(), Cache()};
+    for (const QString& folder : everything)
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+            << folder.toStdString();
+
+    // Another program's own settings stay the scripts' to write.
+    js.Run(u"await files.writeTextFileAsync(config + '/other-program/settings.ini', 'a=1')"_s);
+    EXPECT_EQ(ReadBytes(root.filePath(u"config/other-program/settings.ini"_s)), "a=1");
 }
 
 TEST_F(FilesModule, RefusesTheEntriesOfItsOwnProcess) {
