@@ -302,6 +302,36 @@ TEST_F(FilesModule, RefusesALinkThatLivesInTheDataFolderThoughItLeadsOut) {
     EXPECT_EQ(ReadBytes(Outside() + u"/free.txt"_s), "free");
 }
 
+TEST_F(FilesModule, RefusesAFileAboveTheLimitWithItsSize) {
+    // Sparse: six gigabytes that take no room.
+    const QString huge = Outside() + u"/huge.csv"_s;
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(6) << 30));
+    }
+    const QString refusal =
+        Format("The file '{}' is 6442450944 bytes, more than the 16777216 bytes that \"scripts.maximumFileBytes\" "
+               "allows; it was not read.",
+               huge);
+    EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync(outside + '/huge.csv')"_s), refusal);
+    views->Picked = FileInfo(huge);
+    EXPECT_EQ(js.ErrorOf(u"await files.selectAndReadTextFileAsync()"_s), refusal);
+
+    // A file that does not tell its size stops at the limit.
+    TestEngine limited;
+    limited.Register(std::make_shared<CustomizingFilesService>(
+        std::make_shared<FileManager>(Data(), nullptr, ReadLimits{.ScriptFile = {100, u"scripts.maximumFileBytes"_s}}),
+        attachments, views, CustomizingFilesService::Options{}));
+    ASSERT_EQ(QFileInfo(u"/proc/cpuinfo"_s).size(), 0);
+    EXPECT_EQ(limited.ErrorOf(u"await require('files/v1').readTextFileAsync('/proc/cpuinfo')"_s),
+              "The file '/proc/cpuinfo' is more than the 100 bytes that \"scripts.maximumFileBytes\" allows; it was "
+              "not read further.");
+    WriteBytes(Outside() + u"/fits.txt"_s, QByteArray(100, 'x'));
+    limited.SetGlobal(u"outside"_s, Outside());
+    EXPECT_EQ(limited.Eval(u"(await require('files/v1').readTextFileAsync(outside + '/fits.txt')).length"_s),
+              Value(100));
+}
+
 TEST_F(FilesModule, ExplainsWhatItCannotDo) {
     WriteBytes(Outside() + u"/file"_s, "x");
     const std::pair<QString, QString> cases[] = {
