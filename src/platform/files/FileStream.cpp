@@ -1,5 +1,6 @@
 #include "platform/files/FileStream.h"
 
+#include "foundation/streams/FileUtils.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/DiskFullException.h"
 #include "platform/files/FileNotFoundException.h"
@@ -64,11 +65,17 @@ void ClaimShare(int descriptor, const QString& path, FileAccess access, FileShar
     throw IOException(message);
 }
 
-[[noreturn]] void ThrowWriteError(const QIODevice& target) {
-    ThrowForError(errno, u"Could not write: "_s + target.errorString());
-}
-
 } // namespace
+
+void ThrowWriteError(const QIODevice& target, const QString& path) {
+    const int error = errno;
+    // Qt tells a full disk by the kind of its error; errno may have changed since.
+    const auto* file = qobject_cast<const QFileDevice*>(&target);
+    const bool isFull = file && file->error() == QFileDevice::ResourceError;
+    const QString reason = target.errorString();
+    ThrowForError(isFull ? ENOSPC : error,
+                  path.isEmpty() ? u"Could not write: "_s + reason : Format("Could not write '{}': {}", path, reason));
+}
 
 std::unique_ptr<QFile> OpenFileStream(const QString& path, FileMode mode, FileAccess access, FileShare share) {
     if (path.contains(QChar()))
@@ -125,12 +132,12 @@ QByteArray ReadFileBytes(const QString& path, const std::optional<ReadLimit>& li
 }
 
 void WriteAll(QIODevice& target, const QByteArray& bytes) {
-    if (target.write(bytes) != bytes.size())
+    if (!FileUtils::WriteWhole(target, bytes))
         ThrowWriteError(target);
 }
 
 void Flush(QIODevice& target) {
-    if (auto* file = qobject_cast<QFileDevice*>(&target); file && !file->flush())
+    if (!FileUtils::WriteWhole(target, {}))
         ThrowWriteError(target);
 }
 

@@ -42,6 +42,10 @@ void Flush(QIODevice& target);
 /// Decodes by the byte-order mark, as UTF-8 without one.
 QString DecodeText(const QByteArray& bytes);
 
+/// Throws the failure of a write to `target`, with the reason that the device gives: DiskFullException for a full
+/// disk, else IOException. Use it after FileUtils::WriteWhole, which makes sure that the device has a reason.
+[[noreturn]] void ThrowWriteError(const QIODevice& target, const QString& path = {});
+
 /// Throws IOException "Could not <action> '<path>': <the text of errno>".
 [[noreturn]] void ThrowFileError(const char* action, const QString& path);
 
