@@ -22,7 +22,8 @@ public:
 /// bounded whatever comes.
 struct ReadLimit {
     qint64 Bytes = 0;
-    /// The key in installation.json, named in the refusal so that an administrator knows what to raise.
+    /// The key in installation.json, named in the refusal so that an administrator knows what to raise; empty for a
+    /// fixed limit.
     QString Setting;
 
     /// Throws TooLargeException for a `size` above the limit. `what` names the file or the answer ("The file '/a'").
