@@ -100,26 +100,30 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation) {
     SqliteConnection& connection = database_.Connection;
     // Whichever way this ends, the next reader gets what the file holds.
     const auto clearCache = qScopeGuard([&] { database_.Metadata.ClearCache(); });
-    connection.Atomically([&] {
-        Log::LogDebug("Preparing meta tables.");
-        FailingAs<CorruptDatabaseException>(u"Cannot remove meta tables."_s, [&] {
-            for (const Table* table : {&MetaTables::Metadata(), &MetaTables::SyncStatus()})
-                connection.Execute(u"DROP TABLE IF EXISTS "_s + Sql::Identifier(table->TableName));
-        });
-        for (const Table* table : MetaTables::All())
-            connection.Execute(table->BuildCreateTableStatement());
-        Migration::SetDatabaseVersion(connection);
-        database_.Metadata.Insert({{MetadataKey::CustomizingPackageVersion, installation.CustomizingPackageVersion}});
-        database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
-        database_.Metadata.SaveUserProperties(installation.UserProperties);
+    // The file's own set-up, which no holder of an ended transaction is waited for.
+    connection.AsConnection([&] {
+        connection.Atomically([&] {
+            Log::LogDebug("Preparing meta tables.");
+            FailingAs<CorruptDatabaseException>(u"Cannot remove meta tables."_s, [&] {
+                for (const Table* table : {&MetaTables::Metadata(), &MetaTables::SyncStatus()})
+                    connection.Execute(u"DROP TABLE IF EXISTS "_s + Sql::Identifier(table->TableName));
+            });
+            for (const Table* table : MetaTables::All())
+                connection.Execute(table->BuildCreateTableStatement());
+            Migration::SetDatabaseVersion(connection);
+            database_.Metadata.Insert(
+                {{MetadataKey::CustomizingPackageVersion, installation.CustomizingPackageVersion}});
+            database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
+            database_.Metadata.SaveUserProperties(installation.UserProperties);
 
-        Log::LogDebug("Preparing data tables.");
-        database_.Tables.RemoveDataTables();
-        // Reading the model back proves that the next start can read it.
-        database_.Tables.CreateTablesWithFts(*database_.Metadata.Model());
-        // A model whose filters are invalid is refused here rather than at the first query.
-        database_.Commands.Current();
-        Log::LogDebug("Successfully created data tables.");
+            Log::LogDebug("Preparing data tables.");
+            database_.Tables.RemoveDataTables();
+            // Reading the model back proves that the next start can read it.
+            database_.Tables.CreateTablesWithFts(*database_.Metadata.Model());
+            // A model whose filters are invalid is refused here rather than at the first query.
+            database_.Commands.Current();
+            Log::LogDebug("Successfully created data tables.");
+        });
     });
 }
 

@@ -126,9 +126,12 @@ void MigrateDatabase(SqliteConnection& connection, MetadataStore& metadata, qint
 
     Log::LogInfo("Migrating from {} to {}.", currentVersion, RequiredVersion);
     try {
-        connection.Atomically([&] {
-            RunSteps(connection, metadata, currentVersion);
-            SetDatabaseVersion(connection);
+        // Also while the holder of a transaction that a restore ended is unfinished: the file is not its.
+        connection.AsConnection([&] {
+            connection.Atomically([&] {
+                RunSteps(connection, metadata, currentVersion);
+                SetDatabaseVersion(connection);
+            });
         });
     } catch (...) {
         throw CorruptDatabaseException::New(Format("Migration from {} to {} failed.", currentVersion, RequiredVersion),

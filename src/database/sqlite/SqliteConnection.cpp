@@ -164,10 +164,13 @@ void SqliteConnection::RollbackToSavepoint(const QString& name) {
 void SqliteConnection::Atomically(const std::function<void()>& work) {
     const bool isNested = transactionBegun_;
     QString savepoint;
-    if (isNested)
+    if (isNested) {
         savepoint = CreateSavepoint();
-    else
+    } else {
+        // A transaction of its own would commit what is refused outside one.
+        RequireWritesOutsideTransactions();
         Begin(Intent::Write);
+    }
 
     try {
         work();
@@ -220,14 +223,21 @@ void SqliteConnection::ThrowIfFileTakesNoWrites() {
     }
 }
 
-void SqliteConnection::AsConnection(const std::function<void()>& statement) {
-    const bool refuses = std::exchange(refusesWritesOutsideTransactions_, false);
-    const auto restore = qScopeGuard([&] { refusesWritesOutsideTransactions_ = refuses; });
-    statement();
+void SqliteConnection::RefuseWrites(Refusal refusal, QString reason) {
+    refusal_ = refusal;
+    refusalReason_ = std::move(reason);
+}
+
+void SqliteConnection::AsConnection(const std::function<void()>& statements) {
+    const Refusal refusal = std::exchange(refusal_, Refusal::None);
+    const auto restore = qScopeGuard([&] { refusal_ = refusal; });
+    statements();
 }
 
 void SqliteConnection::ThrowIfWriteWouldBeLost() {
     ThrowIfTransactionWasLost();
+    if (refusal_ == Refusal::All)
+        ThrowRefusal();
     // A transaction has been checked when it began.
     if (transactionBegun_)
         return;
@@ -236,10 +246,12 @@ void SqliteConnection::ThrowIfWriteWouldBeLost() {
 }
 
 void SqliteConnection::RequireWritesOutsideTransactions() const {
-    if (refusesWritesOutsideTransactions_) {
-        throw SqliteException(SQLITE_ABORT_ROLLBACK,
-                              u"The transaction was rolled back because the database was closed."_s);
-    }
+    if (refusal_ != Refusal::None)
+        ThrowRefusal();
+}
+
+void SqliteConnection::ThrowRefusal() const {
+    throw SqliteException(SQLITE_ABORT_ROLLBACK, refusalReason_);
 }
 
 void SqliteConnection::ThrowIfTransactionWasLost() const {

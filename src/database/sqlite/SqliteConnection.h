@@ -56,10 +56,16 @@ public:
     void Commit();
     void Rollback();
     bool IsInTransaction() const { return transactionBegun_; }
-    /// While set, a write outside a transaction is refused: the transaction of its holder may have been ended for it.
-    void RefuseWritesOutsideTransactions(bool refuse) { refusesWritesOutsideTransactions_ = refuse; }
+    /// Which writes are refused, because a holder's transaction or savepoint was ended for it and its next writes
+    /// would land where they do not belong: outside a transaction they would be committed one by one, and inside the
+    /// transaction that goes on they would be committed with it.
+    enum class Refusal { None, OutsideTransactions, All };
+    /// `reason` is the text of the refusal.
+    void RefuseWrites(Refusal refusal, QString reason = {});
     /// Throws while writes outside a transaction are refused.
     void RequireWritesOutsideTransactions() const;
+    /// Runs statements of the connection's own, such as the set-up of a new file, which no holder's refusal stops.
+    void AsConnection(const std::function<void()>& statements);
 
     /// Savepoints exist inside a transaction only. Returns the name.
     QString CreateSavepoint();
@@ -88,14 +94,14 @@ private:
     void ThrowIfFileTakesNoWrites();
     /// The check for a statement that writes.
     void ThrowIfWriteWouldBeLost();
-    /// Runs a statement of the connection's own, such as the start of a transaction, which no holder's refusal stops.
-    void AsConnection(const std::function<void()>& statement);
+    [[noreturn]] void ThrowRefusal() const;
 
     ThreadAffinity affinity_;
     QString path_;
     sqlite3* handle_ = nullptr;
     bool transactionBegun_ = false;
-    bool refusesWritesOutsideTransactions_ = false;
+    Refusal refusal_ = Refusal::None;
+    QString refusalReason_;
     quint64 savepointCount_ = 0;
     std::unordered_set<PreparedSQLiteCommand*> commands_;
     std::unordered_map<QString, std::unique_ptr<PreparedSQLiteCommand>> cache_;

@@ -68,6 +68,11 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
     } else if (finishType == TransactionFinishType::Rollback) {
         Rollback(entry);
     } else {
+        const auto inside = std::ranges::find(std::next(found), entries_.end(), Kind::Savepoint, &Entry::EntryKind);
+        if (inside != entries_.end()) {
+            throw InvalidOperationException(
+                Format("{} cannot be committed while {} inside it is open.", entry.ToString(), inside->ToString()));
+        }
         try {
             Commit(entry);
         } catch (...) {
@@ -85,12 +90,28 @@ void TransactionStack::AbortAll() {
     const Entry entry = *transaction;
     Log::LogWarn("{} is rolled back because the database is closed.", entry.ToString());
     endedEarly_.insert(entry.Id, TransactionFinishType::Rollback);
-    if (entry.Type != TransactionType::Read) {
-        abortedWriters_.insert(entry.Id);
-        abortedWritersFinished_.Reset();
-        connection_.RefuseWritesOutsideTransactions(true);
-    }
+    refusalReason_ = u"The transaction was rolled back because the database was closed."_s;
+    if (entry.Type != TransactionType::Read)
+        EndOnHoldersBehalf(entry.Id);
     Rollback(entry);
+}
+
+void TransactionStack::EndOnHoldersBehalf(const QString& id) {
+    abortedWriters_.insert(id);
+    UpdateRefusal();
+}
+
+void TransactionStack::UpdateRefusal() {
+    using enum SqliteConnection::Refusal;
+    if (abortedWriters_.isEmpty()) {
+        connection_.RefuseWrites(None);
+        abortedWritersFinished_.Set();
+        return;
+    }
+    abortedWritersFinished_.Reset();
+    // Inside a transaction that goes on, a holder's writes would be committed with it.
+    const bool goesOn = std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind) != entries_.end();
+    connection_.RefuseWrites(goesOn ? All : OutsideTransactions, refusalReason_);
 }
 
 Task<AsyncLockGuard> TransactionStack::LockOnceAbortedWritersFinishedAsync() {
@@ -185,6 +206,11 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
             Log::LogError("{} ends with {}, which is not the last one on the stack.", other.ToString(),
                           entry.ToString());
             endedEarly_.insert(other.Id, outcome);
+            // Nothing commits over an open savepoint, so this is a rollback, and its holder does not know yet.
+            abortedWriters_.insert(other.Id);
+            if (!abortedWriters_.contains(entry.Id))
+                refusalReason_ =
+                    Format("{} was rolled back with {} before it was finished.", other.ToString(), entry.ToString());
         } else {
             remaining.push_back(other);
         }
@@ -193,6 +219,7 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
         const std::lock_guard lock(entriesMutex_);
         entries_ = std::move(remaining);
     }
+    UpdateRefusal();
     if (entry.EntryKind == Kind::Transaction) {
         // In this order the waiting readers run before the next holder of the lock.
         noBackgroundWrite_.Set();
@@ -203,10 +230,8 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
 void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType) {
     const auto ended = endedEarly_.constFind(id);
     // Whichever way it finishes, the holder now knows that its transaction is gone.
-    if (abortedWriters_.remove(id) && abortedWriters_.isEmpty()) {
-        connection_.RefuseWritesOutsideTransactions(false);
-        abortedWritersFinished_.Set();
-    }
+    if (abortedWriters_.remove(id))
+        UpdateRefusal();
     if (ended == endedEarly_.cend()) {
         const QString message = Format("Transaction with id {} could not be found", id);
         Log::LogFatal(message);

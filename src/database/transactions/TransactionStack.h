@@ -31,12 +31,16 @@ public:
     Task<QString> CreateSavepointAsync();
 
     /// What cannot be committed is rolled back. Rolling back what was rolled back on the holder's behalf succeeds.
+    ///
+    /// Nothing is committed while a savepoint inside it is open, since that would commit part of the savepoint's work:
+    /// the refusal leaves everything open. A rollback also ends the savepoints inside it, and until their holders have
+    /// finished them, their next writes are refused as those of `AbortAll` are.
     void Finish(const QString& id, TransactionFinishType finishType);
 
     /// Rolls back whatever is open, because the file is about to go. The holders learn of it when they commit, and
-    /// until the holder of a write has finished, no write runs outside a transaction: its next ones would otherwise
-    /// land one by one in the file that comes next. Nor does a transaction start until then, as they would land in
-    /// that one and be committed with it, half a save without the rest.
+    /// until each holder of a write or savepoint has finished, no write runs outside a transaction: its next ones
+    /// would otherwise land one by one in the file that comes next. Nor does a transaction start until then, as they
+    /// would land in that one and be committed with it, half a save without the rest.
     void AbortAll();
 
     /// Queues for the transaction lock and runs `work` while it holds it.
@@ -78,7 +82,7 @@ private:
         std::shared_ptr<ITransactionDetails> Details = {};
     };
 
-    /// The transaction lock, once no holder of a write that `AbortAll` ended is left.
+    /// The transaction lock, once no holder of a write that was ended on its behalf is left.
     Task<AsyncLockGuard> LockOnceAbortedWritersFinishedAsync();
     bool IsSuppressed(TransactionSource source, TransactionType type) const;
     bool HasEditingSession() const;
@@ -88,6 +92,10 @@ private:
     /// Also removes the savepoints above the entry, which SQLite ends with it.
     void Remove(const Entry& entry, TransactionFinishType outcome);
     void FinishEndedEntry(const QString& id, TransactionFinishType finishType);
+    /// The holder of `id` writes nothing until it has finished it.
+    void EndOnHoldersBehalf(const QString& id);
+    /// Tells the connection which writes the unfinished holders of ended entries make it refuse.
+    void UpdateRefusal();
 
     SqliteConnection& connection_;
     DatabaseSeal seal_;
@@ -103,8 +111,10 @@ private:
     std::vector<Entry> entries_;
     /// What became of the entries that ended before their holders finished them.
     QHash<QString, TransactionFinishType> endedEarly_;
-    /// The holders of writes that `AbortAll` ended and that have not finished yet.
+    /// The holders of writes and savepoints that were ended on their behalf and that have not finished yet.
     QSet<QString> abortedWriters_;
+    /// Why their writes are refused.
+    QString refusalReason_;
     /// Set while `abortedWriters_` is empty.
     AsyncEvent abortedWritersFinished_{true};
 };

@@ -54,11 +54,15 @@ TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothi
         database.Setup();
         Await(database->BackUpDatabaseAsync());
         const QString session = database.StartWrite();
+        const QString save = Await(database->CreateSavepointAsync());
         replace();
 
         // The connection's own statements still run, such as the checkpoint for a copy of the file.
         EXPECT_EQ(Await(database->GetDbFileInfoAsync()).FullName(), database.Path());
         EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
+        // Nor does a write that would be a transaction of its own.
+        EXPECT_THROWS(Await(database->InsertMetadataRecordsAsync({{"half", "a save"}})), Exception,
+                      "because the database was closed");
         // Nor does a savepoint for its next write open a transaction of its own there.
         std::optional<QString> nested;
         EXPECT_THROWS(nested = Await(database->CreateSavepointAsync()), Exception, "because the database was closed");
@@ -67,6 +71,11 @@ TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothi
         EXPECT_EQ(database.Count("$Modification"), 0);
         EXPECT_EQ(database.Count("$ModificationBlock"), 0);
         Await(database->RollbackTransactionAsync(session));
+        // The savepoint's holder has not finished yet.
+        EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
+        Await(database->RollbackToSavepointAsync(save));
+        EXPECT_EQ(database.Count("$Modification"), 0);
+        EXPECT_EQ(database.Column("SELECT Key FROM `$Metadata` WHERE Key = 'half'"), ValueList());
         database.Save(Order, "next save");
         EXPECT_EQ(SavedValues(), ValueList{"next save"});
     }

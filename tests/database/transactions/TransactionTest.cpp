@@ -122,18 +122,46 @@ TEST_F(TransactionTest, ASavepointOnItsOwnHoldsOtherTransactionsBack) {
     EXPECT_EQ(Committed(), ValueList{"a"});
 }
 
-TEST_F(TransactionTest, ASavepointThatItsTransactionOutranReportsWhatReallyHappened) {
-    const QString committed = Start(Customizing, TransientContext);
-    const QString saved = Await(database->CreateSavepointAsync());
-    Await(database->CommitTransactionAsync(committed));
-    EXPECT_THROWS(Await(database->RollbackToSavepointAsync(saved)), DatabaseException, "already committed");
-    Await(database->ReleaseSavepointAsync(saved));
+// Committing over an open savepoint would commit part of its work, and its holder's next writes would run on their own.
+TEST_F(TransactionTest, NothingCommitsOverASavepointThatIsStillOpen) {
+    for (const bool aroundASavepoint : {false, true}) {
+        const QString session = Start(Customizing, TransientContext);
+        const QString outer = aroundASavepoint ? Await(database->CreateSavepointAsync()) : session;
+        const QString save = Await(database->CreateSavepointAsync());
+        Put("half");
+        EXPECT_THROWS(Await(database->CommitTransactionAsync(outer)), Exception, "inside it is open");
+        Put("rest");
+        Await(database->ReleaseSavepointAsync(save));
+        if (aroundASavepoint)
+            Await(database->ReleaseSavepointAsync(outer));
+        EXPECT_EQ(Committed(), ValueList());
+        Await(database->CommitTransactionAsync(session));
+        EXPECT_EQ(Committed(), (ValueList{"half", "rest"}));
+        Await(database->InsertMetadataRecordsAsync({{"half", "done"}, {"rest", "done"}}));
+    }
+}
 
-    const QString discarded = Start(Customizing, TransientContext);
-    const QString lost = Await(database->CreateSavepointAsync());
-    Await(database->RollbackTransactionAsync(discarded));
-    EXPECT_THROWS(Await(database->ReleaseSavepointAsync(lost)), DatabaseException, "already rolled back");
-    Await(database->RollbackToSavepointAsync(lost));
+// Its writes carry no mark of whose they are: outside a transaction they would be committed one by one, and in the
+// transaction that goes on, with it.
+TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUntilItHasFinished) {
+    for (const bool transactionGoesOn : {false, true}) {
+        const QString session = Start(Customizing, TransientContext);
+        const QString outer = transactionGoesOn ? Await(database->CreateSavepointAsync()) : session;
+        const QString save = Await(database->CreateSavepointAsync());
+        Put("discarded");
+        Await(database->RollbackTransactionAsync(outer));
+        const Task<QString> next = database->StartTransactionAsync(Background, Write);
+
+        EXPECT_THROWS(Put("half a save"), Exception, "before it was finished");
+        EXPECT_TRUE(IsWaiting(next));
+        EXPECT_THROWS(Await(database->ReleaseSavepointAsync(save)), DatabaseException, "already rolled back");
+        if (transactionGoesOn) {
+            Put("after it");
+            Await(database->CommitTransactionAsync(session));
+        }
+        Await(database->CommitTransactionAsync(Await(next)));
+        EXPECT_EQ(Committed(), transactionGoesOn ? ValueList{"after it"} : ValueList());
+    }
 }
 
 TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
