@@ -201,6 +201,39 @@ TEST_F(WebSignIn, ASingleEnvironmentSkipsItsScreen) {
     EXPECT_TRUE(std::dynamic_pointer_cast<WaitingForLoginUiViewModel>(signIn.host->Container()->CurrentScreen()));
 }
 
+// The keys are where the provider's page put its focus as it opens, and Tab goes from the close button above the page
+// through it to the button below, and back.
+TEST_F(WebSignIn, ThePageHasTheKeysAndTabPassesThroughItInOrder) {
+    Task<> dialogue = StartSignInAsync();
+    signIn.window.Click("azureAd");
+    const auto focus = [&] { return signIn.window.Window().activeFocusItem(); };
+    const auto isInPage = [&] { return Page()->isAncestorOf(focus()); };
+    const auto pageFocus = [&] { return Eval("document.activeElement.id").AsString(); };
+    const auto& users = backend.Auth().Settings().Users;
+    WaitUntil(isInPage);
+    EXPECT_EQ(pageFocus(), users.first().Id);
+
+    // Before the first account lies the close button, and before that, round the card, the button below the page.
+    signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    WaitUntil([&] { return focus()->objectName() == "header.close"; });
+    signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus()->objectName(), "footer.openin");
+    // Into the page from below, at its last account, and through the others up to the first.
+    for (qsizetype user = users.size() - 1; user >= 0; --user) {
+        signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        WaitUntil([&] { return isInPage() && pageFocus() == users[user].Id; });
+    }
+    signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    WaitUntil([&] { return focus()->objectName() == "header.close"; });
+    signIn.window.PressKey(Qt::Key_Tab);
+    WaitUntil([&] { return isInPage() && pageFocus() == users.first().Id; });
+
+    signIn.window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(signIn.window.TextOf("EnvironmentSelection.title"), "Welcome, Maya!");
+    states->Exit.Cancel();
+    Await(std::move(dialogue));
+}
+
 class WebSignInOnAPhone : public WebSignIn {
 protected:
     WebSignInOnAPhone() : WebSignIn({.Size = {390, 780}, .Idiom = FormFactor::Phone}) {}
@@ -270,18 +303,9 @@ TEST_F(WebSignIn, TheFirstResultWinsWhereverItComesFrom) {
     Page()->SetUri(QUrl("tambrelauth://elsewhere/path?code=2#x"));
     EXPECT_EQ(Await(std::move(result)).Response, "tambrelauth://elsewhere/path?code=2#x");
 
-    // The buttons come first for the Tab key, and Escape closes the page as its close button does, also from inside
-    // the page, which keeps the keys it is given.
+    // Escape closes the page as its close button does, also from inside the page, which keeps the keys it is given.
     result = pageBrowser.InvokeAsync(options, {});
     signIn.window.Find("WebView");
-    QStringList reached;
-    for (int step = 0; step < 2; ++step) {
-        signIn.window.PressKey(Qt::Key_Tab);
-        reached << signIn.window.Window().activeFocusItem()->objectName();
-    }
-    EXPECT_EQ(reached, QStringList({"header.close", "footer.openin"}));
-    // Into the page, whose items are the browser's own and are not looked at.
-    signIn.window.PressKey(Qt::Key_Tab);
     signIn.window.PressKey(Qt::Key_Escape);
     EXPECT_EQ(Await(std::move(result)).ResultType, BrowserResultType::UserCancel);
     signIn.window.WaitUntilGone("WebView");

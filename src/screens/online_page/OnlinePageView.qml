@@ -42,6 +42,7 @@ Rectangle {
             objectName: "WebView"
             anchors.fill: parent
             visible: !root.viewModel.IsErrorVisible
+            isPageContent: true
             uri: root.viewModel.Uri
             usesApplicationCookies: true
             webViewCustomJavaScript: root.viewModel.WebViewCustomJavaScript

@@ -12,7 +12,10 @@
 
 namespace Korvid {
 
-HybridWebView::HybridWebView(QQuickItem* parent) : QQuickItem(parent) {}
+// A scope, so that whoever gives the view the focus gives it to the browser inside it.
+HybridWebView::HybridWebView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemIsFocusScope);
+}
 
 HybridWebView::~HybridWebView() = default;
 
@@ -134,6 +137,8 @@ bool HybridWebView::eventFilter(QObject* watched, QEvent* event) {
 void HybridWebView::componentComplete() {
     thread_.Check();
     QQuickItem::componentComplete();
+    if (isPageContent_)
+        setFocus(true);
     try {
         renderer_ = WebRendererLibrary::CreateRenderer(*this);
     } catch (...) {

@@ -49,6 +49,10 @@ class HybridWebView : public QQuickItem, public LifetimeBound {
     /// Lets what lies under the view show where the page draws no background of its own, instead of white. Only read
     /// when the browser starts.
     Q_PROPERTY(bool isTransparent MEMBER isTransparent_ NOTIFY isTransparentChanged)
+    /// The page is about what the view shows, as a sign-in page is: the view takes the focus of its scope, so that its
+    /// page gives the browser the keys as it comes, and the window's focus keeper counts the browser as a control of
+    /// the page rather than as the place of last resort. Only read when the view is completed.
+    Q_PROPERTY(bool isPageContent MEMBER isPageContent_ NOTIFY isPageContentChanged)
     VIEW_PROPERTY(bool, canGoBack, CanGoBack, NOTIFY historyChanged)
     VIEW_PROPERTY(bool, canGoForward, CanGoForward, NOTIFY historyChanged)
 
@@ -99,6 +103,7 @@ Q_SIGNALS:
     void cookiesChanged();
     void isContentInertChanged();
     void isTransparentChanged();
+    void isPageContentChanged();
     void historyChanged();
 
     /// Before the view goes to an address, and before any frame hands one to another application.
@@ -134,6 +139,7 @@ private:
     QString customJavaScript_;
     bool isContentInert_ = false;
     bool isTransparent_ = false;
+    bool isPageContent_ = false;
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
     std::unique_ptr<IWebViewRenderer> renderer_;

@@ -77,6 +77,8 @@ protected:
 TEST_P(OnlinePageWindowTest, APageFindsExactlyTheHostsFourMembersAndGetsWhatItsDialogsAnswered) {
     Open(u"bridge"_s);
     window.SaveInBothThemes(u"online_page/bridge-"_s + GetParam().Name);
+    // The page is what the user came for: the keys are in it, not on the header's back button.
+    WaitUntil([&] { return View().isAncestorOf(window.Window().activeFocusItem()); });
 
     RunInPage(u"scan()"_s);
     WaitForTitle(u"scanned {\"Code\":\"4006381333931\",\"Format\":\"EAN_13\",\"Data\":\"\"}"_s);

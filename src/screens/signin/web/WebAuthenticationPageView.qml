@@ -58,6 +58,22 @@ PopupView {
             }
         }
 
+        // Between the two bars in the order of the Tab key too. It has the keys as the page opens: the provider's
+        // page puts its own focus where the user begins, as on the first account.
+        HybridWebView {
+            objectName: "WebView"
+            y: header.height
+            width: card.width
+            height: footer.y - y
+            isPageContent: true
+            uri: root.viewModel.Uri
+            usesApplicationCookies: true
+            onUriChanged: root.viewModel.Uri = uri
+            onShouldOverrideUrlLoading: request => {
+                request.handled = root.viewModel.ShouldOverrideUrlLoading(request.uri);
+            }
+        }
+
         Item {
             id: footer
 
@@ -87,18 +103,5 @@ PopupView {
             }
         }
 
-        // Last in the order of the Tab key, which the page keeps to itself once it has it.
-        HybridWebView {
-            objectName: "WebView"
-            y: header.height
-            width: card.width
-            height: footer.y - y
-            uri: root.viewModel.Uri
-            usesApplicationCookies: true
-            onUriChanged: root.viewModel.Uri = uri
-            onShouldOverrideUrlLoading: request => {
-                request.handled = root.viewModel.ShouldOverrideUrlLoading(request.uri);
-            }
-        }
     }
 }

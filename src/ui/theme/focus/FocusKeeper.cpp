@@ -78,10 +78,11 @@ bool IsTextInput(const QQuickItem* item) {
     return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
 
-/// A browser keeps the keys that it does not use, Escape among them, so a page lands in one only if it has nothing
-/// else.
+/// A browser beside a page's own controls, where the page lands only if it has nothing else. A page that is about
+/// what its web view shows says so (`isPageContent: true` on the view), and its browser is a control like any other.
 bool IsBrowser(const QQuickItem* item) {
-    return item->inherits("QQuickWebEngineView");
+    return item->inherits("QQuickWebEngineView") &&
+           !(item->parentItem() && item->parentItem()->property("isPageContent").toBool());
 }
 
 /// Part of a page's frame rather than what the page is about (its back or close button, the assistant), as its first

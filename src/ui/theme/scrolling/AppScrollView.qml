@@ -18,7 +18,13 @@ Flickable {
     property real topPadding: padding
     property real rightPadding: padding
     property real bottomPadding: padding
+    // What lies over the viewport's top and bottom edges, as a page's header and footer lie over its list: what gets
+    // the focus is revealed clear of them.
+    property real topInset
+    property real bottomInset
 
+    // A requested scroll waits for the next frame or glides.
+    readonly property bool isScrolling: scroller.isBusy
     readonly property Item child: holder.children.length > 0 ? holder.children[0] : null
     readonly property bool scrollsHorizontally: orientation === ScrollOrientation.Horizontal
                                                 || orientation === ScrollOrientation.Both
@@ -35,6 +41,7 @@ Flickable {
     }
 
     // `position` is a value of ScrollToPosition.
+    // `MakeVisible` keeps the item clear of the insets.
     function scrollToItem(item: Item, position: int, animated: bool) {
         scroller.request(() => scroller.offsetsFor(item, position), animated);
     }
@@ -92,6 +99,8 @@ Flickable {
         id: scroller
 
         view: root
+        topInset: root.topInset
+        bottomInset: root.bottomInset
         onFinished: root.scrollFinished()
     }
 

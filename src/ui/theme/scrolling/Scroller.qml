@@ -6,9 +6,13 @@ QtObject {
     id: root
 
     required property Flickable view
+    // What covers the view's top and bottom edges.
+    property real topInset
+    property real bottomInset
     // A function that gives the offsets, while a request waits.
     property var pendingTarget: null
     property bool isAnimated
+    readonly property bool isBusy: pendingTarget !== null || glide.running
 
     // Content that was added just now has its place only after the window's next layout.
     readonly property Connections layout: Connections {
@@ -88,17 +92,21 @@ QtObject {
         if (!item?.parent || !holds(item))
             return Qt.point(view.contentX, view.contentY);
         const origin = item.mapToItem(view.contentItem, 0, 0);
-        return Qt.point(offsetFor(origin.x, item.width, view.contentX, view.width, position),
-                        offsetFor(origin.y, item.height, view.contentY, view.height, position));
+        return Qt.point(offsetFor(origin.x, item.width, view.contentX, view.width, position, 0, 0),
+                        offsetFor(origin.y, item.height, view.contentY, view.height, position,
+                                  root.topInset, root.bottomInset));
     }
 
-    function offsetFor(start: real, length: real, current: real, viewport: real, position: int): real {
+    // An item that is made visible lies between what covers the two edges, its start first if it is longer than
+    // that.
+    function offsetFor(start: real, length: real, current: real, viewport: real, position: int, startInset: real,
+                       endInset: real): real {
         const atEnd = start + length - viewport;
         switch (position) {
         case ScrollToPosition.Start: return start;
         case ScrollToPosition.Center: return (start + atEnd) / 2;
         case ScrollToPosition.End: return atEnd;
-        default: return Math.min(start, Math.max(current, atEnd));
+        default: return Math.min(start - startInset, Math.max(current, atEnd + endInset));
         }
     }
 }

@@ -34,6 +34,8 @@ WebEngineView {
     }
 
     anchors.fill: parent
+    // The one item of its view's focus scope.
+    focus: true
     backgroundColor: root.isTransparent ? "transparent" : "white"
     settings.autoLoadIconsForPage: false
     settings.errorPageEnabled: false

@@ -3,6 +3,8 @@
 #include "ui/pages/footers/FooterViewsTest.h"
 #include "ui/theme/tracking/IUsageTracker.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -88,6 +90,25 @@ TEST_P(ActionFooterViewsTest, ShowsTheCaptionsOfTheSideButtonsThatALaterUpdateGi
         EXPECT_TRUE(window.BoundsOf(button).contains(window.BoundsOf(captions[0]))) << button;
     }
     SaveInBothThemes(Name("late-captions-"));
+}
+
+// What a screen reader says of a side button is its caption, also where the footer is too narrow to show it, as on a
+// page beside the menu's rail on a laptop of 1280x800 at 200 %.
+TEST_P(ActionFooterViewsTest, EachSideButtonKeepsItsCaptionAsItsName) {
+    const Kind& kind = std::get<Kind>(GetParam());
+    const bool isNarrow = std::get<WindowForm>(GetParam()).Name == "desktop";
+    if (isNarrow)
+        window.Resize({560, 400});
+    ShowFooter(Apply(Footer()));
+    if (isNarrow)
+        SaveInBothThemes(Name("narrow-"));
+    for (const auto& [button, caption] : {std::pair{kind.MenuButton, "More"}, std::pair{kind.ActionButton, "Share"}}) {
+        if (isNarrow)
+            EXPECT_TRUE(window.FindAll("caption", window.Find(button)).isEmpty()) << button;
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(window.Find(button));
+        ASSERT_NE(accessible, nullptr) << button;
+        EXPECT_EQ(accessible->text(QAccessible::Name), caption) << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Forms)),

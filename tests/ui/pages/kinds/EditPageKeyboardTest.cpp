@@ -1,4 +1,5 @@
 #include "support/ui/WindowForm.h"
+#include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/kinds/EditPageTest.h"
 #include "ui/theme/hosting/PageContext.h"
 
@@ -89,6 +90,76 @@ TEST_P(EditPageKeyboardTest, AClickWhileALeftFieldStillCommitsReachesThePageOnce
     WaitUntil([&] { return !Saves().isEmpty(); });
     EXPECT_EQ(Saves(), QStringList{uR"({"minutes":60,"note":"Replaced the water filter"})"_s});
 }
+
+/// An order's fields, more than a laptop's screen at 200 % holds above the footer.
+constexpr auto LongOrder = R"(() => ({ type: 'editPage',
+    props: { id: 'order', title: 'Order 1042', mode: 'edit', saveAsync: async () => {} },
+    children: [{ type: 'tab', props: { id: 'fields', caption: 'Fields' }, children:
+        Array.from({ length: 24 }, (_, i) => ({ type: 'textEdit', id: 'f' + i, props: { caption: 'Field ' + i } })) }] }))";
+
+/// Each field that Tab reaches comes to rest between the header and the footer that lie over the page's list, at
+/// 100 % and at 200 % on a screen of 1280x800.
+class RevealTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
+protected:
+    RevealTest() : EditPageTest(GetParam().Window) {}
+
+    /// The id of the field that holds the item.
+    static QString FieldOf(const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (item->objectName().startsWith(u"textEdit:"_s))
+                return item->objectName();
+        }
+        return {};
+    }
+};
+
+TEST_P(RevealTest, EveryFieldThatTabReachesLiesInWhatTheHeaderAndFooterLeave) {
+    host = OpenPage(QString::fromUtf8(LongOrder));
+    const auto shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+    stack->Top = shown;
+    window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+    shown->NotifyGetVisible();
+    WaitUntil([&] { return window.IsShown(u"primaryButton"_s); });
+    QQuickItem* const scroll = window.Find(u"ScrollView"_s);
+    BasePage* page = nullptr;
+    for (QQuickItem* item = scroll; item && !page; item = item->parentItem())
+        page = qobject_cast<BasePage*>(item);
+    ASSERT_NE(page, nullptr);
+    const auto body = [&] { return page->mapRectToScene(page->BodyBounds()); };
+    ASSERT_GT(scroll->property("contentHeight").toReal(), 2 * scroll->height()) << "the fields must not fit";
+
+    QSet<QString> reached;
+    while (reached.size() < 24) {
+        window.PressKey(Qt::Key_Tab);
+        QQuickItem* const focused = window.Window().activeFocusItem();
+        if (!scroll->isAncestorOf(focused))
+            continue;
+        const QString field = FieldOf(focused);
+        ASSERT_FALSE(field.isEmpty()) << focused->objectName().toStdString();
+        if (reached.contains(field))
+            continue;
+        reached.insert(field);
+        const auto isInBody = [&] { return body().contains(focused->mapRectToScene(focused->boundingRect())); };
+        WaitUntil([&] { return !scroll->property("isScrolling").toBool(); });
+        window.Settle();
+        EXPECT_TRUE(isInBody()) << field.toStdString() << " at "
+                                << testing::PrintToString(focused->mapRectToScene(focused->boundingRect()))
+                                << " outside " << testing::PrintToString(body());
+    }
+    // And back up again, to the first, under the header.
+    QQuickItem* focused = nullptr;
+    do {
+        window.PressKey(Qt::Key_Backtab);
+        focused = window.Window().activeFocusItem();
+    } while (FieldOf(focused) != u"textEdit:f0"_s);
+    WaitUntil([&] { return !scroll->property("isScrolling").toBool(); });
+    EXPECT_TRUE(body().contains(focused->mapRectToScene(focused->boundingRect())));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RevealTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {1280, 800}}},
+                                         WindowForm{u"desktop_at_200"_s, {.Size = {640, 400}}}),
+                         WindowFormName);
 
 INSTANTIATE_TEST_SUITE_P(, EditPageKeyboardTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 700}}},

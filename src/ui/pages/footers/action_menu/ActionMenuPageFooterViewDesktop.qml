@@ -38,7 +38,7 @@ Rectangle {
             rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
             button: root.viewModel.LeftButton
             primaryImageSource: Icon.MoreCircle
-            caption: root.isFull ? root.viewModel.LeftButton.Caption : ""
+            fullCaption: root.viewModel.LeftButton.Caption
         }
 
         FooterDesktopSideButton {
@@ -48,7 +48,7 @@ Rectangle {
             rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
             button: root.viewModel.RightButton
             primaryImageSource: root.viewModel.RightButton.Source
-            caption: root.isFull ? root.viewModel.RightButton.Caption : ""
+            fullCaption: root.viewModel.RightButton.Caption
         }
     }
 

@@ -35,7 +35,7 @@ Rectangle {
             isFull: root.isFull
             button: root.viewModel.LeftOuterButton
             primaryImageSource: Icon.MoreCircle
-            caption: root.isFull ? root.viewModel.LeftOuterButton.Caption : ""
+            fullCaption: root.viewModel.LeftOuterButton.Caption
             leftPadding: root.isFull ? 0 : Spacing.Gap8
             rightPadding: root.isFull ? Spacing.Gap12 : Spacing.Gap8
         }
@@ -45,7 +45,7 @@ Rectangle {
             isFull: root.isFull
             button: root.viewModel.RightOuterButton
             primaryImageSource: root.viewModel.RightOuterButton.Source
-            caption: root.isFull ? root.viewModel.RightOuterButton.Caption : ""
+            fullCaption: root.viewModel.RightOuterButton.Caption
             leftPadding: root.isFull ? Spacing.Gap4 : Spacing.Gap8
             rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
         }

@@ -40,7 +40,7 @@ Rectangle {
             Tracking.track: true
             button: root.viewModel.LeftOuterButton
             primaryImageSource: Icon.MoreCircle
-            caption: root.isFull ? root.viewModel.LeftOuterButton.Caption : ""
+            fullCaption: root.viewModel.LeftOuterButton.Caption
         }
 
         FooterDesktopSideButton {
@@ -51,7 +51,7 @@ Rectangle {
             Tracking.track: true
             button: root.viewModel.LeftInnerButton
             primaryImageSource: Icon.ArrowLeft
-            caption: root.isFull ? Texts.general("Previous") : ""
+            fullCaption: Texts.general("Previous")
             svgFillColor: root.viewModel.LeftInnerButton.IsEnabled ? Theme.Neutral_Intensity600
                                                                    : Theme.Neutral_Intensity300
         }
@@ -64,7 +64,7 @@ Rectangle {
             Tracking.track: true
             button: root.viewModel.RightInnerButton
             primaryImageSource: Icon.ArrowRight
-            caption: root.isFull ? Texts.general("Next") : ""
+            fullCaption: Texts.general("Next")
             svgFillColor: root.viewModel.RightInnerButton.IsEnabled ? Theme.Neutral_Intensity600
                                                                     : Theme.Neutral_Intensity300
         }
@@ -76,7 +76,7 @@ Rectangle {
             Tracking.track: true
             button: root.viewModel.RightOuterButton
             primaryImageSource: Icon.ListBranches
-            caption: root.isFull ? Texts.general("Navigation") : ""
+            fullCaption: Texts.general("Navigation")
             rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
         }
 

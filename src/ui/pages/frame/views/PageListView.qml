@@ -23,6 +23,10 @@ Item {
         // Names the region for a screen reader; Tab goes past it to the cards, which the view scrolls to.
         Accessible.name: root.tabViewModel.Caption || Texts.general("Accessible_PageContent")
         anchors.fill: parent
+        // The page's header and footer lie over the list, which scrolls under them. The footer's height, not its
+        // place: it slides in from below the page.
+        topInset: root.page.headerBounds.bottom
+        bottomInset: root.page.footerBounds.height
         leftPadding: Spacing.Gap16
         rightPadding: Spacing.Gap16
 

@@ -21,6 +21,7 @@ Rectangle {
         objectName: "WebView"
         anchors.fill: parent
         isTransparent: true
+        isPageContent: true
     }
 
     HtmlReportStepController {
