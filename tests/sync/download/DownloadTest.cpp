@@ -439,6 +439,35 @@ TEST_F(DownloadTest, ATypeThatIgnoresTheCancellationIsAbandoned) {
     mayGoOn.TrySetCompleted();
 }
 
+TEST_F(DownloadTest, ACancelledRunEndsOnlyAfterTheWriteUnderWayAndTheNextRunFindsNothingOfItLater) {
+    ManualTimers timers;
+    const TaskCompletionSource<> isWriting, mayGoOn;
+    // Holds the database thread after a chunk's rows went in and before its commit, past every cancellation check.
+    log.When("Database upsert took", [=] {
+        isWriting.TrySetCompleted();
+        mayGoOn.GetTask().WaitFor(TestPatience);
+    });
+    const CancellationSource cancellation;
+    const Task<> download = StartDownloadAsync(Request(Delta), cancellation.Token());
+    Await(isWriting.GetTask());
+    cancellation.Cancel();
+    timers.WaitForDelay(RecordDownload::CancellationPatience);
+    timers.Advance(RecordDownload::CancellationPatience);
+
+    WaitUntil([&] { return download.IsCompleted() || log.Contains("Waiting for the writes under way"); });
+    EXPECT_FALSE(download.IsCompleted()) << "the run ended while its write could still commit";
+    mayGoOn.TrySetCompleted();
+    EXPECT_THROWS(Await(download), OperationCanceledException, "Some may be hung.");
+    const qint64 writtenByTheRun = RowCount(LocalStatus::Upserted);
+    EXPECT_GT(writtenByTheRun, 0);
+
+    Await(OnSyncThread([] {}));
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), writtenByTheRun);
+    Sync();
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+    EXPECT_EQ(log.Text(LogLevel::Warn), "");
+}
+
 TEST(PreservedResponses, RefusesATypeNameThatLeadsOutOfItsFolder) {
     const QTemporaryDir folder;
     PreservedResponses preserved(std::make_shared<FileManager>(folder.path()));
