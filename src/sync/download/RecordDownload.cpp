@@ -1,5 +1,6 @@
 #include "sync/download/RecordDownload.h"
 
+#include "data/conversion/HubValueException.h"
 #include "database/facades/IDatabaseManagerSync.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DatabaseExceptions.h"
@@ -158,8 +159,13 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {
-        // Which type failed; its cause is written once, where the run's failure is mapped.
-        Log::LogError("Failed to load '{}'", businessObjectType);
+        // What failed; its cause is written once, where the run's failure is mapped. An answer holds the records of
+        // the types below its own, so a record that could not be read is named by its own type.
+        if (const HubValueException* value = HubValueException::Find(std::current_exception()))
+            Log::LogError("Failed to load '{}' '{}' of the answer for '{}'", value->Type(), value->Uid(),
+                          businessObjectType);
+        else
+            Log::LogError("Failed to load '{}'", businessObjectType);
         throw;
     }
 }

@@ -192,6 +192,18 @@ TEST_F(DownloadTest, AValueThatNoColumnHoldsFailsThePartOfTheRunThatHoldsItAsAFa
     }
 }
 
+// The answer for the orders holds their time entries: the stage's line names the record that failed, not the answer.
+TEST_F(DownloadTest, AValueThatFailsInAnAnswerOfAnotherTypeNamesItsOwnRecord) {
+    backend.Faults().Next(Queries("Order"), Fault::Rewritten([](QByteArray body) {
+                              return WithFirstValue(std::move(body), "Minutes", R"("ninety")");
+                          }));
+    EXPECT_THROW(Download(), HubValueException);
+    const QStringList lines = log.Messages().filter(u"Failed to load"_s);
+    ASSERT_EQ(lines.size(), 1) << log.Text(LogLevel::Error);
+    EXPECT_TRUE(lines[0].startsWith(u"Failed to load 'TimeEntry' 'TimeEntry-"_s)) << lines[0];
+    EXPECT_TRUE(lines[0].endsWith(u"' of the answer for 'Order'"_s)) << lines[0];
+}
+
 TEST_F(DownloadTest, ARecordThatComesTwiceInOneAnswerEndsAsItsLaterCopySays) {
     Sync(Full);
     const auto downloadWith = [&](const char* first, const char* second) {
