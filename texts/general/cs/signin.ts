@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>Přihlašovací služba s aktuálním nastavením Tambrel nepřijímá. Informujte prosím správce.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>Přihlašovací služba vyžaduje, abyste se na její stránce přihlásili znovu. Stiskněte tlačítko a zadejte přihlašovací údaje.</translation></message>
     <message id="SignInRefused_Other"><translation>Přihlašovací služba přihlášení odmítla („{0}“). Informujte prosím správce.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>Přihlašovací stránka není dostupná</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Přihlašovací služba neodpověděla ({0}). Zkontrolujte připojení zařízení a zkuste to znovu; pokud připojení funguje, služba může být dočasně nedostupná.</translation></message>
 </context>
 </TS>

@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>Der Anmeldedienst akzeptiert Tambrel mit den aktuellen Einstellungen nicht. Bitte wenden Sie sich an Ihren Administrator.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>Der Anmeldedienst verlangt, dass Sie sich auf seiner Seite erneut anmelden. Drücken Sie die Schaltfläche und geben Sie Ihre Anmeldedaten ein.</translation></message>
     <message id="SignInRefused_Other"><translation>Der Anmeldedienst hat die Anmeldung abgelehnt („{0}“). Bitte wenden Sie sich an Ihren Administrator.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>Die Anmeldeseite ist nicht erreichbar</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Der Anmeldedienst hat nicht geantwortet ({0}). Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut; steht die Verbindung, ist der Dienst womöglich vorübergehend nicht erreichbar.</translation></message>
 </context>
 </TS>

@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>The sign-in service does not accept Tambrel with its current settings. Please tell your administrator.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>The sign-in service needs you to sign in on its page again. Press the button and enter your login data.</translation></message>
     <message id="SignInRefused_Other"><translation>The sign-in service refused the sign-in ("{0}"). Please tell your administrator.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>The sign-in page cannot be reached</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>The sign-in service did not answer ({0}). Check the device's connection and try again; if the connection works, the service may be down for a while.</translation></message>
 </context>
 </TS>

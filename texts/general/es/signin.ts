@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>El servicio de inicio de sesión no acepta Tambrel con su configuración actual. Avise a su administrador.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>El servicio de inicio de sesión necesita que vuelva a iniciar sesión en su página. Pulse el botón e introduzca sus datos de acceso.</translation></message>
     <message id="SignInRefused_Other"><translation>El servicio de inicio de sesión rechazó el inicio de sesión («{0}»). Avise a su administrador.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>No se puede acceder a la página de inicio de sesión</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>El servicio de inicio de sesión no respondió ({0}). Compruebe la conexión del dispositivo y vuelva a intentarlo; si la conexión funciona, puede que el servicio no esté disponible por un tiempo.</translation></message>
 </context>
 </TS>

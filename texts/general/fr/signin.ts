@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>Le service de connexion n'accepte pas Tambrel avec ses réglages actuels. Veuillez prévenir votre administrateur.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>Le service de connexion vous demande de vous reconnecter sur sa page. Appuyez sur le bouton et saisissez vos identifiants.</translation></message>
     <message id="SignInRefused_Other"><translation>Le service de connexion a refusé la connexion (« {0} »). Veuillez prévenir votre administrateur.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>La page de connexion est injoignable</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Le service de connexion n'a pas répondu ({0}). Vérifiez la connexion de l'appareil et réessayez ; si la connexion fonctionne, le service est peut-être momentanément indisponible.</translation></message>
 </context>
 </TS>

@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>Il servizio di accesso non accetta Tambrel con le impostazioni attuali. Avvisa l'amministratore.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>Il servizio di accesso chiede di accedere di nuovo sulla sua pagina. Premi il pulsante e inserisci i tuoi dati di accesso.</translation></message>
     <message id="SignInRefused_Other"><translation>Il servizio di accesso ha rifiutato l'accesso («{0}»). Avvisa l'amministratore.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>La pagina di accesso non è raggiungibile</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Il servizio di accesso non ha risposto ({0}). Controlla la connessione del dispositivo e riprova; se la connessione funziona, il servizio potrebbe essere temporaneamente non disponibile.</translation></message>
 </context>
 </TS>

@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>サインインサービスは現在の設定では Tambrel を受け付けません。管理者に連絡してください。</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>サインインサービスのページでもう一度サインインする必要があります。ボタンを押してログイン情報を入力してください。</translation></message>
     <message id="SignInRefused_Other"><translation>サインインサービスがサインインを拒否しました（「{0}」）。管理者に連絡してください。</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>サインインページに接続できません</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>サインインサービスが応答しませんでした（{0}）。デバイスの接続を確認してもう一度お試しください。接続に問題がない場合は、サービスが一時的に停止している可能性があります。</translation></message>
 </context>
 </TS>

@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>De aanmeldservice accepteert Tambrel met de huidige instellingen niet. Meld het aan uw beheerder.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>De aanmeldservice vraagt u zich op zijn pagina opnieuw aan te melden. Druk op de knop en voer uw aanmeldgegevens in.</translation></message>
     <message id="SignInRefused_Other"><translation>De aanmeldservice heeft de aanmelding geweigerd (‘{0}’). Meld het aan uw beheerder.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>De aanmeldpagina is niet bereikbaar</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>De aanmeldservice antwoordde niet ({0}). Controleer de verbinding van het apparaat en probeer het opnieuw; werkt de verbinding, dan is de service misschien tijdelijk onbereikbaar.</translation></message>
 </context>
 </TS>

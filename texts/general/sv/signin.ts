@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>Inloggningstjänsten godtar inte Tambrel med sina nuvarande inställningar. Meddela din administratör.</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>Inloggningstjänsten vill att du loggar in igen på dess sida. Tryck på knappen och ange dina inloggningsuppgifter.</translation></message>
     <message id="SignInRefused_Other"><translation>Inloggningstjänsten nekade inloggningen (”{0}”). Meddela din administratör.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>Inloggningssidan går inte att nå</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Inloggningstjänsten svarade inte ({0}). Kontrollera enhetens anslutning och försök igen; om anslutningen fungerar kan tjänsten vara nere en stund.</translation></message>
 </context>
 </TS>

@@ -22,5 +22,7 @@
     <message id="SignInRefused_InvalidClient"><translation>登录服务在当前设置下不接受 Tambrel。请告知管理员。</translation></message>
     <message id="SignInRefused_LoginRequired"><translation>登录服务需要您在其页面上重新登录。请按下按钮并输入登录信息。</translation></message>
     <message id="SignInRefused_Other"><translation>登录服务拒绝了登录（“{0}”）。请告知管理员。</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>无法访问登录页面</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>登录服务没有响应（{0}）。请检查设备的网络连接后重试；如果连接正常，服务可能暂时不可用。</translation></message>
 </context>
 </TS>

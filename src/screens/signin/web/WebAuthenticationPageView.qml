@@ -89,6 +89,8 @@ PopupView {
 
         // Last in the order of the Tab key, which the page keeps to itself once it has it.
         HybridWebView {
+            id: webView
+
             objectName: "WebView"
             y: header.height
             width: card.width
@@ -99,6 +101,13 @@ PopupView {
             onShouldOverrideUrlLoading: request => {
                 request.handled = root.viewModel.ShouldOverrideUrlLoading(request.uri);
             }
+        }
+
+        SignInPageUnreachableView {
+            y: webView.y
+            width: webView.width
+            height: webView.height
+            webView: webView
         }
     }
 }
