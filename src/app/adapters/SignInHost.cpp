@@ -9,7 +9,9 @@ namespace Korvid {
 
 SignInHost::SignInHost(std::shared_ptr<LoginUiHost> overlay, std::shared_ptr<IViewServices> views,
                        Deferred<ISynchronizationManager> synchronization, Deferred<MainViewModel> shell)
-    : overlay_(std::move(overlay)), views_(std::move(views)), synchronization_(std::move(synchronization)),
+    : overlay_(std::move(overlay)),
+      views_(std::move(views)),
+      synchronization_(std::move(synchronization)),
       shell_(std::move(shell)) {}
 
 Task<> SignInHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) {

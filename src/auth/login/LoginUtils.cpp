@@ -54,8 +54,7 @@ QString SentenceFor(const QString& code) {
 bool IsUsersOwnCancel(const LoginErrorFacts& facts) {
     if (facts.Kind != OidcError::Refused || facts.Error != u"access_denied")
         return false;
-    static const QRegularExpression byTheUser(u"\\b(abort|cancel|declin)"_s,
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression byTheUser(u"\\b(abort|cancel|declin)"_s, QRegularExpression::CaseInsensitiveOption);
     return byTheUser.match(facts.Description).hasMatch();
 }
 

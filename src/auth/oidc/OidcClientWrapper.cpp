@@ -20,14 +20,16 @@ LoginErrorFacts FactsOf(const HttpClientHandlerExtension& backChannel, QString e
 Task<LoginResultInternal> ClassifiedLoginAsync(std::shared_ptr<HttpClientHandlerExtension> backChannel,
                                                Task<LoginResultInternal> login) {
     LoginResultInternal result = co_await login;
-    LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, result.ErrorDescription, result.IsUserCancel));
+    LoginUtils::HandleLoginErrorCases(
+        FactsOf(*backChannel, result.Error, result.ErrorKind, result.ErrorDescription, result.IsUserCancel));
     co_return result;
 }
 
 Task<RefreshResultInternal> ClassifiedRefreshAsync(std::shared_ptr<HttpClientHandlerExtension> backChannel,
                                                    Task<RefreshResultInternal> refresh) {
     RefreshResultInternal result = co_await refresh;
-    LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, result.ErrorDescription, false));
+    LoginUtils::HandleLoginErrorCases(
+        FactsOf(*backChannel, result.Error, result.ErrorKind, result.ErrorDescription, false));
     co_return result;
 }
 

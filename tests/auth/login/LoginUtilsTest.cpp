@@ -68,7 +68,9 @@ TEST(LoginUtils, SaysEachRefusalOfTheProviderInWords) {
         {{.Error = "server_error", .Kind = OidcError::Refused, .Description = "boom"},
          Texts::General("SignInRefused_ServerError") + "\nboom"},
         {{.Error = "login_required", .Kind = OidcError::Refused}, Texts::General("SignInRefused_LoginRequired")},
-        {{.Error = "invalid_client", .Kind = OidcError::Protocol, .Description = "client authentication failed",
+        {{.Error = "invalid_client",
+          .Kind = OidcError::Protocol,
+          .Description = "client authentication failed",
           .LastStatus = 401},
          Texts::General("SignInRefused_InvalidClient") + "\nclient authentication failed"},
         {{.Error = "unheard_of", .Kind = OidcError::Refused}, Texts::General("SignInRefused_Other", "unheard_of")},
@@ -85,14 +87,14 @@ TEST(LoginUtils, SaysEachRefusalOfTheProviderInWords) {
         EXPECT_EQ(FailureOf<LoginIssueException>(c.Facts).second, c.UserMessage) << c.Facts.Error.toStdString();
 
     // The user's own Cancel at the provider's page ends the attempt as the close button does.
-    EXPECT_THROW(HandleLoginErrorCases({.Error = "access_denied",
-                                        .Kind = OidcError::Refused,
-                                        .Description = "End-User aborted interaction"}),
-                 UserCancelException);
-    EXPECT_THROW(HandleLoginErrorCases({.Error = "access_denied",
-                                        .Kind = OidcError::Refused,
-                                        .Description = "The user cancelled the sign-in"}),
-                 UserCancelException);
+    EXPECT_THROW(
+        HandleLoginErrorCases(
+            {.Error = "access_denied", .Kind = OidcError::Refused, .Description = "End-User aborted interaction"}),
+        UserCancelException);
+    EXPECT_THROW(
+        HandleLoginErrorCases(
+            {.Error = "access_denied", .Kind = OidcError::Refused, .Description = "The user cancelled the sign-in"}),
+        UserCancelException);
 
     // The grant's refusal keeps its own text on the screens, with the provider's words; another code at status 400
     // gets its sentence too.

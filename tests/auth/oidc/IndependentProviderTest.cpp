@@ -14,6 +14,7 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
+#include "support/logging/LogCapture.h"
 
 #include <QProcess>
 #include <QUrlQuery>
@@ -181,7 +182,11 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     // The provider rotates the token, and the answer fails the client's check: the new token is what counts now.
     Switch(u"spoil-next-refresh"_s);
     rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    const LogCapture log{LogLevel::Info};
     EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+    // A refusal that the client handles by working on offline is no fatal error.
+    EXPECT_FALSE(log.Messages(LogLevel::Error).isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text().toStdString();
     rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
     const QString rotated = StoredRefreshToken(rig);
     EXPECT_NE(rotated, first);
@@ -251,7 +256,8 @@ TEST_F(IndependentProviderTest, ASignInWithoutARefreshTokenIsToldAtOnce) {
     StartClient(rig);
     WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
     EXPECT_TRUE(StoredRefreshToken(rig).isEmpty());
-    EXPECT_EQ(rig.host->Trace.filter(u"notice:"_s), QStringList{u"notice:"_s + Texts::General("SignInWithoutRefreshToken")});
+    EXPECT_EQ(rig.host->Trace.filter(u"notice:"_s),
+              QStringList{u"notice:"_s + Texts::General("SignInWithoutRefreshToken")});
     rig.Stop();
 }
 
