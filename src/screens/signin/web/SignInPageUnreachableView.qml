@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Controls
+import Tambrel.Screens
 import Tambrel.Theme
 import Tambrel.Web
 
