@@ -1,45 +1,15 @@
 #include "support/Measuring.h"
+#include "support/StallMeter.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 
 #include <QFile>
 #include <QQuickItem>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 namespace Korvid {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// The longest time that the thread took to come back to its events while it is alive: a timer of a millisecond
-/// notes each return, so a gap between two of them is work that held the thread.
-class StallMeter {
-public:
-    StallMeter() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Beat(); });
-        timer_.start();
-    }
-
-    double LongestMilliseconds() {
-        Beat();
-        return longest_.count();
-    }
-
-private:
-    void Beat() {
-        const Clock::time_point now = Clock::now();
-        longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_));
-        last_ = now;
-    }
-
-    QTimer timer_;
-    Clock::time_point last_ = Clock::now();
-    std::chrono::duration<double, std::milli> longest_{0};
-};
 
 double ResidentMegabytes() {
     QFile statm(u"/proc/self/statm"_s);

@@ -12,11 +12,13 @@ class IMainViewContentProvider;
 class INavigationMainComponent;
 class IOverlay;
 
-/// `OtherPageOnTop` answers a back from a page that is no longer the current one.
-enum class GoBackResult { Success = 0, CanNotGoBack = 1, NavigationRejected = 2, OtherPageOnTop = 3 };
+/// `OtherPageOnTop` answers a back from a page that is no longer the current one; `Queued` one asked for while another
+/// navigation was under way, which runs once that one has ended.
+enum class GoBackResult { Success = 0, CanNotGoBack = 1, NavigationRejected = 2, OtherPageOnTop = 3, Queued = 4 };
 
 /// The stack of pages, through which every component navigates. One navigation runs at a time; one that has to wait
-/// too long for another is rejected. Belongs to the UI thread.
+/// too long for another is rejected. A navigation asked for while another is under way is queued behind it, and its
+/// caller does not wait for it: the one under way may be waiting for that caller. Belongs to the UI thread.
 class INavigationManager {
 public:
     virtual ~INavigationManager() = default;

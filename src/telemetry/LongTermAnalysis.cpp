@@ -42,7 +42,7 @@ Task<> LongTermAnalysis::AddAsync(QString watchName, QList<qint64> values, QStri
     const auto guard = co_await mutex_.LockAsync();
     std::exception_ptr failure;
     try {
-        auto data = (co_await dependencies_.Settings->LoadSettingsOrStartAfreshAsync<LongTermAnalysisData>())
+        auto data = (co_await dependencies_.Settings->LoadSideSettingsAsync<LongTermAnalysisData>())
                         .value_or(LongTermAnalysisData());
         if (auto* watch = FindEntry(data.CurrentWatchData, watchName)) {
             if (!watch->second.isEmpty() && watch->second.first().size() != values.size()) {
@@ -57,7 +57,7 @@ Task<> LongTermAnalysis::AddAsync(QString watchName, QList<qint64> values, QStri
         }
         if (!FindEntry(data.CurrentLapNames, watchName))
             data.CurrentLapNames.emplace_back(watchName, labels);
-        co_await dependencies_.Settings->SaveSettingsAsync(std::move(data));
+        co_await dependencies_.Settings->SaveSideSettingsAsync(std::move(data));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -76,7 +76,7 @@ Task<> LongTermAnalysis::ProcessLockedAsync() {
     const auto guard = co_await mutex_.LockAsync();
     std::exception_ptr failure;
     try {
-        auto data = (co_await dependencies_.Settings->LoadSettingsOrStartAfreshAsync<LongTermAnalysisData>())
+        auto data = (co_await dependencies_.Settings->LoadSideSettingsAsync<LongTermAnalysisData>())
                         .value_or(LongTermAnalysisData());
         const DateTime now = DateTimeUtils::Round(dependencies_.Clock->Now(), AggregationInterval);
         if (data.CurrentLapNames.size() != data.CurrentWatchData.size()) {
@@ -91,7 +91,7 @@ Task<> LongTermAnalysis::ProcessLockedAsync() {
             data.CurrentWatchData.clear();
             data.CurrentLapNames.clear();
         }
-        co_await dependencies_.Settings->SaveSettingsAsync(std::move(data));
+        co_await dependencies_.Settings->SaveSideSettingsAsync(std::move(data));
     } catch (...) {
         failure = std::current_exception();
     }

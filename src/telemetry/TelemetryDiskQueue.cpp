@@ -1,6 +1,7 @@
 #include "telemetry/TelemetryDiskQueue.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/streams/FileUtils.h"
 #include "framework/errors/Exception.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ void TelemetryDiskQueue::Push(const QByteArray& record, bool isUsageEvent) {
         u"%1"_s.arg(nextNumber_++, 12, 10, QChar(u'0')) + (isUsageEvent ? UsageSuffix : u"-report.json"_s);
     QSaveFile file(QDir(folder_).filePath(name));
     // Flushed by hand: commit() can miss a failure of its own last write.
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !FileUtils::WriteWhole(file, record) || !file.commit())
         throw IOException(Format("A record for the crash and usage service could not be queued: {}: {}",
                                  file.fileName(), file.errorString()));
     // Only once the new record is on the disk, so that a failed write costs no older one.

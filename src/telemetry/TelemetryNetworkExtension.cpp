@@ -74,7 +74,7 @@ Task<> TelemetryNetworkExtension::StoreAverageAsync(QList<double> rates) {
     auto container = co_await LoadContainerAsync();
     if (!rates.isEmpty())
         container.BandwidthOverall.append(TelemetryFormat::RoundTo2(Average(rates)));
-    co_await dependencies_.Settings->SaveSettingsAsync(std::move(container));
+    co_await dependencies_.Settings->SaveSideSettingsAsync(std::move(container));
 }
 
 Task<> TelemetryNetworkExtension::SendFiguresAsync() {
@@ -111,11 +111,11 @@ Task<> TelemetryNetworkExtension::SendStoredAsync() {
         container.BandwidthOverall.clear();
         container.TimeStamp = slot;
     }
-    co_await dependencies_.Settings->SaveSettingsAsync(std::move(container));
+    co_await dependencies_.Settings->SaveSideSettingsAsync(std::move(container));
 }
 
 Task<BandwidthContainer> TelemetryNetworkExtension::LoadContainerAsync() {
-    co_return (co_await dependencies_.Settings->LoadSettingsOrStartAfreshAsync<BandwidthContainer>())
+    co_return (co_await dependencies_.Settings->LoadSideSettingsAsync<BandwidthContainer>())
         .value_or(BandwidthContainer());
 }
 

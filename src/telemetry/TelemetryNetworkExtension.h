@@ -49,7 +49,8 @@ public:
 
 private:
     Task<> StoreAverageAsync(QList<double> rates);
-    /// A damaged file starts afresh, since the series is only ever a few minutes of figures.
+    /// A damaged or unreadable file starts afresh, and a failed save is only logged, since the series is only ever a
+    /// few minutes of figures.
     Task<BandwidthContainer> LoadContainerAsync();
     Task<> SendLockedAsync();
     Task<> SendStoredAsync();

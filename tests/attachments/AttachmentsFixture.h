@@ -122,6 +122,7 @@ public:
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return std::nullopt; }
     std::optional<DateTime> NextScheduledSync() const override { return std::nullopt; }
     bool IsStorageFull() const override { return false; }
+    QString UnstorableHubValue() const override { return {}; }
     bool IsSyncRunning() const override { return false; }
     Task<> StartManualSyncAsync() override { co_return; }
 };

@@ -51,6 +51,25 @@ protected:
         finished_ = manager_->AttachmentsFinished.Subscribe([this] { ++runs_; });
     }
 
+    /// Starts one more run, as each adoption of a synchronization does, and waits for its end.
+    void Adopt() {
+        const int before = runs_;
+        synchronization_->AdoptingData.Raise();
+        WaitUntil([&] { return runs_ == before + 1; });
+        RunQueuedWork();
+    }
+
+    /// An attachment of the first order whose file is that of the backend's `id`.
+    void AddRecord(const QString& uid, const QString& id, qint64 size, const QString& extension) {
+        const auto& hashIds = SampleModel()->HashIds();
+        rig_.Database.Execute(Format(
+            "INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) VALUES "
+            "('{}', {}, 0, '{}', {}, '{}'); INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, `$localStatus`, "
+            "_attachment) VALUES ('other-link-{}', {}, 0, '{}')",
+            uid, hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s), id, size, extension, uid,
+            hashIds.GetHashNumber(u"Order._attachmentLink"_s), uid));
+    }
+
     std::shared_ptr<IAttachmentHandler> Handler(const SampleAttachment& sample) const {
         return manager_->GetAttachmentHandler(sample.Uid);
     }
@@ -161,16 +180,9 @@ TEST_F(LocalBackend, AnOrdersFilesArriveOneAfterTheOtherAsTheBackendHasThemAndTh
 
 TEST_F(LocalBackend, RecordsWhoseFilesCannotBeStoredFailAloneWithTheirReasonAndTheDaysOtherFilesArrive) {
     const QString longUid(10'000, u'0');
-    const auto& hashIds = SampleModel()->HashIds();
     // A uid too long for a file name, and a record that declares a thousand bytes of the 3 MB service report.
-    for (const auto& [uid, id, size, extension] : {std::tuple(longUid, u"Attachment-4"_s, 100, u"log"_s),
-                                                   std::tuple(u"5eed-small"_s, u"Attachment-3"_s, 1'000, u"pdf"_s)})
-        rig_.Database.Execute(Format(
-            "INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) VALUES "
-            "('{}', {}, 0, '{}', {}, '{}'); INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, `$localStatus`, "
-            "_attachment) VALUES ('other-link-{}', {}, 0, '{}')",
-            uid, hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s), id, size, extension, id,
-            hashIds.GetHashNumber(u"Order._attachmentLink"_s), uid));
+    AddRecord(longUid, u"Attachment-4"_s, 100, u"log"_s);
+    AddRecord(u"5eed-small"_s, u"Attachment-3"_s, 1'000, u"pdf"_s);
     LogCapture log(LogLevel::Error);
 
     Start();
@@ -194,6 +206,91 @@ TEST_F(LocalBackend, RecordsWhoseFilesCannotBeStoredFailAloneWithTheirReasonAndT
     EXPECT_TRUE(log.Contains(u"Download refused for good: The file of Attachment-3 has 3000000 bytes or more"_s))
         << log.Text().left(2000);
     EXPECT_FALSE(log.Contains(u"unexpected error"_s)) << "no pause, no retry";
+}
+
+// "X" with the extension "log" and "X.log" with none ask for one file. The one that holds it keeps it, else the shorter
+// uid, whichever comes first; the other fails alone with its reason, and nothing asks for its file again.
+TEST_F(LocalBackend, OfTwoRecordsThatAskForOneFileTheFirstKeepsItAndTheOtherFailsAloneWithItsReason) {
+    const SampleAttachment& log = DevHub::SampleAttachments()[3];
+    const struct {
+        const char* Name;
+        bool InOneRun;
+        QString First, FirstExtension, Second, SecondExtension;
+    } cases[] = {
+        // The longer uid comes first in the store, and still loses.
+        {"in one run", true, u"5eed-pair"_s, u"log"_s, u"5eed-pair.log"_s, QString()},
+        {"the one with the file first", false, u"5eed-pair.log"_s, QString(), u"5eed-pair"_s, u".log"_s},
+    };
+    for (const auto& pair : cases) {
+        SCOPED_TRACE(pair.Name);
+        rig_.Database.Execute("DELETE FROM _attachment WHERE `$uid` LIKE '5eed-pair%'; DELETE FROM _attachmentLink "
+                              "WHERE _attachment LIKE '5eed-pair%'; DELETE FROM `$AttachmentHandler` WHERE "
+                              "AttachmentUid LIKE '5eed-pair%'");
+        QFile::remove(rig_.FilePath(u"attachments/5eed-pair.log"_s));
+        if (pair.InOneRun)
+            AddRecord(pair.Second, u"Attachment-5"_s, 100'000, pair.SecondExtension);
+        AddRecord(pair.First, log.Id, 49'152, pair.FirstExtension);
+        const LogCapture errors(LogLevel::Error);
+        rig_.Backend.ForgetRequests();
+        Start();
+        if (!pair.InOneRun) {
+            AddRecord(pair.Second, u"Attachment-5"_s, 100'000, pair.SecondExtension);
+            Adopt();
+        }
+
+        const auto first = manager_->GetAttachmentHandler(pair.First);
+        const auto second = manager_->GetAttachmentHandler(pair.Second);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->Status(), Status::Finished);
+        EXPECT_EQ(first->File(), rig_.FilePath(u"attachments/5eed-pair.log"_s));
+        QFile file(rig_.FilePath(u"attachments/5eed-pair.log"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.size(), 49'152);
+        EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(log).ReadAll());
+        EXPECT_EQ(second->Status(), Status::Error);
+        EXPECT_EQ(second->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+        EXPECT_EQ(second->ErrorMessage(), u"Another attachment already has this file name on this device."_s);
+        EXPECT_TRUE(second->File().isNull());
+        EXPECT_TRUE(errors.Contains(u"Failed to create an attachment handler for "_s + pair.Second +
+                                    u". Its file 5eed-pair.log is that of the attachment "_s + pair.First))
+            << errors.Text().toStdString();
+        // The html sample's own request, at the first start.
+        const qsizetype sampleRequests = pair.InOneRun ? 1 : 0;
+        EXPECT_EQ(FileRequests().count(u"Attachment-5"_s), sampleRequests);
+
+        // The refusal is stored, and the clean-up leaves the first one's file.
+        Start();
+        EXPECT_EQ(manager_->GetAttachmentHandler(pair.Second)->Status(), Status::Error);
+        EXPECT_EQ(QFileInfo(rig_.FilePath(u"attachments/5eed-pair.log"_s)).size(), 49'152);
+        EXPECT_EQ(FileRequests().count(u"Attachment-5"_s), sampleRequests);
+    }
+}
+
+// The attachments folder keeps "thumbnails" for itself: such a uid is refused at once, for good, and never fetched.
+TEST_F(LocalBackend, ARecordNamedAsTheThumbnailsFolderIsRefusedOnceAndNeverFetched) {
+    AddRecord(u"thumbnails"_s, u"Attachment-4"_s, 49'152, QString());
+    const LogCapture errors(LogLevel::Error);
+    ManualTimers timers;
+
+    Start();
+    for (int pause = 0; pause < 3; ++pause) {
+        timers.Advance(30s);
+        Adopt();
+    }
+
+    const auto refused = manager_->GetAttachmentHandler(u"thumbnails"_s);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Status(), Status::Error);
+    EXPECT_EQ(refused->ErrorMessage(), u"The attachment's name cannot name a file on this device."_s);
+    EXPECT_EQ(errors.Messages()
+                  .filter(u"Failed to create an attachment handler for thumbnails. Its uid cannot name a "
+                          "file: it is \"thumbnails\", the name of a folder"_s)
+                  .size(),
+              1)
+        << errors.Text().toStdString();
+    EXPECT_EQ(FileRequests().count(u"Attachment-4"_s), 1) << "only the sample's own";
+    EXPECT_TRUE(QFileInfo(rig_.FilePath(u"attachments/thumbnails"_s)).isDir());
+    EXPECT_FALSE(errors.Contains(u"unexpected error"_s));
 }
 
 TEST_F(LocalBackend, ClosingEndsTheFileThatComesInAndTheNextStartFetchesItWhole) {
@@ -237,7 +334,9 @@ TEST_F(LocalBackend, AFileThatBreaksOffEveryTimeLetsTheFilesBehindItArriveAndIsT
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
     EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
-    EXPECT_EQ(Handler(photo)->Status(), Status::Pending) << "the files behind it went first";
+    // The hub answered the files behind it: the break was the photo's, and its card says so.
+    EXPECT_EQ(Handler(photo)->Status(), Status::Error) << "the files behind it went first";
+    EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
 
     // Alone, it waits for each pause first in its queue, as it was, and is tried again after it.
     rig_.Backend.ForgetRequests();
@@ -268,28 +367,81 @@ TEST_F(LocalBackend, AFileThatBreaksOffWhileTheHubAnswersTheOneBehindItFailsAfte
     ManualTimers timers;
     const LogCapture log;
     Launch();
-    const QString failed = u"Download failed. Will try again later. UID: "_s + photo.Uid +
-                           u"; cause: Error: it broke off 3 times while the hub answered other downloads"_s;
+    const QString failed = u"Download broke off 3 times. Will try again later. UID: "_s + photo.Uid +
+                           u"; cause: Korvid.HttpRequestException"_s;
     for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
         timers.WaitForDelay(30s);
-        EXPECT_FALSE(Handler(photo)->ErrorType()) << pause;
+        EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary) << pause;
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s) << pause;
         EXPECT_FALSE(log.Contains(failed)) << pause;
         // The refused file waits for its retry time after its second refusal.
         clock_->Advance(TimeSpan::FromMinutes(11));
         timers.Advance(30s);
     }
-    timers.WaitForDelay(30s);
-    EXPECT_TRUE(log.Contains(failed)) << log.Text().right(3000).toStdString();
-    EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary);
+    WaitUntil([&] { return log.Contains(failed); });
+    EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off several times. Will try again later."_s);
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(2, 3))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
 
+    // Both wait for their retry times now, and the queue stops; the next adoption brings them.
+    WaitUntil([&] { return runs_ == 1; });
     rig_.Backend.Faults().Clear();
     clock_->Advance(TimeSpan::FromMinutes(11));
-    timers.Advance(30s);
-    WaitUntil([&] { return runs_ == 1; });
+    Adopt();
     EXPECT_EQ(Handler(photo)->Status(), Status::Finished);
     EXPECT_EQ(Handler(refused)->Status(), Status::Finished);
+}
+
+// The hub answers both photos and breaks their bodies off: no sign of a network that is away. Each break counts
+// against its photo and is on its card, the day's other files come meanwhile, and a photo that keeps breaking waits.
+TEST_F(LocalBackend, TwoFilesWhoseBodiesTheHubBreaksOffLetTheDaysOtherFilesArriveAndShowTheBreak) {
+    const auto samples = DevHub::SampleAttachments();
+    for (const SampleAttachment& photo : samples.subspan(0, 2))
+        rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                     DevHub::Fault::CutOff(4096));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+
+    timers.WaitForDelay(30s);
+    for (const SampleAttachment& sample : samples.subspan(2, 3))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    EXPECT_EQ(FileRequests().count(u"Attachment-7???"_s), 1);
+    for (const SampleAttachment& photo : samples.subspan(0, 2)) {
+        EXPECT_EQ(Handler(photo)->Status(), Status::Error) << photo.Id.toStdString();
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, u"Download broke off. Will try again later. UID: "_s + photo.Uid +
+                                                      u"; cause: Korvid.TransferBrokeOffException: The hub answered "
+                                                      "with status 200 and then broke the body off."_s))
+            << log.Text(LogLevel::Warn).toStdString();
+        EXPECT_FALSE(QFile::exists(rig_.FilePath(u"attachments/"_s + photo.Uid + u".jpg"_s)));
+    }
+    EXPECT_FALSE(log.Contains(u"The hub cannot be reached"_s));
+
+    // Tried again after each pause, they wait for their retry time once their breaks reach the limit.
+    for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
+        timers.Advance(30s);
+        if (pause + 1 < TransferBreaks::Limit)
+            timers.WaitForDelay(30s);
+    }
+    WaitUntil([&] { return runs_ == 1; });
+    for (const SampleAttachment& photo : samples.subspan(0, 2)) {
+        EXPECT_EQ(FileRequests().count(photo.Id), TransferBreaks::Limit) << photo.Id.toStdString();
+        EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off several times. Will try again later."_s);
+    }
+    EXPECT_FALSE(log.Contains(u"The hub cannot be reached"_s));
+
+    rig_.Backend.Faults().Clear();
+    clock_->Advance(TimeSpan::FromMinutes(11));
+    Adopt();
+    for (const SampleAttachment& photo : samples.subspan(0, 2)) {
+        EXPECT_EQ(Handler(photo)->Status(), Status::Finished) << photo.Id.toStdString();
+        QFile file(Handler(photo)->File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(photo).ReadAll());
+    }
 }
 
 TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindItArrive) {
@@ -307,9 +459,9 @@ TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindI
     timers.WaitForDelay(30s);
     for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(1, 4))
         EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
-    EXPECT_EQ(Handler(photo)->Status(), Status::Pending)
-        << "it waits as a queued file does, and is not shown as coming";
-    EXPECT_FALSE(Handler(photo)->ErrorType());
+    // The hub answered the files behind it, so the break was the photo's, and its card says so.
+    EXPECT_EQ(Handler(photo)->Status(), Status::Error) << "it is not shown as coming";
+    EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              u"An unexpected error occurred during the download of a file. UID: "_s + photo.Uid));
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"HttpTimeoutException"_s)) << log.Text(LogLevel::Warn).toStdString();

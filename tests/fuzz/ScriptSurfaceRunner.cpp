@@ -158,9 +158,9 @@ protected:
         server_.On("/upload/report", StubHttpServer::Answer(200));
         signIn_->BaseUrl = server_.Url(u"/api"_s);
         const auto http = std::make_shared<HttpClientProvider>();
-        data.Js.Register(std::make_shared<CustomizingNetworkService>(signIn_, http,
-                                                                     std::make_shared<WebServiceProvider>(moduleViews),
-                                                                     std::make_shared<QuietTelemetryManager>()));
+        data.Js.Register(std::make_shared<CustomizingNetworkService>(
+            signIn_, http, std::make_shared<WebServiceProvider>(moduleViews), std::make_shared<QuietTelemetryManager>(),
+            CustomizingNetworkService::Options{}));
         data.Js.Register(std::make_shared<CustomizingReportService>(
             files, attachments_, http,
             CustomizingReportService::Options{.TemporaryFolder = folder_.filePath(u"temp"_s),

@@ -62,7 +62,8 @@ TEST(Sandbox, AHostileScriptGetsRefusalsAndNoSessionCookie) {
         std::make_shared<PlatformServiceProvider>(launcher, root.filePath(u"temporary"_s)), signIn, views, files,
         CustomizingPlatformService::Options{}));
     js.Register(std::make_shared<CustomizingNetworkService>(
-        signIn, http, std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>()), nullptr));
+        signIn, http, std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>()), nullptr,
+        CustomizingNetworkService::Options{}));
     js.SetGlobal(u"data"_s, data);
     js.SetGlobal(u"cache"_s, cache);
     js.SetGlobal(u"otherPort"_s, otherPort.Url(u"/"_s).toString());

@@ -419,13 +419,35 @@ TEST_F(TelemetryManagerTest, AStoredSeriesThatCannotBeUsedNeverHoldsUpTheEndOfAM
     ASSERT_TRUE(keptAside.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptAside.readAll(), cutShort);
 
-    // Unreadable and unwritable: logged, and neither the measurement nor the send loop is failed by it.
-    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+    // A folder in its place cannot be read at all: set aside as well, with one line, and started afresh. It was
+    // reported as an unhandled failure at Fatal at the end of every synchronization.
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path + u"/inside"_s));
+    {
+        const LogCapture log;
+        measure();
+        WaitUntil([&] { return log.Contains(u"cannot be read and starts afresh"_s); });
+        WaitUntil([&] {
+            const auto stored = rig.Stored<BandwidthContainer>();
+            return stored && stored->BandwidthOverall == QList<double>{500};
+        });
+        EXPECT_EQ(log.Messages(LogLevel::Warn).filter(u"cannot be read and starts afresh"_s).size(), 1);
+        EXPECT_EQ(log.Messages(LogLevel::Error), QStringList());
+    }
+    EXPECT_TRUE(QFileInfo(path + u".damaged/inside"_s).isDir());
+
+    // A settings folder that cannot be written: one Warn line each time the series is stored, and neither the
+    // measurement nor the send loop fails.
+    const QString settings = QFileInfo(path).path();
+    ASSERT_TRUE(QDir().rename(settings, settings + u".moved"_s));
+    QFile blocking(settings);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
     const LogCapture log;
     measure();
-    WaitUntil([&] { return log.Contains(LogLevel::Error, path); });
+    WaitUntil([&] { return log.Contains(u"cannot be stored"_s); });
     EXPECT_NO_THROW(Await(network.SendFiguresAsync()));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, u"The network figures could not be sent."_s));
+    EXPECT_EQ(log.Messages(LogLevel::Warn).filter(u"cannot be stored"_s).size(), 2);
+    EXPECT_EQ(log.Messages(LogLevel::Error), QStringList());
 }
 
 } // namespace

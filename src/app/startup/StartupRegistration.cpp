@@ -264,7 +264,8 @@ void StartupRegistration::RegisterComponents() {
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
 
     const auto files =
-        std::make_shared<FileManager>(dataFolder_, serviceContainer_->ResolveInstance<IHttpClientProvider>());
+        std::make_shared<FileManager>(dataFolder_, serviceContainer_->ResolveInstance<IHttpClientProvider>(),
+                                      ReadLimits::FromInstallation(installation));
     repository.AddInstance<IFileManager>(files);
     Service::FileManager.Set(files);
 
@@ -318,7 +319,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp,
                             IApplicationEventReceiver>(AttachmentManager::Options{
         .CreateUploads = AttachmentUploads::Create, .CreateCleanUp = AttachmentCleanUp::Create});
-    RegisterScriptModules();
+    RegisterScriptModules(files->Limits());
     RegisterBuiltInPages();
     NativeDemoProvider::Register(repository, installation.Flag(u"showcase"_s));
     repository.AddComponent<CleanupManager, ICleanupManager>();
@@ -344,7 +345,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<ShellConnections, ILoadOnStartUp>();
 }
 
-void StartupRegistration::RegisterScriptModules() {
+void StartupRegistration::RegisterScriptModules(const ReadLimits& readLimits) {
     ComponentRepository& repository = *repository_;
     repository.AddComponent<CustomizingSyncStateService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingRegistryService, ICustomizationInterfaceProvider>();
@@ -367,7 +368,8 @@ void StartupRegistration::RegisterScriptModules() {
                                                      .ServiceUrl = DiagnosticReportServiceUrl(),
                                                      .InstallId = installationId_});
     repository.AddComponent<WebServiceProvider, IWebServiceProvider>();
-    repository.AddComponent<CustomizingNetworkService, ICustomizationInterfaceProvider>();
+    repository.AddComponent<CustomizingNetworkService, ICustomizationInterfaceProvider>(
+        CustomizingNetworkService::Options{.MaximumAnswer = readLimits.ScriptAnswer});
     repository.AddComponent<CustomizingGeolocationService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingClipboardService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingSearchService, ICustomizationInterfaceProvider, ISearchService>();

@@ -15,6 +15,7 @@ class ComponentContainer;
 namespace Korvid {
 
 class INavigationManager;
+struct ReadLimits;
 class Logger;
 
 struct StartupOptions {
@@ -46,7 +47,7 @@ public:
 private:
     void StartLog();
     void RegisterComponents();
-    void RegisterScriptModules();
+    void RegisterScriptModules(const ReadLimits& readLimits);
     void RegisterBuiltInPages();
     void SetScriptUiFactories();
     /// The pages and menu entries of scripts, which need the navigation of the service locator.

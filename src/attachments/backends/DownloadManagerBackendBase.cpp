@@ -49,8 +49,23 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
     if (const std::optional<qint64> announced = response->ContentLength();
         announced && download.MaxSize && *announced > *download.MaxSize)
         throw tooLarge(*announced);
+    const auto brokeOff = [&response](std::exception_ptr cause) {
+        return TransferBrokeOffException(
+            Format("The hub answered with status {} and then broke the body off.", response->StatusCode),
+            std::move(cause));
+    };
     if (MayBeErrorPage(*response)) {
-        const QByteArray body = co_await response->Content->ReadAllAsync(transfer.Body);
+        QByteArray body;
+        std::exception_ptr broken;
+        try {
+            body = co_await response->Content->ReadAllAsync(transfer.Body);
+        } catch (const OperationCanceledException&) {
+            throw;
+        } catch (...) {
+            broken = std::current_exception();
+        }
+        if (broken)
+            throw brokeOff(broken);
         if (IsErrorPage(download.Id, body))
             co_return TransferOutcome(Error, response->StatusCode,
                                       u"Data Not Available: the server sent its error page"_s);
@@ -78,6 +93,9 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
             co_return Canceled;
         if (content->IsOverLimit())
             throw tooLarge(content->BytesRead() + 1);
+        // A failure of the disk is the device's; only one of the body's reading is a break.
+        if (content->Failure() && !ExceptionAs<OperationCanceledException>(failure))
+            throw brokeOff(failure);
         std::rethrow_exception(failure);
     }
     relay->Report(content->BytesRead());

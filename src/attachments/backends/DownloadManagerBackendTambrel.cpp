@@ -76,8 +76,21 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendTambrel::StartUploadA
         id, true, client_, create, token, services_.Telemetry);
     if (created != Success)
         co_return created;
-    co_return co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, false, client_, store, token,
-                                                                              services_.Telemetry);
+    std::optional<TransferOutcome> stored;
+    std::exception_ptr broken;
+    try {
+        stored = co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, false, client_, store, token,
+                                                                                 services_.Telemetry);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        broken = std::current_exception();
+    }
+    // The hub has just answered the first request: a file that breaks off now is no sign of a network that is away.
+    if (broken)
+        throw TransferBrokeOffException(u"The hub answered the upload's first request, and its file then broke off."_s,
+                                        broken);
+    co_return stored;
 }
 
 } // namespace Korvid

@@ -1,5 +1,7 @@
 #include "attachments/backends/FileNames.h"
 
+#include "script_api/files/AttachmentFolders.h"
+
 #include <QFile>
 
 namespace Korvid {
@@ -19,6 +21,14 @@ std::optional<QString> FileNameRefusal(const QString& name) {
         return u"it holds one of the characters <>:\"|?*"_s;
     if (const qsizetype length = QFile::encodeName(name).size(); length > LongestFileName)
         return u"it is %1 bytes long, more than the %2 of a file name"_s.arg(length).arg(LongestFileName);
+    return std::nullopt;
+}
+
+std::optional<QString> AttachmentFileNameRefusal(const QString& name) {
+    if (std::optional<QString> refusal = FileNameRefusal(name))
+        return refusal;
+    if (name == QLatin1StringView(AttachmentFolders::ThumbnailsFolderName))
+        return u"it is \"%1\", the name of a folder that the attachments keep for themselves"_s.arg(name);
     return std::nullopt;
 }
 

@@ -21,4 +21,8 @@ inline bool IsSingleFileName(const QString& name) {
     return !FileNameRefusal(name);
 }
 
+/// Why `name` cannot be an attachment's file in the attachments folder, in words for the log; none when it can. Beside
+/// the reasons of `FileNameRefusal`, the folder keeps some names for itself, such as that of its thumbnails folder.
+std::optional<QString> AttachmentFileNameRefusal(const QString& name);
+
 } // namespace Korvid

@@ -63,4 +63,11 @@ public:
     using IOException::IOException;
 };
 
+/// A transfer that the hub had answered, with its headers or an earlier request of the transfer, before it broke off:
+/// the hub was there, so the break is the file's and no sign of a network that is away. The cause is its inner error.
+class TransferBrokeOffException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #include "attachments/downloads/DownloadResults.h"
 
 #include "attachments/downloads/Thumbprints.h"
+#include "attachments/handlers/TransferBreaks.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "auth/facades/IAuthenticationManager.h"
 #include "foundation/logging/Log.h"
@@ -71,6 +72,24 @@ Task<> DownloadResults::RefuseAsync(HandlerPtr handler, QString messageKey, QStr
     Log::LogError("Download refused for good: {}. UID: {}", reason, handler->Uid());
     const QByteArray key = messageKey.toLatin1();
     co_await FailForGoodAsync(handler, TransferRetry::Refusal(key.constData()));
+}
+
+Task<> DownloadResults::BrokeOffAsync(HandlerPtr handler, QString cause, bool hasReachedLimit) {
+    thread_.Check();
+    if (DropIfUnkept(handler))
+        co_return;
+    const TransferRetry::Failure failure =
+        TransferRetry::BreakOf(AttachmentHandler::DirectionTypes::Download, hasReachedLimit);
+    if (hasReachedLimit) {
+        Log::LogError("Download broke off {} times. Will try again later. UID: {}; cause: {}", TransferBreaks::Limit,
+                      handler->Uid(), cause);
+        co_await FailedAsync(handler, failure);
+        co_return;
+    }
+    Log::LogError("Download broke off. Will try again later. UID: {}; cause: {}", handler->Uid(), cause);
+    // It keeps its place: set aside until the worker's next pause, the files behind it go first.
+    handler->Fail(failure, Now());
+    co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
 }
 
 bool DownloadResults::DropIfUnkept(const HandlerPtr& handler) {

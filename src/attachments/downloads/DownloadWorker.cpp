@@ -245,7 +245,7 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
             handler->Id = record->DatabaseFields.At(u"Id").StringOr();
     }
     // A name that cannot be a file never becomes one: the handler fails for good and the queue goes on.
-    if (const std::optional<QString> refusal = FileNameRefusal(handler->FileName())) {
+    if (const std::optional<QString> refusal = AttachmentFileNameRefusal(handler->FileName())) {
         const auto turn = co_await context_->SyncQueue.LockAsync(token);
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s,
                                        u"its uid cannot name a file, "_s + *refusal);
@@ -286,14 +286,14 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
         broken = std::current_exception();
     }
     if (broken) {
-        const auto then = breaks.BrokeOff(handler, context_->Handlers, *context_->DownloadQueue, broken);
-        co_return then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
+        const TransferBreaks::Verdict verdict =
+            breaks.BrokeOff(handler, context_->Handlers, *context_->DownloadQueue, broken);
+        co_await CountBreaksAsync(verdict.Counted);
+        co_return verdict.Then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
     }
     // Whatever the hub said, it is there: the files that broke off before were to blame.
-    if (tooLarge || outcome == Result::Success || outcome.HttpStatus) {
-        for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
-            co_await FailBrokenAsync(failed);
-    }
+    if (tooLarge || outcome == Result::Success || outcome.HttpStatus)
+        co_await CountBreaksAsync(breaks.Answered(handler->Uid()));
     const auto turn = co_await OutcomeTurnAsync();
     if (tooLarge)
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Larger_Than_Declared"_s, *tooLarge);
@@ -302,17 +302,16 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
     co_return Next::Continue;
 }
 
-Task<> DownloadWorker::FailBrokenAsync(TransferBreaks::Failed failed) {
-    const QList<HandlerPtr> queued = context_->DownloadQueue->Items();
-    const auto handler =
-        std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == failed.Uid; });
-    if (handler == queued.end())
-        co_return;
-    const auto turn = co_await OutcomeTurnAsync();
-    co_await results_->HandleResultDownloadAsync(
-        *handler, TransferOutcome(Result::Error, std::nullopt,
-                                  Format("it broke off {} times while the hub answered other downloads; last: {}",
-                                         TransferBreaks::Limit, failed.Cause)));
+Task<> DownloadWorker::CountBreaksAsync(QList<TransferBreaks::Counted> counted) {
+    for (const TransferBreaks::Counted& file : counted) {
+        const QList<HandlerPtr> queued = context_->DownloadQueue->Items();
+        const auto handler =
+            std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == file.Uid; });
+        if (handler == queued.end())
+            continue;
+        const auto turn = co_await OutcomeTurnAsync();
+        co_await results_->BrokeOffAsync(*handler, file.Cause, file.IsFailed);
+    }
 }
 
 Task<Quillmark::AsyncLockGuard> DownloadWorker::OutcomeTurnAsync() {

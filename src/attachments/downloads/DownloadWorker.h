@@ -40,8 +40,8 @@ private:
     /// Before the queue is tried again from its front; a stop of the worker ends it, and the phase with it.
     Task<> PauseAsync(TransferBreaks& breaks, Quillmark::CancellationToken token);
     Task<Next> FileItemAsync(HandlerPtr handler, TransferBreaks& breaks, Quillmark::CancellationToken token);
-    /// A file whose breaks reached their limit fails as after an `Error`.
-    Task<> FailBrokenAsync(TransferBreaks::Failed failed);
+    /// Puts each break that counted against its file on its card; one whose breaks reached their limit waits.
+    Task<> CountBreaksAsync(QList<TransferBreaks::Counted> counted);
     bool IsSkipped(const AttachmentHandler& handler) const;
     /// The turn in which an outcome that has arrived is applied. A worker stopped meanwhile still applies it: dropped,
     /// the file would be fetched again from its first byte, and a large one on a slow line might never arrive. Its

@@ -70,6 +70,22 @@ std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(cons
     return map_.value(KeyOf(uid));
 }
 
+std::shared_ptr<AttachmentHandler> AttachmentHandlers::HolderOfFile(const QString& fileName, const QString& uid) const {
+    thread_.Check();
+    // A file is named by its uid and the extension after it, so only the uids that the name begins with, up to one of
+    // its dots or whole, can hold it: a lookup for each, and no walk through the map.
+    for (qsizetype end = fileName.size(); end > 0; end = fileName.lastIndexOf(u'.', end - 1)) {
+        const QString candidate = fileName.left(end);
+        if (candidate == uid)
+            continue;
+        const auto holder = map_.constFind(candidate);
+        if (holder != map_.cend() && !(*holder)->FileName().isEmpty() &&
+            QFileInfo((*holder)->FileName()).fileName() == fileName)
+            return *holder;
+    }
+    return nullptr;
+}
+
 std::vector<std::shared_ptr<AttachmentHandler>>
 AttachmentHandlers::GetAttachmentHandlers(const QStringList& uids) const {
     thread_.Check();

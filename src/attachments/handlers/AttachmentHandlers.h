@@ -34,6 +34,9 @@ public:
     /// The handler of a uid, also of a file name made of it and an extension, or of a full path to such a file; null
     /// when there is none.
     std::shared_ptr<AttachmentHandler> GetAttachmentHandler(const QString& uid) const;
+    /// The handler other than that of `uid` whose file in the attachments folder is `fileName`; null when there is
+    /// none. Two records can ask for one file, as "X" with the extension "log" and "X.log" with none do.
+    std::shared_ptr<AttachmentHandler> HolderOfFile(const QString& fileName, const QString& uid) const;
     /// As many as given, in their order; an unknown one is null and logged.
     std::vector<std::shared_ptr<AttachmentHandler>> GetAttachmentHandlers(const QStringList& uids) const;
     /// The same, after the change that is under way.

@@ -16,10 +16,11 @@ namespace Korvid {
 ///
 /// A network that is away only makes the queue wait, in its order, and counts against no file: the device says it
 /// has none, nothing answers at the hub's address, or a second file breaks off before the hub has answered anything
-/// since the first. A file that breaks off is set aside until the next wait, so that the files behind it go first;
-/// when one of them gets an answer from the hub, the break was that file's, and after `Limit` such breaks it fails
-/// as an `Error` would. Set aside behind files that go first, it waits as a queued file does; a queue that waits keeps
-/// its first file as it was.
+/// since the first. A file that breaks off is set aside until the next wait, so that the files behind it go first.
+/// Its break counts against it once the hub is shown to be there: at once when the hub had answered its transfer
+/// before the break (`TransferBrokeOffException`), else when another file gets an answer. A counted break is on the
+/// file's card, and after `Limit` of them it fails and goes last. Set aside behind files that go first, it waits as a
+/// queued file does; a queue that waits keeps its first file as it was.
 class TransferBreaks {
 public:
     using Queue = ReadOnlyConcurrentQueue<std::shared_ptr<AttachmentHandler>>;
@@ -34,20 +35,27 @@ public:
         Wait,
     };
 
-    /// A file whose breaks reached the limit, and what ended its last one.
-    struct Failed {
+    /// A file whose break has just been counted against it, and what ended its last one.
+    struct Counted {
         QString Uid;
         QString Cause;
+        /// Its breaks reached `Limit`: it fails, and is forgotten here.
+        bool IsFailed = false;
+    };
+
+    struct Verdict {
+        Next Then = Next::GoOn;
+        QList<Counted> Counted;
     };
 
     /// `error` ended the transfer of `handler` from `queue` before it had an outcome. Logs it as an unexpected error,
     /// with what it means beside it, and sets a handler that other files pass back to waiting; one that `handlers` no
     /// longer keeps or that left `queue` meanwhile counts for nothing.
-    Next BrokeOff(const std::shared_ptr<AttachmentHandler>& handler, const AttachmentHandlers& handlers,
-                  const Queue& queue, const std::exception_ptr& error);
-    /// The hub answered the transfer of `uid`, whatever it said. Gives the files whose breaks reached the limit with
-    /// it, and forgets them, as it forgets `uid`.
-    QList<Failed> Answered(const QString& uid);
+    Verdict BrokeOff(const std::shared_ptr<AttachmentHandler>& handler, const AttachmentHandlers& handlers,
+                     const Queue& queue, const std::exception_ptr& error);
+    /// The hub answered the transfer of `uid`, whatever it said: the breaks that no answer had followed count. Gives
+    /// them, and forgets `uid`.
+    QList<Counted> Answered(const QString& uid);
     /// Broke off since the last wait: it waits for the next one.
     bool IsSetAside(const QString& uid) const;
     bool HasSetAside() const;
@@ -65,6 +73,10 @@ private:
 
     /// Sets the file aside, unless the break shows that the network is away; whether it did.
     bool SetAside(const QString& uid, const std::exception_ptr& error, const QString& cause);
+    /// Counts the breaks that no answer had followed, but that of `except`.
+    QList<Counted> CountUnanswered(const QString& except);
+    /// Counts one break of `uid`'s.
+    Counted Count(const QString& uid);
     /// Another file of `queue` than `handler` is not set aside, and goes before it.
     bool HasOtherToTry(const std::shared_ptr<AttachmentHandler>& handler, const Queue& queue) const;
 

@@ -41,6 +41,14 @@ Failure FailureOf(IAttachmentHandler::DirectionTypes direction, TransferResult k
         u"kind"_s, Format("A {} cannot end with the result {}.", isDownload ? "download" : "upload", ToString(kind)));
 }
 
+Failure BreakOf(IAttachmentHandler::DirectionTypes direction, bool hasReachedLimit) {
+    if (!hasReachedLimit)
+        return {Temporary, "AttachmentHandler_Broke_Off", std::nullopt};
+    // A download has to be `Permanent` to wait for its retry time; an upload waits for any.
+    const bool isDownload = direction == IAttachmentHandler::DirectionTypes::Download;
+    return {isDownload ? Permanent : Temporary, "AttachmentHandler_Broke_Off_Repeatedly", RepeatedFailureWait};
+}
+
 Failure Refusal(const char* messageKey) {
     return {Permanent, messageKey, std::nullopt, true};
 }

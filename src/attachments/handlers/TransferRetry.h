@@ -42,4 +42,8 @@ Failure FailureOf(IAttachmentHandler::DirectionTypes direction, TransferResult k
 /// A transfer that can never succeed, such as a name that cannot be a file; the text of `messageKey` is on its card.
 Failure Refusal(const char* messageKey);
 
+/// A transfer that broke off, and whose break counted against it. It goes again at its next turn, until its breaks
+/// have reached their limit (`hasReachedLimit`): then it waits as after a repeated failure.
+Failure BreakOf(IAttachmentHandler::DirectionTypes direction, bool hasReachedLimit);
+
 } // namespace Korvid::TransferRetry

@@ -42,6 +42,29 @@ QString Shown(const std::optional<QString>& text) {
     return text.value_or(QString());
 }
 
+/// The name of an attachment's file: its uid, and its extension after one dot.
+QString FileNameOf(const QString& uid, const QString& extension) {
+    const QString bare = extension.startsWith(u'.') ? extension.mid(1) : extension;
+    return bare.isEmpty() ? uid : uid + u'.' + bare;
+}
+
+/// Of the records of one pass that ask for one file, the one that gets it: the shortest uid, which is the one that
+/// keeps its extension apart, whatever order the records come in, on every device alike.
+QHash<QString, QString> FirstClaims(const std::vector<DatabaseRecord>& records) {
+    QHash<QString, QString> claims;
+    for (const DatabaseRecord& record : records) {
+        const Value& extension = record.DatabaseFields.At(u"FileExtension");
+        // Only a record whose planning gets as far as its file name claims one.
+        if (!record.DatabaseFields.At(u"ContentSize").IsInteger() || !extension.IsString() ||
+            !record.DatabaseFields.At(u"Id").IsString())
+            continue;
+        QString& first = claims[FileNameOf(record.Uid, extension.AsString())];
+        if (first.isNull() || record.Uid < first)
+            first = record.Uid;
+    }
+    return claims;
+}
+
 } // namespace
 
 DownloadPlanning::DownloadPlanning(std::shared_ptr<AttachmentContext> context,
@@ -63,12 +86,13 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     const std::shared_ptr<const BusinessModel> model = co_await context_->Database->GetBusinessModelDefinitionAsync();
     const bool isSalesforce =
         co_await context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce);
+    const QHash<QString, QString> claims = FirstClaims(records);
     for (const DatabaseRecord& record : records) {
         // A script may take its time over each record: a logout does not wait for the rest.
         if (context_->Session != session)
             co_return;
         try {
-            anyChange = co_await PlanAsync(record, model, isSalesforce) || anyChange;
+            anyChange = co_await PlanAsync(record, model, isSalesforce, claims) || anyChange;
         } catch (...) {
             Log::LogErrorException(std::current_exception(),
                                    u"Failed to create an attachment handler for "_s + record.Uid + u'.');
@@ -81,7 +105,7 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
 }
 
 Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model,
-                                       bool isSalesforce) {
+                                       bool isSalesforce, QHash<QString, QString> claims) {
     const QString uid = record.Uid;
     if (context_->Handlers.ContainsAttachmentHandler(uid))
         co_return false;
@@ -107,9 +131,18 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
     }
     // The uid names the file on the device. One that cannot fails this attachment alone, for good, and says why on
     // its card; it never reaches the file layer.
-    const QString fileName = bareExtension.isEmpty() ? uid : uid + u'.' + bareExtension;
-    if (const std::optional<QString> refusal = FileNameRefusal(fileName)) {
-        co_await AddRefusedAsync(uid, fileName, *extension, *id, *size, *refusal);
+    const QString fileName = FileNameOf(uid, *extension);
+    if (const std::optional<QString> refusal = AttachmentFileNameRefusal(fileName)) {
+        co_await AddRefusedAsync(uid, *extension, *id, *size, "AttachmentHandler_Name_Refused",
+                                 u"Its uid cannot name a file: "_s + *refusal);
+        co_return false;
+    }
+    // One file is one record's: the one already holding the name keeps it, else the pass's first claim.
+    const std::shared_ptr<AttachmentHandler> holder = context_->Handlers.HolderOfFile(fileName, uid);
+    const QString fileOwner = holder ? holder->Uid() : claims.value(fileName, uid);
+    if (fileOwner != uid) {
+        co_await AddRefusedAsync(uid, *extension, *id, *size, "AttachmentHandler_Name_Taken",
+                                 Format("Its file {} is that of the attachment {}", fileName, fileOwner));
         co_return false;
     }
     const HandlerPtr handler =
@@ -148,17 +181,18 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
     co_return queued;
 }
 
-Task<> DownloadPlanning::AddRefusedAsync(QString uid, QString fileName, QString extension, QString id, qint64 size,
-                                         QString refusal) {
-    Log::LogError("Failed to create an attachment handler for {}. Its uid cannot name a file: {}.", uid, refusal);
-    // No file name: nothing on the device is this attachment's, and nothing joins its uid to a path.
-    const HandlerPtr handler =
-        Quillmark::Make<AttachmentHandler>(uid, fileName, Status::Error, AttachmentHandler::DirectionTypes::Download,
-                                           std::nullopt, extension, context_->Owner);
+Task<> DownloadPlanning::AddRefusedAsync(QString uid, QString extension, QString id, qint64 size,
+                                         const char* messageKey, QString reason) {
+    Log::LogError("Failed to create an attachment handler for {}. {}.", uid, reason);
+    // No file name: nothing on the device is this attachment's, and nothing joins its uid to a path or takes the
+    // file of another.
+    const HandlerPtr handler = Quillmark::Make<AttachmentHandler>(uid, FileNameOf(uid, extension), Status::Error,
+                                                                  AttachmentHandler::DirectionTypes::Download,
+                                                                  std::nullopt, extension, context_->Owner);
     handler->Id = id;
     handler->SetTotalSize(size);
     handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);
-    handler->Fail(TransferRetry::Refusal("AttachmentHandler_Name_Refused"), Service::DateTimeService->Now());
+    handler->Fail(TransferRetry::Refusal(messageKey), Service::DateTimeService->Now());
     if (co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler) == handler)
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
 }

@@ -5,6 +5,8 @@
 #include "framework/components/ComponentConstructor.h"
 #include "framework/tasks/ThreadAffinity.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace Korvid {
@@ -28,9 +30,12 @@ public:
 
 private:
     /// Whether it queued a download.
-    Task<bool> PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model, bool isSalesforce);
-    /// A handler that failed for good, because its file could not be named.
-    Task<> AddRefusedAsync(QString uid, QString fileName, QString extension, QString id, qint64 size, QString refusal);
+    /// `claims` gives, for each file that the pass's records ask for, the uid of the one that gets it.
+    Task<bool> PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model, bool isSalesforce,
+                         QHash<QString, QString> claims);
+    /// A handler that failed for good, because its file could not be named or is another's; `reason` is for the log.
+    Task<> AddRefusedAsync(QString uid, QString extension, QString id, qint64 size, const char* messageKey,
+                           QString reason);
     Task<bool> IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model);
 
     const std::shared_ptr<AttachmentContext> context_;

@@ -14,6 +14,7 @@ namespace Korvid {
 namespace {
 
 using Result = IDownloadManagerBackend::Result;
+using Direction = AttachmentHandler::DirectionTypes;
 
 DateTime Now() {
     return Service::DateTimeService->Now();
@@ -169,15 +170,15 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     }
     context_->UploadUnderWay.reset();
     if (broken) {
-        const auto then = breaks.BrokeOff(handler, context_->Handlers, *context_->UploadQueue, broken);
-        co_return then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
+        const TransferBreaks::Verdict verdict =
+            breaks.BrokeOff(handler, context_->Handlers, *context_->UploadQueue, broken);
+        co_await CountBreaksAsync(verdict.Counted);
+        co_return verdict.Then == TransferBreaks::Next::Wait ? Next::Wait : Next::Continue;
     }
     TransferOutcome outcome = std::move(*ended);
     // Whatever the hub said, it is there: the files that broke off before were to blame.
-    if (outcome == Result::Success || outcome.HttpStatus) {
-        for (const TransferBreaks::Failed& failed : breaks.Answered(handler->Uid()))
-            co_await FailBrokenAsync(failed);
-    }
+    if (outcome == Result::Success || outcome.HttpStatus)
+        co_await CountBreaksAsync(breaks.Answered(handler->Uid()));
     if (outcome != Result::Unauthorized) {
         co_await HandleResultAsync(handler, std::move(outcome));
         co_return Next::Continue;
@@ -194,16 +195,27 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
     co_return co_await ReauthenticateAsync(handler);
 }
 
-Task<> UploadWorker::FailBrokenAsync(TransferBreaks::Failed failed) {
+Task<> UploadWorker::CountBreaksAsync(QList<TransferBreaks::Counted> counted) {
     const auto self = shared_from_this();
-    const QList<HandlerPtr> queued = context_->UploadQueue->Items();
-    const auto handler =
-        std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == failed.Uid; });
-    if (handler == queued.end() || !context_->Handlers.Keeps(*handler))
-        co_return;
-    co_await FailedWithErrorAsync(*handler,
-                                  Format("it broke off {} times while the hub answered other uploads; last: {}",
-                                         TransferBreaks::Limit, failed.Cause));
+    for (const TransferBreaks::Counted& file : counted) {
+        const QList<HandlerPtr> queued = context_->UploadQueue->Items();
+        const auto found =
+            std::ranges::find_if(queued, [&](const HandlerPtr& queuedOne) { return queuedOne->Uid() == file.Uid; });
+        if (found == queued.end() || !context_->Handlers.Keeps(*found))
+            continue;
+        const HandlerPtr handler = *found;
+        const TransferRetry::Failure failure = TransferRetry::BreakOf(Direction::Upload, file.IsFailed);
+        if (file.IsFailed) {
+            Log::LogError("Upload broke off {} times. Will try again later. UID: {}; cause: {}", TransferBreaks::Limit,
+                          handler->Uid(), file.Cause);
+            co_await FailedAsync(handler, failure);
+            continue;
+        }
+        Log::LogError("Upload broke off. Will try again later. UID: {}; cause: {}", handler->Uid(), file.Cause);
+        // It keeps its place: set aside until the worker's next pause, the files behind it go first.
+        handler->Fail(failure, Now());
+        co_await SaveQueueAsync();
+    }
 }
 
 Task<UploadWorker::Next> UploadWorker::ReauthenticateAsync(HandlerPtr handler) {

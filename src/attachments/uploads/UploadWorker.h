@@ -31,8 +31,8 @@ private:
     /// Before the queue is tried again from its front; logout ends it.
     Task<> PauseAsync(Quillmark::CancellationToken stopped, TransferBreaks& breaks);
     Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh, TransferBreaks& breaks);
-    /// A file whose breaks reached their limit fails as after an `Error`.
-    Task<> FailBrokenAsync(TransferBreaks::Failed failed);
+    /// Puts each break that counted against its file on its card; one whose breaks reached their limit waits.
+    Task<> CountBreaksAsync(QList<TransferBreaks::Counted> counted);
     /// A transfer that never reached the backend is an `Error`.
     Task<TransferOutcome> StartUploadAsync(HandlerPtr handler);
     /// Logs a failure once, with its uid and cause.

@@ -47,17 +47,28 @@ bool IsOnlineLoginUrl(const QUrl& page, IdentityProviderType type) {
     throw ArgumentException(u"Unknown provider type"_s);
 }
 
+namespace {
+
+Task<> KeepRefreshTokenAsync(std::shared_ptr<AuthenticationStore> store, std::shared_ptr<AuthenticationUser> user,
+                             QString refreshToken) {
+    user->Tokens->RefreshToken = std::move(refreshToken);
+    co_await store->SaveUserAsync(*user);
+}
+
+} // namespace
+
 Task<AuthenticationUser> RenewTokensAsync(std::shared_ptr<IOidcClientWrapper> client,
-                                          std::shared_ptr<AuthenticationStore> store, AuthenticationUser user,
+                                          std::shared_ptr<AuthenticationStore> store,
+                                          std::shared_ptr<AuthenticationUser> user,
                                           std::shared_ptr<IDateTimeService> clock, CancellationToken token) {
-    if (!user.Tokens || user.Tokens->RefreshToken.isEmpty())
+    if (!user->Tokens || user->Tokens->RefreshToken.isEmpty())
         throw TokenRefreshException(u"refresh token is missing"_s);
-    const QString refreshToken = user.Tokens->RefreshToken;
-    const RefreshResultInternal refresh = co_await client->RefreshTokenAsync(refreshToken, token);
-    user.Tokens = Tokens::FromRefresh(refreshToken, refresh, clock->Now());
-    if (user.Tokens->RefreshToken != refreshToken)
-        co_await store->SaveUserAsync(user);
-    co_return user;
+    const RefreshResultInternal refresh = co_await client->RefreshTokenAsync(
+        user->Tokens->RefreshToken,
+        [store, user](QString issued) { return KeepRefreshTokenAsync(store, user, std::move(issued)); }, token);
+    AuthenticationUser renewed = *user;
+    renewed.Tokens = Tokens::FromRefresh(user->Tokens->RefreshToken, refresh, clock->Now());
+    co_return renewed;
 }
 
 Task<AuthenticationUser> RecreateRenewedUserAsync(std::shared_ptr<IOidcClientWrapper> client,

@@ -36,11 +36,13 @@ OidcClientOptions GetOidcClientOptions(const QUrl& authServerBaseUrl, const Oidc
                                        std::shared_ptr<IDateTimeService> clock);
 /// Whether `page` is the identity provider's sign-in page, which a web page reaches when the backend's session ended.
 bool IsOnlineLoginUrl(const QUrl& page, IdentityProviderType type);
-/// `user` with renewed tokens. A refresh token that the service replaced is stored at once, since the service may
-/// no longer take the old one. Throws the typed errors of sign-in, TokenRefreshException also for a user without a
-/// refresh token, and SecureStorageException.
+/// `user` with renewed tokens. A refresh token that the service issues in place of the old one is kept at once, in
+/// `user` and in the store, before the rest of the answer is checked: a rotating service takes the old one, presented
+/// again, for a stolen token and ends the whole grant. Throws the typed errors of sign-in, TokenRefreshException also
+/// for a user without a refresh token, and SecureStorageException.
 Task<AuthenticationUser> RenewTokensAsync(std::shared_ptr<IOidcClientWrapper> client,
-                                          std::shared_ptr<AuthenticationStore> store, AuthenticationUser user,
+                                          std::shared_ptr<AuthenticationStore> store,
+                                          std::shared_ptr<AuthenticationUser> user,
                                           std::shared_ptr<IDateTimeService> clock, CancellationToken token = {});
 /// The user that RenewTokensAsync gave, its claims read again with its new access token and its environment found
 /// again; stored before it is returned. Throws as RenewTokensAsync.

@@ -155,14 +155,45 @@ Task<> PerformLoginAsync(LoginDialogueContext context, CancellationToken token) 
     }
 }
 
+namespace {
+
+Task<> RevokeRefusedSignInAsync(std::shared_ptr<IOidcClientWrapper> client, QString refreshToken) {
+    try {
+        co_await client->RevokeRefreshTokenAsync(std::move(refreshToken));
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const Exception& error) {
+        Log::LogWarn("The sign-in of another user could not be revoked: {}", error.Message());
+    }
+}
+
+/// The provider's session belongs to the wrong user now, and would sign that user in again without a form: the
+/// session goes, the next attempt asks for a fresh sign-in of the expected user, and the refused grant ends.
+void LeaveTheWrongUser(const LoginDialogueContext& context, const AuthenticationUser& expected,
+                       const LoginResultInternal& refused, ValueMap& nextParameters) {
+    if (context.ClearCookies)
+        context.ClearCookies();
+    nextParameters.Set(u"prompt"_s, u"login"_s);
+    if (!expected.Username.isEmpty())
+        nextParameters.Set(u"login_hint"_s, expected.Username);
+    if (!refused.RefreshToken.isEmpty())
+        Detach(RevokeRefusedSignInAsync(context.Client, refused.RefreshToken));
+}
+
+} // namespace
+
 Task<> PerformReloginAsync(LoginDialogueContext context, QString error, AuthenticationUser user,
                            CancellationToken token) {
+    // Added to the option's parameters after a sign-in of the wrong user.
+    ValueMap afterWrongUser;
     while (!token.IsCancellationRequested()) {
         std::exception_ptr failure;
         try {
             const QList<LoginOption> options =
                 co_await LoginUtils::GetLoginOptionsAsync(context.Http, context.AuthServerBaseUrl, context.ClientId);
-            const LoginOption option = LoginUtils::GetSelectedOption(user, options);
+            LoginOption option = LoginUtils::GetSelectedOption(user, options);
+            for (const auto& [name, value] : afterWrongUser)
+                option.Parameters.Set(name, value);
             token.ThrowIfCancellationRequested();
             co_await context.Screens->ShowErrorAsync(
                 {.Banner = error,
@@ -175,9 +206,15 @@ Task<> PerformReloginAsync(LoginDialogueContext context, QString error, Authenti
             const LoginResultInternal result = co_await OpenLoginDialogAsync(context, option, token);
             token.ThrowIfCancellationRequested();
 
-            AuthenticationUser newUser = LoginUtils::VerifyNewUser(
-                user, UserAndEnvironmentUtils::RecreateUser(user, result.UserClaims,
-                                                            Tokens::FromLogin(result, context.Clock->Now())));
+            AuthenticationUser signedIn = UserAndEnvironmentUtils::RecreateUser(
+                user, result.UserClaims, Tokens::FromLogin(result, context.Clock->Now()));
+            try {
+                signedIn = LoginUtils::VerifyNewUser(user, std::move(signedIn));
+            } catch (const WrongUserLoggedInException&) {
+                LeaveTheWrongUser(context, user, result, afterWrongUser);
+                throw;
+            }
+            AuthenticationUser newUser = std::move(signedIn);
             Log::LogInfo("ReLogin successful");
             co_await context.Switch->SwitchToLoggedInAsync(std::move(newUser));
             co_return;

@@ -24,6 +24,8 @@ struct LoginDialogueContext {
     std::shared_ptr<ILoginScreens> Screens;
     std::shared_ptr<IOidcClientWrapper> Client;
     std::shared_ptr<ILoginStateSwitch> Switch;
+    /// Empties the jar that the sign-in's browser shares, and with it the provider's session; may be empty.
+    std::function<void()> ClearCookies = {};
 };
 
 /// The two interactive sign-ins. Each keeps the sign-in screens open, with the last error as a banner, until a

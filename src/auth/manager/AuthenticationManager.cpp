@@ -216,7 +216,11 @@ LoginDialogueContext AuthenticationManager::GetLoginContext(std::shared_ptr<ILog
             .Clock = clock_,
             .Screens = screens_(),
             .Client = GetOidcClient(),
-            .Switch = std::move(states)};
+            .Switch = std::move(states),
+            .ClearCookies = [http = http_] {
+                http->ClearCookies();
+                Log::LogInfo("Cookies cleaned.");
+            }};
 }
 
 IAuthenticationAfterLoginTaskProvider& AuthenticationManager::GetCallbackAfterLoginProvider() {

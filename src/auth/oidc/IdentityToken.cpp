@@ -2,6 +2,7 @@
 
 #include "auth/oidc/OidcCrypto.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid::IdentityToken {
 namespace {
@@ -43,15 +44,20 @@ const JsonWebKey& ChooseKey(const ValueMap& header, const QList<JsonWebKey>& key
     return *key;
 }
 
+const QStringList SignatureAlgorithms{u"RS256"_s, u"RS384"_s, u"RS512"_s, u"PS256"_s, u"PS384"_s,
+                                      u"PS512"_s, u"ES256"_s, u"ES384"_s, u"ES512"_s};
+
 void CheckSignature(const QStringList& segments, const ValueMap& header, const QList<JsonWebKey>& keys) {
-    // Only the algorithm that is asked for, so that "none" or a keyed hash cannot pass for a signature.
-    if (header["alg"].StringOr() != u"RS256")
-        Refuse(OidcError::InvalidSignature, u"The identity token is not signed with RS256."_s);
+    // Only signatures by a published key, so that "none" or a hash keyed with the client's secret cannot pass.
+    const QString algorithm = header["alg"].StringOr();
+    if (!SignatureAlgorithms.contains(algorithm))
+        Refuse(OidcError::InvalidSignature,
+               Format("The identity token is not signed with an algorithm of a public key ({}).", Excerpt(algorithm)));
     const JsonWebKey& key = ChooseKey(header, keys);
     const QByteArray content = (segments[0] + u'.' + segments[1]).toLatin1();
     bool isValid = false;
     try {
-        isValid = OidcCrypto::VerifyRs256(content, DecodeBase64Url(segments[2]), key.Modulus, key.Exponent);
+        isValid = OidcCrypto::VerifySignature(algorithm, content, DecodeBase64Url(segments[2]), key.Key);
     } catch (const FormatException& error) {
         Refuse(OidcError::InvalidSignature, error.Message());
     }
@@ -95,11 +101,21 @@ void CheckLifetime(const ValueMap& claims, const IdentityTokenExpectations& expe
 QList<JsonWebKey> ReadKeySet(const Value& keySet) {
     QList<JsonWebKey> keys;
     for (const Value& key : keySet["keys"].ListOrEmpty()) {
-        if (key["kty"].StringOr() != u"RSA" || (key["use"].IsString() && key["use"].AsString() != u"sig"))
+        const QString kind = key["kty"].StringOr();
+        if ((kind != u"RSA" && kind != u"EC") || (key["use"].IsString() && key["use"].AsString() != u"sig"))
             continue;
         try {
-            keys.append(
-                {key["kid"].StringOr(), DecodeBase64Url(key["n"].StringOr()), DecodeBase64Url(key["e"].StringOr())});
+            if (kind == u"RSA") {
+                keys.append({key["kid"].StringOr(),
+                             {.Modulus = DecodeBase64Url(key["n"].StringOr()),
+                              .Exponent = DecodeBase64Url(key["e"].StringOr())}});
+            } else {
+                keys.append({key["kid"].StringOr(),
+                             {.Kind = OidcCrypto::PublicKey::Kind::EllipticCurve,
+                              .Curve = key["crv"].StringOr(),
+                              .X = DecodeBase64Url(key["x"].StringOr()),
+                              .Y = DecodeBase64Url(key["y"].StringOr())}});
+            }
         } catch (const OidcValidationException&) {
             continue; // A key that cannot be read signs nothing that this client accepts.
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auth/oidc/OidcCrypto.h"
 #include "auth/oidc/OidcResults.h"
 #include "foundation/values/TimeSpan.h"
 #include "foundation/values/Value.h"
@@ -18,13 +19,11 @@ private:
     OidcError kind_;
 };
 
-/// A public RSA key of the identity provider.
+/// A public signing key of the identity provider.
 struct JsonWebKey {
     /// May be empty.
     QString Id;
-    /// Big-endian.
-    QByteArray Modulus;
-    QByteArray Exponent;
+    OidcCrypto::PublicKey Key;
 };
 
 /// What a valid identity token must say.
@@ -40,10 +39,11 @@ struct IdentityTokenExpectations {
     TimeSpan ClockSkew = TimeSpan::FromMinutes(5);
 };
 
-/// Checks identity tokens signed with RS256. Pure functions; any thread.
+/// Checks identity tokens signed with an asymmetric algorithm: RS, PS or ES with 256, 384 or 512. Pure functions; any
+/// thread.
 namespace IdentityToken {
 
-/// The RSA keys of a key set; other kinds of key are left out.
+/// The RSA and elliptic-curve signing keys of a key set; other kinds of key are left out.
 QList<JsonWebKey> ReadKeySet(const Value& keySet);
 /// The "kid" of the token's header; none for a token without one. Throws OidcValidationException.
 std::optional<QString> KeyIdOf(const QString& token);

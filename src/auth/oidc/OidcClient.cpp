@@ -79,6 +79,10 @@ struct OidcClient::Provider {
     QUrl TokenEndpoint;
     QUrl UserInfoEndpoint;
     QUrl KeySetUri;
+    /// Where the provider ends a grant; empty when it offers no revocation.
+    QUrl RevocationEndpoint;
+    /// Whether every redirect of the provider names it in "iss".
+    bool NamesIssuerInRedirect = false;
     QList<JsonWebKey> Keys;
 };
 
@@ -108,6 +112,8 @@ Task<std::shared_ptr<const OidcClient::Provider>> OidcClient::ProviderAsync(bool
             .TokenEndpoint = RequireEndpoint(document.AsMap(), u"token_endpoint"_s),
             .UserInfoEndpoint = QUrl(document["userinfo_endpoint"].StringOr()),
             .KeySetUri = RequireEndpoint(document.AsMap(), u"jwks_uri"_s),
+            .RevocationEndpoint = QUrl(document["revocation_endpoint"].StringOr(), QUrl::StrictMode),
+            .NamesIssuerInRedirect = document["authorization_response_iss_parameter_supported"].BoolOr(false),
         });
         // Whoever answers below the authority must speak for it, or its tokens would be taken for the authority's.
         if (WithoutTrailingSlash(provider->Issuer) != WithoutTrailingSlash(options_.Authority.toString()))
@@ -133,17 +139,20 @@ Task<Value> OidcClient::GetJsonAsync(QUrl address, QString bearer, CancellationT
     co_return *document;
 }
 
+QString OidcClient::ClientAuthorization() const {
+    // Both halves are form-encoded before they are joined.
+    const QByteArray credentials =
+        QUrl::toPercentEncoding(options_.ClientId) + ':' + QUrl::toPercentEncoding(options_.ClientSecret);
+    return u"Basic "_s + QString::fromLatin1(credentials.toBase64());
+}
+
 Task<OidcClient::TokenAnswer> OidcClient::RequestTokenAsync(QList<std::pair<QString, QString>> form,
                                                             CancellationToken token) {
     const auto self = shared_from_this();
     const auto provider = co_await ProviderAsync(false, token);
-    // Both halves are form-encoded before they are joined.
-    const QByteArray credentials =
-        QUrl::toPercentEncoding(options_.ClientId) + ':' + QUrl::toPercentEncoding(options_.ClientSecret);
     HttpRequest request{.Method = "POST",
                         .Uri = provider->TokenEndpoint,
-                        .Headers = {{u"Accept"_s, u"application/json"_s},
-                                    {u"Authorization"_s, u"Basic "_s + QString::fromLatin1(credentials.toBase64())}},
+                        .Headers = {{u"Accept"_s, u"application/json"_s}, {u"Authorization"_s, ClientAuthorization()}},
                         .Content = HttpContent::FromForm(form)};
     const HttpResponse response = co_await backChannel_->SendAsync(request, token);
     const QByteArray body = co_await response.Content->ReadAllAsync(token);
@@ -240,9 +249,13 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
         // Checked before anything else that the redirect says, so that a foreign answer cannot even report an error.
         if (answer["state"].StringOr() != state)
             Refuse(OidcError::InvalidState, u"The sign-in answers another request (state)."_s);
-        // A provider that names itself in the redirect must be the one that was asked.
+        // A provider that names itself in the redirect must be the one that was asked; one that promised to name
+        // itself always does, so a redirect without it may come from another provider (a mix-up).
         if (answer.Contains(u"iss") && answer["iss"].StringOr() != provider->Issuer)
             Refuse(OidcError::InvalidIssuer, u"The sign-in was answered by another issuer."_s);
+        if (!answer.Contains(u"iss") && provider->NamesIssuerInRedirect)
+            Refuse(OidcError::InvalidIssuer, u"The sign-in's answer does not name its issuer, as the provider "
+                                             u"promised."_s);
         if (answer["error"].IsString())
             Refuse(OidcError::Protocol, Excerpt(answer["error"].AsString()));
         const QString code = answer["code"].StringOr();
@@ -268,12 +281,15 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
     }
 }
 
-Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
+Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep,
+                                                          CancellationToken token) {
     thread_.Check();
     const auto self = shared_from_this();
     try {
         const TokenAnswer tokens = co_await RequestTokenAsync(
             {{u"grant_type"_s, u"refresh_token"_s}, {u"refresh_token"_s, refreshToken}}, token);
+        if (keep && !tokens.RefreshToken.isEmpty() && tokens.RefreshToken != refreshToken)
+            co_await keep(tokens.RefreshToken);
         if (!tokens.IdentityToken.isEmpty())
             co_await ValidateIdentityTokenAsync(tokens.IdentityToken, std::nullopt, tokens.AccessToken, token);
         co_return RefreshResultInternal{.AccessToken = tokens.AccessToken,
@@ -283,6 +299,23 @@ Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, 
         Log::LogWarn("The refresh was refused: {}", error.Message());
         co_return RefreshResultInternal{.Error = error.Message(), .ErrorKind = error.Kind()};
     }
+}
+
+Task<> OidcClient::RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token) {
+    thread_.Check();
+    const auto self = shared_from_this();
+    const auto provider = co_await ProviderAsync(false, token);
+    if (!provider->RevocationEndpoint.isValid() || provider->RevocationEndpoint.isRelative())
+        co_return;
+    const HttpResponse response = co_await backChannel_->SendAsync(
+        {.Method = "POST",
+         .Uri = provider->RevocationEndpoint,
+         .Headers = {{u"Authorization"_s, ClientAuthorization()}},
+         .Content = HttpContent::FromForm({{u"token"_s, refreshToken}, {u"token_type_hint"_s, u"refresh_token"_s}})},
+        token);
+    const QByteArray body = co_await response.Content->ReadAllAsync(token);
+    if (!response.IsSuccessStatusCode())
+        throw Refusal(response, body, u"The revocation endpoint"_s);
 }
 
 Task<UserInfoResult> OidcClient::GetUserInfoAsync(QString accessToken, CancellationToken token) {

@@ -43,15 +43,21 @@ public:
     OidcClient(OidcClientOptions options, std::shared_ptr<HttpClientHandlerExtension> backChannel);
 
     Task<LoginResultInternal> LoginAsync(LoginRequest request, CancellationToken token = {});
-    /// The result's refresh token is empty unless the provider issued a new one.
-    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, CancellationToken token = {});
+    /// The result's refresh token is empty unless the provider issued a new one; a new one goes to `keep` as soon as
+    /// it arrives, also when the rest of the answer is then refused.
+    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep = {},
+                                                  CancellationToken token = {});
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {});
+    /// Ends the grant of `refreshToken` at the provider, where its discovery names a revocation endpoint; nothing
+    /// otherwise. Throws OidcValidationException when the provider refuses.
+    Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token = {});
 
 private:
     struct Provider;
     struct TokenAnswer;
 
     Task<std::shared_ptr<const Provider>> ProviderAsync(bool reloadKeys, CancellationToken token);
+    QString ClientAuthorization() const;
     Task<Value> GetJsonAsync(QUrl address, QString bearer, CancellationToken token);
     Task<TokenAnswer> RequestTokenAsync(QList<std::pair<QString, QString>> form, CancellationToken token);
     Task<ValueMap> ValidateIdentityTokenAsync(QString identityToken, std::optional<QString> nonce, QString accessToken,

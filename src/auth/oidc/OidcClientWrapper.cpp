@@ -41,9 +41,16 @@ Task<LoginResultInternal> OidcClientWrapper::LoginAsync(LoginRequest request, Ca
     return ClassifiedLoginAsync(backChannel_, client_->LoginAsync(std::move(request), std::move(token)));
 }
 
-Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
+Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep,
+                                                                 CancellationToken token) {
     thread_.Check();
-    return ClassifiedRefreshAsync(backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(token)));
+    return ClassifiedRefreshAsync(
+        backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(keep), std::move(token)));
+}
+
+Task<> OidcClientWrapper::RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token) {
+    thread_.Check();
+    return client_->RevokeRefreshTokenAsync(std::move(refreshToken), std::move(token));
 }
 
 Task<UserInfoResult> OidcClientWrapper::GetUserInfoAsync(QString accessToken, CancellationToken token) {

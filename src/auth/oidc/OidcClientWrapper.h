@@ -16,8 +16,10 @@ public:
     OidcClientWrapper(OidcClientOptions options, std::shared_ptr<IHttpClient> http);
 
     Task<LoginResultInternal> LoginAsync(LoginRequest request, CancellationToken token = {}) override;
-    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, CancellationToken token = {}) override;
+    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep = {},
+                                                  CancellationToken token = {}) override;
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token = {}) override;
+    Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token = {}) override;
 
 private:
     const std::shared_ptr<HttpClientHandlerExtension> backChannel_;

@@ -3,11 +3,14 @@
 #include "framework/errors/Exception.h"
 
 #include <openssl/core_names.h>
+#include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
 #include <openssl/rand.h>
+#include <openssl/rsa.h>
 
 #include <memory>
+#include <optional>
 
 namespace Korvid::OidcCrypto {
 namespace {
@@ -30,6 +33,16 @@ Number ToNumber(const QByteArray& bigEndian) {
     return Number(BN_bin2bn(Bytes(bigEndian), int(bigEndian.size()), nullptr));
 }
 
+Key FromParameters(const char* type, OSSL_PARAM_BLD* builder) {
+    const Parameters parameters(OSSL_PARAM_BLD_to_param(builder));
+    const KeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, type, nullptr));
+    EVP_PKEY* key = nullptr;
+    if (!parameters || !context || EVP_PKEY_fromdata_init(context.get()) != 1 ||
+        EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_PUBLIC_KEY, parameters.get()) != 1)
+        throw FormatException(u"The signing key cannot be read."_s);
+    return Key(key);
+}
+
 Key RsaPublicKey(const QByteArray& n, const QByteArray& e) {
     const Number modulus = ToNumber(n);
     const Number exponent = ToNumber(e);
@@ -38,13 +51,69 @@ Key RsaPublicKey(const QByteArray& n, const QByteArray& e) {
         !OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get()) ||
         !OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get()))
         throw FormatException(u"The signing key cannot be read."_s);
-    const Parameters parameters(OSSL_PARAM_BLD_to_param(builder.get()));
-    const KeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
-    EVP_PKEY* key = nullptr;
-    if (!parameters || !context || EVP_PKEY_fromdata_init(context.get()) != 1 ||
-        EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_PUBLIC_KEY, parameters.get()) != 1)
+    return FromParameters("RSA", builder.get());
+}
+
+/// The coordinates as fixed-width numbers of the curve, as the uncompressed point that OpenSSL reads.
+Key EcPublicKey(const char* group, int width, const QByteArray& x, const QByteArray& y) {
+    if (x.size() != width || y.size() != width)
+        throw FormatException(u"The signing key does not lie on its curve."_s);
+    const QByteArray point = '\x04' + x + y;
+    const ParameterBuilder builder(OSSL_PARAM_BLD_new());
+    if (!builder || !OSSL_PARAM_BLD_push_utf8_string(builder.get(), OSSL_PKEY_PARAM_GROUP_NAME, group, 0) ||
+        !OSSL_PARAM_BLD_push_octet_string(builder.get(), OSSL_PKEY_PARAM_PUB_KEY, point.constData(),
+                                          size_t(point.size())))
         throw FormatException(u"The signing key cannot be read."_s);
-    return Key(key);
+    return FromParameters("EC", builder.get());
+}
+
+/// A signature of the web algorithms is r and s side by side; OpenSSL wants them as DER.
+std::optional<QByteArray> EcSignatureToDer(const QByteArray& signature, int width) {
+    if (signature.size() != 2 * width)
+        return std::nullopt;
+    using Signature = Owned<ECDSA_SIG, ECDSA_SIG_free>;
+    const Signature pair(ECDSA_SIG_new());
+    BIGNUM* r = BN_bin2bn(Bytes(signature), width, nullptr);
+    BIGNUM* s = BN_bin2bn(Bytes(signature) + width, width, nullptr);
+    if (!pair || !r || !s || ECDSA_SIG_set0(pair.get(), r, s) != 1) {
+        BN_free(r);
+        BN_free(s);
+        return std::nullopt;
+    }
+    unsigned char* der = nullptr;
+    const int size = i2d_ECDSA_SIG(pair.get(), &der);
+    if (size <= 0)
+        return std::nullopt;
+    QByteArray result(reinterpret_cast<const char*>(der), size);
+    OPENSSL_free(der);
+    return result;
+}
+
+const EVP_MD* DigestOf(QStringView bits) {
+    if (bits == u"256")
+        return EVP_sha256();
+    if (bits == u"384")
+        return EVP_sha384();
+    if (bits == u"512")
+        return EVP_sha512();
+    return nullptr;
+}
+
+struct Curve {
+    QStringView JwkName;
+    const char* Group;
+    int Width;
+};
+
+/// The curve that each ES algorithm is defined over.
+std::optional<Curve> CurveOf(QStringView bits) {
+    if (bits == u"256")
+        return Curve{u"P-256", "P-256", 32};
+    if (bits == u"384")
+        return Curve{u"P-384", "P-384", 48};
+    if (bits == u"512")
+        return Curve{u"P-521", "P-521", 66};
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,12 +143,41 @@ QString CodeChallenge(const QString& verifier) {
     return Base64Url(Sha256(verifier.toLatin1()));
 }
 
-bool VerifyRs256(const QByteArray& content, const QByteArray& signature, const QByteArray& n, const QByteArray& e) {
-    const Key key = RsaPublicKey(n, e);
+bool VerifySignature(const QString& algorithm, const QByteArray& content, const QByteArray& signature,
+                     const PublicKey& key) {
+    const QStringView family = QStringView(algorithm).left(2);
+    const QStringView bits = QStringView(algorithm).mid(2);
+    const EVP_MD* digest = algorithm.size() == 5 ? DigestOf(bits) : nullptr;
+    if (!digest)
+        return false;
+    Key publicKey;
+    QByteArray checked = signature;
+    if (family == u"RS" || family == u"PS") {
+        if (key.Kind != PublicKey::Kind::Rsa)
+            return false;
+        publicKey = RsaPublicKey(key.Modulus, key.Exponent);
+    } else if (family == u"ES") {
+        const std::optional<Curve> curve = CurveOf(bits);
+        if (key.Kind != PublicKey::Kind::EllipticCurve || key.Curve != curve->JwkName)
+            return false;
+        publicKey = EcPublicKey(curve->Group, curve->Width, key.X, key.Y);
+        const std::optional<QByteArray> der = EcSignatureToDer(signature, curve->Width);
+        if (!der)
+            return false;
+        checked = *der;
+    } else {
+        return false;
+    }
     const DigestContext context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1)
+    EVP_PKEY_CTX* verification = nullptr;
+    if (!context || EVP_DigestVerifyInit(context.get(), &verification, digest, nullptr, publicKey.get()) != 1)
         throw FormatException(u"The signing key cannot be used."_s);
-    return EVP_DigestVerify(context.get(), Bytes(signature), size_t(signature.size()), Bytes(content),
+    // PSS as the web algorithms fix it: the salt as long as the digest, MGF1 with the same digest.
+    if (family == u"PS" && (EVP_PKEY_CTX_set_rsa_padding(verification, RSA_PKCS1_PSS_PADDING) != 1 ||
+                            EVP_PKEY_CTX_set_rsa_pss_saltlen(verification, RSA_PSS_SALTLEN_DIGEST) != 1 ||
+                            EVP_PKEY_CTX_set_rsa_mgf1_md(verification, digest) != 1))
+        throw FormatException(u"The signing key cannot be used."_s);
+    return EVP_DigestVerify(context.get(), Bytes(checked), size_t(checked.size()), Bytes(content),
                             size_t(content.size())) == 1;
 }
 

@@ -12,8 +12,21 @@ QByteArray Sha256(const QByteArray& data);
 QString Base64Url(const QByteArray& bytes);
 /// The S256 code challenge of a PKCE code verifier.
 QString CodeChallenge(const QString& verifier);
-/// Whether `signature` is the RS256 signature of `content` by the RSA key of modulus `n` and exponent `e`, both
-/// big-endian. Throws FormatException for a key that OpenSSL cannot use.
-bool VerifyRs256(const QByteArray& content, const QByteArray& signature, const QByteArray& n, const QByteArray& e);
+/// A public key of a signature algorithm of JSON web tokens: RSA with modulus and exponent, or an elliptic curve
+/// ("P-256", "P-384", "P-521") with its two coordinates; all numbers big-endian.
+struct PublicKey {
+    enum class Kind { Rsa, EllipticCurve } Kind = Kind::Rsa;
+    QByteArray Modulus;
+    QByteArray Exponent;
+    QString Curve;
+    QByteArray X;
+    QByteArray Y;
+};
+
+/// Whether `signature` is the signature of `content` by `key` under the JSON web algorithm `algorithm`: "RS", "PS"
+/// or "ES" with 256, 384 or 512. An algorithm of another family, or a key of another kind or curve than the
+/// algorithm names, never verifies. Throws FormatException for a key that OpenSSL cannot use.
+bool VerifySignature(const QString& algorithm, const QByteArray& content, const QByteArray& signature,
+                     const PublicKey& key);
 
 } // namespace Korvid::OidcCrypto

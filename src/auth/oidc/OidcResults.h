@@ -1,9 +1,12 @@
 #pragma once
 
 #include "foundation/values/DateTime.h"
+#include "framework/tasks/Task.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace Korvid {
 
@@ -57,6 +60,10 @@ struct RefreshResultInternal {
     /// Only when the service replaced the refresh token; the old one may no longer work then.
     QString RefreshToken = {};
 };
+
+/// Keeps a refresh token that the service has just issued in place of the one it was given, before anything else of
+/// that answer is checked: the service may already refuse the old one, and take its use for a stolen token.
+using RefreshTokenKeeper = std::function<Task<>(QString)>;
 
 /// The claims that the user-info endpoint gives for an access token.
 struct UserInfoResult {

@@ -49,8 +49,10 @@ Task<RefreshingTokenBaseState::Factory> RefreshingTokenBaseState::RefreshAsync(C
     }
     IAuthenticationManagerBaseInternal& owner = Owner();
     std::exception_ptr failure;
+    // Follows a refresh token that the service issued, also into a refresh that fails after it.
+    const auto current = std::make_shared<AuthenticationUser>(user_);
     try {
-        user_ = co_await AuthenticationManagerUtils::RenewTokensAsync(owner.GetOidcClient(), owner.Store(), user_,
+        user_ = co_await AuthenticationManagerUtils::RenewTokensAsync(owner.GetOidcClient(), owner.Store(), current,
                                                                       owner.Clock(), token);
         AuthenticationUser renewed = co_await AuthenticationManagerUtils::RecreateRenewedUserAsync(
             owner.GetOidcClient(), owner.Store(), user_, token);
@@ -62,6 +64,8 @@ Task<RefreshingTokenBaseState::Factory> RefreshingTokenBaseState::RefreshAsync(C
     } catch (...) {
         failure = std::current_exception();
     }
+    if (user_.Tokens && current->Tokens)
+        user_.Tokens->RefreshToken = current->Tokens->RefreshToken;
     try {
         std::rethrow_exception(failure);
     } catch (const TokenRefreshException&) {

@@ -9,6 +9,7 @@ namespace Korvid::AuthenticationManagerUtils {
 namespace {
 
 const TimeSpan Threshold(TimeThreshold);
+const TimeSpan Skew(ExpirySkew);
 
 Task<> ExchangeTokenForCookieAsync(std::shared_ptr<IHttpClient> http, CancellationToken token) {
     co_await http->Token2CookieAsync(token);
@@ -19,9 +20,10 @@ Task<> ExchangeTokenForCookieAsync(std::shared_ptr<IHttpClient> http, Cancellati
 bool IsAccessTokenStillValidInTimeThreshold(const std::optional<Tokens>& tokens, const DateTime& now) {
     if (!tokens)
         return false;
-    if (tokens->AccessTokenExpiration - now >= Threshold)
+    const TimeSpan left = tokens->AccessTokenExpiration - now;
+    if (left >= Threshold)
         return true;
-    return tokens->AccessTokenValidityPeriod <= TimeThreshold.count();
+    return tokens->AccessTokenValidityPeriod <= TimeThreshold.count() && left > Skew;
 }
 
 bool WasAccessTokenRefreshedRecently(const std::optional<Tokens>& tokens, const DateTime& now) {

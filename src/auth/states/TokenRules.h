@@ -14,7 +14,12 @@ namespace AuthenticationManagerUtils {
 /// What the token must have left to count as valid.
 inline constexpr auto TimeThreshold = std::chrono::minutes(5);
 
-/// At least five minutes left, or a whole lifetime of five minutes or less, which is never refreshed ahead of time.
+/// Within this of its expiry a token counts as expired: a request sent with it may arrive after it lapsed, and the
+/// clocks of device and service differ a little.
+inline constexpr auto ExpirySkew = std::chrono::seconds(30);
+
+/// At least five minutes left, or a whole lifetime of five minutes or less, which is never refreshed ahead of time;
+/// never a token that has expired, with the skew.
 bool IsAccessTokenStillValidInTimeThreshold(const std::optional<Tokens>& tokens, const DateTime& now);
 /// Made at most five minutes ago, and still valid as above.
 bool WasAccessTokenRefreshedRecently(const std::optional<Tokens>& tokens, const DateTime& now);

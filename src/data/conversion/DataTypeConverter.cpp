@@ -1,5 +1,6 @@
 #include "data/conversion/DataTypeConverter.h"
 
+#include "data/conversion/HubValueException.h"
 #include "database/model/BaseObjectDefinition.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
@@ -165,7 +166,8 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
             std::current_exception(),
             Format("Exception converting value to target type. value: '{}', type: '{}', record: '{}.{}','{}'",
                    Excerpt(value), fieldType, type, fieldName, uid));
-        throw;
+        // The synchronization stops at it; what goes up names the record and the field for the office to mend.
+        throw HubValueException(type, uid, fieldName, std::current_exception());
     }
 }
 

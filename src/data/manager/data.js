@@ -84,8 +84,11 @@ exports.wrapNativeInterface = native => {
         };
     }
 
-    /** `failures` receives each write that fails, with the outcome that its script was given. */
-    function writeApi(id, isFinished, failures) {
+    /**
+     * `writes` receives each write that is started, with the outcome that its script was given and `ended`, which
+     * settles once the write has and tells whether it failed.
+     */
+    function writeApi(id, isFinished, writes) {
         const operations = {
             removeAsync: (record, property, value) => native.removeAsync(id, record, property, value),
             addAsync: (record, property, value) => native.addAsync(id, record, property, value),
@@ -111,10 +114,19 @@ exports.wrapNativeInterface = native => {
             } else {
                 written = operation(...args);
             }
-            const outcome = new WriteOutcome((resolve, reject) => written.then(resolve, error => {
-                failures.push({ outcome, error });
-                reject(error);
-            }));
+            let ended;
+            const outcome = new WriteOutcome((resolve, reject) => {
+                ended = written.then(
+                    value => {
+                        resolve(value);
+                        return { failed: false };
+                    },
+                    error => {
+                        reject(error);
+                        return { failed: true, error };
+                    });
+            });
+            writes.push({ outcome, ended });
             return outcome;
         };
         return Object.fromEntries(Object.entries(operations).map(([name, run]) => [name, guarded(name, run)]));
@@ -135,26 +147,29 @@ exports.wrapNativeInterface = native => {
         }
         const id = await native.startSaveAsync();
         let runAsyncFinished = false;
-        const failures = [];
+        const writes = [];
         try {
             console.log(`Before runAsync, id=${id}`);
             let running;
             runningSave = id;
             try {
-                running = runAsync(writeApi(id, () => runAsyncFinished, failures));
+                running = runAsync(writeApi(id, () => runAsyncFinished, writes));
             } finally {
                 runningSave = null;
             }
             // A save can end before its function, which may never settle: it is rolled back on the script's behalf
             // when it idles while others wait for it, or when its editing session is rolled back.
-            await Promise.race([running, native.endOfSaveAsync(id)]);
+            const ended = native.endOfSaveAsync(id);
+            await Promise.race([running, ended]);
             console.log(`After runAsync, id=${id}`);
             runAsyncFinished = true;
-            // The commit would report as stored what a write that failed unheard left out. (One that fails from here
-            // on is the commit's to refuse.)
-            const unheard = failures.find(({ outcome }) => !heardWrites.has(outcome));
-            if (unheard !== undefined)
-                throw unheard.error;
+            // The save decides once every write that its function started has ended, also those that it did not wait
+            // for: whichever ends first, the commit would otherwise report as stored what a write that failed unheard
+            // left out.
+            const outcomes = await Promise.race([Promise.all(writes.map(write => write.ended)), ended]);
+            const unheard = writes.findIndex(({ outcome }, i) => outcomes[i].failed && !heardWrites.has(outcome));
+            if (unheard >= 0)
+                throw outcomes[unheard].error;
             await native.commitSaveAsync(id);
         } catch (error) {
             // Anything can be thrown, and a reason that is no text must not prevent the rollback.

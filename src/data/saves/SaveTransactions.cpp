@@ -53,8 +53,8 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
 
 Task<Value> SaveTransactions::WriteAsync(QString id, Write write) {
     thread_.Check();
-    CountCall(id, +1);
-    return BusyAsync(id, RunWriteAsync(id, std::move(write)));
+    CountCall(id, +1, +1);
+    return BusyAsync(id, RunWriteAsync(id, std::move(write)), -1);
 }
 
 Task<Value> SaveTransactions::RunWriteAsync(QString id, Write write) {
@@ -72,27 +72,27 @@ Task<Value> SaveTransactions::RunWriteAsync(QString id, Write write) {
     co_await unit->AbandonAsync();
     // Pages read without the gate, and the write may not have got as far as naming its roots.
     notifier_.ClearWholeCache();
-    if (open_ && open_->Unit->Id() == id && open_->Committing && !open_->FailedWrite)
-        open_->FailedWrite = error;
     std::rethrow_exception(error);
 }
 
 Task<> SaveTransactions::CommitSaveAsync(QString id) {
     thread_.Check();
-    if (open_ && open_->Unit->Id() == id)
-        open_->Committing = true;
+    // Only the script knows whether it took up a write's failure, so it decides once all have ended: a commit that
+    // overtook one would report as stored what the write may yet fail to store.
+    const int unfinishedWrites = open_ && open_->Unit->Id() == id ? open_->RunningWrites : 0;
     CountCall(id, +1);
-    return BusyAsync(id, RunCommitAsync(id));
+    return BusyAsync(id, RunCommitAsync(id, unfinishedWrites));
 }
 
-Task<> SaveTransactions::RunCommitAsync(QString id) {
-    // Writes that the script did not wait for still belong to this save.
+Task<> SaveTransactions::RunCommitAsync(QString id, int unfinishedWrites) {
+    if (unfinishedWrites > 0) {
+        throw InvalidOperationException(
+            Format("Save {} cannot commit while {} of its writes have not ended.", id, unfinishedWrites));
+    }
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     std::shared_ptr<UnitOfWork> save;
     try {
         save = RequireSave(id);
-        if (open_->FailedWrite)
-            std::rethrow_exception(open_->FailedWrite);
         co_await FinishBlockAsync(save);
         co_await save->CommitAsync();
     } catch (...) {
@@ -146,16 +146,17 @@ void SaveTransactions::MarkEnded(OpenSave& save) {
 }
 
 template <class T>
-Task<T> SaveTransactions::BusyAsync(QString id, Task<T> call) {
+Task<T> SaveTransactions::BusyAsync(QString id, Task<T> call, int writes) {
     co_await ErrorOf(call);
-    CountCall(id, -1);
+    CountCall(id, -1, writes);
     co_return co_await std::move(call);
 }
 
-void SaveTransactions::CountCall(const QString& id, int change) {
+void SaveTransactions::CountCall(const QString& id, int change, int writes) {
     if (!open_ || open_->Unit->Id() != id)
         return;
     open_->RunningCalls += change;
+    open_->RunningWrites += writes;
     open_->LastCall = SteadyNow();
 }
 

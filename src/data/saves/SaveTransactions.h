@@ -41,8 +41,8 @@ public:
     Task<Value> WriteAsync(QString id, Write write);
     /// After a failure the save stays open until `RollbackSaveAsync`. A save that was rolled back on behalf of its
     /// script refuses this and every write with the reason, also those that were called before and wait for their turn.
-    /// A write that fails once the script has asked for the commit refuses it with that failure: the script's function
-    /// has ended without waiting for the write, and the save would report as stored what never was.
+    /// Refused while a write of the save has not ended: the script asks for the commit once it knows how each of its
+    /// writes ended, and whether it took up the failure of one that failed.
     Task<> CommitSaveAsync(QString id);
     Task<> RollbackSaveAsync(QString id, QString exceptionMessage);
     /// Completes when the save ends, and fails with the reason when it is rolled back on behalf of its script, so that
@@ -62,11 +62,9 @@ private:
         TaskCompletionSource<> Ended = {};
         CancellationSource Watch = {};
         int RunningCalls = 0;
+        /// Those of the running calls that are writes.
+        int RunningWrites = 0;
         Timers::TimePoint LastCall = SteadyNow();
-        /// From the call of the commit on, the script has ended its function and hears of no write's failure.
-        bool Committing = false;
-        /// The first write that failed while nobody heard of it.
-        std::exception_ptr FailedWrite;
     };
 
     /// Tells when somebody waits for what an open save holds.
@@ -76,16 +74,16 @@ private:
     };
 
     std::shared_ptr<UnitOfWork> RequireSave(const QString& id) const;
-    /// Runs a call of the save's script, during which the save counts as busy.
+    /// Runs a call of the save's script, during which the save counts as busy; `writes` is -1 for a write.
     template <class T>
-    Task<T> BusyAsync(QString id, Task<T> call);
-    void CountCall(const QString& id, int change);
+    Task<T> BusyAsync(QString id, Task<T> call, int writes = 0);
+    void CountCall(const QString& id, int change, int writes = 0);
     /// Rolls the save back once it has kept somebody waiting for `IdleLimit` without a call of its script.
     Task<> WatchWaitersAsync(QString id, Waiting waiting, CancellationToken ended);
     /// For a save that has been committed or is being rolled back.
     static void MarkEnded(OpenSave& save);
     Task<Value> RunWriteAsync(QString id, Write write);
-    Task<> RunCommitAsync(QString id);
+    Task<> RunCommitAsync(QString id, int unfinishedWrites);
     Task<> FinishBlockAsync(std::shared_ptr<UnitOfWork> save);
 
     std::shared_ptr<IDatabaseManagerLocal> database_;

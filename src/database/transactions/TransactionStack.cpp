@@ -24,7 +24,7 @@ Task<QString> TransactionStack::StartTransactionAsync(TransactionSource source, 
     if (IsSuppressed(source, type))
         co_return Push({Kind::Suppressed, source, type});
 
-    AsyncLockGuard lock = co_await transactionLock_.LockAsync();
+    AsyncLockGuard lock = co_await LockOnceAbortedWritersFinishedAsync();
     try {
         using enum SqliteConnection::Intent;
         connection_.Begin(type == TransactionType::Read ? Read : Write);
@@ -87,9 +87,21 @@ void TransactionStack::AbortAll() {
     endedEarly_.insert(entry.Id, TransactionFinishType::Rollback);
     if (entry.Type != TransactionType::Read) {
         abortedWriters_.insert(entry.Id);
+        abortedWritersFinished_.Reset();
         connection_.RefuseWritesOutsideTransactions(true);
     }
     Rollback(entry);
+}
+
+Task<AsyncLockGuard> TransactionStack::LockOnceAbortedWritersFinishedAsync() {
+    for (;;) {
+        while (!abortedWritersFinished_.IsSet())
+            co_await abortedWritersFinished_.WaitAsync();
+        AsyncLockGuard lock = co_await transactionLock_.LockAsync();
+        // The file may have been closed while this flow queued for the lock.
+        if (abortedWriters_.isEmpty())
+            co_return lock;
+    }
 }
 
 Task<> TransactionStack::RunBetweenTransactionsAsync(UniqueFunction<void()> work) {
@@ -191,8 +203,10 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
 void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType) {
     const auto ended = endedEarly_.constFind(id);
     // Whichever way it finishes, the holder now knows that its transaction is gone.
-    if (abortedWriters_.remove(id) && abortedWriters_.isEmpty())
+    if (abortedWriters_.remove(id) && abortedWriters_.isEmpty()) {
         connection_.RefuseWritesOutsideTransactions(false);
+        abortedWritersFinished_.Set();
+    }
     if (ended == endedEarly_.cend()) {
         const QString message = Format("Transaction with id {} could not be found", id);
         Log::LogFatal(message);

@@ -35,7 +35,8 @@ public:
 
     /// Rolls back whatever is open, because the file is about to go. The holders learn of it when they commit, and
     /// until the holder of a write has finished, no write runs outside a transaction: its next ones would otherwise
-    /// land one by one in the file that comes next.
+    /// land one by one in the file that comes next. Nor does a transaction start until then, as they would land in
+    /// that one and be committed with it, half a save without the rest.
     void AbortAll();
 
     /// Queues for the transaction lock and runs `work` while it holds it.
@@ -77,6 +78,8 @@ private:
         std::shared_ptr<ITransactionDetails> Details = {};
     };
 
+    /// The transaction lock, once no holder of a write that `AbortAll` ended is left.
+    Task<AsyncLockGuard> LockOnceAbortedWritersFinishedAsync();
     bool IsSuppressed(TransactionSource source, TransactionType type) const;
     bool HasEditingSession() const;
     QString Push(Entry entry);
@@ -102,6 +105,8 @@ private:
     QHash<QString, TransactionFinishType> endedEarly_;
     /// The holders of writes that `AbortAll` ended and that have not finished yet.
     QSet<QString> abortedWriters_;
+    /// Set while `abortedWriters_` is empty.
+    AsyncEvent abortedWritersFinished_{true};
 };
 
 } // namespace Korvid

@@ -27,8 +27,10 @@ public:
     virtual void SetActionBarBehavior(QuickActionBarBehavior behavior) = 0;
     /// Whether two elements of a list with one id are reported.
     virtual bool IsVerifyDuplicatedIdsSettingEnabled() const = 0;
-    /// Has no effect where the launch switch "verifyDuplicatedIds" was given.
+    /// Where the launch switch "verifyDuplicatedIds" was given, it holds in place of `value`.
     virtual void SetVerifyDuplicatedIdsSetting(bool value) = 0;
+    /// Back to the state of a start: the floating action button, and no check of ids until a script sets one.
+    virtual void Reset() = 0;
 };
 
 } // namespace Korvid

@@ -56,6 +56,45 @@ public:
         co_return std::nullopt;
     }
 
+    /// As `LoadSettingsOrStartAfreshAsync`, for what a side feature keeps, which it may lose: a file that cannot be
+    /// read at all (a folder in its place, say) is set aside and starts afresh as well, with one Warn line; when even
+    /// that fails, it starts afresh in place.
+    template <StorableSettings Settings>
+    Task<std::optional<Settings>> LoadSideSettingsAsync() {
+        std::exception_ptr failure;
+        try {
+            co_return co_await LoadSettingsOrStartAfreshAsync<Settings>();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::optional<QString> keptAs;
+        try {
+            keptAs = co_await SetAsideAsync(Settings::SettingsName);
+        } catch (...) {
+        }
+        if (keptAs)
+            Log::LogWarn("The stored {} cannot be read and starts afresh; what was there is kept as {}. {}",
+                         QString(Settings::SettingsName), *keptAs, Describe(failure));
+        else
+            Log::LogWarn("The stored {} cannot be read, nor be set aside, and starts afresh. {}",
+                         QString(Settings::SettingsName), Describe(failure));
+        co_return std::nullopt;
+    }
+
+    /// Saves what a side feature keeps, which it may lose: a failure is one Warn line, and the feature goes on.
+    template <StorableSettings Settings>
+    Task<> SaveSideSettingsAsync(Settings settings) {
+        std::exception_ptr failure;
+        try {
+            co_await SaveSettingsAsync(std::move(settings));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure)
+            Log::LogWarn("The {} cannot be stored and is kept only until the application ends. {}",
+                         QString(Settings::SettingsName), Describe(failure));
+    }
+
     template <StorableSettings Settings>
     Task<> SaveSettingsAsync(Settings settings) {
         co_await SaveAsync(Settings::SettingsName, settings.ToValue());

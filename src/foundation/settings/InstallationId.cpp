@@ -1,6 +1,7 @@
 #include "foundation/settings/InstallationId.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/streams/FileUtils.h"
 #include "foundation/values/Json.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ bool Write(const QString& path, QUuid id) {
     const QByteArray json = ToJson(ValueMap{{"Id", id.toString(QUuid::WithoutBraces)}});
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.flush() && file.commit();
+    return file.open(QIODevice::WriteOnly) && FileUtils::WriteWhole(file, json) && file.commit();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/settings/SettingsStorageProvider.h"
 
+#include "foundation/streams/FileUtils.h"
 #include "foundation/values/Json.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ void Replace(const QString& path, const QByteArray& json) {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     // Flushed by hand: commit() can miss a failure of its own last write.
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !FileUtils::WriteWhole(file, json) || !file.commit())
         ThrowFailure("written", file);
 }
 

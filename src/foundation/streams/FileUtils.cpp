@@ -3,6 +3,7 @@
 #include "framework/errors/Exception.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QUuid>
 
 namespace Korvid::FileUtils {
@@ -19,6 +20,18 @@ QString GetTempFileName(const QString& extension) {
     }
     throw IOException("No unique temporary file name is available.",
                       std::make_exception_ptr(IOException(file.errorString())));
+}
+
+bool WriteWhole(QIODevice& target, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 count = target.write(bytes.data(), bytes.size());
+        if (count <= 0)
+            return false;
+        bytes = bytes.sliced(count);
+    }
+    auto* file = qobject_cast<QFileDevice*>(&target);
+    // The same holds for what the file kept in its buffer: the first flush may hand over only a part of it.
+    return !file || file->flush() || file->flush();
 }
 
 } // namespace Korvid::FileUtils

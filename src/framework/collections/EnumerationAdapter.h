@@ -12,6 +12,12 @@ namespace Quillmark {
 /// A value of an enumeration with the name and description to offer it under. The table belongs to the UI thread.
 template <class Enumeration>
 struct EnumerationAdapter {
+    EnumerationAdapter(Enumeration value, QString name, QString description = {})
+        : Value(value), Name(std::move(name)), Description(std::move(description)) {}
+    /// The adapter that the table has for `value`; throws as `GetInstanceFor` does.
+    EnumerationAdapter(Enumeration value) : EnumerationAdapter(GetInstanceFor(value)) {}
+    operator Enumeration() const { return Value; }
+
     Enumeration Value;
     QString Name;
     QString Description;

@@ -66,7 +66,7 @@ public:
 private:
     static qsizetype Checked(qsizetype index, qsizetype end) {
         if (index < 0 || index >= end)
-            throw ArgumentException(u"The index %1 is outside the list."_s.arg(index));
+            throw ArgumentOutOfRangeException(u"index"_s, u"The index %1 is outside the list."_s.arg(index));
         return index;
     }
 };

@@ -52,8 +52,8 @@ void Computation::Evaluate(FunctionRef<void()> compute) const {
     }
 }
 
-void Computation::Record(FunctionRef<void()> function) const {
-    Run(function);
+bool Computation::Record(FunctionRef<void()> function) const {
+    return Run(function);
 }
 
 bool Computation::Run(FunctionRef<void()> function) const {

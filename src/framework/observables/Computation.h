@@ -23,8 +23,8 @@ protected:
 
     /// Runs `compute` if this is outdated and reports the read. A failure is kept, and thrown to every reader.
     void Read(FunctionRef<void()> compute) const;
-    /// Runs `function` and adds what it reads to the sources.
-    void Record(FunctionRef<void()> function) const;
+    /// Runs `function` and adds what it reads to the sources. Returns false when one of them changed meanwhile.
+    bool Record(FunctionRef<void()> function) const;
     /// Makes the next read compute again, without notifying anyone.
     void Forget();
 

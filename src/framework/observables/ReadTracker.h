@@ -12,7 +12,8 @@ class ReadTracker : private Computation {
 public:
     explicit ReadTracker(std::function<void()> changed) : changed_(std::move(changed)) {}
 
-    /// Runs `function` every time. The computation in progress, if any, comes to depend on what it reads too.
+    /// Runs `function` every time. The computation in progress, if any, comes to depend on what it reads too. A change
+    /// that the call itself makes to what it has read is reported before this returns.
     void Track(FunctionRef<void()> function) const;
 
 private:

@@ -135,8 +135,13 @@ void HubDataHandler::SetMember(const Value& value) {
 }
 
 void HubDataHandler::RequireValueAllowed(const char* token) const {
-    if (place_ == Place::BeforeRoot)
+    if (place_ == Place::BeforeRoot) {
+        // An answer that is null says no more than an empty one, which a gateway or a cut may have left: the next
+        // round may read it. Any other value has a form that would come the same again.
+        if (std::string_view(token) == "Null")
+            throw JsonException(UnexpectedToken("StartObject", token));
         throw MalformedAnswerException(UnexpectedToken("StartObject", token));
+    }
     if (place_ == Place::BeforeRecords) {
         if (std::string_view(token) == "Null")
             throw MissingMember("records");

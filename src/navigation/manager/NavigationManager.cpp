@@ -67,9 +67,37 @@ NavigationManager::NavigationManager(std::shared_ptr<IPreserveViewService> prese
 
 NavigationManager::~NavigationManager() = default;
 
+bool NavigationManager::IsUnderWay() const {
+    return semaphore_.AvailablePermits() == 0;
+}
+
+Task<> NavigationManager::StartAsync(const std::function<Task<>()>& navigation) {
+    thread_.Check();
+    if (!IsUnderWay())
+        return navigation();
+    Log::LogInfo("NavigationManager: Queued behind the navigation under way");
+    Detach(navigation());
+    return {};
+}
+
+Task<GoBackResult> NavigationManager::StartBackAsync(const std::function<Task<GoBackResult>()>& back) {
+    thread_.Check();
+    if (!IsUnderWay())
+        return back();
+    Log::LogInfo("NavigationManager: Back queued behind the navigation under way");
+    Detach(Task<>(back()));
+    return TaskFromResult(GoBackResult::Queued);
+}
+
 Task<> NavigationManager::NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId,
                                               bool isSidebarCapable) {
-    thread_.Check();
+    return StartAsync([this, uri = std::move(uri), moduleId = std::move(moduleId), isSidebarCapable] {
+        return NavigateToRootNowAsync(uri, moduleId, isSidebarCapable);
+    });
+}
+
+Task<> NavigationManager::NavigateToRootNowAsync(NavigationUri uri, std::optional<QString> moduleId,
+                                                 bool isSidebarCapable) {
     Log::LogInfo("NavigationManager: NavigateToRootAsync entered with {}", Excerpt(uri.ToString()));
     // A module whose pages are still coming back must not lay them over the module that the user went to since.
     const NewestWins::Ticket root = rootNavigations_.Begin();
@@ -100,7 +128,8 @@ Task<> NavigationManager::RestorePagesAsync(QList<NavigationUri> pages, NewestWi
 
 Task<> NavigationManager::NavigateToAsync(NavigationUri uri) {
     Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)", Excerpt(uri.ToString()));
-    return PerformNavigationAsync(std::move(uri), Show::Deeper, {}, {});
+    return StartAsync(
+        [this, uri = std::move(uri)] { return Task<>(PerformNavigationAsync(uri, Show::Deeper, {}, {})); });
 }
 
 Task<> NavigationManager::NavigateToAsync(NavigationUri parent, NavigationUri uri) {
@@ -117,7 +146,9 @@ Task<> NavigationManager::NavigateToAsync(NavigationUri parent, NavigationUri ur
         }
         return int(std::distance(stack.crbegin(), found));
     };
-    return PerformNavigationAsync(std::move(uri), Show::Deeper, abovePage, {});
+    return StartAsync([this, uri = std::move(uri), abovePage] {
+        return Task<>(PerformNavigationAsync(uri, Show::Deeper, abovePage, {}));
+    });
 }
 
 Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
@@ -125,7 +156,13 @@ Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
     if (target.Action() != NavigationPageType::Page)
         throw ArgumentException(
             u"You can only return to 'pages' (requested type: '%1')"_s.arg(NameOf(target.Action())));
-    const QString pageName = NavigationUriCustomizingPage::GetPageName(target);
+    QString pageName = NavigationUriCustomizingPage::GetPageName(target);
+    return StartAsync([this, target = std::move(target), pageName = std::move(pageName)] {
+        return ReturnToNowAsync(target, pageName);
+    });
+}
+
+Task<> NavigationManager::ReturnToNowAsync(NavigationUri target, QString pageName) {
     const AsyncLockGuard guard = co_await semaphore_.AcquireAsync();
     const NotifyShown matches = [pageName](const NavigationStackEntry& entry) { return IsPageNamed(entry, pageName); };
     for (;;) {
@@ -143,7 +180,12 @@ Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
 }
 
 Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) {
-    thread_.Check();
+    return StartBackAsync([this, doCloseMinimizableView, doNotifyShown] {
+        return GoBackNowAsync(doCloseMinimizableView, doNotifyShown);
+    });
+}
+
+Task<GoBackResult> NavigationManager::GoBackNowAsync(bool doCloseMinimizableView, bool doNotifyShown) {
     const AsyncLockGuard guard = co_await LockAsync();
     if (!guard)
         co_return GoBackResult::NavigationRejected;
@@ -152,7 +194,13 @@ Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, b
 
 Task<GoBackResult> NavigationManager::GoBackFromAsync(NavigationUri page, bool doCloseMinimizableView,
                                                       bool doNotifyShown) {
-    thread_.Check();
+    return StartBackAsync([this, page = std::move(page), doCloseMinimizableView, doNotifyShown] {
+        return GoBackFromNowAsync(page, doCloseMinimizableView, doNotifyShown);
+    });
+}
+
+Task<GoBackResult> NavigationManager::GoBackFromNowAsync(NavigationUri page, bool doCloseMinimizableView,
+                                                         bool doNotifyShown) {
     const AsyncLockGuard guard = co_await LockAsync();
     if (!guard)
         co_return GoBackResult::NavigationRejected;
@@ -175,10 +223,18 @@ Task<GoBackResult> NavigationManager::GoBackOneStepUnderLockAsync(bool doCloseMi
 }
 
 Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) {
+    return StartAsync([this, source = std::move(source), doCloseMinimizableView] {
+        return GoBackAndForthNowAsync(source, doCloseMinimizableView);
+    });
+}
+
+Task<> NavigationManager::GoBackAndForthNowAsync(NavigationUri source, bool doCloseMinimizableView) {
     // A rejected back still goes forth; only a page that is no longer current stays where the user is.
-    if (co_await GoBackFromAsync(source, doCloseMinimizableView, false) == GoBackResult::OtherPageOnTop)
+    if (co_await GoBackFromNowAsync(source, doCloseMinimizableView, false) == GoBackResult::OtherPageOnTop)
         co_return;
-    co_await NavigateToAsync(std::move(source));
+    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)",
+                 Excerpt(source.ToString()));
+    co_await PerformNavigationAsync(std::move(source), Show::Deeper, {}, {});
 }
 
 Task<GoBackResult> NavigationManager::HandleHardwareBackAsync() {
@@ -313,6 +369,8 @@ Task<AsyncLockGuard> NavigationManager::LockAsync() {
     try {
         co_return co_await semaphore_.AcquireAsync(limit.Token());
     } catch (const OperationCanceledException&) {
+        // Its caller may not be waiting any more: a navigation asked for while another was under way is queued.
+        Log::LogInfo("NavigationManager: Navigation rejected, other navigation is in progress");
         co_return AsyncLockGuard();
     }
 }
@@ -321,10 +379,8 @@ Task<bool> NavigationManager::PerformNavigationAsync(NavigationUri target, Show 
                                                      QString moduleId, NewestWins::Ticket root) {
     thread_.Check();
     AsyncLockGuard guard = co_await LockAsync();
-    if (!guard) {
-        Log::LogInfo("NavigationManager: Navigation rejected, other navigation is in progress");
+    if (!guard)
         co_return false;
-    }
     // Asked under the lock, as a newer root navigation may have begun while this one waited.
     if (!root.IsCurrent()) {
         Log::LogInfo("NavigationManager: Navigation dropped, a newer root navigation has begun");

@@ -80,6 +80,19 @@ private:
         std::shared_ptr<Subscription> CloseRequest;
     };
 
+    /// A navigation holds the lock, and so waits for something: a content provider, the shell or a page.
+    bool IsUnderWay() const;
+    /// Runs the navigation at once, or, while another one is under way, queues it behind that one and lets the caller
+    /// go on. What the one under way waits for, such as a page's first update that shows its failure on the error
+    /// page, may ask for a navigation, and awaiting it there would wait for the lock that the one under way holds.
+    /// A queued back answers `Queued`.
+    Task<> StartAsync(const std::function<Task<>()>& navigation);
+    Task<GoBackResult> StartBackAsync(const std::function<Task<GoBackResult>()>& back);
+    Task<> NavigateToRootNowAsync(NavigationUri uri, std::optional<QString> moduleId, bool isSidebarCapable);
+    Task<> ReturnToNowAsync(NavigationUri target, QString pageName);
+    Task<GoBackResult> GoBackNowAsync(bool doCloseMinimizableView, bool doNotifyShown);
+    Task<GoBackResult> GoBackFromNowAsync(NavigationUri page, bool doCloseMinimizableView, bool doNotifyShown);
+    Task<> GoBackAndForthNowAsync(NavigationUri source, bool doCloseMinimizableView);
     /// An empty guard when the lock was not granted in time.
     Task<AsyncLockGuard> LockAsync();
     /// False when it was rejected, or `root` was overtaken before it ran.

@@ -1,6 +1,7 @@
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 
 #include "foundation/utilities/DictionaryUtils.h"
+#include "navigation/uris/NavigationUtils.h"
 #include "navigation/uris/NavigationValueCodec.h"
 
 #include <QRegularExpression>
@@ -20,7 +21,7 @@ bool EndsText(QStringView text, qsizetype end) {
         return true;
     if (text[end + 1] != u',')
         return false;
-    // Keys are written as they are: one may hold any character but a separator, a quote or a backslash.
+    // A key holds no separator, quote or backslash: those are escaped in it.
     static const QRegularExpression nextKey(uR"(^[^=,"'\\]+=)"_s);
     return nextKey.match(text.sliced(end + 2)).hasMatch();
 }
@@ -97,8 +98,10 @@ NavigationUriBuilder& SetProps(NavigationUriBuilder& builder, const ValueMap& pr
 QString CreateActionSpecificPathCodingFromProps(const ValueMap& props) {
     QStringList items;
     for (const auto& [key, value] : props) {
-        if (IsKey(key))
-            items.append(key + u'=' + NavigationValueCodec::EncodeValue(value).value_or(QString()));
+        if (!IsKey(key))
+            continue;
+        const auto [name, encoded] = NavigationValueCodec::EncodeEntry(key, value);
+        items.append(name + u'=' + encoded.value_or(QString()));
     }
     return items.isEmpty() ? QString() : u'(' + items.join(u',') + u')';
 }
@@ -120,9 +123,11 @@ ValueMap GetProps(const NavigationUri& uri) {
 }
 
 ValueMap GetPropsFromUriPath(const NavigationUri& uri) {
-    const auto segment =
-        std::ranges::find_if(uri.ActionSpecificPath(), [](const QString& s) { return s.contains(u'='); });
-    if (segment == uri.ActionSpecificPath().end())
+    // After the page's name, which may hold '=' too.
+    const QStringList& path = uri.ActionSpecificPath();
+    const auto segment = std::find_if(path.begin() + std::min<qsizetype>(path.size(), 1), path.end(),
+                                      [](const QString& s) { return s.contains(u'='); });
+    if (segment == path.end())
         return {};
     QStringView coding = *segment;
     while (coding.startsWith(u'('))
@@ -135,7 +140,7 @@ ValueMap GetPropsFromUriPath(const NavigationUri& uri) {
         const qsizetype equals = item.indexOf(u'=');
         if (equals < 0)
             continue;
-        props.Set(item.first(equals).trimmed().toString(),
+        props.Set(NavigationUtils::UnescapeDataString(item.first(equals).trimmed().toString()),
                   NavigationValueCodec::DecodeValue(item.sliced(equals + 1).trimmed().toString()));
     }
     return props;

@@ -23,7 +23,7 @@ NavigationUriBuilder& SetPageName(NavigationUriBuilder& builder, const QString& 
 /// Throws ArgumentException when the path has no page name.
 QString GetPageName(const NavigationUri& uri);
 
-/// The page name must have been set. Throws ArgumentException for a value that has no text.
+/// The page name must have been set. Throws ArgumentException, naming the key, for a value that has no text.
 NavigationUriBuilder& SetProps(NavigationUriBuilder& builder, const ValueMap& props);
 /// "(keyId=VALUE,...)" of the key properties, or empty.
 QString CreateActionSpecificPathCodingFromProps(const ValueMap& props);
@@ -31,7 +31,7 @@ QString CreateActionSpecificPathCodingFromProps(const ValueMap& props);
 ValueMap CreateActionSpecificParametersFromProps(const ValueMap& props);
 /// The parameters and key properties, and what is kept in memory.
 ValueMap GetProps(const NavigationUri& uri);
-/// The key properties. A quoted text may hold ',', '=' and ')'.
+/// The key properties, from the segments after the page's name. A quoted text may hold ',', '=' and ')'.
 ValueMap GetPropsFromUriPath(const NavigationUri& uri);
 
 /// Null options clear them.

@@ -2,6 +2,7 @@
 
 #include "foundation/values/Json.h"
 #include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/uris/NavigationValueCodec.h"
 #include "navigation/uris/UriText.h"
 
 #include <QUrl>
@@ -17,7 +18,7 @@ QString Escape(const QString& text) {
 QString Join(const ValueMap& values) {
     QStringList items;
     for (const auto& [key, value] : values)
-        items.append(key + u'=' + CustomUri::EncodeParameterValue(value));
+        items.append(NavigationValueCodec::EncodeKey(key) + u'=' + CustomUri::EncodeParameterValue(value));
     return items.join(u'&');
 }
 

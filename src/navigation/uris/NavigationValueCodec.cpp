@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <limits>
 
 namespace Korvid::NavigationValueCodec {
 
@@ -48,6 +49,28 @@ QString Unquoted(QStringView text, QChar quote) {
     return unquoted;
 }
 
+/// UTF-8, and so an address, cannot carry half of a surrogate pair: it would come back as another character.
+void RequireCarriedText(QStringView text) {
+    if (!text.isValidUtf16())
+        throw ArgumentException(u"The text holds half of a surrogate pair, which an address cannot carry."_s);
+}
+
+void RequireCarried(const Value& value) {
+    if (value.IsString()) {
+        RequireCarriedText(value.AsString());
+    } else if (value.IsMap()) {
+        for (const auto& [key, member] : value.AsMap()) {
+            RequireCarriedText(key);
+            RequireCarried(member);
+        }
+    }
+}
+
+/// What would end a key or the value after it, or be trimmed from it.
+bool IsEscapedInKeys(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.isSpace() || QStringView(u"%&=+#?,()\"'\\{}").contains(c);
+}
+
 QString WithoutLeadingQuestionMarks(const QString& query) {
     qsizetype start = 0;
     while (start < query.size() && query[start] == u'?')
@@ -57,7 +80,31 @@ QString WithoutLeadingQuestionMarks(const QString& query) {
 
 } // namespace
 
+QString EncodeKey(const QString& key) {
+    RequireCarriedText(key);
+    QString encoded;
+    encoded.reserve(key.size());
+    for (const QChar c : key) {
+        if (!IsEscapedInKeys(c)) {
+            encoded += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            encoded += u'%' + QString::number(quint8(byte), 16).toUpper().rightJustified(2, u'0');
+    }
+    return encoded;
+}
+
+std::pair<QString, std::optional<QString>> EncodeEntry(const QString& key, const Value& value) {
+    try {
+        return {EncodeKey(key), EncodeValue(value)};
+    } catch (const std::exception&) {
+        throw ArgumentException(u"Could not convert key "_s + key + u": "_s + MessageOf(std::current_exception()));
+    }
+}
+
 std::optional<QString> EncodeValue(const Value& value) {
+    RequireCarried(value);
     switch (value.Kind()) {
     case ValueKind::Null:
         return u"null"_s;
@@ -102,6 +149,11 @@ Value DecodeValue(const QString& text) {
         return false;
     if (text.compare(u"null", Qt::CaseInsensitive) == 0)
         return nullptr;
+    // As DoubleText writes them.
+    if (text == u"NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (text == u"Infinity" || text == u"-Infinity")
+        return text[0] == u'-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     static const QRegularExpression quoted(uR"(^("|')(?<value>.*)\1$)"_s,
                                            QRegularExpression::DotMatchesEverythingOption);
     if (const QRegularExpressionMatch match = quoted.match(text); match.hasMatch())
@@ -115,14 +167,8 @@ Value DecodeValue(const QString& text) {
 QString EncodeQuery(const ValueMap& values) {
     QStringList items;
     for (const auto& [key, value] : values) {
-        std::optional<QString> encoded;
-        try {
-            encoded = EncodeValue(value);
-        } catch (const std::exception&) {
-            throw ArgumentException(u"Could not convert key "_s + key + u": "_s + MessageOf(std::current_exception()));
-        }
-        if (encoded)
-            items.append(key + u'=' + NavigationUtils::EscapeDataString(*encoded));
+        if (const auto [name, encoded] = EncodeEntry(key, value); encoded)
+            items.append(name + u'=' + NavigationUtils::EscapeDataString(*encoded));
     }
     QString query = items.join(u'&');
     CheckQueryForDuplicateKeys(query);

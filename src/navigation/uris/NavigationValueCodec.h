@@ -6,19 +6,27 @@
 
 namespace Korvid {
 
-/// The texts of values in the query, fragment and identity of navigation URIs: null, Booleans, numbers, texts in
-/// double quotes with a backslash before each quote and backslash inside, and maps as JSON. A number always reads back
-/// as a double. Any thread.
+/// The texts of keys and values in the query, fragment and identity of navigation URIs: null, Booleans, numbers, texts
+/// in double quotes with a backslash before each quote and backslash inside, and maps as JSON. A number always reads
+/// back as a double. Any thread.
 namespace NavigationValueCodec {
 
 /// None for undefined, which leaves the entry out. Throws ArgumentException for a kind that has no text, such as a
-/// list.
+/// list, and for a text that holds half of a surrogate pair.
 std::optional<QString> EncodeValue(const Value& value);
+
+/// The key as a query or an identity carries it: what would end it or the value after it, such as '=', ',', '&', a
+/// quote or a space, is percent-escaped, so that percent-decoding gives it back. A key of letters, digits, '_', '-',
+/// '.' and '$' is written as it is. Throws ArgumentException as EncodeValue does.
+QString EncodeKey(const QString& key);
+
+/// EncodeKey and EncodeValue; a failure names the key.
+std::pair<QString, std::optional<QString>> EncodeEntry(const QString& key, const Value& value);
 
 /// Of the unescaped text. Throws FormatException.
 Value DecodeValue(const QString& text);
 
-/// "key=value&..." with each value encoded and escaped; keys are written as they are. Throws ArgumentException.
+/// "key=value&..." with each entry encoded and escaped. Throws ArgumentException, naming the key.
 QString EncodeQuery(const ValueMap& values);
 
 /// The decoded values of an escaped query such as EncodeQuery gives, with or without its '?'. Throws

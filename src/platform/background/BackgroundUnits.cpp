@@ -10,15 +10,15 @@ namespace Korvid {
 namespace {
 
 /// One word of a command line or an assignment, in double quotes, taken literally: the manager would otherwise expand
-/// "%" specifiers and, in a command, "$" variables.
-QString Quoted(const QString& word, bool isCommand) {
+/// "%" specifiers everywhere and "$" variables in the arguments of a command.
+QString Quoted(const QString& word, bool expandsVariables) {
     QString quoted = u"\""_s;
     for (const QChar character : word) {
         if (character.unicode() < 0x20 || character.unicode() == 0x7f)
             throw ArgumentException(Format("A unit file cannot hold the control character in '{}'.", word));
         if (character == u'\\' || character == u'"')
             quoted += u'\\';
-        else if (character == u'%' || (isCommand && character == u'$'))
+        else if (character == u'%' || (expandsVariables && character == u'$'))
             quoted += character;
         quoted += character;
     }
@@ -37,7 +37,8 @@ BackgroundCommand BackgroundCommand::OfThisProgram() {
 }
 
 BackgroundUnits BackgroundUnits::For(const BackgroundCommand& command, std::chrono::minutes interval) {
-    QString commandLine = Quoted(command.Program, true);
+    // The program itself is never expanded, so a "$" in its path stays single.
+    QString commandLine = Quoted(command.Program, false);
     for (const QString& argument : command.Arguments)
         commandLine += u' ' + Quoted(argument, true);
     QString environment;
@@ -59,12 +60,6 @@ BackgroundUnits BackgroundUnits::For(const BackgroundCommand& command, std::chro
 
 QString BackgroundUnits::DefaultFolder() {
     return JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), u"systemd/user"_s);
-}
-
-QStringList BackgroundUnits::OwnedPathBeginnings(const QString& folder) {
-    // Both units and their ".d" folders begin so.
-    const QString units = QString::fromLatin1(TimerName).section(u'.', 0, 0) + u'.';
-    return {JoinPath(folder, units), JoinPath(folder, u"timers.target.wants/"_s + units)};
 }
 
 } // namespace Korvid

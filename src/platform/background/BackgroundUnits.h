@@ -31,10 +31,6 @@ struct BackgroundUnits {
 
     /// The user's unit folder: "systemd/user" in the configuration folder.
     static QString DefaultFolder();
-    /// What the user's service manager reads of ours in `folder`, as the beginnings of their paths: the two units,
-    /// their drop-in folders and the link that enables the timer. The manager runs what they say, so nothing but the
-    /// client itself may write them.
-    static QStringList OwnedPathBeginnings(const QString& folder);
 
     QByteArray Timer;
     QByteArray Service;

@@ -151,9 +151,11 @@ Task<> PlatformServiceProvider::SendEmailAsync(MailDraft draft) {
         if (!co_await launcher_->OpenAsync(QUrl::fromLocalFile(path)))
             throw Exception(Texts::General("Mail_NoApplication"));
     } catch (...) {
-        Log::LogFatalException(std::current_exception());
+        // A desktop without a mail application is no fault of the client's: the user reads why, and the caller is told.
+        Log::LogErrorException(std::current_exception());
         const QString text = Texts::General("Mail_CouldNotBeCreated") + MessageOf(std::current_exception());
         TellHost([text](IPlatformHost& host) { host.ShowSnackbar(text); });
+        throw;
     }
 }
 

@@ -43,10 +43,15 @@ QStringList ListedNames(const QString& page, const QString& tag, const QString& 
 
 } // namespace
 
-Task<QByteArray> DownloadAsync(std::shared_ptr<IHttpClient> client, QUrl uri) {
-    const HttpResponse response = co_await client->GetAsync(uri);
+Task<QByteArray> DownloadAsync(std::shared_ptr<IHttpClient> client, QUrl uri, std::optional<ReadLimit> limit) {
+    if (!limit) {
+        const HttpResponse response = co_await client->GetAsync(uri);
+        response.EnsureSuccessStatusCode();
+        co_return co_await response.Content->ReadAllAsync();
+    }
+    const HttpResponse response = co_await client->GetAsync(uri, HttpCompletionOption::ResponseHeadersRead);
     response.EnsureSuccessStatusCode();
-    co_return co_await response.Content->ReadAllAsync();
+    co_return co_await ReadBodyAsync(response, *limit);
 }
 
 StreamDictionary OpenLocalDictionary(const QString& path, const QString& wildcard) {

@@ -32,8 +32,8 @@ void CreateDirectoryOrLog(const QString& path) {
 
 } // namespace
 
-FileManager::FileManager(QString applicationDataPath, std::shared_ptr<IHttpClientProvider> http)
-    : applicationDataPath_(std::move(applicationDataPath)), http_(std::move(http)) {}
+FileManager::FileManager(QString applicationDataPath, std::shared_ptr<IHttpClientProvider> http, ReadLimits limits)
+    : applicationDataPath_(std::move(applicationDataPath)), http_(std::move(http)), limits_(std::move(limits)) {}
 
 QString FileManager::ApplicationBundleBasePath() const {
     return u"qrc:///"_s;
@@ -99,11 +99,11 @@ std::unique_ptr<QFile> FileManager::OpenFile(const QString& path, FileMode mode,
     return OpenFileStream(path, mode, access, share);
 }
 
-QString FileManager::ReadAllTextFromFile(const QString& path) const {
-    return DecodeText(ReadFileBytes(path));
+QString FileManager::ReadAllTextFromFile(const QString& path, const std::optional<ReadLimit>& limit) const {
+    return DecodeText(ReadFileBytes(path, limit));
 }
 
-Task<QString> FileManager::ReadAllTextFromFileAsync(QString path) {
+Task<QString> FileManager::ReadAllTextFromFileAsync(QString path, std::optional<ReadLimit> limit) {
     // A plain path is never parsed as a URI: "#", "?" and "%" are ordinary characters in it.
     static const QRegularExpression startsWithScheme(u"^[A-Za-z][A-Za-z0-9+.-]*:/"_s);
     if (startsWithScheme.match(path).hasMatch()) {
@@ -111,10 +111,10 @@ Task<QString> FileManager::ReadAllTextFromFileAsync(QString path) {
         if (!uri.isValid())
             throw NotSupportedException(Format("Cannot read file from path: '{}'", path));
         if (uri.scheme() == u"http" || uri.scheme() == u"https")
-            co_return DecodeText(co_await DownloadAsync(NewHttpClient(), uri));
+            co_return DecodeText(co_await DownloadAsync(NewHttpClient(), uri, limit));
         path = uri.path();
     }
-    co_return co_await OnPoolAsync([path] { return DecodeText(ReadFileBytes(path)); });
+    co_return co_await OnPoolAsync([path, limit] { return DecodeText(ReadFileBytes(path, limit)); });
 }
 
 Task<QByteArray> FileManager::ReadAllBytesAsync(QString path) {

@@ -12,13 +12,15 @@ class IHttpClientProvider;
 class FileManager : public IFileManager {
 public:
     /// Without `http`, the operations that download are not supported.
-    explicit FileManager(QString applicationDataPath, std::shared_ptr<IHttpClientProvider> http = nullptr);
+    explicit FileManager(QString applicationDataPath, std::shared_ptr<IHttpClientProvider> http = nullptr,
+                         ReadLimits limits = {});
 
     using IFileManager::OpenFile;
     using IFileManager::WriteToFileAsync;
 
     QString ApplicationDataPath() const override { return applicationDataPath_; }
     QString ApplicationBundleBasePath() const override;
+    const ReadLimits& Limits() const override { return limits_; }
     bool GetHasFullFileSystemAccess() const override;
     Task<DiskInfos> GetDiskInfosAsync(QString path) override;
 
@@ -32,8 +34,9 @@ public:
 
     std::unique_ptr<QFile> OpenFile(const QString& path, FileMode mode, FileAccess access,
                                     FileShare share = FileShare::None) override;
-    QString ReadAllTextFromFile(const QString& path) const override;
-    Task<QString> ReadAllTextFromFileAsync(QString path) override;
+    QString ReadAllTextFromFile(const QString& path,
+                                const std::optional<ReadLimit>& limit = std::nullopt) const override;
+    Task<QString> ReadAllTextFromFileAsync(QString path, std::optional<ReadLimit> limit = std::nullopt) override;
     Task<QByteArray> ReadAllBytesAsync(QString path) override;
     Task<> CreateFileAsync(QString path) override;
     Task<> WriteToFileAsync(QString path, std::shared_ptr<QIODevice> content, CancellationToken token = {}) override;
@@ -64,6 +67,7 @@ private:
 
     const QString applicationDataPath_;
     const std::shared_ptr<IHttpClientProvider> http_;
+    const ReadLimits limits_;
 };
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #include "platform/files/FileStream.h"
 
+#include "foundation/streams/FileUtils.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/DiskFullException.h"
 #include "platform/files/FileNotFoundException.h"
@@ -12,6 +13,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace Korvid {
@@ -63,11 +65,17 @@ void ClaimShare(int descriptor, const QString& path, FileAccess access, FileShar
     throw IOException(message);
 }
 
-[[noreturn]] void ThrowWriteError(const QIODevice& target) {
-    ThrowForError(errno, u"Could not write: "_s + target.errorString());
-}
-
 } // namespace
+
+void ThrowWriteError(const QIODevice& target, const QString& path) {
+    const int error = errno;
+    // Qt tells a full disk by the kind of its error; errno may have changed since.
+    const auto* file = qobject_cast<const QFileDevice*>(&target);
+    const bool isFull = file && file->error() == QFileDevice::ResourceError;
+    const QString reason = target.errorString();
+    ThrowForError(isFull ? ENOSPC : error,
+                  path.isEmpty() ? u"Could not write: "_s + reason : Format("Could not write '{}': {}", path, reason));
+}
 
 std::unique_ptr<QFile> OpenFileStream(const QString& path, FileMode mode, FileAccess access, FileShare share) {
     if (path.contains(QChar()))
@@ -97,21 +105,39 @@ std::unique_ptr<QIODevice> OpenMemoryStream(const QByteArray& bytes) {
     return buffer;
 }
 
-QByteArray ReadFileBytes(const QString& path) {
+QByteArray ReadFileBytes(const QString& path, const std::optional<ReadLimit>& limit) {
     const auto file = OpenFileStream(path, FileMode::Open, FileAccess::Read, FileShare::ReadWrite);
-    QByteArray bytes = file->readAll();
-    if (file->error() != QFile::NoError)
+    const auto failed = [&] { return file->error() != QFile::NoError; };
+    if (!limit) {
+        QByteArray bytes = file->readAll();
+        if (failed())
+            throw IOException(Format("Could not read '{}': {}", path, file->errorString()));
+        return bytes;
+    }
+    const QString what = Format("The file '{}'", path);
+    limit->Check(what, file->size());
+    // In pieces: a file that grows meanwhile, or that does not tell its size, stops at the limit.
+    QByteArray bytes;
+    bytes.reserve(std::min(file->size(), limit->Bytes));
+    std::array<char, 64 * 1024> piece{};
+    qint64 count = 0;
+    while ((count = file->read(piece.data(), piece.size())) > 0) {
+        if (bytes.size() + count > limit->Bytes)
+            limit->ThrowPassed(what);
+        bytes.append(piece.data(), count);
+    }
+    if (count < 0 || failed())
         throw IOException(Format("Could not read '{}': {}", path, file->errorString()));
     return bytes;
 }
 
 void WriteAll(QIODevice& target, const QByteArray& bytes) {
-    if (target.write(bytes) != bytes.size())
+    if (!FileUtils::WriteWhole(target, bytes))
         ThrowWriteError(target);
 }
 
 void Flush(QIODevice& target) {
-    if (auto* file = qobject_cast<QFileDevice*>(&target); file && !file->flush())
+    if (!FileUtils::WriteWhole(target, {}))
         ThrowWriteError(target);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/files/ReadLimit.h"
+
 #include <QFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Korvid {
 
@@ -25,8 +28,9 @@ std::unique_ptr<QFile> OpenFileStream(const QString& path, FileMode mode, FileAc
 /// A stream over `bytes`, open for reading.
 std::unique_ptr<QIODevice> OpenMemoryStream(const QByteArray& bytes);
 
-/// The whole content of a file, or IOException.
-QByteArray ReadFileBytes(const QString& path);
+/// The whole content of a file, or IOException. With a `limit`, a larger file is refused (TooLargeException) before it
+/// is read, and one whose size the system does not tell, such as a pipe or a file of /proc, once it passes the limit.
+QByteArray ReadFileBytes(const QString& path, const std::optional<ReadLimit>& limit = std::nullopt);
 
 /// Writes all of `bytes`, or throws IOException.
 void WriteAll(QIODevice& target, const QByteArray& bytes);
@@ -37,6 +41,10 @@ void Flush(QIODevice& target);
 
 /// Decodes by the byte-order mark, as UTF-8 without one.
 QString DecodeText(const QByteArray& bytes);
+
+/// Throws the failure of a write to `target`, with the reason that the device gives: DiskFullException for a full
+/// disk, else IOException. Use it after FileUtils::WriteWhole, which makes sure that the device has a reason.
+[[noreturn]] void ThrowWriteError(const QIODevice& target, const QString& path = {});
 
 /// Throws IOException "Could not <action> '<path>': <the text of errno>".
 [[noreturn]] void ThrowFileError(const char* action, const QString& path);

@@ -1,6 +1,7 @@
 #include "platform/files/FileSystem.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/streams/FileUtils.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/FileStream.h"
 
@@ -68,10 +69,13 @@ void WriteAndSwap(const QString& path, QIODevice& content, const CancellationTok
         count = content.read(chunk.data(), chunk.size());
         if (count < 0)
             throw IOException(Format("Could not read the content for '{}': {}", path, content.errorString()));
-        require(file.write(chunk.constData(), count) == count);
+        if (!FileUtils::WriteWhole(file, QByteArrayView(chunk.constData(), count)))
+            ThrowWriteError(file, path);
     } while (count > 0 && !content.atEnd());
     // commit() alone notices neither a short write nor buffered bytes that find no room.
-    require(file.flush() && file.commit());
+    if (!FileUtils::WriteWhole(file, {}))
+        ThrowWriteError(file, path);
+    require(file.commit());
 }
 
 } // namespace

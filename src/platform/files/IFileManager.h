@@ -3,6 +3,7 @@
 #include "framework/tasks/Task.h"
 #include "platform/files/FileInfo.h"
 #include "platform/files/FileStream.h"
+#include "platform/files/ReadLimit.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -39,6 +40,8 @@ public:
     /// The base address of the content that is built into the program.
     virtual QString ApplicationBundleBasePath() const = 0;
     QString ApplicationBasePath() const { return ApplicationBundleBasePath(); }
+    /// What a read of a whole file or answer that others can size may take into memory.
+    virtual const ReadLimits& Limits() const = 0;
     /// Whether files outside the application's own folders can be reached.
     virtual bool GetHasFullFileSystemAccess() const = 0;
     virtual Task<DiskInfos> GetDiskInfosAsync(QString path) = 0;
@@ -68,10 +71,13 @@ public:
     std::unique_ptr<QFile> GetFileStream(const QString& path, FileMode mode, FileAccess access) {
         return OpenFile(path, mode, access, FileShare::Read);
     }
-    /// In the encoding of the byte-order mark, UTF-8 without one.
-    virtual QString ReadAllTextFromFile(const QString& path) const = 0;
-    /// Takes a path, a file URI or an HTTP(S) address.
-    virtual Task<QString> ReadAllTextFromFileAsync(QString path) = 0;
+    /// In the encoding of the byte-order mark, UTF-8 without one. With a `limit`, a larger file is refused
+    /// (TooLargeException) before it is read.
+    virtual QString ReadAllTextFromFile(const QString& path,
+                                        const std::optional<ReadLimit>& limit = std::nullopt) const = 0;
+    /// Takes a path, a file URI or an HTTP(S) address. With a `limit`, a larger file or answer is refused
+    /// (TooLargeException) and never held whole in memory.
+    virtual Task<QString> ReadAllTextFromFileAsync(QString path, std::optional<ReadLimit> limit = std::nullopt) = 0;
     virtual Task<QByteArray> ReadAllBytesAsync(QString path) = 0;
     /// Fails when the file exists.
     virtual Task<> CreateFileAsync(QString path) = 0;

@@ -1,6 +1,7 @@
 #include "platform/http/HttpResponse.h"
 
 #include "platform/http/HttpExceptions.h"
+#include "platform/http/UriMasking.h"
 
 namespace Korvid {
 namespace {
@@ -40,6 +41,21 @@ std::optional<qint64> HttpResponse::ContentLength() const {
     bool isNumber = false;
     const qint64 length = Headers.Get(u"Content-Length"_s).value_or(QString()).toLongLong(&isNumber);
     return isNumber ? std::optional(length) : std::nullopt;
+}
+
+Task<QByteArray> ReadBodyAsync(HttpResponse response, ReadLimit limit, CancellationToken token) {
+    const QString what = Format("The answer from '{}'", MaskSecrets(response.RequestUri));
+    if (const std::optional<qint64> length = response.ContentLength())
+        limit.Check(what, *length);
+    QByteArray all;
+    while (true) {
+        const QByteArray piece = co_await response.Content->ReadAsync(token);
+        if (piece.isEmpty())
+            co_return all;
+        if (all.size() + piece.size() > limit.Bytes)
+            limit.ThrowPassed(what);
+        all += piece;
+    }
 }
 
 QString HttpStatusPhrase(int statusCode) {

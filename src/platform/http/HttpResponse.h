@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/ReadLimit.h"
 #include "platform/http/HttpBody.h"
 #include "platform/http/HttpHeaders.h"
 
@@ -26,6 +27,11 @@ struct HttpResponse {
     void EnsureSuccessStatusCode() const;
     std::optional<qint64> ContentLength() const;
 };
+
+/// The whole body of `response`, within `limit`: refused (TooLargeException) before anything is read when its
+/// Content-Length is above the limit, and as soon as it passes the limit when it has none. Dropping the body then ends
+/// the transfer, so memory stays bounded whatever the server sends.
+Task<QByteArray> ReadBodyAsync(HttpResponse response, ReadLimit limit, CancellationToken token = {});
 
 /// "NotFound" for 404; the number for a status without a name.
 QString HttpStatusName(int statusCode);

@@ -126,6 +126,8 @@ std::shared_ptr<const DashboardSyncCardModel> DashboardModel::MakeSyncCard() con
     card->Enabled = !running;
     if (syncState_->IsStorageFull())
         card->Notice = Texts::General(u"Dashboard_StorageFull"_s);
+    else if (const QString unstorable = syncState_->UnstorableHubValue(); !unstorable.isEmpty())
+        card->Notice = Texts::General(u"Dashboard_UnstorableHubValue"_s, unstorable);
     else if (syncState_->IsDiskShort())
         card->Notice = Texts::General(u"Dashboard_StorageShort"_s);
     return card;

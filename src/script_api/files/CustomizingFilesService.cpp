@@ -20,10 +20,6 @@ QString FolderOf(const QString& path) {
     return QFileInfo(path).path();
 }
 
-QString NameOf(const QString& path) {
-    return QFileInfo(path).fileName();
-}
-
 } // namespace
 
 CustomizingFilesService::CustomizingFilesService(std::shared_ptr<IFileManager> files,
@@ -57,7 +53,7 @@ bool CustomizingFilesService::GetIsAvailable() const {
     return files_->GetHasFullFileSystemAccess();
 }
 
-QString CustomizingFilesService::Checked(const QString& path) const {
+CheckedPath CustomizingFilesService::Checked(const QString& path) const {
     if (!GetIsAvailable())
         throw JsApiInvalidUsageException(u"File Api not available on this platform"_s);
     return guard_.Check(path);
@@ -73,24 +69,24 @@ QString CustomizingFilesService::CombinePath(QString base, QString path, QString
 }
 
 Task<bool> CustomizingFilesService::DoesDirectoryExistAsync(QString path) {
-    return files_->DirectoryExistsAsync(Checked(path));
+    return files_->DirectoryExistsAsync(Checked(path).Given());
 }
 
 Task<bool> CustomizingFilesService::DoesFileExistAsync(QString path) {
-    const QString resolved = Checked(path);
-    return files_->FileExistsAsync(FolderOf(resolved), NameOf(resolved));
+    const CheckedPath file = Checked(path);
+    return files_->FileExistsAsync(file.Folder(), file.Name());
 }
 
 Task<ValueList> CustomizingFilesService::GetDirectoryContentAsync(QString path, std::optional<QString> namePattern) {
-    const QString folder = Checked(path);
-    if (!co_await files_->DirectoryExistsAsync(folder))
+    const CheckedPath folder = Checked(path);
+    if (!co_await files_->DirectoryExistsAsync(folder.Given()))
         throw JsApiInvalidUsageException(u"path is not pointing to a valid directory"_s);
     const QRegularExpression pattern(namePattern.value_or(u".*"_s));
     if (!pattern.isValid())
         throw JsApiInvalidUsageException(
             Format("namePattern is no valid regular expression: {}", pattern.errorString()));
     ValueList entries;
-    for (const FileInfo& entry : co_await files_->GetDirectoryListingAsync(folder)) {
+    for (const FileInfo& entry : co_await files_->GetDirectoryListingAsync(folder.Given())) {
         if (!pattern.match(entry.Name()).hasMatch())
             continue;
         entries.append(ValueMap{{u"name"_s, entry.Name()},
@@ -105,6 +101,7 @@ Task<Value> CustomizingFilesService::SelectAndReadTextFileAsync(JsSnapshot optio
     std::optional<QString> formatCategory;
     if (options)
         options->GetProperties("actionText", actionText, "formatCategory", formatCategory);
+    std::exception_ptr failure;
     try {
         const std::optional<FileInfo> picked =
             co_await views_->SelectFileAsync(formatCategory, actionText.value_or(QString()));
@@ -115,28 +112,32 @@ Task<Value> CustomizingFilesService::SelectAndReadTextFileAsync(JsSnapshot optio
                            {u"fileName"_s, picked->Name()},
                            {u"fileExtension"_s, picked->Extension()},
                            {u"contentSize"_s, double(picked->Length())}};
+    } catch (const TooLargeException&) {
+        // Not the extension: the script is told the size and the limit, so that it can tell the user.
+        throw;
     } catch (...) {
-        // The error that replaces the cause does not carry it, so the cause is written here. The message, wording and
-        // all, is what scripts receive for any failure of this call, and they may match it.
-        Log::LogErrorException(std::current_exception());
-        throw JsApiInvalidUsageException(u"Something gone wrong. File Extension maybe not supported!"_s);
+        failure = std::current_exception();
     }
+    // The error that replaces the cause does not carry it, so the cause is written here. The message, wording and
+    // all, is what scripts receive for any other failure of this call, and they may match it.
+    Log::LogErrorException(failure);
+    throw JsApiInvalidUsageException(u"Something gone wrong. File Extension maybe not supported!"_s);
 }
 
 Task<QString> CustomizingFilesService::ReadTextFileAsync(QString path) {
-    const QString file = Checked(path);
-    if (!co_await DoesFileExistAsync(file))
+    const CheckedPath file = Checked(path);
+    if (!co_await files_->FileExistsAsync(file.Folder(), file.Name()))
         throw JsApiInvalidUsageException(u"path is not pointing to a valid file"_s);
-    co_return co_await files_->ReadAllTextFromFileAsync(file);
+    co_return co_await files_->ReadAllTextFromFileAsync(file.Given(), files_->Limits().ScriptFile);
 }
 
 Task<> CustomizingFilesService::WriteTextFileAsync(QString path, QString content) {
-    const QString file = Checked(path);
-    if (co_await DoesDirectoryExistAsync(file))
+    const CheckedPath file = Checked(path);
+    if (co_await files_->DirectoryExistsAsync(file.Given()))
         throw JsApiInvalidUsageException(u"path is targeting a directory"_s);
-    if (!co_await DoesFileExistAsync(file))
-        co_await EnsureDirectoryExistsAsync(FolderOf(file));
-    co_await files_->WriteToFileAsync(file, content.toUtf8());
+    if (!co_await files_->FileExistsAsync(file.Folder(), file.Name()))
+        co_await EnsureDirectoryExistsAsync(file.Folder());
+    co_await files_->WriteToFileAsync(file.Given(), content.toUtf8());
 }
 
 Task<> CustomizingFilesService::EnsureDirectoryExistsAsync(QString path) {
@@ -154,16 +155,16 @@ Task<> CustomizingFilesService::EnsureDirectoryExistsAsync(QString path) {
 }
 
 Task<> CustomizingFilesService::DeleteFileAsync(QString path) {
-    const QString file = Checked(path);
-    if (co_await DoesFileExistAsync(file))
-        co_await files_->DeleteFileAsync(file);
+    const CheckedPath file = Checked(path);
+    if (co_await files_->FileExistsAsync(file.Folder(), file.Name()))
+        co_await files_->DeleteFileAsync(file.Given());
 }
 
 Task<ValueMap> CustomizingFilesService::GetAsAttachmentAsync(QString path) {
-    const QString file = Checked(path);
-    if (!co_await DoesFileExistAsync(file))
+    const CheckedPath file = Checked(path);
+    if (!co_await files_->FileExistsAsync(file.Folder(), file.Name()))
         throw JsApiInvalidUsageException(u"path is not pointing to a valid file"_s);
-    const FileInfo info = co_await files_->GetFileInfoAsync(file);
+    const FileInfo info = co_await files_->GetFileInfoAsync(file.Given());
     const AttachmentBaseInfo saved = co_await attachments_->SaveFileAsync(info, false);
     co_return ScriptAttachment::Describe(saved, info.Name());
 }

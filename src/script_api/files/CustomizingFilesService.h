@@ -46,8 +46,8 @@ public:
     Task<ValueMap> GetAsAttachmentAsync(QString path);
 
 private:
-    /// The path as it really leads, once availability and the guard allow it.
-    QString Checked(const QString& path) const;
+    /// Once availability and the guard allow it.
+    CheckedPath Checked(const QString& path) const;
     Task<> EnsureDirectoryExistsAsync(QString path);
 
     const std::shared_ptr<IFileManager> files_;

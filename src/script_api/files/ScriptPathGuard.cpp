@@ -1,7 +1,8 @@
 #include "script_api/files/ScriptPathGuard.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
-#include "platform/background/BackgroundUnits.h"
+#include "platform/desktop/ExecutedUserFiles.h"
+#include "platform/files/FileInfo.h"
 #include "platform/instance/SingleInstance.h"
 
 #include <QDir>
@@ -72,24 +73,41 @@ QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
     // The Secret Service keeps the signed-in user's tokens there.
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(0, 1))
         folders.append(data + u"/keyrings"_s);
-    // What the client keeps outside these folders: the units that the user's service manager runs for the background
-    // synchronization, and the socket through which a later start hands over its link.
-    folders.append(BackgroundUnits::OwnedPathBeginnings(BackgroundUnits::DefaultFolder()));
+    // The socket through which a later start hands over its link.
     folders.append(SingleInstance::SocketPath(dataFolder));
+    // What other programs run as this user, the service manager that runs the background synchronization among them:
+    // a script that wrote there would run outside every guard.
+    folders.append(ExecutedUserFiles::PathBeginnings());
     return folders;
 }
 
-QString ScriptPathGuard::Check(const QString& path) const {
+QString CheckedPath::Folder() const {
+    return QFileInfo(given_).path();
+}
+
+QString CheckedPath::Name() const {
+    return QFileInfo(given_).fileName();
+}
+
+CheckedPath ScriptPathGuard::Check(const QString& path) const {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
         throw JsApiInvalidUsageException(u"path must be a root path"_s);
-    const QString resolved = Resolve(path);
+    CheckedPath checked(path, Resolve(path));
+    // The entry itself: a link in a forbidden folder that leads out of it is still an entry of that folder.
+    const QString name = checked.Name();
+    const QString entry = name.isEmpty() || name == u"." || name == u".." ? checked.Resolved()
+                                                                          : JoinPath(Resolve(checked.Folder()), name);
+    if (IsForbidden(checked.Resolved()) || IsForbidden(entry))
+        throw JsApiInvalidUsageException(u"access to app internal files is forbidden"_s);
+    return checked;
+}
+
+bool ScriptPathGuard::IsForbidden(const QString& resolved) const {
     const bool forbidden =
         std::ranges::any_of(forbidden_, [&](const QString& folder) { return resolved.startsWith(folder); });
     const bool allowed =
         std::ranges::any_of(allowed_, [&](const QString& folder) { return IsWithin(resolved, folder); });
-    if ((forbidden && !allowed) || IsOwnProcessEntry(resolved))
-        throw JsApiInvalidUsageException(u"access to app internal files is forbidden"_s);
-    return resolved;
+    return (forbidden && !allowed) || IsOwnProcessEntry(resolved);
 }
 
 QString ScriptPathGuard::Resolve(const QString& absolutePath) {

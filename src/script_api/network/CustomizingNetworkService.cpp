@@ -55,11 +55,12 @@ QUrl ParseAddress(const QString& text) {
 CustomizingNetworkService::CustomizingNetworkService(std::shared_ptr<IAuthenticationManager> authentication,
                                                      std::shared_ptr<IHttpClientProvider> http,
                                                      std::shared_ptr<IWebServiceProvider> overlay,
-                                                     std::shared_ptr<ITelemetryManager> telemetry)
+                                                     std::shared_ptr<ITelemetryManager> telemetry, Options options)
     : authentication_(std::move(authentication)),
       http_(std::move(http)),
       overlay_(std::move(overlay)),
-      telemetry_(std::move(telemetry)) {}
+      telemetry_(std::move(telemetry)),
+      options_(std::move(options)) {}
 
 std::vector<ScriptModule> CustomizingNetworkService::ProvidedInterfaces() {
     return {{.Name = u"network"_s,
@@ -103,7 +104,8 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
     std::exception_ptr error;
     Value answer;
     try {
-        const WebServiceRequestOptions requestOptions = ReadOptions(options);
+        WebServiceRequestOptions requestOptions = ReadOptions(options);
+        requestOptions.MaximumAnswer = options_.MaximumAnswer;
         co_await overlay_->ShowLoadingScreenAsync(session);
         ThrowIfCancelled(call);
         Log::LogDebug("{} Call WebServiceClient", Prefix(call));

@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/AsyncSemaphore.h"
 #include "framework/tasks/ThreadAffinity.h"
+#include "platform/files/ReadLimit.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/FromScript.h"
 
@@ -22,9 +23,14 @@ class IWebServiceProvider;
 /// no running call has noticed the cancellation yet; it then joins the session and ends as cancelled too.
 class CustomizingNetworkService final : public ICustomizationInterfaceProvider {
 public:
+    struct Options {
+        /// What an answer may take into memory.
+        ReadLimit MaximumAnswer = ReadLimits().ScriptAnswer;
+    };
+
     CustomizingNetworkService(std::shared_ptr<IAuthenticationManager> authentication,
                               std::shared_ptr<IHttpClientProvider> http, std::shared_ptr<IWebServiceProvider> overlay,
-                              std::shared_ptr<ITelemetryManager> telemetry);
+                              std::shared_ptr<ITelemetryManager> telemetry, Options options);
 
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
@@ -44,6 +50,7 @@ private:
     const std::shared_ptr<IWebServiceProvider> overlay_;
     /// Null where the application keeps no usage statistics.
     const std::shared_ptr<ITelemetryManager> telemetry_;
+    const Options options_;
 
     bool sessionOpen_ = false;
     int startedCalls_ = 0;

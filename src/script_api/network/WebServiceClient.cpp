@@ -7,6 +7,7 @@
 #include "foundation/uris/UriUtils.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
+#include "platform/files/FileStream.h"
 #include "platform/http/IHttpClientProvider.h"
 #include "platform/http/UriMasking.h"
 
@@ -35,7 +36,7 @@ WebServiceClient::WebServiceClient(std::shared_ptr<IAuthenticationManager> authe
                                    std::shared_ptr<IHttpClientProvider> http, QUrl url,
                                    std::optional<SignedInEndpoint> backend, QString method, QString body,
                                    const WebServiceRequestOptions& options)
-    : authentication_(std::move(authentication)), body_(std::move(body)) {
+    : authentication_(std::move(authentication)), maximumAnswer_(options.MaximumAnswer), body_(std::move(body)) {
     if (url.isRelative()) {
         if (!backend || backend->Address.isEmpty())
             throw InvalidOperationException(
@@ -120,8 +121,10 @@ Task<WebServiceResponse> WebServiceClient::SendOnceAsync(CancellationToken token
     token.ThrowIfCancellationRequested();
     QString body;
     try {
-        body = co_await response.Content->ReadTextAsync(token);
+        body = DecodeText(co_await ReadBodyAsync(response, maximumAnswer_, token));
     } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const TooLargeException&) {
         throw;
     } catch (...) {
         // A body cut short is no answer: handing the status on without it would pass an incomplete call for a success.

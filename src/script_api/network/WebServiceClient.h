@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
 #include "hub/adapter/IHubAuthentication.h"
+#include "platform/files/ReadLimit.h"
 #include "platform/http/HttpRequest.h"
 
 #include <chrono>
@@ -26,6 +27,8 @@ struct WebServiceRequestOptions {
     /// In seconds.
     std::optional<double> Timeout;
     QList<std::pair<QString, QString>> Headers;
+    /// A larger answer fails the call with its size and this limit, and is never held whole.
+    ReadLimit MaximumAnswer = ReadLimits().ScriptAnswer;
 };
 
 /// Sends one JSON request to a web service. A relative address goes to the signed-in user's backend with the user's
@@ -44,8 +47,8 @@ public:
                      const WebServiceRequestOptions& options);
 
     /// Fails as cancelled with `token` or on the time-out, with "Authentication is needed, but re-Authentication
-    /// failed." when the token cannot be refreshed, when the refresh leaves another backend signed in, and when the
-    /// answer cannot be read completely.
+    /// failed." when the token cannot be refreshed, when the refresh leaves another backend signed in, when the
+    /// answer cannot be read completely, and with TooLargeException for an answer above the options' limit.
     Task<WebServiceResponse> SendRequestAsync(CancellationToken token);
 
     const QUrl& Url() const { return url_; }
@@ -57,6 +60,7 @@ private:
     const std::shared_ptr<IAuthenticationManager> authentication_;
     std::shared_ptr<IHttpClient> http_;
     HttpRequest request_;
+    ReadLimit maximumAnswer_;
     QString body_;
     QUrl url_;
     /// Where a relative address was resolved, with its token.

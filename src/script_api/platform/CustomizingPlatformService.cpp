@@ -129,7 +129,7 @@ Task<bool> CustomizingPlatformService::OpenAppByUriAsync(QString uri) {
     // The application that opens a file reads it with all of this program's rights. The desktop opens the path of a
     // file address on this machine whatever host it names.
     if (address.isLocalFile())
-        address = QUrl::fromLocalFile(guard_.Check(address.path()));
+        address = QUrl::fromLocalFile(guard_.Check(address.path()).Given());
     try {
         co_return co_await platform_->LaunchByUriAsync(address);
     } catch (...) {
@@ -184,10 +184,7 @@ Task<> CustomizingPlatformService::ResetAsync() {
     if (!Service::ApplicationConfiguration.IsSet())
         co_return;
     const std::shared_ptr<IApplicationConfiguration> configuration = Service::ApplicationConfiguration.Get();
-    co_await Executor::Ui()->InvokeAsync([configuration] {
-        configuration->SetActionBarBehavior(QuickActionBarBehavior::Default);
-        configuration->SetVerifyDuplicatedIdsSetting(false);
-    });
+    co_await Executor::Ui()->InvokeAsync([configuration] { configuration->Reset(); });
 }
 
 } // namespace Korvid

@@ -69,10 +69,10 @@ Task<QString> CustomizingReportService::ReadTemplateSourceAsync(QString path) {
     Log::LogInfo("Reading template source from path: '{}'", Excerpt(path));
     const QUrl address(path, QUrl::StrictMode);
     if (address.scheme() != u"http" && address.scheme() != u"https")
-        co_return co_await files_->ReadAllTextFromFileAsync(guard_.Check(path));
+        co_return co_await files_->ReadAllTextFromFileAsync(guard_.Check(path).Given(), files_->Limits().ScriptFile);
     const std::shared_ptr<IHttpClient> client = http_->GetHttpClient();
     client->SetCookieScope(CookieScope::Scripts);
-    co_return DecodeText(co_await DownloadAsync(client, address));
+    co_return DecodeText(co_await DownloadAsync(client, address, files_->Limits().ScriptAnswer));
 }
 
 } // namespace Korvid

@@ -8,6 +8,7 @@
 #include "framework/tasks/AsyncSemaphore.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "platform/files/FileStream.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpContent.h"
 #include "platform/http/IHttpClient.h"
@@ -255,7 +256,13 @@ Task<DiagnosticReportUtils::Result> DiagnosticReportUtils::StartSendingLogAsync(
                       "Salesforce is exceeded.");
         co_return Result::BadRequest;
     }
-    const QString body = co_await response.Content->ReadTextAsync();
+    // The service's explanation goes into the log, so a longer answer is not taken whole.
+    QString body;
+    try {
+        body = DecodeText(co_await ReadBodyAsync(response, ReadLimit{.Bytes = 64 * 1024}));
+    } catch (const TooLargeException& tooLarge) {
+        body = tooLarge.Message();
+    }
     Log::LogError(body.isEmpty() ? u"Unknown Error"_s : body);
     co_return Result::Error;
 }

@@ -17,6 +17,9 @@ public:
     virtual std::optional<DateTime> NextScheduledSync() const = 0;
     /// Whether the last run failed because the device's storage is full; until a run succeeds.
     virtual bool IsStorageFull() const = 0;
+    /// The hub's value at which the last run stopped because its field cannot hold it, named by record and field for
+    /// the office to mend; empty when the last run did not stop so. Until a run succeeds.
+    virtual QString UnstorableHubValue() const = 0;
     /// Whether a delta or full run is between `SynchronizationStarted` and `SynchronizationFinished`. Any thread; not
     /// observable: it is for one that subscribes to the two events while a run may already be going on.
     virtual bool IsSyncRunning() const = 0;

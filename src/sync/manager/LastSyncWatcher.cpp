@@ -1,5 +1,6 @@
 #include "sync/manager/LastSyncWatcher.h"
 
+#include "data/conversion/HubValueException.h"
 #include "database/sqlite/SqliteException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
@@ -26,6 +27,7 @@ Task<> LastSyncWatcher::RecordSuccessAsync() {
     const DateTime now = clock_->Now();
     co_await loaded_;
     storageFull_.Set(false);
+    unstorableHubValue_.Set({});
     const Task<> stored = UpdateLastSyncAsync({.LastSuccessfulSync = now});
     SynchronizationWorks.Raise(true);
     co_await stored;
@@ -34,6 +36,8 @@ Task<> LastSyncWatcher::RecordSuccessAsync() {
 Task<> LastSyncWatcher::RecordFailureAsync(std::exception_ptr failure) {
     thread_.Check();
     storageFull_.Set(IsDiskFull(failure));
+    const HubValueException* unstorable = HubValueException::Find(failure);
+    unstorableHubValue_.Set(unstorable ? unstorable->Summary() : QString());
     co_await loaded_;
     if (const std::optional<LastSyncInfo> last = lastSync_.Get(); last && !last->LastSyncFailed)
         co_await UpdateLastSyncAsync({.LastSuccessfulSync = last->LastSuccessfulSync, .LastSyncFailed = true});

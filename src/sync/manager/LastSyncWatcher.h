@@ -23,6 +23,8 @@ public:
 
     /// Observable. Not kept across restarts: the next run finds out again.
     bool IsStorageFull() const { return storageFull_.Get(); }
+    /// Observable. What `ISyncInfo::UnstorableHubValue` says; not kept across restarts either.
+    QString UnstorableHubValue() const { return unstorableHubValue_.Get(); }
 
     Task<> RecordSuccessAsync();
     /// Marks the last run failed, though not before the first success, and notes whether the storage was full.
@@ -40,6 +42,7 @@ private:
     const std::shared_ptr<IDateTimeService> clock_;
     Observable<std::optional<LastSyncInfo>> lastSync_;
     Observable<bool> storageFull_{false};
+    Observable<QString> unstorableHubValue_;
     const CancellationSource watching_;
     /// Awaited by every update, so that a late load cannot overwrite it.
     Task<> loaded_;

@@ -49,6 +49,7 @@ public:
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return lastSync_.LastSuccessfulSync(); }
     std::optional<DateTime> NextScheduledSync() const override { return timer_.NextScheduledSync(); }
     bool IsStorageFull() const override { return lastSync_.IsStorageFull(); }
+    QString UnstorableHubValue() const override { return lastSync_.UnstorableHubValue(); }
     bool IsSyncRunning() const override { return isSyncRunning_; }
     Task<> StartManualSyncAsync() override;
     void RunVersionErrorCallback() override;

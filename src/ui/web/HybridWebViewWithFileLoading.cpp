@@ -50,7 +50,8 @@ Task<> HybridWebViewWithFileLoading::ShowFileAsync(QString path) {
         argument = LocalContent::GetFileUrlForBrowser(path).toString(QUrl::FullyEncoded);
     } else if (!path.isEmpty()) {
         try {
-            argument = co_await showing.Guard(Service::FileManager->ReadAllTextFromFileAsync(path));
+            const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
+            argument = co_await showing.Guard(files->ReadAllTextFromFileAsync(path, files->Limits().ShownFile));
         } catch (...) {
             failure = std::current_exception();
         }

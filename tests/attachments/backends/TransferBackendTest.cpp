@@ -133,7 +133,8 @@ TEST_F(DocumentService, ABodyCutOffFailsTheTaskAndKeepsTheFileThatWasThere) {
     ASSERT_EQ(Download(2, u"report.pdf"_s), Success);
     rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::CutOff(100'000), 1);
 
-    EXPECT_THROW(Download(2, u"report.pdf"_s), HttpRequestException);
+    // The hub had answered: a break of the file's, not a sign of a network that is away.
+    EXPECT_THROW(Download(2, u"report.pdf"_s), TransferBrokeOffException);
     EXPECT_EQ(rig_.FileBytes(u"report.pdf"_s), SampleBytes(2));
     EXPECT_EQ(QDir(rig_.Folder.path()).entryList(QDir::Files), QStringList{u"report.pdf"_s}) << "nothing half-written";
 }

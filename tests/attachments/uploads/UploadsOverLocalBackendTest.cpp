@@ -161,39 +161,68 @@ TEST_F(UploadsToLocalBackend, APhotoTakenAfterARefusedReportGoesUpInFrontOfItAls
     EXPECT_EQ(rig_.Backend.Requests({ContentPath(report->Uid)}).size(), 1) << "the report waits for its retry time";
 }
 
-TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeLetsThePhotosBehindItGoUpAndFailsAfterItsBreaks) {
+// The hub answers each report's first request and then breaks its file off: no sign of a network that is away. Each
+// break counts against its report and is on its card, and the file behind them goes up meanwhile.
+TEST_F(UploadsToLocalBackend, TwoFilesThatTheHubBreaksOffLetTheFileBehindThemGoUpAndShowTheBreak) {
     Start();
     ManualTimers timers;
+    const LogCapture log;
+    std::vector<AttachmentBaseInfo> reports;
+    for (int report = 0; report < 3; ++report)
+        reports.push_back(Await(manager_->PrepareUploadDatabaseAsAttachmentAsync()).value());
+    for (const AttachmentBaseInfo& broken : std::span(reports).first(2))
+        rig_.Backend.Faults().Always({ContentPath(broken.Uid)}, DevHub::Fault::Disconnect());
+    // The first one's first request waits until all three are queued.
+    const DevHub::Gate queued;
+    rig_.Backend.Faults().Next({Paths::Documents}, DevHub::Fault::Held(queued), 1);
+    for (const AttachmentBaseInfo& report : reports)
+        Await(manager_->StartUploadDatabaseAsAttachmentAsync(report));
+    queued.Open();
+
+    WaitUntil([&] { return StatusOf(reports[2].Uid) == Status::Finished; });
+    EXPECT_EQ(Stored().filter(reports[2].Uid).size(), 1);
+    for (const AttachmentBaseInfo& broken : std::span(reports).first(2)) {
+        EXPECT_EQ(StatusOf(broken.Uid), Status::Error);
+        EXPECT_EQ(Handler(broken.Uid)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, u"Upload broke off. Will try again later. UID: "_s + broken.Uid +
+                                                      u"; cause: Korvid.TransferBrokeOffException"_s))
+            << log.Text(LogLevel::Warn).toStdString();
+    }
+    EXPECT_FALSE(log.Contains(u"The hub cannot be reached"_s));
+    EXPECT_EQ(UploadQueue(), (QStringList{reports[0].Uid, reports[1].Uid}));
+}
+
+TEST_F(UploadsToLocalBackend, AReportThatBreaksOffEveryTimeWaitsAfterItsBreaksAndAPhotoTakenThenGoesUp) {
+    Start();
+    ManualTimers timers;
+    const LogCapture log;
     const std::optional<AttachmentBaseInfo> report = Await(manager_->PrepareUploadDatabaseAsAttachmentAsync());
     ASSERT_TRUE(report);
     rig_.Backend.Faults().Always({ContentPath(report->Uid)}, DevHub::Fault::Disconnect());
     Await(manager_->StartUploadDatabaseAsAttachmentAsync(*report));
-    // Alone, it is tried again after each pause: nothing shows that the hub is there.
-    for (int pause = 0; pause < 2; ++pause) {
+    // The hub answers its first request each time, so each break is the report's own: it is tried again after each
+    // pause, with the break on its card.
+    for (int pause = 1; pause < TransferBreaks::Limit; ++pause) {
         timers.WaitForDelay(30s);
+        EXPECT_EQ(StatusOf(report->Uid), Status::Error) << pause;
+        EXPECT_EQ(Handler(report->Uid)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
+        EXPECT_FALSE(HasRetryTime(report->Uid));
         timers.Advance(30s);
     }
+    WaitUntil([&] { return log.Contains(u"Upload queue is stopped due to faulty uploads."_s); });
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Upload broke off 3 times. Will try again later. UID: "_s + report->Uid))
+        << log.Text(LogLevel::Warn).toStdString();
+    EXPECT_EQ(Handler(report->Uid)->ErrorMessage(), u"The transfer broke off several times. Will try again later."_s);
+    EXPECT_TRUE(HasRetryTime(report->Uid));
 
-    // Each photo is taken while the worker pauses, and goes up after the report has broken off once more.
-    QStringList photos;
-    for (int photoNo = 0; photoNo < TransferBreaks::Limit; ++photoNo) {
-        timers.WaitForDelay(30s);
-        // Broken off alone, it stays first as it was; set aside behind a photo, it waits as a queued file does.
-        EXPECT_EQ(StatusOf(report->Uid), photoNo == 0 ? Status::Synchronizing : Status::Pending) << photoNo;
-        const QByteArray photo = DevHub::GeneratedPhoto(20 + photoNo, 320, 240);
-        photos.append(AddPhoto(photo));
-        EXPECT_EQ(UploadQueue(), (QStringList{report->Uid, photos.last()}));
-        timers.Advance(30s);
-        WaitUntil([&] { return StatusOf(photos.last()) == Status::Finished; });
-        const QList<DevHub::Request> stores = rig_.Backend.Requests({ContentPath(photos.last())});
-        ASSERT_EQ(stores.size(), 1);
-        EXPECT_EQ(stores[0].Body, photo);
-    }
-    // Its breaks, each answered by an upload of another file, were its own.
-    EXPECT_EQ(StatusOf(report->Uid), Status::Error);
-    EXPECT_EQ(Handler(report->Uid)->ErrorMessage(), u"Upload failed. Will try again later."_s);
-    EXPECT_FALSE(HasRetryTime(report->Uid));
+    // A photo goes in front of it, and up.
+    const QByteArray photo = DevHub::GeneratedPhoto(20, 320, 240);
+    const QString uid = AddPhoto(photo);
+    WaitUntil([&] { return StatusOf(uid) == Status::Finished; });
+    EXPECT_EQ(rig_.Backend.Requests({ContentPath(uid)}).value(0).Body, photo);
     EXPECT_EQ(UploadQueue(), QStringList{report->Uid});
+    EXPECT_EQ(rig_.Backend.Requests({ContentPath(report->Uid)}).size(), TransferBreaks::Limit)
+        << "it waits for its retry time";
 }
 
 TEST_F(UploadsToLocalBackend, AReportTheHubNeverAnswersTimesOutAndWaitsWhileThePhotoBehindItGoesUp) {
@@ -211,8 +240,9 @@ TEST_F(UploadsToLocalBackend, AReportTheHubNeverAnswersTimesOutAndWaitsWhileTheP
     OutwaitTheClient(timers, [&] { return log.Contains(setAside); });
     WaitUntil([&] { return StatusOf(photo) == Status::Finished; });
     timers.WaitForDelay(30s);
-    EXPECT_EQ(StatusOf(report->Uid), Status::Pending) << "it waits as a queued file does, and is not shown as going";
-    EXPECT_FALSE(Handler(report->Uid)->ErrorType());
+    // The photo's answer shows that the hub is there: the break was the report's, and its card says so.
+    EXPECT_EQ(StatusOf(report->Uid), Status::Error) << "it is not shown as going";
+    EXPECT_EQ(Handler(report->Uid)->ErrorMessage(), u"The transfer broke off. Will try again later."_s);
     EXPECT_TRUE(log.Contains(setAside + u"; cause: "_s)) << log.Text(LogLevel::Warn).toStdString();
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              u"An unexpected error occurred during the upload of a file. UID: "_s + report->Uid));

@@ -99,11 +99,15 @@ struct FailingClient final : IOidcClientWrapper {
             std::rethrow_exception(Failures.takeFirst());
         co_return co_await Real->LoginAsync(std::move(request), token);
     }
-    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, CancellationToken token) override {
-        return Real->RefreshTokenAsync(std::move(refreshToken), std::move(token));
+    Task<RefreshResultInternal> RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep,
+                                                  CancellationToken token) override {
+        return Real->RefreshTokenAsync(std::move(refreshToken), std::move(keep), std::move(token));
     }
     Task<UserInfoResult> GetUserInfoAsync(QString accessToken, CancellationToken token) override {
         return Real->GetUserInfoAsync(std::move(accessToken), std::move(token));
+    }
+    Task<> RevokeRefreshTokenAsync(QString refreshToken, CancellationToken token) override {
+        return Real->RevokeRefreshTokenAsync(std::move(refreshToken), std::move(token));
     }
 
     std::shared_ptr<IOidcClientWrapper> Real;

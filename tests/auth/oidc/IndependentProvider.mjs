@@ -1,17 +1,160 @@
-// An OpenID Connect provider of another make, for the client's tests. Prints its port once it listens.
-//     node IndependentProvider.mjs <client id> <client secret>
+// An OpenID Connect provider of another make, for the client's tests, behind a small front that adds what the
+// authentication service adds to a plain provider: the login options at "/auth/provider", and an access token that
+// is a signed token with the identity provider's kind ("pro"). Refresh tokens are rotated, and one that is presented
+// again revokes its whole grant.
+//     node IndependentProvider.mjs <client id> <client secret> [<algorithm of the identity tokens>]
+// Prints its port once it listens, then one line per token exchange and per event of the provider, never a token:
+// a token is named by its fingerprint.
+//
+// Switches of the tests, POST without a body:
+//   /test/spoil-next-refresh   flips a byte of the signature of the next refreshed identity token
+import crypto from 'node:crypto';
 import http from 'node:http';
 import Provider from 'oidc-provider';
 
-const [clientId, clientSecret] = process.argv.slice(2);
+const [clientId, clientSecret, idTokenAlgorithm = 'RS256'] = process.argv.slice(2);
+const signingKey = (type, options, alg) => ({
+  ...crypto.generateKeyPairSync(type, options).privateKey.export({ format: 'jwk' }),
+  kid: `${type}-${options.namedCurve ?? options.modulusLength}`,
+  use: 'sig',
+  ...(alg ? { alg } : {}),
+});
+// One RSA key serves the RS and PS algorithms; each ES algorithm has a curve of its own.
+const jwks = {
+  keys: [
+    signingKey('rsa', { modulusLength: 2048 }),
+    signingKey('ec', { namedCurve: 'P-256' }),
+    signingKey('ec', { namedCurve: 'P-384' }),
+    signingKey('ec', { namedCurve: 'P-521' }),
+  ],
+};
+const frontSecret = crypto.randomBytes(32);
 
 const environments = {
-  a: { id: 'east', description: 'East', scopes: ['metro'], custom_attributes: { hsu: 'http://127.0.0.1:9/hub' } },
+  a: {
+    id: 'east',
+    description: 'East',
+    scopes: ['metro'],
+    custom_attributes: { hsu: 'http://127.0.0.1:9/hub', instance_url: 'http://127.0.0.1:9/crm' },
+    custom_permissions: {},
+  },
 };
 
-const server = http.createServer();
-server.listen(0, '127.0.0.1', () => {
-  const issuer = `http://127.0.0.1:${server.address().port}`;
+const fingerprint = (token) => (token ? crypto.createHash('sha256').update(token).digest('hex').slice(0, 8) : '-');
+const say = (line) => process.stdout.write(`${line}\n`);
+
+const base64url = (value) => Buffer.from(value).toString('base64url');
+function wrapAccessToken(opaque, expiresIn, subject) {
+  const now = Math.floor(Date.now() / 1000);
+  const header = base64url(JSON.stringify({ alg: 'HS256', typ: 'JWT' }));
+  const payload = base64url(JSON.stringify({ sub: subject, pro: 'azureAd', iat: now, exp: now + expiresIn, at: opaque }));
+  const signature = crypto.createHmac('sha256', frontSecret).update(`${header}.${payload}`).digest('base64url');
+  return `${header}.${payload}.${signature}`;
+}
+function unwrapAccessToken(token) {
+  const [header, payload, signature] = token.split('.');
+  if (!signature) return token;
+  const expected = crypto.createHmac('sha256', frontSecret).update(`${header}.${payload}`).digest('base64url');
+  if (signature !== expected) return token;
+  return JSON.parse(Buffer.from(payload, 'base64url').toString()).at;
+}
+function subjectOf(idToken) {
+  try {
+    return JSON.parse(Buffer.from(idToken.split('.')[1], 'base64url').toString()).sub;
+  } catch {
+    return undefined;
+  }
+}
+
+let spoilNextRefresh = false;
+
+const front = http.createServer();
+const inner = http.createServer();
+
+function readBody(request) {
+  return new Promise((resolve) => {
+    const chunks = [];
+    request.on('data', (chunk) => chunks.push(chunk));
+    request.on('end', () => resolve(Buffer.concat(chunks)));
+  });
+}
+
+function forward(request, body, rewrite) {
+  return new Promise((resolve, reject) => {
+    const headers = { ...request.headers, 'content-length': String(body.length) };
+    const upstream = http.request(
+      { host: '127.0.0.1', port: inner.address().port, method: request.method, path: request.url, headers },
+      (answer) => {
+        const chunks = [];
+        answer.on('data', (chunk) => chunks.push(chunk));
+        answer.on('end', () => resolve({ status: answer.statusCode, headers: answer.headers, body: Buffer.concat(chunks) }));
+      });
+    upstream.on('error', reject);
+    upstream.end(body);
+  });
+}
+
+async function handleToken(request, response, body) {
+  const form = new URLSearchParams(body.toString());
+  const answer = await forward(request, body);
+  const grant = form.get('grant_type');
+  let json;
+  try {
+    json = JSON.parse(answer.body.toString());
+  } catch {
+    json = undefined;
+  }
+  if (answer.status === 200 && json?.access_token) {
+    if (grant === 'refresh_token' && spoilNextRefresh && json.id_token) {
+      spoilNextRefresh = false;
+      const parts = json.id_token.split('.');
+      const at = Math.floor(parts[2].length / 2);
+      parts[2] = parts[2].slice(0, at) + (parts[2][at] === 'A' ? 'B' : 'A') + parts[2].slice(at + 1);
+      json.id_token = parts.join('.');
+      say(`front: spoiled the identity token of this answer`);
+    }
+    json.access_token = wrapAccessToken(json.access_token, json.expires_in ?? 3600, subjectOf(json.id_token));
+    say(`token: ${grant} 200 presented ${fingerprint(form.get('refresh_token'))} issued ${fingerprint(json.refresh_token)}`);
+  } else {
+    say(`token: ${grant} ${answer.status} presented ${fingerprint(form.get('refresh_token'))} ${json?.error ?? ''} ${json?.error_description ?? ''}`);
+  }
+  const out = json ? Buffer.from(JSON.stringify(json)) : answer.body;
+  response.writeHead(answer.status, { ...answer.headers, 'content-length': String(out.length) });
+  response.end(out);
+}
+
+async function handle(request, response) {
+  const url = new URL(request.url, 'http://front');
+  const body = await readBody(request);
+  if (url.pathname === '/auth/provider') {
+    const options = [{ providerId: 'independent', test: false, displayName: 'Independent', description: 'Another make', parameters: {} }];
+    response.writeHead(200, { 'content-type': 'application/json' });
+    response.end(JSON.stringify(options));
+    return;
+  }
+  if (url.pathname === '/test/spoil-next-refresh') {
+    spoilNextRefresh = true;
+    response.writeHead(204).end();
+    return;
+  }
+  if (url.pathname === '/token') {
+    await handleToken(request, response, body);
+    return;
+  }
+  if (request.headers.authorization?.startsWith('Bearer ')) {
+    request.headers.authorization = `Bearer ${unwrapAccessToken(request.headers.authorization.slice(7))}`;
+  }
+  if (url.pathname === '/token/revocation') {
+    const form = new URLSearchParams(body.toString());
+    say(`revocation: ${form.get('token_type_hint') ?? 'any'} ${fingerprint(form.get('token'))}`);
+  }
+  const answer = await forward(request, body);
+  response.writeHead(answer.status, answer.headers);
+  response.end(answer.body);
+}
+
+front.listen(0, '127.0.0.1', () => {
+  const issuer = `http://127.0.0.1:${front.address().port}`;
   const provider = new Provider(issuer, {
     clients: [{
       client_id: clientId,
@@ -21,7 +164,12 @@ server.listen(0, '127.0.0.1', () => {
       grant_types: ['authorization_code', 'refresh_token'],
       response_types: ['code'],
       token_endpoint_auth_method: 'client_secret_basic',
+      id_token_signed_response_alg: idTokenAlgorithm,
     }],
+    jwks,
+    enabledJWA: {
+      idTokenSigningAlgValues: ['RS256', 'RS384', 'RS512', 'PS256', 'PS384', 'PS512', 'ES256', 'ES384', 'ES512', 'HS256'],
+    },
     scopes: ['openid', 'refresh_token', 'api', 'custom_permissions', 'web'],
     claims: {
       openid: ['sub', 'user_id', 'preferred_username', 'given_name', 'custom_hash', 'instance_type', 'environments'],
@@ -32,7 +180,7 @@ server.listen(0, '127.0.0.1', () => {
         sub: id,
         user_id: id,
         preferred_username: `${id}@example.org`,
-        given_name: 'Ada',
+        given_name: id === 'ada' ? 'Ada' : 'Bob',
         custom_hash: 'h1',
         instance_type: '1',
         environments,
@@ -40,10 +188,22 @@ server.listen(0, '127.0.0.1', () => {
     }),
     // The client asks for "refresh_token", not for "offline_access".
     issueRefreshToken: () => true,
+    rotateRefreshToken: true,
     pkce: { required: () => true },
-    features: { devInteractions: { enabled: true } },
+    features: { devInteractions: { enabled: true }, revocation: { enabled: true } },
   });
   provider.proxy = false;
-  server.on('request', provider.callback());
-  console.log(server.address().port);
+  for (const event of ['grant.revoked', 'refresh_token.consumed', 'refresh_token.destroyed', 'server_error']) {
+    provider.on(event, (subject) => say(`event: ${event} ${typeof subject === 'string' ? '' : subject?.constructor?.name ?? ''}`));
+  }
+  inner.on('request', provider.callback());
+  inner.listen(0, '127.0.0.1', () => {
+    front.on('request', (request, response) => {
+      handle(request, response).catch((error) => {
+        say(`front: ${error.message}`);
+        response.writeHead(502).end();
+      });
+    });
+    say(front.address().port);
+  });
 });

@@ -1,16 +1,23 @@
 #include "auth/errors/SignInExceptions.h"
 #include "auth/login/AuthenticationManagerUtils.h"
+#include "auth/oidc/HttpClientHandlerExtension.h"
 #include "auth/oidc/OidcClientWrapper.h"
+#include "auth/storage/AuthenticationStore.h"
 #include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/time/DateTimeService.h"
+#include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/auth/FormFillingBrowser.h"
+#include "support/auth/SignInRig.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
 
 #include <QProcess>
+#include <QUrlQuery>
+
+#include <iostream>
 
 namespace Korvid {
 namespace {
@@ -19,10 +26,18 @@ namespace {
 /// consent forms.
 class IndependentProviderTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartProvider(); }
+
+    /// `algorithm` signs the identity tokens.
+    void StartProvider(const QString& algorithm = u"RS256"_s) {
+        if (node.state() != QProcess::NotRunning) {
+            node.kill();
+            node.waitForFinished();
+        }
+        providerLog.clear();
         node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         node.start(u"node"_s, {SourcePath("tests/auth/oidc/IndependentProvider.mjs"), credentials.ClientId,
-                               credentials.ClientSecret});
+                               credentials.ClientSecret, algorithm});
         ASSERT_TRUE(node.waitForReadyRead(30'000)) << "The provider did not start.";
         const int port = node.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);
@@ -34,8 +49,43 @@ protected:
         node.waitForFinished();
     }
 
+    /// The bare client, whose results say why they failed.
+    LoginResultInternal LoginWithoutClassifying(std::shared_ptr<IAuthenticationBrowser> through) {
+        const auto client = std::make_shared<OidcClient>(
+            AuthenticationManagerUtils::GetOidcClientOptions(authority, credentials,
+                                                             std::make_shared<OneBrowser>(std::move(through)), clock),
+            std::make_shared<HttpClientHandlerExtension>(provider->GetHttpClient()));
+        return Await(client->LoginAsync({}));
+    }
+
+    /// What the provider wrote since it printed its port: one line per token exchange and per event.
+    QString ProviderLog() {
+        providerLog += QString::fromUtf8(node.readAllStandardOutput());
+        return providerLog;
+    }
+
+    void Switch(const QString& name) {
+        HttpRequest request{.Method = "POST", .Uri = UriUtils::GetUri(authority, u"test/"_s + name)};
+        ASSERT_EQ(Await(provider->GetHttpClient()->SendAsync(request)).StatusCode, 204);
+    }
+
+    /// The whole sign-in as start-up makes it, against this provider, with Ada at its forms.
+    void StartClient(SignInRig& rig) {
+        rig.authServerUrl = authority;
+        rig.browser = std::make_shared<FormFillingBrowser>(
+            rig.http->GetHttpClient(), QList<std::pair<QString, QString>>{{"login", "ada"}, {"password", "any"}});
+        rig.clock->Set(clock->Now());
+        rig.Start();
+    }
+
+    QString StoredRefreshToken(SignInRig& rig) {
+        const auto user = Await(AuthenticationStore(rig.secrets).LoadUserAsync());
+        return user && user->Tokens ? user->Tokens->RefreshToken : QString();
+    }
+
     QProcess node;
     QUrl authority;
+    QString providerLog;
     const OidcClientCredentials credentials =
         OidcClientCredentials::FromInstallation(InstallationSettings::FromJson("{}"));
     const std::shared_ptr<IHttpClientProvider> provider = std::make_shared<HttpClientProvider>();
@@ -70,6 +120,126 @@ TEST_F(IndependentProviderTest, SignsInAndRefreshes) {
     EXPECT_FALSE(Await(client.GetUserInfoAsync(refresh.AccessToken)).IsError);
 
     EXPECT_THROWS(Await(client.RefreshTokenAsync("not-a-refresh-token")), TokenRefreshException, "invalid_grant");
+}
+
+/// A browser that hands the redirect on without its "iss", as one from another provider would come.
+struct IssuerDroppingBrowser final : IAuthenticationBrowser {
+    Task<BrowserResult> InvokeAsync(BrowserOptions options, CancellationToken token) override {
+        BrowserResult result = co_await Inner->InvokeAsync(std::move(options), token);
+        QUrl redirect(result.Response);
+        QUrlQuery query(redirect);
+        query.removeAllQueryItems(u"iss"_s);
+        redirect.setQuery(query);
+        result.Response = redirect.toString(QUrl::FullyEncoded);
+        co_return result;
+    }
+    std::shared_ptr<IAuthenticationBrowser> Inner;
+};
+
+TEST_F(IndependentProviderTest, TakesTheAsymmetricAlgorithmsAndRefusesAKeyedHash) {
+    const struct {
+        const char* Algorithm;
+        OidcError Kind;
+    } cases[] = {{"RS256", OidcError::None}, {"RS384", OidcError::None},
+                 {"RS512", OidcError::None}, {"PS256", OidcError::None},
+                 {"PS384", OidcError::None}, {"PS512", OidcError::None},
+                 {"ES256", OidcError::None}, {"ES384", OidcError::None},
+                 {"ES512", OidcError::None}, {"HS256", OidcError::InvalidSignature}};
+    for (const auto& c : cases) {
+        StartProvider(QString::fromLatin1(c.Algorithm));
+        const LoginResultInternal login = LoginWithoutClassifying(browser);
+        EXPECT_EQ(login.ErrorKind, c.Kind) << c.Algorithm << ": " << login.Error.toStdString();
+        EXPECT_EQ(login.AccessToken.isEmpty(), c.Kind != OidcError::None) << c.Algorithm;
+    }
+}
+
+TEST_F(IndependentProviderTest, RefusesARedirectWithoutTheIssuerThatTheProviderPromised) {
+    const auto dropping = std::make_shared<IssuerDroppingBrowser>();
+    dropping->Inner = browser;
+    const LoginResultInternal login = LoginWithoutClassifying(dropping);
+    EXPECT_EQ(login.ErrorKind, OidcError::InvalidIssuer) << login.Error.toStdString();
+    EXPECT_TRUE(login.AccessToken.isEmpty());
+}
+
+TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRefreshToken) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    const auto user = Await(rig.manager->GetUserAsync());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->UserId, "ada");
+    EXPECT_EQ(user->IdentityProviderType, IdentityProviderType::AzureAd);
+    EXPECT_EQ(user->BackendProviderType, BackendProviderType::Tambrel);
+    EXPECT_EQ(user->Scope, "metro");
+    EXPECT_EQ(user->HubServerUrl, QUrl("http://127.0.0.1:9/hub"));
+    EXPECT_EQ(rig.events, (QStringList{"CleanUpOrdered", "LoggedIn"}));
+    const QString first = StoredRefreshToken(rig);
+    ASSERT_FALSE(first.isEmpty());
+
+    // The provider rotates the token, and the answer fails the client's check: the new token is what counts now.
+    Switch(u"spoil-next-refresh"_s);
+    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+    rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    const QString rotated = StoredRefreshToken(rig);
+    EXPECT_NE(rotated, first);
+
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
+    rig.WaitForState(u"LoggedInState"_s);
+    EXPECT_NE(StoredRefreshToken(rig), rotated);
+    EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
+    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 2; });
+    EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
+    EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
+    std::cout << ProviderLog().toStdString();
+    rig.Stop();
+}
+
+TEST_F(IndependentProviderTest, AReloginAsAnotherUserLetsTheExpectedUserSignInNext) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                             provider->GetHttpClient());
+    Await(client.RevokeRefreshTokenAsync(StoredRefreshToken(rig)));
+    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+    rig.WaitForState(u"ReloginOnlineState"_s);
+    const auto errorScreens = [&] { return rig.screens->Shown.filter(u"error:"_s).size(); };
+    WaitUntil([&] { return errorScreens() == 1; });
+
+    rig.browser->Fields = {{"login", "bob"}, {"password", "any"}};
+    rig.screens->Retry();
+    WaitUntil([&] { return errorScreens() == 2; });
+    EXPECT_TRUE(rig.screens->Shown.last().contains(u"Please log in with ada@example.org."_s))
+        << rig.screens->Shown.last().toStdString();
+
+    // Bob's session at the provider would sign Bob in again, without a form, for ever.
+    rig.browser->Fields = {{"login", "ada"}, {"password", "any"}};
+    rig.screens->Retry();
+    rig.WaitForState(u"LoggedInState"_s);
+    EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
+    EXPECT_EQ(errorScreens(), 2);
+    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token"_s); });
+    rig.Stop();
+}
+
+TEST_F(IndependentProviderTest, LogoutEndsTheGrantAtTheProviderAfterItIsDoneHere) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    const QString refreshToken = StoredRefreshToken(rig);
+
+    Await(rig.manager->PerformLogoutAsync());
+    rig.WaitForState(u"NotLoggedInOnlineState"_s);
+    EXPECT_TRUE(rig.events.contains(u"Unauthenticated"_s));
+    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token"_s); });
+    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                             provider->GetHttpClient());
+    EXPECT_THROWS(Await(client.RefreshTokenAsync(refreshToken)), TokenRefreshException, "invalid_grant");
+    rig.Stop();
 }
 
 } // namespace

@@ -159,7 +159,9 @@ TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
         std::make_shared<SecureStorage>(InstallationSettings::FromJson(R"({"secretStore": "file"})"), folder.path()));
 
     const AuthenticationUser refreshed = Await(AuthenticationManagerUtils::RecreateRenewedUserAsync(
-        client, store, Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, user, clock))));
+        client, store,
+        Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, std::make_shared<AuthenticationUser>(user),
+                                                           clock))));
     EXPECT_NE(refreshed.AccessToken(), user.AccessToken());
     EXPECT_EQ(refreshed.Tokens->RefreshToken, login.RefreshToken);
     EXPECT_EQ(refreshed.EnvironmentId, user.EnvironmentId);
@@ -168,7 +170,8 @@ TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
 
     AuthenticationUser withoutTokens = user;
     withoutTokens.Tokens.reset();
-    EXPECT_THROWS(Await(AuthenticationManagerUtils::RenewTokensAsync(client, store, withoutTokens, clock)),
+    EXPECT_THROWS(Await(AuthenticationManagerUtils::RenewTokensAsync(
+                      client, store, std::make_shared<AuthenticationUser>(withoutTokens), clock)),
                   TokenRefreshException, "refresh token is missing");
 }
 

@@ -1,5 +1,6 @@
 #include "data/conversion/DataTypeConverter.h"
 
+#include "data/conversion/HubValueException.h"
 #include "foundation/errors/DataExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/culture/ScopedCulture.h"
@@ -93,11 +94,15 @@ TEST(DataTypeConverterTest, ARecordTakesItsFieldsAndLookupsAndAFailureNamesThePl
     EXPECT_EQ(convert().HashNumber, PlaceOf("Order.Parts").HashNumber);
     EXPECT_EQ(convert().Fields, (ValueMap{{"Position", 2}, {"Order", "o1"}, {"Part", nullptr}}));
 
+    // A value that its field cannot hold stops the record, named by its type, uid and field for the office.
     const LogCapture log;
     source.Fields = {{"Odd", 1}};
-    EXPECT_THROWS(convert(), ArgumentException,
-                  "Type for 'Odd' is not specified. Related record [uid: 'p1', type: 'OrderPart']");
+    EXPECT_THROWS(convert(), HubValueException,
+                  "OrderPart 'p1', field 'Odd': Type for 'Odd' is not specified. Related record [uid: 'p1', type: "
+                  "'OrderPart']");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "value: '1', type: '', record: 'OrderPart.Odd','p1'"));
+    source.Fields = {{"Position", "second"}};
+    EXPECT_THROWS(convert(), HubValueException, "OrderPart 'p1', field 'Position': 'second' is not a whole number.");
     source.Fields = {{"Colour", 1}};
     EXPECT_THROWS(convert(), InvalidTypeException, "Cannot identify type for 'OrderPart.Colour'");
     source.Fields = {{"Order", "o2"}};

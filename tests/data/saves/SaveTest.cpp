@@ -213,6 +213,62 @@ TEST_F(SaveTest, AWriteThatFailsAfterTheFunctionEndedKeepsTheSaveFromCommitting)
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
+// Which ends first, a write that the function did not wait for or the function, must not decide the save: one whose
+// failure the function left unhandled refuses it, one whose failure it caught leaves it to commit the rest. The
+// registration of the file holds the write back on the script thread until the test lets it fail: so that it has
+// failed before the function ends, just before the function is let end, or once it has ended.
+TEST_F(SaveTest, AWriteThatTheFunctionDidNotWaitForDecidesTheSaveAloneWhetherItOrTheFunctionEndsFirst) {
+    enum class Order { WriteFailsFirst, WriteFailsJustBeforeTheEnd, FunctionEndsFirst };
+    const std::pair<const char*, bool> handlings[] = {{"", false}, {".catch(() => {})", true}};
+    for (const auto& [handling, commits] : handlings) {
+        for (const Order order :
+             {Order::WriteFailsFirst, Order::WriteFailsJustBeforeTheEnd, Order::FunctionEndsFirst}) {
+            const std::string name = Format("{} in order {}", handling, static_cast<int>(order)).toStdString();
+            data.Save(SetSubject("Leak"));
+            const qsizetype recorded = data.Modifications().size();
+            const TaskCompletionSource<> registered;
+            data.Attachments->Registering = registered.GetTask();
+            data.Js.Run(Format("order = await load('Order', 'o1'); ended = false;"
+                               "await new Promise(written => {{ outcome = data.saveAsync(async api => {{"
+                               "attaching = api.addAttachmentAsync(order, {{ $type: '_attachment' }}, 'a.jpg'){};"
+                               "api.updateAsync(order, {{ Subject: 'Drip' }});"
+                               "await new Promise(resolve => {{ proceed = resolve; written(); }}); ended = true;"
+                               "}}).then(() => 'committed', error => error.message); }})",
+                               handling));
+            const auto fail = [&] {
+                registered.SetException(std::make_exception_ptr(IOException(u"The disk is full."_s)));
+            };
+            switch (order) {
+            case Order::WriteFailsFirst:
+                fail();
+                // Waits for the failure through the plain promise's then, which hands the function no handler.
+                data.Js.Run("await Promise.prototype.then.call(attaching, () => {}, () => {})");
+                data.Js.Run("proceed()");
+                break;
+            case Order::WriteFailsJustBeforeTheEnd:
+                // Both go to the script thread's queue, in this order; the write's failure then takes turns of its own.
+                fail();
+                data.Js.Run("proceed()");
+                break;
+            case Order::FunctionEndsFirst:
+                data.Js.Run("proceed()");
+                data.Settle();
+                EXPECT_EQ(data.Js.Run("return ended"), true) << name;
+                fail();
+                break;
+            }
+            const QString outcome = data.Js.Run("return await outcome").AsString();
+            if (commits)
+                EXPECT_EQ(outcome, "committed") << name;
+            else
+                EXPECT_THAT(outcome.toStdString(), testing::HasSubstr("The disk is full.")) << name;
+            EXPECT_EQ(StoredSubject(), commits ? "Drip" : "Leak") << name;
+            EXPECT_EQ(data.Modifications().size(), recorded + (commits ? 1 : 0)) << name;
+        }
+    }
+    data.Attachments->Registering.reset();
+}
+
 // Each write fails before the function's last one ends, and the function neither waits for it nor catches it.
 TEST_F(SaveTest, AWriteOfAnyKindThatFailsUnheardWhileTheFunctionRunsKeepsTheSaveFromCommitting) {
     const std::pair<const char*, const char*> cases[] = {

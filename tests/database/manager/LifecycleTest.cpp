@@ -40,8 +40,8 @@ TEST_F(LifecycleTest, SetupStartsOverEvenInTheMiddleOfASession) {
     EXPECT_EQ(database.Column("PRAGMA user_version"), ValueList{10});
     EXPECT_EQ(database.Column("PRAGMA journal_mode"), ValueList{"wal"});
     EXPECT_TRUE(database.Queues().empty());
-    database.Save(Order, "next user");
     EXPECT_THROWS(Await(database->CommitTransactionAsync(session)), DatabaseException, "already rolled back");
+    database.Save(Order, "next user");
     EXPECT_EQ(SavedValues(), ValueList{"next user"});
 }
 
@@ -68,6 +68,33 @@ TEST_F(LifecycleTest, TheHolderOfATransactionThatASetupOrRestoreEndedWritesNothi
         EXPECT_EQ(database.Count("$ModificationBlock"), 0);
         Await(database->RollbackTransactionAsync(session));
         database.Save(Order, "next save");
+        EXPECT_EQ(SavedValues(), ValueList{"next save"});
+    }
+}
+
+// Its writes carry no mark of whose they are, so whichever transaction were open would take them and commit them.
+TEST_F(LifecycleTest, NoTransactionStartsUntilTheHolderOfOneThatASetupOrRestoreEndedHasFinished) {
+    const std::function<void()> replaceFile[] = {
+        [&] { database.Setup(); },
+        [&] { Await(database->RestoreDatabaseFromBackupAsync()); },
+    };
+    for (const auto& replace : replaceFile) {
+        database.Setup();
+        Await(database->BackUpDatabaseAsync());
+        const QString interrupted = database.StartWrite();
+        replace();
+        const Task<QString> sync =
+            database->StartTransactionAsync(TransactionSource::Background, TransactionType::Read);
+        const Task<QString> save =
+            database->StartTransactionAsync(TransactionSource::Customizing, TransactionType::Write);
+
+        EXPECT_THROWS(database.RecordSave(Order, "half a save"), Exception, "because the database was closed");
+        EXPECT_FALSE(sync.IsCompleted());
+        EXPECT_FALSE(save.IsCompleted());
+        Await(database->RollbackTransactionAsync(interrupted));
+        Await(database->CommitTransactionAsync(Await(sync)));
+        database.RecordSave(Order, "next save");
+        Await(database->CommitTransactionAsync(Await(save)));
         EXPECT_EQ(SavedValues(), ValueList{"next save"});
     }
 }

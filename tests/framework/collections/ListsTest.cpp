@@ -32,7 +32,7 @@ TEST(ObservableList, ReportsEachChangeAsStepsAlsoThoseOfItsOwnHandler) {
     list.Replace(0, "d");
     EXPECT_TRUE(list.Remove("a"));
     EXPECT_FALSE(list.Remove("a"));
-    EXPECT_THROWS(list.RemoveAt(3), ArgumentException, "outside");
+    EXPECT_THROWS(list.RemoveAt(3), ArgumentOutOfRangeException, "outside");
     list.Clear();
 
     EXPECT_THAT(steps, ElementsAre("+0ab", "+2c", "~2c", "-0c", "+0d", "+3e", "-1a", "-0dbe"));
@@ -160,7 +160,11 @@ TEST(EnumerationAdapter, FindsTheFirstAdapterOrSaysWhatIsMissing) {
     Adapter::Items = {{Qt::AscendingOrder, "Up"}, {Qt::AscendingOrder, "Rising"}};
 
     EXPECT_EQ(Adapter::GetInstanceFor(Qt::AscendingOrder).ToString(), "Up");
+    const Adapter converted = Qt::AscendingOrder;
+    EXPECT_EQ(converted.Name, "Up");
+    EXPECT_EQ(static_cast<Qt::SortOrder>(converted), Qt::AscendingOrder);
     EXPECT_FALSE(Adapter::GetInstanceFor(std::nullopt));
+    EXPECT_THROWS(Adapter{Qt::DescendingOrder}, InvalidOperationException, "value DescendingOrder is not defined");
     EXPECT_THROWS(Adapter::GetInstanceFor(Qt::DescendingOrder), InvalidOperationException,
                   "value DescendingOrder is not defined. Add EnumerationAdapter.Items for enum type Qt.SortOrder to");
 }

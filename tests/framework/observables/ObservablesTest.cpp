@@ -221,5 +221,25 @@ TEST(ReadTracker, CollectsOverCallsAndReportsTheFirstChangeOnly) {
     EXPECT_EQ(outer.Get(), 1);
 }
 
+TEST(ReadTracker, ReportsWhatTheTrackedCallItselfChangedAndComesToRest) {
+    // A condition that counts the views, and then has one made whose constructor counts itself in.
+    struct View {
+        explicit View(Observable<int>& views) { views.Set(views.Get() + 1); }
+    };
+    Observable<int> views;
+    const Derived<std::shared_ptr<View>> view([&] { return Make<View>(views); });
+    int changes = 0;
+    ReadTracker tracker([&] { ++changes; });
+    tracker.Track([&] { views.Get(), view.Get(); });
+    EXPECT_EQ(changes, 1);
+
+    int reports = 0;
+    std::function<void()> trackAgain;
+    ReadTracker restless([&] { ++reports, trackAgain(); });
+    trackAgain = [&] { restless.Track([&] { views.Set(views.Get() + 1); }); };
+    trackAgain();
+    EXPECT_EQ(reports, 1);
+}
+
 } // namespace
 } // namespace Quillmark

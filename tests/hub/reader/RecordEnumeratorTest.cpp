@@ -100,6 +100,7 @@ TEST(RecordEnumeratorTest, RefusesReorderedAndMalformedAnswers) {
     const std::pair<QByteArray, QString> cases[] = {
         // Cut off or no JSON: it may read another time.
         {"", "JSON: Unexpected token type. Expected:'StartObject', was 'None'"},
+        {" null ", "JSON: Unexpected token type. Expected:'StartObject', was 'Null'"},
         {"<html>", "JSON: Unexpected token when reading"},
         {R"({"statusUpdates":[])", "JSON: Unexpected: property 'records' was not encountered"},
         {head + "]}{}", "JSON: Unexpected token when reading"},

@@ -50,6 +50,8 @@ public:
         Requests.append(uri);
         if (const auto failure = failures_.take(name))
             std::rethrow_exception(failure);
+        if (Making)
+            co_await Making(name);
         if (const auto held = held_.find(name); held != held_.end()) {
             const TaskCompletionSource<> release = held.value();
             held_.erase(held);
@@ -78,6 +80,8 @@ public:
     /// The latest view of each name.
     QHash<QString, std::shared_ptr<FakeNavigationView>> Views;
     std::function<void(const QString&)> Created;
+    /// What making the view of a name waits for, as a page's first update waits for its script.
+    std::function<Task<>(const QString&)> Making;
 
 private:
     struct PageViewModel final : ObservableObject {};
@@ -262,22 +266,49 @@ TEST_F(NavigationManagerTest, AStalledProviderMakesTheNextRequestBeRejectedAfter
     const TaskCompletionSource<> release = provider->Hold(u"Slow"_s);
     const Task<> slow = navigation->NavigateToAsync(Page(u"Slow"_s));
     const LogCapture log;
-    const Task<> next = navigation->NavigateToAsync(Page(u"Next"_s));
+    // Queued behind the slow one, and their callers go on.
+    EXPECT_TRUE(navigation->NavigateToAsync(Page(u"Next"_s)).IsCompleted());
     const Task<GoBackResult> back = navigation->GoBackAsync(false, true);
+    EXPECT_EQ(Await(back), GoBackResult::Queued);
     timers.Advance(14999ms);
-    EXPECT_FALSE(next.IsCompleted());
-    EXPECT_FALSE(back.IsCompleted());
+    EXPECT_FALSE(log.Contains(LogLevel::Info, u"rejected"_s));
     timers.Advance(1ms);
-    Await(next); // rejected, and its caller sees a normal end
-    EXPECT_EQ(Await(back), GoBackResult::NavigationRejected);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Info, u"NavigationManager: Navigation rejected, other navigation is in progress"_s));
+    RunQueuedWork();
+    EXPECT_EQ(log.Text().count(u"NavigationManager: Navigation rejected, other navigation is in progress"_s), 2);
     EXPECT_EQ(Stack(), QStringList{"Orders"}); // the slow page is not created yet
 
     release.SetCompleted();
     Await(slow);
     EXPECT_EQ(Stack(), (QStringList{"Slow", "Orders"}));
     EXPECT_FALSE(provider->Views.contains(u"Next"_s));
+}
+
+// A page's first update runs while the navigation makes the page, and may show its failure or close the page: each
+// runs once the page is shown, and the update does not wait for it, which would wait for the navigation that waits
+// for the update.
+TEST_F(NavigationManagerTest, WhatAPageAsksForWhileItIsMadeRunsOnceItIsShown) {
+    std::optional<Task<GoBackResult>> back;
+    const QList<std::pair<std::function<Task<>()>, QStringList>> cases{
+        {[&] { return navigation->NavigateToAsync(Page(u"Failure"_s)); }, {"Failure", "Wizard", "Orders"}},
+        {[&] { return navigation->NavigateToRootAsync(Page(u"Failure"_s), std::nullopt, false); }, {"Failure"}},
+        {[&] { return Task<>(*(back = navigation->GoBackFromAsync(Page(u"Wizard"_s), true, true))); }, {"Orders"}},
+        {[&] { return Task<>(*(back = navigation->GoBackAsync(true, true))); }, {"Orders"}},
+        {[&] { return navigation->ReturnToAsync(Page(u"Orders"_s)); }, {"Orders"}},
+        {[&] { return navigation->GoBackAndForthAsync(Page(u"Wizard"_s), true); }, {"Wizard", "Orders"}},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        Open({u"Orders"_s});
+        const auto& [asked, stack] = cases[i];
+        provider->Making = [&](const QString& name) { return name == u"Wizard"_s ? asked() : Task<>(); };
+        Await(navigation->NavigateToAsync(Page(u"Wizard"_s)));
+        provider->Making = {};
+        RunQueuedWork();
+        EXPECT_EQ(Stack(), stack);
+        if (back)
+            EXPECT_EQ(Await(*std::exchange(back, std::nullopt)), GoBackResult::Queued);
+        EXPECT_EQ(Started, Finished);
+    }
 }
 
 // A page that goes back after a wait names itself: by the time the back runs, the user may have left it.
@@ -308,12 +339,13 @@ TEST_F(NavigationManagerTest, ABackFromAPageThatWaitedSeesTheNavigationBeforeIt)
     Open({u"Orders"_s, u"Edit"_s});
     const TaskCompletionSource<> release = provider->Hold(u"Link"_s);
     const Task<> link = navigation->NavigateToAsync(Page(u"Link"_s));
-    const Task<GoBackResult> back = navigation->GoBackFromAsync(Page(u"Edit"_s), false, true);
-    const Task<> renew = navigation->GoBackAndForthAsync(Page(u"Edit"_s), false);
+    const LogCapture log;
+    EXPECT_EQ(Await(navigation->GoBackFromAsync(Page(u"Edit"_s), false, true)), GoBackResult::Queued);
+    Await(navigation->GoBackAndForthAsync(Page(u"Edit"_s), false));
     release.SetCompleted();
     Await(link);
-    EXPECT_EQ(Await(back), GoBackResult::OtherPageOnTop);
-    Await(renew);
+    RunQueuedWork();
+    EXPECT_EQ(log.Text().count(u"No back from"_s), 2) << log.Text();
     EXPECT_EQ(Stack(), (QStringList{"Link", "Edit", "Orders"}));
     EXPECT_EQ(provider->Requests.size(), 3); // no fresh Edit
 
@@ -326,13 +358,12 @@ TEST_F(NavigationManagerTest, ANavigationThatWaitedCountsThePagesAboveItsParentW
     Open({u"Orders"_s, u"Detail"_s, u"Edit"_s});
     const TaskCompletionSource<> release = provider->Hold(u"Slow"_s);
     const Task<> slow = navigation->NavigateToAsync(Page(u"Slow"_s));
-    const Task<GoBackResult> back = navigation->GoBackAsync(false, true);
+    EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Queued);
     // Counted on arrival, three pages lay above the root; once the two before it have run, two do.
-    const Task<> fromRoot = navigation->NavigateToAsync(Page(u"Orders"_s), Page(u"Report"_s));
+    Await(navigation->NavigateToAsync(Page(u"Orders"_s), Page(u"Report"_s)));
     release.SetCompleted();
     Await(slow);
-    EXPECT_EQ(Await(back), GoBackResult::Success);
-    Await(fromRoot);
+    RunQueuedWork();
     EXPECT_EQ(Stack(), (QStringList{"Report", "Orders"}));
     EXPECT_EQ(shell->Calls.last(), "show Report -2");
     EXPECT_EQ(Changes, (QStringList{"navigate Slow", "back Slow", "back Edit", "back Detail", "navigate Report"}));

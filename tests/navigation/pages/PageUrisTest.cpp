@@ -5,6 +5,9 @@
 #include "navigation/uris/NavigationUtils.h"
 #include "support/core/ExpectThrows.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Korvid {
 namespace {
 
@@ -89,6 +92,78 @@ TEST(ScriptPageUri, AnAddressGivenFromOutsideReadsAsItIsWritten) {
         SCOPED_TRACE(address.toStdString());
         EXPECT_EQ(CustomizingPage::GetProps(NavigationUri(page + address)), props);
     }
+}
+
+// A script names its props and options freely: what an address cannot hold is escaped, so no name or value ends
+// another or adds one of its own.
+TEST(ScriptPageUri, EveryNameAndValueComesBackAsGiven) {
+    const QString nul(QChar(u'\0'));
+    const QStringList names{u"o'"_s,   u"o\""_s,      u"a,b"_s,       u"a=b"_s,       u"("_s,   u"a)"_s,
+                            u"{x}"_s,  u"a\\"_s,      u"a&b"_s,       u"a#b"_s,       u"a?b"_s, u"a+b"_s,
+                            u"a%41"_s, u" spaced "_s, u"nul"_s + nul, u"客户 Ünal"_s, u"a/b"_s, u"a:b;c"_s};
+    const QList<Value> values{u"a\""_s,
+                              u"it's"_s,
+                              u"a,b"_s,
+                              u"x=y"_s,
+                              u"{}"_s,
+                              u"(n)"_s,
+                              u"\\"_s,
+                              u"'"_s,
+                              u"a\",bId=\"b"_s,
+                              u"%41+%2B"_s,
+                              u" "_s,
+                              u""_s,
+                              u"nul"_s + nul,
+                              u"客户 Ünal"_s,
+                              42.5,
+                              -0.0,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              true,
+                              nullptr,
+                              ValueMap{{"k'", "v\",w"}, {"n", nullptr}}};
+    NavigationUriBuilder builder(NavigationPageType::Page);
+    CustomizingPage::SetPageName(builder, u"Detail"_s);
+    for (const QString& name : names) {
+        for (const QString& key : {name + u"Id"_s, name}) {
+            SCOPED_TRACE(key.toStdString());
+            const ValueMap props{{key, u"v"_s}, {"bId", "b"}, {"mode", "m"}};
+            CustomizingPage::SetProps(builder, props);
+            const NavigationUri uri(CustomizingPage::SetOptions(builder, props).Create().Uri());
+            EXPECT_EQ(CustomizingPage::GetProps(uri), props) << uri.Uri().toStdString();
+            EXPECT_EQ(CustomizingPage::GetOptions(uri), props) << uri.Uri().toStdString();
+        }
+    }
+    for (const Value& value : values) {
+        SCOPED_TRACE(ToJsonString(value).toStdString());
+        const ValueMap props{{"aId", value}, {"a", value}, {"bId", "b"}};
+        CustomizingPage::SetProps(builder, props);
+        const NavigationUri uri(CustomizingPage::SetOptions(builder, props).Create().Uri());
+        EXPECT_EQ(CustomizingPage::GetProps(uri), props) << uri.Uri().toStdString();
+        EXPECT_EQ(CustomizingPage::GetOptions(uri), props) << uri.Uri().toStdString();
+    }
+    const NavigationUri notANumber(ScriptPage(u"Detail"_s, {{"aId", std::nan("")}, {"a", std::nan("")}}).Uri());
+    for (const auto& [key, read] : CustomizingPage::GetProps(notANumber))
+        EXPECT_TRUE(std::isnan(read.AsDouble())) << key.toStdString();
+    // The page's name is the first segment of its address, whatever it holds.
+    for (const QString& name : {u"a=b"_s, u"(aId=1)"_s, u"o'Page"_s, u"a/b"_s, u"客户"_s}) {
+        const NavigationUri uri(ScriptPage(name, {{"bId", "b"}}).Uri());
+        EXPECT_EQ(CustomizingPage::GetPageName(uri), name);
+        EXPECT_EQ(CustomizingPage::GetProps(uri), (ValueMap{{"bId", "b"}})) << name.toStdString();
+    }
+}
+
+// A value that an address cannot carry is refused by the name that the script gave it.
+TEST(ScriptPageUri, RefusesWhatItCannotCarryByItsName) {
+    const QString lone(QChar(char16_t(0xD800)));
+    for (const QString& key : {u"partsId"_s, u"parts"_s})
+        EXPECT_THROWS(ScriptPage(u"X"_s, {{key, ValueList{1}}}), ArgumentException,
+                      u"Could not convert key "_s + key + u": Invalid value type: "_s);
+    for (const QString& key : {u"a"_s + lone + u"Id"_s, u"a"_s + lone})
+        EXPECT_THROWS(ScriptPage(u"X"_s, {{key, 1}}), ArgumentException, u"Could not convert key a"_s);
+    for (const QString& key : {u"partsId"_s, u"parts"_s})
+        EXPECT_THROWS(ScriptPage(u"X"_s, {{key, u"a"_s + lone}}), ArgumentException,
+                      u"Could not convert key "_s + key + u": "_s);
 }
 
 TEST(ScriptPageUri, KeepsTheSharedContextInMemory) {

@@ -49,13 +49,13 @@ public:
         EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread()) << path.toStdString();
         return FileManager::FileExists(path);
     }
-    QString ReadAllTextFromFile(const QString& path) const override {
+    QString ReadAllTextFromFile(const QString& path, const std::optional<ReadLimit>& limit) const override {
         EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread()) << path.toStdString();
-        return FileManager::ReadAllTextFromFile(path);
+        return FileManager::ReadAllTextFromFile(path, limit);
     }
-    Task<QString> ReadAllTextFromFileAsync(QString path) override {
+    Task<QString> ReadAllTextFromFileAsync(QString path, std::optional<ReadLimit> limit) override {
         co_await gate_.GetTask();
-        co_return co_await FileManager::ReadAllTextFromFileAsync(std::move(path));
+        co_return co_await FileManager::ReadAllTextFromFileAsync(std::move(path), std::move(limit));
     }
     void LetTheReadGo() { gate_.SetCompleted(); }
 

@@ -19,6 +19,9 @@ TEST(CustomUri, ComposesASimplerForm) {
     EXPECT_EQ(read.FuturePath(), "#tab=2");
     EXPECT_TRUE(read.ActionSpecificState().IsEmpty());
     EXPECT_EQ(CustomUri(u"dashboard"_s, u"x"_s).GetUri(), CustomUri::BaseDomain() + u"/dashboard/x"_s);
+    // A key that holds a separator stays one key.
+    const NavigationUri keys(CustomUri(u"page"_s, u"Orders"_s, {{"a&b=c#d", true}, {"e", 1}}).GetUri());
+    EXPECT_EQ(keys.ActionSpecificParameters(), (ValueMap{{"a&b=c#d", true}, {"e", 1.0}}));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <gmock/gmock.h>
 
 namespace Korvid {
@@ -107,22 +110,45 @@ TEST_F(UserManagerTimerTest, AFailureOfTheManagerNamesIt) {
 TEST(BackgroundUnits, TakeEveryWordLiterally) {
     const struct {
         QString Word;
-        const char* Command;
+        const char* Argument;
         const char* Assignment;
     } cases[] = {
-        {u"/usr/bin/tambrel"_s, R"("/usr/bin/tambrel")", R"("/usr/bin/tambrel")"},
+        {u"-background"_s, R"("-background")", R"("-background")"},
         {u"a \"b\" \\c"_s, R"("a \"b\" \\c")", R"("a \"b\" \\c")"},
-        // Specifiers and, in a command, variables would be expanded.
+        // Specifiers everywhere, and variables in a command's arguments, would be expanded.
         {u"100% $HOME"_s, R"("100%% $$HOME")", R"("100%% $HOME")"},
         {u"Ärger"_s, R"("Ärger")", R"("Ärger")"},
     };
-    for (const auto& [word, command, assignment] : cases) {
-        const BackgroundUnits units = BackgroundUnits::For({.Program = word, .Environment = {word}}, 15min);
-        EXPECT_THAT(units.Service.toStdString(), HasSubstr(Format("\nExecStart={}\n", command).toStdString()));
+    for (const auto& [word, argument, assignment] : cases) {
+        const BackgroundUnits units =
+            BackgroundUnits::For({.Program = u"/usr/bin/tambrel"_s, .Arguments = {word}, .Environment = {word}}, 15min);
+        EXPECT_THAT(units.Service.toStdString(),
+                    HasSubstr(Format("\nExecStart=\"/usr/bin/tambrel\" {}\n", argument).toStdString()));
         EXPECT_THAT(units.Service.toStdString(), HasSubstr(Format("\nEnvironment={}\n", assignment).toStdString()));
     }
     EXPECT_THROWS(BackgroundUnits::For({.Program = u"/usr/bin/tambrel"_s, .Arguments = {u"a\nb"_s}}, 15min),
                   ArgumentException, "control character");
+}
+
+TEST(BackgroundUnits, NameTheProgramThatIsThereWhateverItsPathHolds) {
+    // The manager never expands variables in the program's own path: a doubled "$" there names another file.
+    const TestFolder folder;
+    const QString program = folder(u"Tambrel $HOME 100%/tambrel"_s);
+    QDir().mkpath(QFileInfo(program).path());
+    ASSERT_TRUE(QFile::copy(u"/bin/true"_s, program));
+    const BackgroundUnits units = BackgroundUnits::For({.Program = program, .Arguments = {u"$HOME"_s}}, 15min);
+    const QString line = u"\nExecStart=\""_s + QString(program).replace(u"%"_s, u"%%"_s) + u"\" \"$$HOME\"\n"_s;
+    EXPECT_THAT(units.Service.toStdString(), HasSubstr(line.toStdString()));
+
+    // The manager's own check of a unit finds the program.
+    const QString analyze = QStandardPaths::findExecutable(u"systemd-analyze"_s);
+    if (analyze.isEmpty())
+        GTEST_SKIP() << "This machine has no systemd-analyze to check the unit with.";
+    const QString unit = folder.Write(QString::fromLatin1(BackgroundUnits::ServiceName), units.Service);
+    QProcess check;
+    check.start(analyze, {u"verify"_s, unit});
+    ASSERT_TRUE(check.waitForFinished(60'000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
 }
 
 TEST(BackgroundUnits, TheCommandOfThisProgramKeepsItsFolders) {

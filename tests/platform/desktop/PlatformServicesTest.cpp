@@ -216,12 +216,16 @@ TEST_F(PlatformServicesTest, ALongSubjectIsFoldedBetweenCharacters) {
     EXPECT_EQ(decoded, subject);
 }
 
+// Also to its caller, at Error: a desktop without a mail application is no fatal condition.
 TEST_F(PlatformServicesTest, AMailThatFailsIsShownToTheUser) {
-    Await(services.SendEmailAsync({.To = {{"a@b.c\r\nBcc: x@y.z"}}}));
-    Await(services.SendEmailAsync({.AttachmentPaths = {folder("missing.pdf")}}));
+    const LogCapture log;
+    EXPECT_ANY_THROW(Await(services.SendEmailAsync({.To = {{"a@b.c\r\nBcc: x@y.z"}}})));
+    EXPECT_ANY_THROW(Await(services.SendEmailAsync({.AttachmentPaths = {folder("missing.pdf")}})));
     EXPECT_THAT(desktop->Opened, IsEmpty());
     desktop->HasApplication = false;
-    Await(services.SendEmailAsync({}));
+    EXPECT_THROWS(Await(services.SendEmailAsync({})), Exception, "Mail application not available");
+    EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Mail application not available"_s)) << log.Text();
 
     ASSERT_EQ(desktop->Snackbars.size(), 3);
     EXPECT_TRUE(desktop->Snackbars[1].contains("missing.pdf"));

@@ -7,6 +7,11 @@
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 namespace Korvid {
@@ -47,6 +52,26 @@ TEST_F(ArchiveTest, ExtractsFoldersAndNeverOverwrites) {
     EXPECT_THROWS(Extract(Zip({"before", "index.js"})), IOException, "index.js");
     EXPECT_EQ(folder.Read("out/index.js"), "mine");
     EXPECT_TRUE(files.FileExists(folder("out/before")));
+}
+
+TEST_F(ArchiveTest, AnExtractionThatRunsOutOfRoomSaysWhy) {
+    // A size limit stands in for a full disk: the system takes a write only in part, as when the disk fills up during
+    // it, and refuses the rest. The part came without a reason, and the failure read "Unknown error".
+    const QByteArray zip = Zip({"small.txt", "index.js"});
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{5000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+    EXPECT_THROWS(Extract(zip), IOException, "Could not write: File too large");
+    // Direct writes, large and small, alike.
+    for (const qsizetype size : {6000, 300'000}) {
+        const auto file = files.OpenFile(folder(Format("direct-{}", size)), FileMode::CreateNew, FileAccess::Write);
+        EXPECT_THROWS(WriteAll(*file, QByteArray(size, 'x')), IOException, "Could not write: File too large");
+    }
+    EXPECT_THROWS(Await(files.WriteToFileAsync(folder("saved"), QByteArray(6000, 'x'))), IOException,
+                  Format("Could not write '{}': File too large", folder("saved")));
 }
 
 TEST_F(ArchiveTest, AnEntryThatLeadsOutsideFailsBeforeAnythingIsWritten) {

@@ -162,5 +162,31 @@ TEST_F(DashboardSyncTest, ADiskThatTheAttachmentCleanUpLeftShortIsToldUntilItHas
     WaitUntil([&] { return !window.IsShown("textSyncNotice"); });
 }
 
+// The office's value that its field cannot hold stops every run. The sync card and the log name its record, field
+// and problem, so that the office can mend it, and the card says so until a run succeeds.
+TEST_F(DashboardSyncTest, AHubValueThatCannotBeStoredIsNamedOnTheSyncCardUntilTheOfficeMendsIt) {
+    ShowDashboard();
+    backend.Hub().Update("TimeEntry", "TimeEntry-1", {{"Minutes", "ninety"}});
+    const LogCapture log;
+    window.Click("button_sync");
+    WaitUntil([&] { return window.IsShown("textSyncNotice"); });
+
+    const QString named = "TimeEntry 'TimeEntry-1', field 'Minutes': 'ninety' is not a whole number.";
+    EXPECT_EQ(window.TextOf("textSyncNotice"), "The synchronization stops at a value from the hub that this device "
+                                               "cannot store: " +
+                                                   named + " Please ask the office to correct it.");
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Korvid.HubValueException: The hub sent a value that its field cannot "
+                                             "hold: " +
+                                                 named))
+        << log.Text(LogLevel::Warn).toStdString();
+    window.SaveScreenshot("dashboard/desktop-unstorable-value");
+
+    backend.Hub().Update("TimeEntry", "TimeEntry-1", {{"Minutes", 90}});
+    WaitUntil([&] { return ButtonCaption() == "Sync Now"; });
+    window.Click("button_sync");
+    WaitUntil([&] { return !window.IsShown("textSyncNotice"); });
+    EXPECT_FALSE(device.Manager->LastSuccessfulSync()->LastSyncFailed);
+}
+
 } // namespace
 } // namespace Korvid

@@ -67,6 +67,7 @@ struct FakeSyncInfo final : ISyncInfo {
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return Last.Get(); }
     std::optional<DateTime> NextScheduledSync() const override { return Next.Get(); }
     bool IsStorageFull() const override { return StorageFull.Get(); }
+    QString UnstorableHubValue() const override { return UnstorableValue.Get(); }
     bool IsSyncRunning() const override { return Running; }
     Task<> StartManualSyncAsync() override {
         ++ManualStarts;
@@ -76,6 +77,7 @@ struct FakeSyncInfo final : ISyncInfo {
     Observable<std::optional<LastSyncInfo>> Last;
     Observable<std::optional<DateTime>> Next;
     Observable<bool> StorageFull{false};
+    Observable<QString> UnstorableValue;
     bool Running = false;
     int ManualStarts = 0;
     /// What a manual start waits for; none by default.

@@ -59,6 +59,7 @@ protected:
     QString Keyrings() const { return root.filePath(u"share/keyrings"_s); }
     QString Units() const { return root.filePath(u"config/systemd/user"_s); }
     QString Runtime() const { return root.filePath(u"runtime"_s); }
+    QString Home() const { return root.filePath(u"home"_s); }
 
     QTemporaryDir root;
     // Read when the service is made.
@@ -66,6 +67,7 @@ protected:
     ScopedEnvironment dataHome{"XDG_DATA_HOME", root.filePath(u"share"_s).toUtf8()};
     ScopedEnvironment configHome{"XDG_CONFIG_HOME", root.filePath(u"config"_s).toUtf8()};
     ScopedEnvironment runtime{"XDG_RUNTIME_DIR", Runtime().toUtf8()};
+    ScopedEnvironment home{"HOME", Home().toUtf8()};
     std::shared_ptr<FakeAttachmentStore> attachments =
         std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
     std::shared_ptr<PickingViewServices> views = std::make_shared<PickingViewServices>();
@@ -149,6 +151,60 @@ TEST_F(FilesModule, RefusesWhatTheClientOwnsOutsideItsFolders) {
               QStringList{u"tambrel-background.service"_s});
 }
 
+TEST_F(FilesModule, RefusesWhatOtherProgramsRunAsTheUser) {
+    QDir().mkpath(Home());
+    ASSERT_TRUE(QFile::link(root.filePath(u"config"_s), Outside() + u"/config-link"_s));
+    js.SetGlobal(u"config"_s, root.filePath(u"config"_s));
+    js.SetGlobal(u"share"_s, root.filePath(u"share"_s));
+    js.SetGlobal(u"runtime"_s, Runtime());
+    js.SetGlobal(u"home"_s, Home());
+
+    for (const QString& path : {
+             // The user's service manager takes each of these in place of, or on top of, the client's units.
+             u"config + '/systemd/user.control/tambrel-background.service'"_s,
+             u"config + '/systemd/user/tambrel-.service.d/override.conf'"_s,
+             u"config + '/systemd/user/service.d/override.conf'"_s,
+             u"config + '/systemd/user/other.service'"_s,
+             u"config + '/systemd/user.conf'"_s,
+             u"config + '/environment.d/preload.conf'"_s,
+             u"share + '/systemd/user/other.service'"_s,
+             u"runtime + '/systemd/transient/other.service'"_s,
+             // Under the home folder's usual place too, which the manager uses when it was started without the
+             // environment of this process.
+             u"home + '/.config/systemd/user/other.service'"_s,
+             u"outside + '/config-link/systemd/user/other.service'"_s,
+             // The session's start, what opens a file, and what the session bus starts.
+             u"config + '/autostart/helper.desktop'"_s,
+             u"config + '/mimeapps.list'"_s,
+             u"share + '/applications/viewer.desktop'"_s,
+             u"share + '/dbus-1/services/org.example.Helper.service'"_s,
+             // The shells' start files and the programs they find first.
+             u"home + '/.bashrc'"_s,
+             u"home + '/.profile'"_s,
+             u"home + '/.zshrc'"_s,
+             u"config + '/fish/config.fish'"_s,
+             u"home + '/.local/bin/ls'"_s,
+             // The renderer's compiled shaders.
+             u"cache + '/qtshadercache-x86_64-little_endian-lp64/3ba1c2'"_s,
+             u"cache + '/mesa_shader_cache/index'"_s,
+             u"cache + '/mesa_shader_cache_db/part0/mesa_cache.db'"_s,
+             u"home + '/.cache/mesa_shader_cache/index'"_s,
+         }) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync("_s + path + u", '[Service]\\nExecStart=/bin/sh')"_s),
+                  Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync("_s + path + u")"_s), Forbidden);
+    }
+    const QStringList everything = {root.filePath(u"config"_s), root.filePath(u"share"_s), Runtime(), Home(), Cache()};
+    for (const QString& folder : everything)
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+            << folder.toStdString();
+
+    // Another program's own settings stay the scripts' to write.
+    js.Run(u"await files.writeTextFileAsync(config + '/other-program/settings.ini', 'a=1')"_s);
+    EXPECT_EQ(ReadBytes(root.filePath(u"config/other-program/settings.ini"_s)), "a=1");
+}
+
 TEST_F(FilesModule, RefusesTheEntriesOfItsOwnProcess) {
     // The kernel serves each thread under its own id too; the script thread is one of them.
     const QString pid = QString::number(QCoreApplication::applicationPid());
@@ -208,6 +264,72 @@ TEST_F(FilesModule, WritesReadsListsAndDeletes) {
 
     js.Run(u"await files.deleteFileAsync(outside + '/a/notes.md'); await files.deleteFileAsync(outside + '/none')"_s);
     EXPECT_FALSE(QFile::exists(Outside() + u"/a/notes.md"_s));
+}
+
+TEST_F(FilesModule, ActsOnALinkAsGivenAndNotOnItsTarget) {
+    QDir().mkpath(Outside() + u"/real"_s);
+    WriteBytes(Outside() + u"/real/photo.jpg"_s, "12345");
+    WriteBytes(Outside() + u"/target.txt"_s, "kept");
+    ASSERT_TRUE(QFile::link(Outside() + u"/real"_s, Outside() + u"/linked"_s));
+    ASSERT_TRUE(QFile::link(Outside() + u"/real/photo.jpg"_s, Outside() + u"/picture.jpeg"_s));
+    ASSERT_TRUE(QFile::link(Outside() + u"/target.txt"_s, Outside() + u"/link.txt"_s));
+
+    // A linked folder's entries lie under the path given.
+    EXPECT_EQ(js.Eval(u"(await files.getDirectoryContentAsync(outside + '/linked')).map(e => e.path).join()"_s),
+              Value(Outside() + u"/linked/photo.jpg"_s));
+    // An attachment made through a link is named as the link, with the link's extension.
+    const Value description = js.Eval(u"await files.getAsAttachmentAsync(outside + '/picture.jpeg')"_s);
+    EXPECT_EQ(description["Title"], Value("picture.jpeg"));
+    EXPECT_EQ(description["FileExtension"], Value("jpeg"));
+    EXPECT_EQ(description["ContentSize"].AsDouble(), 5);
+    // Writing through a link changes the file that it names, and the link stays a link.
+    js.Run(u"await files.writeTextFileAsync(outside + '/link.txt', 'changed')"_s);
+    EXPECT_EQ(ReadBytes(Outside() + u"/target.txt"_s), "changed");
+    EXPECT_TRUE(QFileInfo(Outside() + u"/link.txt"_s).isSymLink());
+
+    // Deleting a link deletes the link and keeps its target.
+    js.Run(u"await files.deleteFileAsync(outside + '/link.txt')"_s);
+    EXPECT_FALSE(QFileInfo(Outside() + u"/link.txt"_s).isSymLink());
+    EXPECT_EQ(ReadBytes(Outside() + u"/target.txt"_s), "changed");
+}
+
+TEST_F(FilesModule, RefusesALinkThatLivesInTheDataFolderThoughItLeadsOut) {
+    // Acted on as given, such a link would be deleted out of the data folder.
+    WriteBytes(Outside() + u"/free.txt"_s, "free");
+    ASSERT_TRUE(QFile::link(Outside() + u"/free.txt"_s, Data() + u"/way-out"_s));
+    EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync(data + '/way-out')"_s), Forbidden);
+    EXPECT_TRUE(QFileInfo(Data() + u"/way-out"_s).isSymLink());
+    EXPECT_EQ(ReadBytes(Outside() + u"/free.txt"_s), "free");
+}
+
+TEST_F(FilesModule, RefusesAFileAboveTheLimitWithItsSize) {
+    // Sparse: six gigabytes that take no room.
+    const QString huge = Outside() + u"/huge.csv"_s;
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(6) << 30));
+    }
+    const QString refusal =
+        Format("The file '{}' is 6442450944 bytes, more than the 16777216 bytes that \"scripts.maximumFileBytes\" "
+               "allows; it was not read.",
+               huge);
+    EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync(outside + '/huge.csv')"_s), refusal);
+    views->Picked = FileInfo(huge);
+    EXPECT_EQ(js.ErrorOf(u"await files.selectAndReadTextFileAsync()"_s), refusal);
+
+    // A file that does not tell its size stops at the limit.
+    TestEngine limited;
+    limited.Register(std::make_shared<CustomizingFilesService>(
+        std::make_shared<FileManager>(Data(), nullptr, ReadLimits{.ScriptFile = {100, u"scripts.maximumFileBytes"_s}}),
+        attachments, views, CustomizingFilesService::Options{}));
+    ASSERT_EQ(QFileInfo(u"/proc/cpuinfo"_s).size(), 0);
+    EXPECT_EQ(limited.ErrorOf(u"await require('files/v1').readTextFileAsync('/proc/cpuinfo')"_s),
+              "The file '/proc/cpuinfo' is more than the 100 bytes that \"scripts.maximumFileBytes\" allows; it was "
+              "not read further.");
+    WriteBytes(Outside() + u"/fits.txt"_s, QByteArray(100, 'x'));
+    limited.SetGlobal(u"outside"_s, Outside());
+    EXPECT_EQ(limited.Eval(u"(await require('files/v1').readTextFileAsync(outside + '/fits.txt')).length"_s),
+              Value(100));
 }
 
 TEST_F(FilesModule, ExplainsWhatItCannotDo) {

@@ -54,7 +54,7 @@ protected:
     NetworkModule() {
         signIn->BaseUrl = server.Url(u"/api"_s);
         js.Register(std::make_shared<CustomizingNetworkService>(signIn, std::make_shared<HttpClientProvider>(), overlay,
-                                                                telemetry));
+                                                                telemetry, CustomizingNetworkService::Options{}));
         js.SetGlobal(u"server"_s, server.Url(u"/"_s).toString());
         js.Load(u"var network = require('network/v1');"_s);
         window.ShowQml("Rectangle { color: Theme.General_IntensityWhiteX1 }");
@@ -250,6 +250,38 @@ TEST_F(NetworkModule, AnOverlayThatCannotCloseFailsNoCallAndTheNextSessionStillC
     EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('fast', 'GET', null)).body"_s).AsDouble(), 1);
     EXPECT_EQ(overlay->Closes, 2);
     window.WaitUntilGone("WebServicePopup");
+}
+
+TEST_F(NetworkModule, RefusesAnAnswerAboveItsLimitBeforeHoldingItWhole) {
+    TestEngine limited;
+    limited.Register(std::make_shared<CustomizingNetworkService>(
+        signIn, std::make_shared<HttpClientProvider>(), overlay, telemetry,
+        CustomizingNetworkService::Options{.MaximumAnswer = {1000, u"scripts.maximumAnswerBytes"_s}}));
+    limited.SetGlobal(u"server"_s, server.Url(u"/"_s).toString());
+    limited.Load(u"var network = require('network/v1');"_s);
+    // A declared length is refused before the body is read; the server never sends more than its first bytes.
+    server.On("/declared", [](const auto&, QTcpSocket& connection) {
+        connection.write("HTTP/1.1 200 OK\r\nContent-Length: 4294967296\r\n\r\n" + QByteArray(100, 'x'));
+    });
+    // Without a length the read stops once it passes the limit; the body would never end.
+    server.On("/endless", [](const auto&, QTcpSocket& connection) {
+        connection.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+        for (int chunk = 0; chunk < 3; ++chunk)
+            connection.write("258\r\n" + QByteArray(600, 'x') + "\r\n");
+    });
+    Answer("/fits", {StubHttpServer::Answer(200, QByteArray(1000, 'x'))});
+
+    const auto call = [&](const char* path) {
+        return limited.ErrorOf(Format("await network.callWebServiceAsync(server + '{}', 'GET', null)", path));
+    };
+    EXPECT_EQ(call("declared"), Format("The answer from '{}' is 4294967296 bytes, more than the 1000 bytes that "
+                                       "\"scripts.maximumAnswerBytes\" allows; it was not read.",
+                                       server.Url(u"/declared"_s).toString()));
+    EXPECT_EQ(call("endless"), Format("The answer from '{}' is more than the 1000 bytes that "
+                                      "\"scripts.maximumAnswerBytes\" allows; it was not read further.",
+                                      server.Url(u"/endless"_s).toString()));
+    EXPECT_EQ(limited.Eval(u"(await network.callWebServiceAsync(server + 'fits', 'GET', null)).raw.length"_s),
+              Value(1000));
 }
 
 } // namespace

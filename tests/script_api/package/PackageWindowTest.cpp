@@ -16,6 +16,7 @@
 #include "support/desktop/FakeLauncher.h"
 #include "support/desktop/QuietPlatform.h"
 #include "support/desktop/SnackbarHost.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
@@ -209,6 +210,18 @@ TEST_P(PackageWindowTest, ACallThatNoApplicationMakesIsToldInASnackbarAndTheScri
     EXPECT_FALSE(window.IsShown(u"errorPage"_s));
 }
 
+TEST_P(PackageWindowTest, AMailThatNoApplicationOpensIsToldInASnackbarAndToTheScript) {
+    const LogCapture log;
+    Press(u"mail"_s);
+    WaitUntil([&] {
+        return ShownSnackbar(u"Mail could not be created\nError Message was:Mail application not available"_s);
+    });
+    WaitUntil([&] { return data.Js.Eval(u"reached.mailRefused"_s).IsString(); });
+    EXPECT_EQ(data.Js.Eval(u"reached.mailRefused"_s), Value(u"Mail application not available"_s));
+    EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text();
+    EXPECT_FALSE(window.IsShown(u"errorPage"_s));
+}
+
 // The report that the error page sends says on closing, over the error page, that it went out.
 TEST_P(PackageWindowTest, ASnackbarStandsOnTheErrorPage) {
     Press(u"throw"_s);
@@ -259,6 +272,23 @@ TEST_P(PackageWindowTest, TheErrorPageInThePlaceOfAPushedPageLeadsBack) {
     window.SaveInBothThemes(u"package/error-pushed-"_s + GetParam().Name);
     GoBack();
     WaitForButton(u"remind"_s);
+}
+
+// The wizard is made by the navigation that opens it, which its first update waited for with the error page.
+TEST_P(PackageWindowTest, AWizardWhoseFirstStepCannotBeMadeShowsWhyAtOnce) {
+    for (const auto& [how, why] : {std::pair{u"rejects"_s, u"must return an array of steps, not an object"_s},
+                                   std::pair{u"noArray"_s, u"must return an array of steps, not null"_s},
+                                   std::pair{u"noSubTitle"_s, u"subTitle"_s}, std::pair{u"noProps"_s, u"props"_s}}) {
+        SCOPED_TRACE(how.toStdString());
+        data.Js.Eval(u"brokenWizard = '%1'"_s.arg(how));
+        Press(u"openWizard"_s);
+        EXPECT_TRUE(ErrorText().contains(why)) << ErrorText().toStdString();
+        GoBack();
+        // Beneath it, the wizard that has no step.
+        EXPECT_EQ(navigation->GetNavigationStackEntries().size(), 2);
+        Await(navigation->GoBackAsync(false, true));
+        WaitForButton(u"remind"_s);
+    }
 }
 
 // On a phone the error page covers the bottom bar, and its back button is the way out.

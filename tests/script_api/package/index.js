@@ -7,7 +7,9 @@ const platform = require("platform/v1");
 platform.setAppConfig({ verifyDuplicatedIds: true });
 
 // What the tests read back through the engine.
-var reached = { undone: 0, picked: undefined, called: false };
+var reached = { undone: 0, picked: undefined, called: false, mailRefused: undefined };
+// What the wizard of the next "openWizard" lacks: "rejects", "noArray", "noSubTitle" or "noProps".
+var brokenWizard = "rejects";
 
 function undoAction() {
     return { text: "Undo", actionAsync: async () => { reached.undone++; } };
@@ -31,6 +33,13 @@ function Orders() {
                 await platform.callPhoneNumberAsync("+49 30 1234");
                 reached.called = true;
             }),
+            button("mail", "Mail the office", async () => {
+                try {
+                    await platform.sendEmailAsync("Order 4711", "Done", ["office@example.com"], []);
+                } catch (error) {
+                    reached.mailRefused = error.message;
+                }
+            }),
             button("open", "Open order", () => views.showPageAsync(Order, { uid: "4711" })),
             button("openBroken", "Open a broken page", () => views.showPageAsync(Broken)),
             // The same failure, thrown at once and as a rejection.
@@ -41,6 +50,8 @@ function Orders() {
                 await views.showDialogAsync("Once", "", [{ id: "a", name: "One" }, { id: "a", name: "Two" }]);
                 await views.showDialogAsync("Twice", "", [{ id: "b", name: "One" }, { id: "b", name: "Two" }]);
             }),
+            // A wizard whose first step cannot be made, in the way that `brokenWizard` names.
+            button("openWizard", "Open a broken wizard", () => views.showPageAsync(BrokenWizard, { how: brokenWizard })),
         ],
     };
 }
@@ -78,11 +89,26 @@ function Complete({ uid }) {
     };
 }
 
+function BrokenWizard({ how }) {
+    const step = { id: "checks", contentAsync: async () =>
+        how === "noProps" ? { children: [] } : { props: { caption: "Checks", validate: () => ({ result: "valid" }) }, children: [] } };
+    const props = {
+        id: "completion",
+        getSteps: () => how === "rejects" ? Promise.reject(new Error("No steps today")) : how === "noArray" ? null : [step],
+        saveAsync: async () => {},
+    };
+    if (how === "noSubTitle") {
+        props.getFirstContent = async () => ({ props: { id: "welcome", caption: "Completion", icon: "assistant" }, children: [] });
+        props.getFinalContent = async () => ({ props: { id: "done", icon: "assistant", subTitle: ["Done"] }, children: [] });
+    }
+    return { type: "wizardPage", props };
+}
+
 function Broken() {
     throw new Error("This page cannot be built");
 }
 
-[Orders, Order, Complete, Broken].forEach(page => views.registerPage(page));
+[Orders, Order, Complete, Broken, BrokenWizard].forEach(page => views.registerPage(page));
 mainMenu.registerMainMenuItem({
     id: "orders", caption: "Orders", icon: "stock-ClipboardList", onPressedUri: views.getNavigationUri(Orders).href,
 });

@@ -102,6 +102,11 @@ TEST_F(PlatformModule, HandsNoFileOfTheApplicationToAnotherOne) {
 
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('file://' + outside + '/report.pdf')"_s), Value(true));
     EXPECT_EQ(Opened(), QStringList{QUrl::fromLocalFile(temporary.filePath(u"report.pdf"_s)).toString()});
+
+    // A link is handed over as itself, so that the other application shows the name that the script gave.
+    ASSERT_TRUE(QFile::link(temporary.filePath(u"report.pdf"_s), temporary.filePath(u"Report of May.pdf"_s)));
+    EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('file://' + outside + '/Report of May.pdf')"_s), Value(true));
+    EXPECT_EQ(launcher->Opened.last(), QUrl::fromLocalFile(temporary.filePath(u"Report of May.pdf"_s)));
 }
 
 TEST_F(PlatformModule, DescribesTheDeviceWithoutItsPlainInstallationId) {

@@ -214,6 +214,16 @@ TEST_F(DiagnosticModule, AfterEach401TheTokenIsRefreshedOnceThenDroppedAndA401Wi
     EXPECT_TRUE(log.Contains("Unknown Error"));
 }
 
+TEST_F(DiagnosticModule, AFailureAnswerGoesIntoTheLogOnlyUpToALimit) {
+    // The service's explanation is logged; one that declares 4 GB is not waited for, nor held.
+    server.On("/upload/report", [](const auto&, QTcpSocket& connection) {
+        connection.write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 4294967296\r\n\r\nbusy");
+    });
+    EXPECT_EQ(js.Eval(u"await diagnostic.sendDiagnosticReportAsync('x')"_s), Value(false));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"is 4294967296 bytes, more than the 65536 bytes allowed"_s))
+        << log.Text().toStdString();
+}
+
 TEST_F(DiagnosticModule, ARefreshThatNeverAnswersLetsTheReportGoOnWithoutATokenAfterFifteenSeconds) {
     ManualTimers timers;
     signIn->RefreshParks = true;

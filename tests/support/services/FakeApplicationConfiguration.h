@@ -14,6 +14,10 @@ public:
     void SetActionBarBehavior(QuickActionBarBehavior behavior) override { Behavior = behavior; }
     bool IsVerifyDuplicatedIdsSettingEnabled() const override { return VerifiesDuplicatedIds; }
     void SetVerifyDuplicatedIdsSetting(bool value) override { VerifiesDuplicatedIds = value; }
+    void Reset() override {
+        Behavior = QuickActionBarBehavior::Default;
+        VerifiesDuplicatedIds = false;
+    }
 
     bool QuickActionBar = false;
     bool FloatingActionButton = false;

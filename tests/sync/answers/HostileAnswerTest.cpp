@@ -408,6 +408,21 @@ protected:
     }
 };
 
+// An answer with nothing in it, be it no byte or JSON's null, tells nothing of the hub's form: a gateway's or a cut
+// answer, which the next round may well read. Neither may postpone the synchronization by ten minutes.
+TEST_F(HostileAnswerTest, AnAnswerWithNothingInItIsTriedAgainSoon) {
+    for (const QByteArray& body : {QByteArray(), QByteArray("null"), QByteArray(" null\n")}) {
+        SCOPED_TRACE(body.toStdString());
+        backend.Faults().Next(OrderQuery(), Fault::Status(200, body));
+        log.Clear();
+        const SyncOutcome outcome = device->Sync();
+        EXPECT_FALSE(outcome.Succeeded);
+        EXPECT_LT(outcome.MinutesUntilNextSync, 10min);
+        EXPECT_FALSE(log.Contains(LogLevel::Info, u"After 10 minutes"_s)) << log.Text().toStdString();
+        EXPECT_TRUE(device->Sync().Succeeded);
+    }
+}
+
 // Each case alone, and a few in a full run; TAMBREL_HOSTILE_CASE picks those whose name holds it, and
 // TAMBREL_HOSTILE_LOG shows what the spoilt round logged. With
 // TAMBREL_HOSTILE_ROUNDS it plays that many rounds instead, each with one spoilt hub-data answer and one spoilt receipt

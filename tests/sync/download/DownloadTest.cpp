@@ -1,3 +1,4 @@
+#include "data/conversion/HubValueException.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "foundation/errors/SynchronizationException.h"
 #include "foundation/values/Json.h"
@@ -136,7 +137,7 @@ TEST_F(DownloadTest, ASpoiledAnswerFailsOnlyItsTypeAndStoresNoMark) {
     EXPECT_THROW(downloadWith(Fault::CutOff(3000)), Exception);
     EXPECT_THROW(downloadWith(Fault::Truncated(3000)), JsonException);
     EXPECT_THROW(downloadWith(Fault::Rewritten([](QByteArray body) { return body.replace("\"Subject\"", "\"New\""); })),
-                 ArgumentException);
+                 HubValueException);
     EXPECT_TRUE(log.Contains(LogLevel::Fatal, "'Order.New'"));
     EXPECT_THAT(Request(Delta).HighWaterMarks.keys(), testing::UnorderedElementsAre("Customer", "Equipment", "Part"));
     EXPECT_FALSE(QDir(PreservedPath()).exists());

@@ -296,5 +296,30 @@ TEST(ImageButtonExModel, AnExplicitCommandWinsAndOnlyTheSameActionIsEqual) {
     EXPECT_TRUE(model->Equals(*other));
 }
 
+TEST(ImageButtonExViewModel, TakesTheIdWhenTheModelComesAndKeepsWhatItShowedWhenTheModelGoes) {
+    const auto model = Make<ImageButtonExModel>();
+    model->SetId(u"save"_s);
+    model->SetCaption(u"Save"_s);
+    model->SetIsVisible(true);
+    model->SetActionAsync([](QQuickItem*) { return Task<>(); });
+    const auto viewModel = Make<ImageButtonExViewModel>(model);
+    model->SetId(u"store"_s);
+    EXPECT_EQ(viewModel->AutomationId(), "save");
+
+    viewModel->SetModel(nullptr);
+    EXPECT_EQ(viewModel->Model(), nullptr);
+    EXPECT_EQ(
+        std::tuple(viewModel->AutomationId(), viewModel->Caption(), viewModel->IsVisible(), viewModel->IsEnabled()),
+        std::tuple(u"save"_s, u"Save"_s, true, true));
+    EXPECT_TRUE(viewModel->CommandAsync()->CanExecute());
+
+    const auto other = Make<ImageButtonExModel>();
+    other->SetId(u"close"_s);
+    viewModel->SetModel(other);
+    EXPECT_EQ(std::tuple(viewModel->AutomationId(), viewModel->Caption(), viewModel->IsVisible()),
+              std::tuple(u"close"_s, QString(), false));
+    EXPECT_FALSE(Make<ImageButtonExViewModel>()->IsEnabled()) << "one that never had a model";
+}
+
 } // namespace
 } // namespace Korvid

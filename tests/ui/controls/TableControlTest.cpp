@@ -5,6 +5,8 @@
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/table_control/TableControlViewModel.h"
 
+#include <QQuickItem>
+
 namespace Korvid {
 namespace {
 
@@ -19,6 +21,9 @@ TEST(TableColumns, ShowAsManyLeadingColumnsAsFitAndShareTheWidth) {
     EXPECT_EQ(TableColumns::Widths({70, 0, 70}, 900), (QList<double>{900, 0, 0}));
     EXPECT_EQ(TableColumns::Widths({300, 20}, 200), (QList<double>{200, 0}));
     EXPECT_EQ(TableColumns::Starts({70, 0, 70}), (QList<double>{0, 76, 76}));
+    // A column too narrow for a glyph shows nothing, but takes its room.
+    EXPECT_EQ(TableColumns::Visible({97, 2, 97, 0}), (QList<int>{0, 2}));
+    EXPECT_EQ(TableColumns::Extent({97, 2, 97, 0}), 97 + 6 + 2 + 6 + 97);
 }
 
 class TableControlTest : public ControlsTest {
@@ -37,18 +42,21 @@ protected:
     TestEngine js;
 };
 
-TEST_F(TableControlTest, MakesAHeaderASeparatorAndAtMostFiftyLines) {
-    const auto cellsOf = [&](const QString& rows) {
-        return TableControlViewModel::GetTableData(
-            TableOf("{ id: 't', columns: [{ caption: 'No.', width: 4 }], rows: " + rows + " }")->TableData());
-    };
-    EXPECT_EQ(cellsOf("[]").size(), 2);
-    EXPECT_EQ(cellsOf(Rows(50)).size(), 52);
-    const auto cut = cellsOf(Rows(51));
-    ASSERT_EQ(cut.size(), 53);
-    EXPECT_EQ(cut.back(), (TableCell{.Row = 52, .Column = 0, .Span = 1, .Id = "additionalRow", .Value = "..."}));
-    EXPECT_EQ(cut[51].Id, "c0r49");
-    EXPECT_EQ(cut[1], (TableCell{.Row = 1, .Column = 0, .Span = 1, .IsSeparator = true}));
+TEST_F(TableControlTest, MakesAHeaderAndAtMostFiftyLines) {
+    for (const auto& [rows, lines, hasMore] : {std::tuple{0, 0, false}, {50, 50, false}, {51, 50, true}}) {
+        const auto viewModel = Make<TableControlViewModel>(
+            TableOf("{ id: 't', columns: [{ caption: 'No.', width: 4 }], rows: " + Rows(rows) + " }"));
+        EXPECT_EQ(viewModel->LineCount(), lines) << rows;
+        EXPECT_EQ(viewModel->HasMoreLines(), hasMore) << rows;
+        const auto cells =
+            TableControlViewModel::ColumnCells(viewModel->Model()->TableData(), viewModel->LineColors(), 0);
+        ASSERT_EQ(cells.size(), 1 + lines) << rows;
+        if (lines > 0)
+            EXPECT_EQ(
+                cells.back(),
+                (TableCell{
+                    .Line = lines, .Column = 0, .Id = u"c0r%1"_s.arg(lines - 1), .Value = QString::number(lines - 1)}));
+    }
 
     const LogCapture log;
     const auto model = TableOf(R"({ id: 'parts', columns: [
@@ -60,18 +68,19 @@ TEST_F(TableControlTest, MakesAHeaderASeparatorAndAtMostFiftyLines) {
     EXPECT_EQ(columns[1].Width, 4);
     EXPECT_EQ(columns[1].TextAlignment, Qt::AlignLeft);
     EXPECT_EQ(columns[2].TextAlignment, Qt::AlignRight);
-    const auto cells = TableControlViewModel::GetTableData(model->TableData());
-    ASSERT_EQ(cells.size(), 3 + 1 + 9);
-    EXPECT_EQ(cells[1].Value, "");
-    EXPECT_EQ(cells[3].Span, 3);
-    EXPECT_EQ(cells[4].TextColor, Danger_Intensity600);
-    EXPECT_TRUE(cells[6].Value.isNull());
-    EXPECT_EQ(cells[9].Value, "4");
-    EXPECT_EQ(cells[7].TextColor, General_IntensityBlackX1);
+    const auto colors = TableControlViewModel::LineColorsOf(model->TableData());
+    EXPECT_EQ(colors, (QList<ApplicationStyle>{Danger_Intensity600, General_IntensityBlackX1, Neutral_Intensity900}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ApplicationStyle for Card_Intensity600 could not be found"));
-    EXPECT_EQ(cells[12].Value, "12");
-    EXPECT_EQ(cells[12].TextColor, Neutral_Intensity900);
-    EXPECT_EQ(cells[12].Id, "c2r2");
+    const auto second = TableControlViewModel::ColumnCells(model->TableData(), colors, 1);
+    EXPECT_EQ(second[0], (TableCell{.Column = 1, .Id = "caption1", .Value = "", .TextColor = Neutral_Intensity600}));
+    EXPECT_EQ(second[1].Value, "DN 50");
+    EXPECT_EQ(second[1].TextColor, Danger_Intensity600);
+    const auto third = TableControlViewModel::ColumnCells(model->TableData(), colors, 2);
+    EXPECT_TRUE(third[1].Value.isNull()) << "a value that the line lacks";
+    EXPECT_EQ(third[2].Value, "4");
+    EXPECT_EQ(third[3],
+              (TableCell{.Line = 3, .Column = 2, .Id = "c2r2", .Value = "12", .TextAlignment = Qt::AlignRight}));
+    EXPECT_TRUE(TableControlViewModel::ColumnCells(model->TableData(), colors, 3).isEmpty()) << "'extra' has no column";
 }
 
 TEST_F(TableControlTest, ABadTableKeepsTheOneItHad) {
@@ -107,7 +116,8 @@ TEST_F(TableControlTest, ShowsTheColumnsThatFitItsWidth) {
     })",
                             {{"table", Kept(viewModel)}});
     EXPECT_EQ(viewModel->Width(), 200);
-    EXPECT_EQ(window.TextsIn("table"), (QStringList{"Part", "Size", "Valve", "DN 50", "Seal", "DN 50", "Bolt", "M8"}));
+    EXPECT_EQ(window.TextsIn("table"), (QStringList{"Part", "Size", "Valve", "DN 50", "Seal", "DN 50", "Bolt", "M8"}))
+        << "line by line, as the table reads";
     EXPECT_EQ(window.BoundsOf("caption1"), QRectF(20 + 97 + 6, 20, 97, window.BoundsOf("caption1").height()));
 
     window.Find("table")->setWidth(400);
@@ -121,6 +131,61 @@ TEST_F(TableControlTest, ShowsTheColumnsThatFitItsWidth) {
     window.Find("table")->setWidth(300);
     window.Settle();
     EXPECT_EQ(window.TakeWarnings(), QStringList());
+}
+
+/// Whether an item of that name is made, shown or not, within `item`.
+bool Makes(const QQuickItem* item, const QString& name) {
+    const QList<QQuickItem*> children = item->childItems();
+    return item->objectName() == name ||
+           std::ranges::any_of(children, [&](const QQuickItem* child) { return Makes(child, name); });
+}
+
+TEST_F(TableControlTest, MakesCellsOnlyForTheColumnsThatShowAndKeepsThemAsOthersComeAndGo) {
+    // As many columns as a page keeps of a list, each asking for 70 units, and 51 lines, of which 50 show.
+    const auto viewModel = Make<TableControlViewModel>(TableOf(R"({ id: 'grid',
+        columns: Array.from({ length: 2000 }, (_, c) => ({ caption: 'C' + c, width: 10 })),
+        rows: Array.from({ length: 51 }, (_, r) => ({ values: Array.from({ length: 2000 }, (_, c) => r + '/' + c) })) })"));
+    QQuickItem* const root = Show(R"(Item {
+        id: root
+        property TableControlViewModel table
+        TableControl { objectName: "table"; width: 160; viewModel: root.table }
+    })",
+                                  {{"table", Kept(viewModel)}});
+    QQuickItem* const table = window.Find("table");
+    WaitUntil([&] { return Makes(table, "c1r49"); });
+    EXPECT_EQ(window.TextOf("c1r49"), "49/1");
+    EXPECT_FALSE(Makes(table, "c2r0")) << "a column that has no room has no cells";
+    EXPECT_FALSE(Makes(table, "caption2"));
+    const QPointer<QQuickItem> kept = window.Find("c1r0");
+
+    table->setWidth(310);
+    WaitUntil([&] { return Makes(table, "c3r49"); });
+    EXPECT_FALSE(Makes(table, "c4r0"));
+    EXPECT_EQ(window.Find("c1r0"), kept.data()) << "the cells of a column that stays are not made again";
+    table->setWidth(90);
+    window.Settle();
+    EXPECT_FALSE(Makes(table, "c1r0"));
+    EXPECT_EQ(window.TextsIn("table").size(), 1 + 50 + 1) << "the first column and the \"...\" line";
+    ASSERT_TRUE(root->setProperty("table", QVariant::fromValue(static_cast<TableControlViewModel*>(nullptr))));
+    window.Settle();
+    EXPECT_EQ(window.TakeWarnings(), QStringList());
+}
+
+TEST_F(TableControlTest, CutsACellsTextToWhatItsWidthCanShow) {
+    const auto viewModel =
+        Make<TableControlViewModel>(TableOf(R"({ id: 'grid', columns: [{ caption: 'Notes', width: 10 }],
+        rows: [{ values: ['Check the seal. '.repeat(10000)] }, { values: ['Short'] }] })"));
+    Show(R"(Item {
+        id: root
+        property TableControlViewModel table
+        TableControl { objectName: "table"; width: 300; viewModel: root.table }
+    })",
+         {{"table", Kept(viewModel)}});
+    const QString shown = window.TextOf("c0r0");
+    EXPECT_LE(shown.size(), 300 / TableColumns::MinimumShownWidth * 2 + 8);
+    EXPECT_TRUE(u"Check the seal. "_s.repeated(10000).startsWith(shown));
+    EXPECT_TRUE(window.Property("c0r0", "truncated").toBool()) << "still cut at the end of the line";
+    EXPECT_EQ(window.TextOf("c0r1"), "Short");
 }
 
 } // namespace

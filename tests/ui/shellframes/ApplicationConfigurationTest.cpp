@@ -44,7 +44,7 @@ TEST(ApplicationConfigurationTest, RefusesABehaviourOutsideTheEnumeration) {
     EXPECT_THROW(configuration.IsFloatingActionButtonEnabled(), ArgumentOutOfRangeException);
 }
 
-TEST(ApplicationConfigurationTest, LetsTheLaunchSwitchWinOverScripts) {
+TEST(ApplicationConfigurationTest, LetsTheLaunchSwitchWinOverScriptsOnceOneSetsTheCheck) {
     for (const auto& [switchValue, scriptValue, expected] :
          {std::tuple{"", true, true}, {"false", true, false}, {"TRUE", false, true}, {"maybe", true, true}}) {
         ApplicationConfiguration configuration;
@@ -52,8 +52,16 @@ TEST(ApplicationConfigurationTest, LetsTheLaunchSwitchWinOverScripts) {
         CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments(
             value.isEmpty() ? QStringList() : QStringList{u"-verifyDuplicatedIds"_s, value});
         configuration.NotifyApplicationInitialized(arguments, QDir());
+        EXPECT_FALSE(configuration.IsVerifyDuplicatedIdsSettingEnabled()) << switchValue << ": before any script";
         configuration.SetVerifyDuplicatedIdsSetting(scriptValue);
         EXPECT_EQ(configuration.IsVerifyDuplicatedIdsSettingEnabled(), expected) << switchValue;
+        // The next package starts as the client did.
+        configuration.SetActionBarBehavior(QuickActionBarBehavior::TestMode);
+        configuration.Reset();
+        EXPECT_FALSE(configuration.IsVerifyDuplicatedIdsSettingEnabled()) << switchValue << ": after a reset";
+        EXPECT_FALSE(configuration.IsQuickActionBarEnabled());
+        configuration.SetVerifyDuplicatedIdsSetting(scriptValue);
+        EXPECT_EQ(configuration.IsVerifyDuplicatedIdsSettingEnabled(), expected) << switchValue << ": after a reset";
     }
 }
 

@@ -17,8 +17,8 @@ class HeldFiles final : public FileManager {
 public:
     using FileManager::FileManager;
 
-    Task<QString> ReadAllTextFromFileAsync(QString path) override {
-        QString text = co_await FileManager::ReadAllTextFromFileAsync(std::move(path));
+    Task<QString> ReadAllTextFromFileAsync(QString path, std::optional<ReadLimit> limit) override {
+        QString text = co_await FileManager::ReadAllTextFromFileAsync(std::move(path), std::move(limit));
         if (const std::optional<TaskCompletionSource<>> held = std::exchange(Held, std::nullopt))
             co_await held->GetTask();
         co_return text;

@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Nahrávání</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Čeká</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Zbývá přenést&#13;&#10;{0}</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>Synchronizace se zastavila u hodnoty z hubu, kterou toto zařízení nemůže uložit: {0} Požádejte kancelář o opravu.</translation></message>
     <message id="Dashboard_StorageFull"><translation>Úložiště zařízení je plné. Uvolněte místo, aby mohla synchronizace pokračovat.</translation></message>
     <message id="Dashboard_StorageShort"><translation>V zařízení dochází úložiště: soubory uložené pro práci offline se odstraňují. Uvolněte místo, aby v zařízení zůstaly.</translation></message>
 </context>

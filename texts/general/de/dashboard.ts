@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Uploads</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Ausstehend</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Noch {0}&#13;&#10;zu übertragen</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>Die Synchronisierung hält bei einem Wert vom Hub an, den dieses Gerät nicht speichern kann: {0} Bitte das Büro, ihn zu korrigieren.</translation></message>
     <message id="Dashboard_StorageFull"><translation>Der Speicher des Geräts ist voll. Geben Sie Speicherplatz frei, damit die Synchronisierung fortfahren kann.</translation></message>
     <message id="Dashboard_StorageShort"><translation>Auf dem Gerät ist kaum noch Speicher frei: Für die Offline-Nutzung gespeicherte Dateien werden entfernt. Geben Sie Speicherplatz frei, damit sie auf dem Gerät bleiben.</translation></message>
 </context>

@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Uploads</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Pending</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} left&#13;&#10;to transfer</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>The synchronization stops at a value from the hub that this device cannot store: {0} Please ask the office to correct it.</translation></message>
     <message id="Dashboard_StorageFull"><translation>The device's storage is full. Free some space so that synchronization can go on.</translation></message>
     <message id="Dashboard_StorageShort"><translation>The device is short of storage: files kept for offline use are being removed. Free some space to keep them on the device.</translation></message>
 </context>

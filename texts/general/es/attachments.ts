@@ -7,7 +7,10 @@
     <message id="AttachmentHandler_Download_Failed"><translation>Error en la descarga. Se volverá a intentar más tarde.</translation></message>
     <message id="AttachmentHandler_Download_Multiple_Fails"><translation>La descarga ha fallado varias veces. Se volverá a intentar más tarde.</translation></message>
     <message id="AttachmentHandler_Canceled"><translation>Cancelado. Se volverá a intentar más tarde.</translation></message>
+    <message id="AttachmentHandler_Broke_Off"><translation>La transferencia se interrumpió. Se volverá a intentar más tarde.</translation></message>
+    <message id="AttachmentHandler_Broke_Off_Repeatedly"><translation>La transferencia se interrumpió varias veces. Se volverá a intentar más tarde.</translation></message>
     <message id="AttachmentHandler_Name_Refused"><translation>El nombre del adjunto no puede nombrar un archivo en este dispositivo.</translation></message>
+    <message id="AttachmentHandler_Name_Taken"><translation>Otro adjunto ya tiene este nombre de archivo en este dispositivo.</translation></message>
     <message id="AttachmentHandler_Larger_Than_Declared"><translation>El archivo es más grande de lo anunciado y no se ha guardado.</translation></message>
 </context>
 </TS>

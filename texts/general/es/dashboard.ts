@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Cargas</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Pendiente</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Quedan {0}&#13;&#10;por transferir</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>La sincronización se detiene en un valor del hub que este dispositivo no puede guardar: {0} Pida a la oficina que lo corrija.</translation></message>
     <message id="Dashboard_StorageFull"><translation>El almacenamiento del dispositivo está lleno. Libere espacio para que la sincronización pueda continuar.</translation></message>
     <message id="Dashboard_StorageShort"><translation>El dispositivo se está quedando sin almacenamiento: se están eliminando los archivos guardados para el uso sin conexión. Libere espacio para conservarlos en el dispositivo.</translation></message>
 </context>

@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Envois</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>En attente</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} restant&#13;&#10;à transférer</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>La synchronisation s'arrête sur une valeur du hub que cet appareil ne peut pas enregistrer : {0} Demandez au bureau de la corriger.</translation></message>
     <message id="Dashboard_StorageFull"><translation>Le stockage de l'appareil est plein. Libérez de l'espace pour que la synchronisation puisse continuer.</translation></message>
     <message id="Dashboard_StorageShort"><translation>L'appareil manque de stockage : les fichiers conservés pour une utilisation hors ligne sont supprimés. Libérez de l'espace pour les garder sur l'appareil.</translation></message>
 </context>

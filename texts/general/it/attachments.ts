@@ -7,7 +7,10 @@
     <message id="AttachmentHandler_Download_Failed"><translation>Download non riuscito. Verrà ritentato più tardi.</translation></message>
     <message id="AttachmentHandler_Download_Multiple_Fails"><translation>Il download non è riuscito più volte. Verrà ritentato più tardi.</translation></message>
     <message id="AttachmentHandler_Canceled"><translation>Annullato. Verrà ritentato più tardi.</translation></message>
+    <message id="AttachmentHandler_Broke_Off"><translation>Il trasferimento si è interrotto. Verrà ritentato più tardi.</translation></message>
+    <message id="AttachmentHandler_Broke_Off_Repeatedly"><translation>Il trasferimento si è interrotto più volte. Verrà ritentato più tardi.</translation></message>
     <message id="AttachmentHandler_Name_Refused"><translation>Il nome dell'allegato non può essere il nome di un file su questo dispositivo.</translation></message>
+    <message id="AttachmentHandler_Name_Taken"><translation>Un altro allegato ha già questo nome di file su questo dispositivo.</translation></message>
     <message id="AttachmentHandler_Larger_Than_Declared"><translation>Il file è più grande di quanto annunciato e non è stato salvato.</translation></message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Caricamenti</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>In sospeso</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} ancora&#13;&#10;da trasferire</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>La sincronizzazione si ferma su un valore dell'hub che questo dispositivo non può salvare: {0} Chiedi all'ufficio di correggerlo.</translation></message>
     <message id="Dashboard_StorageFull"><translation>La memoria del dispositivo è piena. Libera spazio perché la sincronizzazione possa continuare.</translation></message>
     <message id="Dashboard_StorageShort"><translation>La memoria del dispositivo sta per esaurirsi: i file conservati per l'uso offline vengono rimossi. Libera spazio per mantenerli sul dispositivo.</translation></message>
 </context>

@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>アップロード</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>保留中</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>残り {0}&#13;&#10;転送待ち</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>ハブから届いた値をこのデバイスに保存できないため、同期が停止しています: {0} 事務所に修正を依頼してください。</translation></message>
     <message id="Dashboard_StorageFull"><translation>デバイスのストレージがいっぱいです。同期を続けるには空き容量を確保してください。</translation></message>
     <message id="Dashboard_StorageShort"><translation>デバイスの空き容量が不足しています。オフライン用に保存したファイルが削除されています。ファイルをデバイスに残すには空き容量を確保してください。</translation></message>
 </context>

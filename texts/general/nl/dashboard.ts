@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Uploads</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>In behandeling</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Nog {0}&#13;&#10;over te dragen</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>De synchronisatie stopt bij een waarde van de hub die dit apparaat niet kan opslaan: {0} Vraag het kantoor om die te corrigeren.</translation></message>
     <message id="Dashboard_StorageFull"><translation>De opslag van het apparaat is vol. Maak ruimte vrij zodat de synchronisatie kan doorgaan.</translation></message>
     <message id="Dashboard_StorageShort"><translation>Het apparaat heeft bijna geen opslag meer: bestanden die voor offline gebruik zijn bewaard, worden verwijderd. Maak ruimte vrij om ze op het apparaat te houden.</translation></message>
 </context>

@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>Uppladdningar</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Väntar</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} kvar&#13;&#10;att överföra</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>Synkroniseringen stannar vid ett värde från hubben som den här enheten inte kan spara: {0} Be kontoret att rätta det.</translation></message>
     <message id="Dashboard_StorageFull"><translation>Enhetens lagring är full. Frigör utrymme så att synkroniseringen kan fortsätta.</translation></message>
     <message id="Dashboard_StorageShort"><translation>Enheten har ont om lagringsutrymme: filer som sparats för offlineanvändning tas bort. Frigör utrymme för att behålla dem på enheten.</translation></message>
 </context>

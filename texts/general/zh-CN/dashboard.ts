@@ -18,6 +18,7 @@
     <message id="DashboardModel_Uploads"><translation>上传</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>待处理</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>剩余 {0}&#13;&#10;待传输</translation></message>
+    <message id="Dashboard_UnstorableHubValue"><translation>同步在一个本设备无法保存的中心值处停止：{0} 请联系办公室更正。</translation></message>
     <message id="Dashboard_StorageFull"><translation>设备存储空间已满。请释放一些空间，以便同步继续进行。</translation></message>
     <message id="Dashboard_StorageShort"><translation>设备存储空间不足：为离线使用而保存的文件正在被删除。请释放一些空间，以便将它们保留在设备上。</translation></message>
 </context>

@@ -24,6 +24,8 @@ public:
     virtual bool IsSyncRunning() const = 0;
     /// Whether the last run failed on a full storage.
     virtual bool IsStorageFull() const = 0;
+    /// The hub's value at which the last run stopped, for the office to mend; empty when none.
+    virtual QString UnstorableHubValue() const = 0;
     /// Whether the storage stays short after the attachment clean-up has deleted all it may.
     virtual bool IsDiskShort() const = 0;
 };

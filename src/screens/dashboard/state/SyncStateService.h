@@ -24,6 +24,7 @@ class SyncStateService final : public ObservableObject, public ISyncStateService
     DERIVED_VALUE(std::optional<LastSyncInfo>, LastSuccessfulSync, syncInfo_->LastSuccessfulSync())
     DERIVED_VALUE(std::optional<DateTime>, NextScheduledSync, syncInfo_->NextScheduledSync())
     DERIVED_VALUE(bool, IsStorageFull, syncInfo_->IsStorageFull())
+    DERIVED_VALUE(QString, UnstorableHubValue, syncInfo_->UnstorableHubValue())
     DERIVED_VALUE(bool, IsDiskShort, attachments_->IsDiskShort())
     DERIVED_VALUE(std::shared_ptr<ICommand>, ManualSyncCommand,
                   Quillmark::MakeCommand([this] { return StartManualSyncAsync(); }))

@@ -6,25 +6,28 @@
 
 namespace Korvid {
 
-/// An `ImageButtonExModel` for an image button or a text button. Without a model it is invisible and disabled.
-/// Belongs to the UI thread.
+/// An `ImageButtonExModel` for an image button or a text button. Without a model it is invisible and disabled; once it
+/// has shown one, it keeps showing that model's values when the model is taken away, until another comes. Its
+/// automation id is the model's id when the model came. Belongs to the UI thread.
 class ImageButtonExViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    STORED_VALUE(std::shared_ptr<ImageButtonExModel>, Model)
+    /// The last model that was attached.
+    STORED_VALUE(std::shared_ptr<ImageButtonExModel>, Shown)
+    STORED_VALUE(QString, AttachedId)
 
-    DERIVED_PROPERTY(QString, AutomationId, Model() ? Model()->Id() : QString())
-    DERIVED_PROPERTY(QString, Source, Model() ? Model()->Source() : QString())
-    DERIVED_PROPERTY(QString, Caption, Model() ? Model()->Caption() : QString())
-    DERIVED_PROPERTY(Korvid::ColorStyle, ColorStyle, Model() ? Model()->ColorStyle() : Korvid::ColorStyle::Primary)
+    DERIVED_PROPERTY(QString, AutomationId, AttachedId())
+    DERIVED_PROPERTY(QString, Source, Shown() ? Shown()->Source() : QString())
+    DERIVED_PROPERTY(QString, Caption, Shown() ? Shown()->Caption() : QString())
+    DERIVED_PROPERTY(Korvid::ColorStyle, ColorStyle, Shown() ? Shown()->ColorStyle() : Korvid::ColorStyle::Primary)
     DERIVED_PROPERTY(Korvid::ApplicationStyle, ApplicationStyle,
-                     Model() ? Model()->ApplicationStyle() : Korvid::ApplicationStyle::Transparent)
-    DERIVED_PROPERTY(bool, IsVisible, Model() && Model()->IsVisible())
-    DERIVED_PROPERTY(bool, IsTinted, Model() && Model()->IsTinted())
-    DERIVED_PROPERTY(bool, IsEnabled, Model() && Model()->IsEnabled())
+                     Shown() ? Shown()->ApplicationStyle() : Korvid::ApplicationStyle::Transparent)
+    DERIVED_PROPERTY(bool, IsVisible, Shown() && Shown()->IsVisible())
+    DERIVED_PROPERTY(bool, IsTinted, Shown() && Shown()->IsTinted())
+    DERIVED_PROPERTY(bool, IsEnabled, Shown() && Shown()->IsEnabled())
     /// Its parameter is the tapped view.
-    DERIVED_OBJECT(ICommand, CommandAsync, CommandOf(Model()))
+    DERIVED_OBJECT(ICommand, CommandAsync, CommandOf(Shown()))
 
     // The owner sets these.
     STORED_PROPERTY(QString, Heading)
@@ -37,11 +40,17 @@ class ImageButtonExViewModel : public ObservableObject {
 public:
     explicit ImageButtonExViewModel(std::shared_ptr<ImageButtonExModel> model = nullptr) { SetModel(std::move(model)); }
 
+    /// Null after a null was attached, while the values of the model before it still show.
+    const std::shared_ptr<ImageButtonExModel>& Model() const { return model_; }
+    void SetModel(std::shared_ptr<ImageButtonExModel> model);
+
     /// A placeholder for where a page has no button.
     static std::shared_ptr<ImageButtonExViewModel> Empty() { return Make<ImageButtonExViewModel>(); }
 
 private:
     static std::shared_ptr<ICommand> CommandOf(std::shared_ptr<ImageButtonExModel> model);
+
+    std::shared_ptr<ImageButtonExModel> model_;
 };
 
 } // namespace Korvid

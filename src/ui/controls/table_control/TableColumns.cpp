@@ -34,4 +34,22 @@ QList<double> Starts(const QList<double>& widths) {
     return starts;
 }
 
+QList<int> Visible(const QList<double>& widths) {
+    QList<int> columns;
+    for (qsizetype column = 0; column < widths.size(); ++column) {
+        if (widths[column] >= MinimumShownWidth)
+            columns += int(column);
+    }
+    return columns;
+}
+
+double Extent(const QList<double>& widths) {
+    double extent = 0;
+    for (const double width : widths) {
+        if (width > 0)
+            extent += (extent > 0 ? Spacing : 0) + width;
+    }
+    return extent;
+}
+
 } // namespace Korvid::TableColumns

@@ -17,4 +17,13 @@ QList<double> Widths(const QList<double>& requested, double width);
 /// Where each column starts.
 QList<double> Starts(const QList<double>& widths);
 
+/// Narrower than any glyph of the body text, or the ellipsis that a cut text ends with: a label there shows nothing.
+inline constexpr double MinimumShownWidth = 3;
+
+/// The columns whose labels can show anything.
+QList<int> Visible(const QList<double>& widths);
+
+/// From the first column's start to the end of the last one that has a width.
+double Extent(const QList<double>& widths);
+
 } // namespace Korvid::TableColumns

@@ -5,30 +5,23 @@ import Tambrel.Controls
 import Tambrel.Theme
 
 // A small read-only table: the captions, a line, and the data lines, in as many columns as the width has room for.
+// Only the columns that show have cells, so that a table costs what it shows, however many columns it has.
 // Its view-model reads as null while the element that holds it goes.
-Column {
+Item {
     id: root
 
     required property TableControlViewModel viewModel
-
-    // The width of `span` columns from `column` on, with the spacing between those that show.
-    function spanWidth(column: int, span: int): real {
-        const widths = viewModel?.ColumnWidths ?? [];
-        let width = 0;
-        for (let index = column; index < Math.min(column + span, widths.length); ++index) {
-            if (widths[index] > 0)
-                width += (width > 0 ? 6 : 0) + widths[index];
-        }
-        return width;
-    }
+    // Every line is one line of body text high.
+    readonly property real lineHeight: sample.implicitHeight
+    readonly property int lineCount: viewModel?.LineCount ?? 0
 
     objectName: viewModel?.Id ?? ""
+    implicitHeight: viewModel ? lineHeight * (1 + lineCount + (viewModel.HasMoreLines ? 1 : 0)) + 7 : 0
     Accessible.role: Accessible.Table
     // The view-model decides from this which columns show.
     onWidthChanged: if (viewModel) viewModel.Width = width
     onViewModelChanged: if (viewModel) viewModel.Width = width
 
-    // The height of a line of cells.
     AppLabel {
         id: sample
 
@@ -37,41 +30,46 @@ Column {
         visible: false
     }
 
+    // Line by line, as the table reads; a line's cells come and go with the columns that show. A table of more cells
+    // than a frame has time to make comes in a line or so a frame.
     Repeater {
-        model: root.viewModel?.Lines ?? []
+        model: 1 + root.lineCount
 
-        Item {
-            id: line
+        Loader {
+            id: tableLine
 
-            required property var modelData
+            required property int index
 
+            y: index === 0 ? 0 : root.lineHeight * index + 7
             width: root.width
-            implicitHeight: modelData.isSeparator ? 7 : sample.implicitHeight
+            height: root.lineHeight
+            asynchronous: (root.viewModel?.ShownColumns.Count ?? 0) * root.lineCount > 500
+            // By its address and with its table from the start, so that a loader in pieces can make it with its cells.
+            Component.onCompleted: setSource(Qt.resolvedUrl("TableLineCells.qml"),
+                                             { table: root.viewModel, line: tableLine.index })
 
-            Rectangle {
-                y: 4
-                width: root.spanWidth(0, line.modelData.cells[0].span)
-                height: 1
-                color: Theme.Neutral_Intensity600
-                visible: line.modelData.isSeparator
-            }
-
-            Repeater {
-                model: line.modelData.isSeparator ? [] : line.modelData.cells
-
-                AppLabel {
-                    required property var modelData
-
-                    objectName: modelData.id
-                    x: root.viewModel?.ColumnStarts[modelData.column] ?? 0
-                    width: root.spanWidth(modelData.column, modelData.span)
-                    topPadding: Spacing.Gap6
-                    text: modelData.value ?? ""
-                    color: Theme.Color(modelData.textColor)
-                    horizontalAlignment: modelData.textAlignment
-                    visible: width > 0
-                }
+            Binding {
+                target: tableLine.item
+                property: "table"
+                value: root.viewModel
+                when: tableLine.item !== null
             }
         }
+    }
+
+    Rectangle {
+        y: root.lineHeight + 4
+        width: root.viewModel?.ShownWidth ?? 0
+        height: 1
+        color: Theme.Neutral_Intensity600
+    }
+
+    AppLabel {
+        objectName: "additionalRow"
+        y: root.lineHeight * (1 + root.lineCount) + 7
+        width: root.viewModel?.ShownWidth ?? 0
+        topPadding: Spacing.Gap6
+        text: "..."
+        visible: root.viewModel?.HasMoreLines ?? false
     }
 }

@@ -18,34 +18,52 @@ ApplicationStyle LineColorOf(const QString& colorStyle) {
 
 } // namespace
 
-QList<TableCell> TableControlViewModel::GetTableData(const TableControlModel::Data& data) {
-    const int columns = int(data.Columns.size());
+std::pair<double, double> TableColumnViewModel::Geometry() const {
+    const auto table = table_.lock();
+    if (!table)
+        return {0, 0};
+    return {table->ColumnStarts().value(column_), table->ColumnWidths().value(column_)};
+}
+
+QVariantMap TableColumnViewModel::CellAt(int line) const {
+    if (line < 0 || line >= cells_.size())
+        return {};
+    const TableCell& cell = cells_[line];
+    return {{u"id"_s, cell.Id},
+            {u"value"_s, cell.Value},
+            {u"textColor"_s, int(cell.TextColor)},
+            {u"textAlignment"_s, cell.TextAlignment}};
+}
+
+QList<ApplicationStyle> TableControlViewModel::LineColorsOf(const TableControlModel::Data& data) {
+    QList<ApplicationStyle> colors;
+    for (const auto& row : data.Rows.first(std::min<qsizetype>(data.Rows.size(), EntriesLimit)))
+        colors += LineColorOf(row.Color);
+    return colors;
+}
+
+QList<TableCell> TableControlViewModel::ColumnCells(const TableControlModel::Data& data,
+                                                    const QList<ApplicationStyle>& lineColors, int column) {
     QList<TableCell> cells;
-    for (int column = 0; column < columns; ++column) {
-        cells.append(TableCell{.Row = 0,
-                               .Column = column,
-                               .Id = "caption" + QString::number(column),
-                               .Value = data.Columns[column].Header.isNull() ? u""_s : data.Columns[column].Header,
-                               .TextColor = ApplicationStyle::Neutral_Intensity600,
-                               .TextAlignment = data.Columns[column].TextAlignment});
-    }
-    cells.append(TableCell{.Row = 1, .Column = 0, .Span = columns, .IsSeparator = true});
-    const int lines = int(std::min<qsizetype>(data.Rows.size(), EntriesLimit));
+    if (column < 0 || column >= data.Columns.size())
+        return cells;
+    const TableControlModel::Column& header = data.Columns[column];
+    cells.append(TableCell{.Line = 0,
+                           .Column = column,
+                           .Id = "caption" + QString::number(column),
+                           .Value = header.Header.isNull() ? u""_s : header.Header,
+                           .TextColor = ApplicationStyle::Neutral_Intensity600,
+                           .TextAlignment = header.TextAlignment});
+    const int lines = int(std::min(lineColors.size(), std::min<qsizetype>(data.Rows.size(), EntriesLimit)));
     for (int line = 0; line < lines; ++line) {
         const auto& row = data.Rows[line];
-        const ApplicationStyle color = LineColorOf(row.Color);
-        for (int column = 0; column < columns; ++column) {
-            cells.append(TableCell{.Row = line + 2,
-                                   .Column = column,
-                                   .Id = u"c%1r%2"_s.arg(column).arg(line),
-                                   .Value = row.Values[column],
-                                   .TextColor = color,
-                                   .TextAlignment = data.Columns[column].TextAlignment});
-        }
+        cells.append(TableCell{.Line = line + 1,
+                               .Column = column,
+                               .Id = u"c%1r%2"_s.arg(column).arg(line),
+                               .Value = row.Values[column],
+                               .TextColor = lineColors[line],
+                               .TextAlignment = header.TextAlignment});
     }
-    if (data.Rows.size() > EntriesLimit)
-        cells.append(TableCell{
-            .Row = EntriesLimit + 2, .Column = 0, .Span = columns, .Id = u"additionalRow"_s, .Value = u"..."_s});
     return cells;
 }
 
@@ -55,28 +73,6 @@ QList<double> TableControlViewModel::RequestedWidths() const {
     for (const auto& column : model_->TableData().Columns)
         widths += column.Width * unit;
     return widths;
-}
-
-QVariantList TableControlViewModel::LinesOf(const QList<TableCell>& cells) {
-    QVariantList lines;
-    int row = -1;
-    for (const TableCell& cell : cells) {
-        if (cell.Row != row) {
-            row = cell.Row;
-            lines += QVariantMap{{"isSeparator", cell.IsSeparator}, {"cells", QVariantList()}};
-        }
-        auto line = lines.back().toMap();
-        auto lineCells = line["cells"].toList();
-        lineCells += QVariantMap{{"column", cell.Column},
-                                 {"span", cell.Span},
-                                 {"id", cell.Id},
-                                 {"value", cell.Value},
-                                 {"textColor", int(cell.TextColor)},
-                                 {"textAlignment", cell.TextAlignment}};
-        line["cells"] = lineCells;
-        lines.back() = line;
-    }
-    return lines;
 }
 
 } // namespace Korvid

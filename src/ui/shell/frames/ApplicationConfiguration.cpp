@@ -17,8 +17,6 @@ void ApplicationConfiguration::NotifyApplicationInitialized(CommandLineArguments
         verifyDuplicatedIdsFromCmd_ = true;
     else if (value->compare(u"false"_s, Qt::CaseInsensitive) == 0)
         verifyDuplicatedIdsFromCmd_ = false;
-    if (verifyDuplicatedIdsFromCmd_)
-        verifyDuplicatedIds_ = *verifyDuplicatedIdsFromCmd_;
 }
 
 bool ApplicationConfiguration::IsQuickActionBarEnabled() const {
@@ -44,6 +42,13 @@ bool ApplicationConfiguration::IsFloatingActionButtonEnabled() const {
 void ApplicationConfiguration::SetVerifyDuplicatedIdsSetting(bool value) {
     thread_.Check();
     verifyDuplicatedIds_ = verifyDuplicatedIdsFromCmd_.value_or(value);
+}
+
+void ApplicationConfiguration::Reset() {
+    thread_.Check();
+    behavior_ = QuickActionBarBehavior::Default;
+    // The launch switch waits for the next script's setting, as at the start.
+    verifyDuplicatedIds_ = false;
 }
 
 } // namespace Korvid

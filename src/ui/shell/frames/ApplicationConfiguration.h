@@ -9,7 +9,8 @@
 namespace Korvid {
 
 /// How quick actions are offered and whether duplicate element ids are reported, as scripts set them; the launch
-/// switch "verifyDuplicatedIds" wins over the scripts. Nothing is stored. Belongs to the UI thread.
+/// switch "verifyDuplicatedIds" wins over the scripts, once a script sets the check. Nothing is stored. Belongs to the
+/// UI thread.
 class ApplicationConfiguration final : public IApplicationConfiguration, public IApplicationEventReceiver {
 public:
     static constexpr auto VerifyDuplicatedIdsSwitch = "verifyDuplicatedIds";
@@ -28,6 +29,7 @@ public:
         return verifyDuplicatedIds_;
     }
     void SetVerifyDuplicatedIdsSetting(bool value) override;
+    void Reset() override;
 
 private:
     QuickActionBarBehavior behavior_ = QuickActionBarBehavior::Default;

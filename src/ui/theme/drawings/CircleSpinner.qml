@@ -18,7 +18,8 @@ SpinnerArc {
     sweepAngle: head - tail
     // The proportions of a 50 wide stroke on a ring that fills a display 1080 high.
     strokeWidth: Math.min(width, height) * 0.051
-    ringColor: Qt.alpha(Theme.Neutral_Intensity10, 0.2)
+    ringColor: Theme.Neutral_Intensity10
+    ringOpacity: 0.2
     arcColor: Theme.Primary_Intensity400
     Accessible.role: Accessible.Indicator
 

@@ -36,7 +36,9 @@ SpinnerArc {
     sweepAngle: (head - tail) * 360
     strokeWidth: 2.5
     arcColor: Theme.Color(spinnerColor)
-    ringColor: Qt.alpha(Theme.Color(trackColor), trackOpacity)
+    ringColor: Theme.Color(trackColor)
+    ringOpacity: trackOpacity
+    placement: SpinnerArc.FromTopLeft
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Texts.general("Accessible_InProgress")
     onProgressChanged: animate()

@@ -1,6 +1,7 @@
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/FaultyDisk.h"
+#include "support/logging/LogCapture.h"
 #include "support/time/ManualClock.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
@@ -372,11 +373,12 @@ TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
     EXPECT_EQ(Await(host->GetDataAsync()).AsMap().Keys(), (QStringList{u"subject"_s, u"serial"_s}));
     EXPECT_FALSE(Await(page->GetDoInputsHaveChangedAsync()));
 
-    // Ids of no edit, and of an element that is no edit, are refused by name once the others have their values.
-    EXPECT_THROWS(
-        Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-99"_s}, {u"nowhere"_s, u"x"_s}, {u"hint"_s, u"y"_s}})),
-        ArgumentException,
-        "updateData names no edit on screen of the id 'nowhere', 'hint'; the edits on screen are 'subject', 'serial'.");
+    // Ids of no edit, and of an element that is no edit, are left, and named to the author; the others have their
+    // values.
+    const LogCapture log;
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-99"_s}, {u"nowhere"_s, u"x"_s}, {u"hint"_s, u"y"_s}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "updateData names no edit on screen of the id 'nowhere', 'hint', and "
+                                             "leaves it; the edits on screen are 'subject', 'serial'."));
     EXPECT_EQ(Await(host->GetDataAsync()).AsMap()[u"serial"_s].AsString(), "SN-99");
     EXPECT_TRUE(Await(page->GetDoInputsHaveChangedAsync()));
     EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({})), u"Discard?"_s);

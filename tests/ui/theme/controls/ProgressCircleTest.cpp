@@ -1,4 +1,5 @@
 #include "support/ui/TestWindow.h"
+#include "ui/theme/drawings/SpinnerArc.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,27 @@ protected:
 };
 
 TEST_F(ProgressCircleTest, FillsClockwiseFromTwelveUpToTheWholeRing) {
-    EXPECT_EQ(window_.ColorAt({50, 5}), Track);
+    EXPECT_EQ(window_.ColorAt({48, 5}), Track);
     SettleAt(0.25);
-    EXPECT_EQ(window_.ColorAt({82, 18}), Spinner);
-    EXPECT_EQ(window_.ColorAt({82, 82}), Track);
+    EXPECT_EQ(window_.ColorAt({80, 18}), Spinner);
+    EXPECT_EQ(window_.ColorAt({78, 78}), Track);
     EXPECT_EQ(window_.ColorAt({18, 18}), Track);
     SettleAt(1);
     EXPECT_EQ(window_.ColorAt({18, 18}), Spinner);
+}
+
+TEST_F(ProgressCircleTest, TouchesTheLeftAndTopEdgesAndKeepsHalfAStrokeFreeAtTheOthers) {
+    EXPECT_EQ(SpinnerArc::RingBounds({100, 100}, 10, SpinnerArc::Placement::FromTopLeft), QRectF(5, 5, 85, 85));
+    EXPECT_EQ(window_.ColorAt({1, 47}), Track);
+    EXPECT_EQ(window_.ColorAt({47, 1}), Track);
+    EXPECT_EQ(window_.ColorAt({93, 47}), Track);
+    EXPECT_NE(window_.ColorAt({97, 47}), Track);
+    EXPECT_NE(window_.ColorAt({47, 97}), Track);
+}
+
+TEST(SpinnerArc, TakesTheTracksAlphaFromTheWholePartOfItsOpacity) {
+    for (const auto& [opacity, alpha] : {std::pair{1.0, 255}, {0.5, 127}, {0.2, 51}, {0.0, 0}, {0.999, 254}})
+        EXPECT_EQ(SpinnerArc::AlphaOf(opacity), alpha) << opacity;
 }
 
 TEST_F(ProgressCircleTest, SpinsForAnUnknownProgressButOnlyWhileVisible) {

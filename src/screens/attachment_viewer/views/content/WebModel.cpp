@@ -2,7 +2,9 @@
 
 #include "foundation/services/Service.h"
 #include "foundation/streams/EmbeddedResourceUtility.h"
+#include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
+#include "navigation/IViewServices.h"
 #include "platform/files/IFileManager.h"
 
 #include <QFileInfo>
@@ -42,7 +44,17 @@ WebViewSource WebModel::ReadFileContent(const QString& filePath) {
 }
 
 QString WebModel::GetFileContent(const QString& filePath) {
-    return filePath.isEmpty() ? QString() : Service::FileManager->ReadAllTextFromFile(filePath);
+    if (filePath.isEmpty())
+        return {};
+    const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
+    try {
+        return files->ReadAllTextFromFile(filePath, files->Limits().ShownFile);
+    } catch (const TooLargeException&) {
+        // Whoever sent the file decides its size: the page stays empty and the error page says why.
+        Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::current_exception(),
+                                                                Texts::General("OpenFileError")));
+        return {};
+    }
 }
 
 } // namespace Korvid

@@ -437,7 +437,7 @@ Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
         isClosing_ = false;
         throw;
     }
-    if (left != GoBackResult::Success && left != GoBackResult::OtherPageOnTop) {
+    if (left == GoBackResult::CanNotGoBack || left == GoBackResult::NavigationRejected) {
         isClosing_ = false;
         throw InvalidOperationException(left == GoBackResult::CanNotGoBack
                                             ? u"The page cannot be closed: there is no page to go back to."_s

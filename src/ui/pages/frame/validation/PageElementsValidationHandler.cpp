@@ -7,6 +7,7 @@
 #include "framework/observables/Observe.h"
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
+#include "scripting/objects/AuthorWarnings.h"
 #include "ui/edits/base/IEditAsPageElement.h"
 #include "ui/edits/base/IValidationElement.h"
 #include "ui/elements/base/ElementModelBase.h"
@@ -70,7 +71,9 @@ Task<> PageElementsValidationHandler::UpdateValuesAsync(ObjectList<ICustomElemen
     editIds.removeDuplicates();
     for (QString& id : editIds)
         id = u'\'' + id + u'\'';
-    throw ArgumentException(u"updateData names no edit on screen of the id %1; the edits on screen are %2."_s.arg(
+    // The call goes on without them, as a value for an edit that a page shows only at times does; the author hears of
+    // it.
+    WarnAuthorOnce(u"updateData names no edit on screen of the id %1, and leaves it; the edits on screen are %2."_s.arg(
         unknown.join(u", "_s), editIds.isEmpty() ? u"none"_s : editIds.join(u", "_s)));
 }
 

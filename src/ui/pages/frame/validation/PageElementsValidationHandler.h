@@ -45,8 +45,8 @@ public:
 
     /// The edit of an element that has one; null for any other element and for none.
     static std::shared_ptr<IEditAsPageElement> EditOf(const std::shared_ptr<ElementModelBase>& model);
-    /// Hands each value of a script's updateData to the edit of its id among `slots`. A key that no edit has is
-    /// refused once the others have their values, so that one mistyped id is heard and costs none of the rest.
+    /// Hands each value of a script's updateData to the edit of its id among `slots`. A key that no edit has is left,
+    /// with a warning to the package's author that names it and the edits on screen.
     static Task<> UpdateValuesAsync(ObjectList<ICustomElementModel> slots, ValueMap values);
 
     static ValidationElementValidatorHolder GetElementsValidator(QString id) { return {.Id = std::move(id)}; }

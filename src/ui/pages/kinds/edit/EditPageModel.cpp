@@ -262,7 +262,9 @@ Task<> EditPageModel::DeleteAndLeaveAsync() {
 Task<> EditPageModel::LeaveAsync() {
     // Read before going back: once this page has gone, its search page is the current one.
     const std::optional<Korvid::NavigationUri> searchPage = isOpenedFromSearchPage_ ? PreviousPageUri() : std::nullopt;
-    if (co_await GoBackAfterStoringAsync() == GoBackResult::Success && searchPage)
+    // A queued back runs before this one, which goes only from the search page.
+    const GoBackResult left = co_await GoBackAfterStoringAsync();
+    if ((left == GoBackResult::Success || left == GoBackResult::Queued) && searchPage)
         co_await Service::Navigation->GoBackFromAsync(*searchPage, false, true);
 }
 

@@ -625,9 +625,12 @@ TEST_F(WizardPageModelTest, TheCloseHookGetsTheDataOfEveryStepAndTheStepOnScreen
 
 TEST_F(WizardPageModelTest, GetDataAndUpdateDataReachTheEditsOfTheStepOnScreen) {
     const auto page = OpenWizard();
-    // An edit of another step is not on screen: its id is refused, and the step's own edit has its value.
-    EXPECT_THROWS(Await(page->UpdateDataAsync({{u"note"_s, u"Drip"_s}, {u"serial"_s, u"SN-9"_s}})), ArgumentException,
-                  "updateData names no edit on screen of the id 'serial'; the edits on screen are 'note'.");
+    // An edit of another step is not on screen: its id is left with a word to the author, and the step's own edit has
+    // its value.
+    const LogCapture log;
+    Await(page->UpdateDataAsync({{u"note"_s, u"Drip"_s}, {u"serial"_s, u"SN-9"_s}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "updateData names no edit on screen of the id 'serial', and leaves it; "
+                                             "the edits on screen are 'note'."));
     EXPECT_EQ(StepEdit(page, u"note"_s)->CurrentValue(), Value(u"Drip"_s));
     EXPECT_EQ(Await(page->GetDataAsync()), Value(ValueMap{{u"note"_s, u"Drip"_s}}));
     EXPECT_TRUE(page->StepData().IsEmpty()) << "the store is not touched";

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+/// A value of a record from the hub that its field cannot hold. It names the record's type, uid and field and what is
+/// wrong with the value, so that the office can mend it; its inner error is the conversion's.
+class HubValueException : public Exception {
+public:
+    HubValueException(const QString& type, const QString& uid, const QString& field, std::exception_ptr conversion);
+
+    /// "TimeEntry 'TimeEntry-1', field 'Minutes': 'ninety' is not a whole number.", for the user and the office.
+    const QString& Summary() const { return summary_; }
+
+    /// The first such error in `error` or in its inner errors; null when there is none.
+    static const HubValueException* Find(std::exception_ptr error);
+
+private:
+    QString summary_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Korvid {
+
+/// The files of the user's account that other programs run, or load as code, on the user's behalf: what is written
+/// there runs with all of this user's rights at the next login, start of a service or start of a program. Nothing but
+/// the user may write them, so the scripts of a package reach none of them.
+struct ExecutedUserFiles {
+    /// As the beginnings of paths, so that a folder covers all below it and "qtshadercache-" every such folder. Each
+    /// place is given under the folders that the environment names and under the usual ones of the home folder, since
+    /// the programs that read them may have been started with another environment than this one.
+    static QStringList PathBeginnings();
+};
+
+} // namespace Korvid
