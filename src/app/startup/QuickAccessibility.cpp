@@ -63,8 +63,8 @@ public:
                              Qt::UniqueConnection);
         const int description = type->indexOfProperty(DescriptionProperty);
         if (description >= 0 && type->property(description).hasNotifySignal())
-            QObject::connect(item, type->property(description).notifySignal(), this,
-                             metaObject()->method(description_), Qt::UniqueConnection);
+            QObject::connect(item, type->property(description).notifySignal(), this, metaObject()->method(description_),
+                             Qt::UniqueConnection);
     }
 
 public Q_SLOTS:
