@@ -36,7 +36,7 @@ Item {
     // description, such as a dropdown's choice. A text input takes it in its `accessibleDescription`, which its
     // template leaves alone.
     Binding {
-        readonly property bool isTextInput: root.content !== null && root.content.accessibleDescription !== undefined
+        readonly property bool isTextInput: root.content !== null && "accessibleDescription" in root.content
 
         when: root.content !== null && (root.editViewModel?.CurrentAssistiveText ?? "").trim() !== ""
         target: isTextInput ? root.content : root.content?.Accessible ?? null
