@@ -266,6 +266,107 @@ TEST_F(LocalBackend, OfTwoRecordsThatAskForOneFileTheFirstKeepsItAndTheOtherFail
     }
 }
 
+// A picture's preview is named from its uid, so "X" with the extension "png" and "X.jpg" with none ask for the same
+// "X.jpg" among the thumbnails, though their files differ: the one holding the name keeps it, else the shorter uid.
+TEST_F(LocalBackend, OfTwoRecordsWhosePreviewsShareANameTheFirstKeepsItsOwnAndTheOtherIsRefused) {
+    const SampleAttachment& before = DevHub::SampleAttachments()[0];
+    const SampleAttachment& after = DevHub::SampleAttachments()[1];
+    const qint64 beforeSize = DevHub::SampleFileOf(before).Size;
+    const qint64 afterSize = DevHub::SampleFileOf(after).Size;
+    for (const bool inOneRun : {true, false}) {
+        SCOPED_TRACE(inOneRun ? "in one run" : "the one with the preview first");
+        rig_.Database.Execute("DELETE FROM _attachment WHERE `$uid` LIKE '5eed-pic%'; DELETE FROM _attachmentLink "
+                              "WHERE _attachment LIKE '5eed-pic%'; DELETE FROM `$AttachmentHandler` WHERE "
+                              "AttachmentUid LIKE '5eed-pic%'");
+        for (const QString& name : QDir(rig_.FilePath(u"attachments/thumbnails"_s)).entryList({u"5eed-pic*"_s}))
+            QFile::remove(rig_.FilePath(u"attachments/thumbnails/"_s + name));
+        // The first of the pair is the one that holds its name, or the shorter uid.
+        const QString first = inOneRun ? u"5eed-pic"_s : u"5eed-pic.jpg"_s;
+        const QString second = inOneRun ? u"5eed-pic.jpg"_s : u"5eed-pic"_s;
+        const auto add = [&](const QString& uid) {
+            if (uid == u"5eed-pic")
+                AddRecord(uid, before.Id, beforeSize, u"png"_s);
+            else
+                AddRecord(uid, after.Id, afterSize, QString());
+        };
+        // In one run the longer uid comes first in the store, and still loses.
+        add(inOneRun ? second : first);
+        if (inOneRun)
+            add(first);
+        const LogCapture errors(LogLevel::Error);
+        rig_.Backend.ForgetRequests();
+        Start();
+        if (!inOneRun) {
+            add(second);
+            Adopt();
+        }
+
+        const auto kept = manager_->GetAttachmentHandler(first);
+        const auto refused = manager_->GetAttachmentHandler(second);
+        ASSERT_TRUE(kept && refused);
+        EXPECT_EQ(kept->Status(), Status::Finished);
+        // Each preview is named from its uid.
+        EXPECT_EQ(kept->Thumbnail(), rig_.FilePath(u"attachments/thumbnails/"_s + first + u".jpg"_s));
+        EXPECT_EQ(refused->Status(), Status::Error);
+        EXPECT_EQ(refused->ErrorMessage(), u"Another attachment already has this file name on this device."_s);
+        EXPECT_TRUE(refused->File().isNull());
+        EXPECT_TRUE(refused->Thumbnail().isNull());
+        EXPECT_TRUE(errors.Contains(u"Failed to create an attachment handler for "_s + second +
+                                    u". Its file 5eed-pic.jpg is that of the attachment "_s + first))
+            << errors.Text().toStdString();
+        EXPECT_EQ(QImage(kept->Thumbnail()).size(), QImage(kept->File()).scaled(300, 300, Qt::KeepAspectRatio).size());
+        EXPECT_EQ(FileRequests().count(inOneRun ? after.Id : before.Id), inOneRun ? 1 : 0) << "only the sample's own";
+    }
+}
+
+// Rows stored before one file was one record's can share one. At the next start the first by the same rule keeps it,
+// and the other is refused with its reason, whether it waits in the queue, whose download would replace the file, or
+// has finished, whose clean-up would remove it.
+TEST_F(LocalBackend, OfTwoStoredRecordsThatShareAFileTheFirstKeepsItAndTheOtherIsRefusedAtTheNextStart) {
+    const SampleAttachment& log = DevHub::SampleAttachments()[3];
+    const SampleAttachment& notes = DevHub::SampleAttachments()[4];
+    for (const auto& [name, status, position] :
+         {std::tuple("waiting", "Pending", u"0"_s), std::tuple("finished", "Finished", u"NULL"_s)}) {
+        SCOPED_TRACE(name);
+        rig_.Database.Execute("DELETE FROM _attachment WHERE `$uid` LIKE '5eed-pair%'; DELETE FROM _attachmentLink "
+                              "WHERE _attachment LIKE '5eed-pair%'; DELETE FROM `$AttachmentHandler` WHERE "
+                              "AttachmentUid LIKE '5eed-pair%'");
+        AddRecord(u"5eed-pair"_s, log.Id, 49'152, u"log"_s);
+        Start();
+        ASSERT_EQ(QFileInfo(rig_.FilePath(u"attachments/5eed-pair.log"_s)).size(), 49'152);
+        // The second record's row names the same file, as rows stored before the rule could.
+        AddRecord(u"5eed-pair.log"_s, notes.Id, DevHub::SampleFileOf(notes).Size, QString());
+        rig_.Database.Execute(Format(
+            "INSERT INTO `$AttachmentHandler` (AttachmentUid, Direction, Status, File, QueuePosition, TotalSize, "
+            "FileExtension, DownloadMode) VALUES ('5eed-pair.log', 'Download', '{}', '5eed-pair.log', {}, {}, '', "
+            "'Offline')",
+            status, position, DevHub::SampleFileOf(notes).Size));
+        const LogCapture errors(LogLevel::Error);
+        rig_.Backend.ForgetRequests();
+
+        Start();
+        const auto kept = manager_->GetAttachmentHandler(u"5eed-pair"_s);
+        const auto refused = manager_->GetAttachmentHandler(u"5eed-pair.log"_s);
+        ASSERT_TRUE(kept && refused);
+        EXPECT_EQ(kept->Status(), Status::Finished);
+        EXPECT_EQ(refused->Status(), Status::Error);
+        EXPECT_EQ(refused->ErrorMessage(), u"Another attachment already has this file name on this device."_s);
+        EXPECT_TRUE(refused->File().isNull());
+        EXPECT_TRUE(errors.Contains(u"The stored attachment 5eed-pair.log shares a file with the attachment "
+                                    "5eed-pair, which keeps it"_s))
+            << errors.Text().toStdString();
+        EXPECT_EQ(FileRequests().count(notes.Id), 0);
+        QFile file(rig_.FilePath(u"attachments/5eed-pair.log"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(log).ReadAll());
+
+        // The refusal is stored: nothing changes at the start after.
+        Start();
+        EXPECT_EQ(manager_->GetAttachmentHandler(u"5eed-pair.log"_s)->Status(), Status::Error);
+        EXPECT_EQ(QFileInfo(rig_.FilePath(u"attachments/5eed-pair.log"_s)).size(), 49'152);
+    }
+}
+
 // The attachments folder keeps "thumbnails" for itself: such a uid is refused at once, for good, and never fetched.
 TEST_F(LocalBackend, ARecordNamedAsTheThumbnailsFolderIsRefusedOnceAndNeverFetched) {
     AddRecord(u"thumbnails"_s, u"Attachment-4"_s, 49'152, QString());

@@ -50,6 +50,7 @@ void ReferenceDocument::Read(const QString& text) {
     QStringList moduleIds; // of the module section that we are in, while we are right under its heading
     QString section;       // the current "## " heading
     QStringList* keyword = nullptr;
+    QStringList* introduction = nullptr;
     bool inCode = false;
     QString bullet;
     const auto endBullet = [&] {
@@ -66,8 +67,10 @@ void ReferenceDocument::Read(const QString& text) {
             endBullet();
             moduleIds.clear();
             keyword = nullptr;
+            introduction = nullptr;
             if (line.startsWith(u"## "_s)) {
                 section = line.mid(3).trimmed();
+                introduction = &introductions_[section];
                 for (auto match = ModuleId.globalMatch(section); match.hasNext();)
                     moduleIds.append(match.next().captured());
                 for (const QString& id : moduleIds)
@@ -79,6 +82,8 @@ void ReferenceDocument::Read(const QString& text) {
         }
         if (keyword)
             keyword->append(line);
+        if (introduction)
+            introduction->append(line);
         // A bullet goes on over the indented lines that follow it, up to a nested bullet.
         if (line.startsWith(u"- "_s)) {
             endBullet();

@@ -19,6 +19,9 @@ public:
     const QMap<QString, QStringList>& Modules() const { return modules_; }
     /// The keywords of the sections whose heading is one of `sections`, each with the lines of its text.
     QMap<QString, QStringList> Keywords(const QStringList& sections) const;
+    /// The lines of the "## " section named `section` before its first "### " heading, as the table of the props that
+    /// all edits take.
+    QStringList Introduction(const QString& section) const { return introductions_.value(section); }
 
 private:
     void Read(const QString& text);
@@ -26,6 +29,7 @@ private:
     QMap<QString, QStringList> modules_;
     /// Per "## " section, its keywords and their lines.
     QMap<QString, QMap<QString, QStringList>> keywords_;
+    QMap<QString, QStringList> introductions_;
 };
 
 } // namespace Korvid

@@ -198,24 +198,61 @@ start_portal() {
     wait_for "the desktop portal" grep -q '^Serving' "$E2E_OUT/portal.log"
 }
 
-# start_backend [SWITCH...]: the local backend on a free port, or on $BACKEND_PORT once it had one. It serves the
-# sample package with the fixture's menu entry for changes.
+# reserve_port: a port in $BACKEND_PORT that this scenario keeps until it ends, also while its backend is stopped. It
+# lies below the range that the system hands out by itself, and a lock in a folder that all scenarios share keeps the
+# others off it, so a restarted backend finds it free. Another program may hold it already: start_backend then
+# reserves another.
+reserve_port() {
+    local folder=${TMPDIR:-/tmp}/tambrel-e2e-ports low port attempt
+    mkdir -p "$folder"
+    read -r low _ </proc/sys/net/ipv4/ip_local_port_range
+    ((low > 21000)) || fail "the system hands out ports from $low on, which leaves none for the backend"
+    for ((attempt = 0; attempt < 100; ++attempt)); do
+        port=$((20000 + (RANDOM * 32768 + RANDOM) % (low - 20000)))
+        # The lock lasts as long as the descriptor, which the scenario's shell keeps open to its end.
+        exec {e2e_port_lock}>"$folder/$port"
+        if flock -n "$e2e_port_lock"; then
+            BACKEND_PORT=$port
+            return 0
+        fi
+        exec {e2e_port_lock}>&-
+    done
+    fail "no free port for the backend"
+}
+
+backend_answers_or_ended() {
+    test_count "$BACKEND_LOG" "Listening on" "$1" || ! kill -0 "$BACKEND_PID" 2>/dev/null
+}
+
+# start_backend [SWITCH...]: the local backend on the scenario's port (reserve_port), the same at every start. It
+# serves the sample package with the fixture's menu entry for changes.
 start_backend() {
     BACKEND_LOG=$E2E_OUT/devhub.log
     if [[ ! -d $E2E_OUT/package ]]; then
         cp -r "$E2E_BIN/../packages/field-service" "$E2E_OUT/package"
         cat "$E2E_ROOT/tests/e2e/fixture/start-next-order.js" >>"$E2E_OUT/package/index.js"
     fi
-    # The log keeps the lines of every start, so the one to wait for is the next.
-    local started
-    started=$(($(count_in "$BACKEND_LOG" "Listening on") + 1))
-    "$E2E_BIN/tambrel-devhub" --port "${BACKEND_PORT:-0}" --control --state "$E2E_OUT/devhub.json" \
-        --package "$E2E_OUT/package" "$@" >>"$BACKEND_LOG" 2>&1 &
-    BACKEND_PID=$!
-    e2e_pids+=("$BACKEND_PID")
-    wait_for "backend" test_count "$BACKEND_LOG" "Listening on" "$started"
-    BACKEND_URL=$(grep -o 'http://[0-9.:]*' "$BACKEND_LOG" | tail -n 1)
-    BACKEND_PORT=${BACKEND_URL##*:}
+    local started first=1 attempt
+    [[ -z ${BACKEND_PORT:-} ]] || first=0
+    for ((attempt = 0; attempt < 5; ++attempt)); do
+        ((first == 0)) || reserve_port
+        # The log keeps the lines of every start, so the one to wait for is the next.
+        started=$(($(count_in "$BACKEND_LOG" "Listening on") + 1))
+        "$E2E_BIN/tambrel-devhub" --port "$BACKEND_PORT" --control --state "$E2E_OUT/devhub.json" \
+            --package "$E2E_OUT/package" "$@" >>"$BACKEND_LOG" 2>&1 &
+        BACKEND_PID=$!
+        wait_for "backend" backend_answers_or_ended "$started"
+        if test_count "$BACKEND_LOG" "Listening on" "$started"; then
+            e2e_pids+=("$BACKEND_PID")
+            BACKEND_URL=$(grep -o 'http://[0-9.:]*' "$BACKEND_LOG" | tail -n 1)
+            return 0
+        fi
+        wait "$BACKEND_PID" 2>/dev/null || true
+        # A restart keeps the port, which the client's stored sign-in names.
+        ((first == 1)) || fail "the backend could not start again on port $BACKEND_PORT: $(tail -n 1 "$BACKEND_LOG")"
+        exec {e2e_port_lock}>&-
+    done
+    fail "the backend found no free port: $(tail -n 1 "$BACKEND_LOG")"
 }
 
 stop_backend() {

@@ -1,5 +1,6 @@
 #include "attachments/cleanup/AttachmentCleanUp.h"
 
+#include "attachments/handlers/OwnedFiles.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "foundation/logging/Log.h"
@@ -7,6 +8,7 @@
 #include "foundation/time/IDateTimeService.h"
 #include "platform/files/IFileManager.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -22,13 +24,23 @@ bool IsRemovable(const AttachmentHandlerRecord& row) {
     return row.Direction == Direction::Download || row.Status == Status::Finished;
 }
 
-/// Whether a file of the folder belongs to a handler (`AttachmentHandlers::UidsOfFile`). A file that is being written
-/// has a suffix of its own behind its name; it belongs to its handler only while that one is being transferred, so that
-/// what a killed transfer left goes.
-bool IsLinked(const QString& path, const QSet<QString>& uids, const QSet<QString>& transferring) {
-    const QStringList owners = AttachmentHandlers::UidsOfFile(path);
-    return std::ranges::any_of(owners, [&](const QString& uid) { return uids.contains(uid); }) ||
-           transferring.contains(AttachmentHandlers::KeyOf(owners.first()));
+/// Whether a file of the folder belongs to a handler: one of the names that it owns (`OwnedFiles`), or, as before
+/// those names were one handler's, any name of its uid and one extension. A file that is being written has a suffix of
+/// its own behind its name; it belongs to its handler only while that one is being transferred, so that what a killed
+/// transfer left goes.
+bool IsLinked(const QString& path, bool isThumbnail, const AttachmentHandlers::Map& map,
+              const QSet<QString>& transferring) {
+    const QString name = QFileInfo(path).fileName();
+    const QString key = AttachmentHandlers::KeyOf(name);
+    if (map.contains(name) || map.contains(key) || transferring.contains(AttachmentHandlers::KeyOf(key)))
+        return true;
+    return std::ranges::any_of(AttachmentHandlers::UidsOfFile(name), [&](const QString& uid) {
+        const auto handler = map.constFind(uid);
+        if (handler == map.cend())
+            return false;
+        const OwnedFiles files = OwnedFiles::Of(uid, (*handler)->FileName());
+        return isThumbnail ? files.OwnsThumbnail(name) : files.OwnsAttachment(name);
+    });
 }
 
 } // namespace
@@ -130,15 +142,14 @@ Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QString kind) {
 
 Task<> AttachmentCleanUp::RemoveStrayFilesAsync(QString folder, QString kind, const AttachmentHandlers::Map& map) {
     const auto self = shared_from_this();
-    QSet<QString> known;
     QSet<QString> transferring;
     for (const auto& [uid, handler] : map.asKeyValueRange()) {
-        known.insert(uid);
         if (handler->Status() == Status::Synchronizing)
             transferring.insert(uid);
     }
+    const bool isThumbnail = folder == context_->ThumbnailDirectoryPath;
     for (const FileInfo& item : co_await context_->Files->GetDirectoryListingAsync(folder)) {
-        if (item.Type() != FileInfo::FileType::File || IsLinked(item.FullName(), known, transferring))
+        if (item.Type() != FileInfo::FileType::File || IsLinked(item.FullName(), isThumbnail, map, transferring))
             continue;
         Log::LogInfo("Removing {} '{}' due to missing reference.", kind, item.Name());
         co_await context_->Files->DeleteFileAsync(item.FullName());

@@ -74,6 +74,19 @@ Task<> DownloadResults::RefuseAsync(HandlerPtr handler, QString messageKey, QStr
     co_await FailForGoodAsync(handler, TransferRetry::Refusal(key.constData()));
 }
 
+Task<> DownloadResults::YieldFilesAsync(HandlerPtr handler, QString keeper) {
+    thread_.Check();
+    if (DropIfUnkept(handler))
+        co_return;
+    Log::LogError("Download refused for good: its file is that of the attachment {}, which keeps it. UID: {}", keeper,
+                  handler->Uid());
+    handler->YieldFiles(Now());
+    context_->DownloadQueue->Remove(handler);
+    context_->DownloadThumbnailsQueue->Remove(handler);
+    co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+    co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
+}
+
 Task<> DownloadResults::BrokeOffAsync(HandlerPtr handler, QString cause, bool hasReachedLimit) {
     thread_.Check();
     if (DropIfUnkept(handler))

@@ -25,6 +25,9 @@ public:
     /// Ends a download that can never succeed: the handler leaves the queue with the text of `messageKey` on its card,
     /// and `reason` goes to the log. An on-demand request may queue it again.
     Task<> RefuseAsync(HandlerPtr handler, QString messageKey, QString reason);
+    /// Ends the download of a handler whose file `keeper`'s handler keeps (`AttachmentHandler::YieldFiles`): refused
+    /// for good, it owns no file any more and leaves both queues.
+    Task<> YieldFilesAsync(HandlerPtr handler, QString keeper);
     /// A break of its download that counted against it (`TransferBreaks`): its card says so, and once its breaks have
     /// reached their limit (`hasReachedLimit`) it goes last and waits for its retry time. `cause` ended the last one.
     Task<> BrokeOffAsync(HandlerPtr handler, QString cause, bool hasReachedLimit);

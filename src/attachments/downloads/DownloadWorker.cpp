@@ -3,6 +3,7 @@
 #include "attachments/backends/FileNames.h"
 #include "attachments/downloads/DownloadResults.h"
 #include "attachments/downloads/Thumbprints.h"
+#include "attachments/handlers/OwnedFiles.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "foundation/lifecycle/ILongRunningTasks.h"
@@ -109,7 +110,7 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler) {
         co_return;
     }
     Log::LogInfo("Downloading thumbnail. UID: {}", handler->Uid());
-    const QString name = handler->Uid() + u".jpeg"_s;
+    const QString name = OwnedFiles::Of(handler->Uid(), handler->FileName()).RenderedThumbnail;
     if (const std::optional<QString> refusal = FileNameRefusal(name)) {
         Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", *refusal,
                      handler->Uid());
@@ -250,6 +251,15 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s,
                                        u"its uid cannot name a file, "_s + *refusal);
         co_return Next::Continue;
+    }
+    // One file is one handler's, also where stored rows already share one: the first by `OwnedFiles::Precedes`
+    // keeps it, and the other yields it before any transfer replaces or removes it.
+    if (const HandlerPtr rival = context_->Handlers.RivalOf(handler->Uid(), handler->FileName())) {
+        const bool yields = OwnedFiles::Precedes(rival->Uid(), handler->Uid());
+        const auto turn = co_await context_->SyncQueue.LockAsync(token);
+        co_await results_->YieldFilesAsync(yields ? handler : rival, yields ? rival->Uid() : handler->Uid());
+        if (yields)
+            co_return Next::Continue;
     }
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
     if (IsSkipped(*handler)) {

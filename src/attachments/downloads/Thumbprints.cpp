@@ -1,5 +1,6 @@
 #include "attachments/downloads/Thumbprints.h"
 
+#include "attachments/handlers/OwnedFiles.h"
 #include "foundation/logging/Log.h"
 #include "platform/files/IFileManager.h"
 #include "platform/images/IImageService.h"
@@ -17,7 +18,7 @@ QString WithoutLeadingDots(const QString& extension) {
 
 } // namespace
 
-Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
+Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file, QString uid) {
     thread_.Check();
     const QString extension = file.Extension().toLower();
     if (extension != u".png" && extension != u".jpg" && extension != u".jpeg" && extension != u".svg")
@@ -28,7 +29,7 @@ Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
                                                 CopyMode::Replace);
         co_return name;
     }
-    const QString name = file.DisplayName() + u".jpg"_s;
+    const QString name = OwnedFiles::Of(uid, file.Name()).Preview;
     co_await context_->Images()->ResizeFileToJpegAsync(
         file.FullName(), JoinPath(context_->ThumbnailDirectoryPath, name), ThumbnailSize, ThumbnailQuality);
     co_return name;
@@ -38,7 +39,7 @@ Task<std::optional<QString>> Thumbprints::CreateThumbprintOrNoneAsync(FileInfo f
     thread_.Check();
     std::exception_ptr failure;
     try {
-        co_return co_await CreateThumbprintAsync(std::move(file));
+        co_return co_await CreateThumbprintAsync(std::move(file), uid);
     } catch (...) {
         failure = std::current_exception();
     }

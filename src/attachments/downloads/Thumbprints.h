@@ -18,9 +18,10 @@ public:
 
     explicit Thumbprints(std::shared_ptr<AttachmentContext> context) : context_(std::move(context)) {}
 
-    /// The thumbnail's name in the thumbnail folder, or none for a file that is no picture. An older thumbnail of the
-    /// same name is replaced whole. Fails for a picture that cannot be read.
-    Task<std::optional<QString>> CreateThumbprintAsync(FileInfo file);
+    /// The name in the thumbnail folder of the thumbnail of `uid`'s file, or none for a file that is no picture: the
+    /// file itself where it is small or a drawing, else its scaled preview (`OwnedFiles`). An older thumbnail of
+    /// the same name is replaced whole. Fails for a picture that cannot be read.
+    Task<std::optional<QString>> CreateThumbprintAsync(FileInfo file, QString uid);
     /// The same, but a picture that cannot be decoded only goes without a preview, which is logged for `uid`: the file
     /// itself is fine to keep and to send.
     Task<std::optional<QString>> CreateThumbprintOrNoneAsync(FileInfo file, QString uid);

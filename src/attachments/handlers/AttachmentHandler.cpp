@@ -119,6 +119,12 @@ void AttachmentHandler::Fail(const TransferRetry::Failure& failure, DateTime now
         SetLastReportedQueuePosition(std::nullopt);
 }
 
+void AttachmentHandler::YieldFiles(DateTime now) {
+    Fail(TransferRetry::Refusal("AttachmentHandler_Name_Taken"), now);
+    SetFileName(QString());
+    SetThumbnailName(QString());
+}
+
 void AttachmentHandler::Interrupt() {
     SetTransferredSize(0);
     SetStatus(StatusTypes::Pending);

@@ -54,6 +54,9 @@ public:
     void Fail(const TransferRetry::Failure& failure, DateTime now);
     /// Its transfer was stopped with its queue, unpunished: it goes again from its place.
     void Interrupt();
+    /// A file that it would own is another attachment's (`OwnedFiles`): it fails for good with that reason and
+    /// owns no file any more, so that neither its transfers nor its clean-up reach the other's.
+    void YieldFiles(DateTime now);
     /// Its file stays on the server until someone opens it: one planned on demand, or one whose local file is gone to
     /// make room.
     void LeaveOnServer();

@@ -1,5 +1,6 @@
 #include "attachments/handlers/AttachmentHandlers.h"
 
+#include "attachments/handlers/OwnedFiles.h"
 #include "foundation/logging/Log.h"
 #include "framework/contracts/DbC.h"
 
@@ -56,8 +57,7 @@ QString AttachmentHandlers::KeyOf(const QString& uidOrFile) {
 }
 
 QStringList AttachmentHandlers::UidsOfFile(const QString& fileName) {
-    const QString name = QFileInfo(fileName).fileName();
-    return {KeyOf(name), name};
+    return OwnedFiles::UidsOf(QFileInfo(fileName).fileName());
 }
 
 std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(const QString& uid) const {
@@ -70,18 +70,23 @@ std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(cons
     return map_.value(KeyOf(uid));
 }
 
-std::shared_ptr<AttachmentHandler> AttachmentHandlers::HolderOfFile(const QString& fileName, const QString& uid) const {
+std::shared_ptr<AttachmentHandler> AttachmentHandlers::RivalOf(const QString& uid, const QString& fileName) const {
     thread_.Check();
-    // A file is named by its uid and the extension after it, so only the uids that the name begins with, up to one of
-    // its dots or whole, can hold it: a lookup for each, and no walk through the map.
-    for (qsizetype end = fileName.size(); end > 0; end = fileName.lastIndexOf(u'.', end - 1)) {
-        const QString candidate = fileName.left(end);
-        if (candidate == uid)
-            continue;
-        const auto holder = map_.constFind(candidate);
-        if (holder != map_.cend() && !(*holder)->FileName().isEmpty() &&
-            QFileInfo((*holder)->FileName()).fileName() == fileName)
-            return *holder;
+    const OwnedFiles files = OwnedFiles::Of(uid, fileName);
+    if (files.File.isEmpty())
+        return nullptr;
+    // Every name that a handler owns begins with its uid up to a dot, so only the uids that one of these names begins
+    // with can own it: a lookup for each, and no walk through the map.
+    QStringList names = files.Thumbnails();
+    names.append(files.File);
+    for (const QString& name : names) {
+        for (const QString& candidate : OwnedFiles::UidsOf(name)) {
+            if (candidate == uid)
+                continue;
+            const auto holder = map_.constFind(candidate);
+            if (holder != map_.cend() && OwnedFiles::Of(candidate, (*holder)->FileName()).Meets(files))
+                return *holder;
+        }
     }
     return nullptr;
 }

@@ -34,9 +34,10 @@ public:
     /// The handler of a uid, also of a file name made of it and an extension, or of a full path to such a file; null
     /// when there is none.
     std::shared_ptr<AttachmentHandler> GetAttachmentHandler(const QString& uid) const;
-    /// The handler other than that of `uid` whose file in the attachments folder is `fileName`; null when there is
-    /// none. Two records can ask for one file, as "X" with the extension "log" and "X.log" with none do.
-    std::shared_ptr<AttachmentHandler> HolderOfFile(const QString& fileName, const QString& uid) const;
+    /// The handler other than that of `uid` that owns one of the files (`OwnedFiles`) that `uid` would own with
+    /// its file `fileName`; null when there is none. Two records can ask for one name, as "X" with the extension "log"
+    /// and "X.log" with none do, or "X" with the extension "png" and "X.jpg", whose previews are both "X.jpg".
+    std::shared_ptr<AttachmentHandler> RivalOf(const QString& uid, const QString& fileName) const;
     /// As many as given, in their order; an unknown one is null and logged.
     std::vector<std::shared_ptr<AttachmentHandler>> GetAttachmentHandlers(const QStringList& uids) const;
     /// The same, after the change that is under way.
@@ -50,8 +51,8 @@ public:
 
     /// The uid that a file name or path of an attachment file stands for.
     static QString KeyOf(const QString& uidOrFile);
-    /// The uids that a file of the attachments folder may belong to: its name without its last extension, or its whole
-    /// name, for a file without an extension whose uid holds a dot.
+    /// The uids that a file of the attachments or thumbnails folder may belong to: its name cut at each of its dots,
+    /// and whole (`OwnedFiles::UidsOf`).
     static QStringList UidsOfFile(const QString& fileName);
 
 private:

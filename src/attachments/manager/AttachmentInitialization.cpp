@@ -1,8 +1,12 @@
 #include "attachments/manager/AttachmentInitialization.h"
 
+#include "attachments/handlers/OwnedFiles.h"
+#include "attachments/manager/HandlerPersistence.h"
 #include "auth/facades/IAuthenticationManager.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/Timers.h"
 #include "platform/files/IFileManager.h"
@@ -89,13 +93,37 @@ Task<> AttachmentInitialization::InitAsync() {
     std::ranges::sort(order);
     const bool isSalesforce =
         co_await context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce);
+    std::vector<HandlerPtr> restored;
     for (const auto& [position, index] : order) {
         const AttachmentHandlerRecord& record = stored[index];
         const HandlerPtr handler = AttachmentHandler::FromRecord(record, context_->Owner);
         handler->Id = ids.value(record.Uid);
         co_await RestoreAsync(handler, isSalesforce);
+        restored.push_back(handler);
     }
+    co_await SettleSharedFilesAsync(std::move(restored));
     Log::LogInfo("Initialization of attachments finished.");
+}
+
+Task<> AttachmentInitialization::SettleSharedFilesAsync(std::vector<HandlerPtr> restored) {
+    HandlerPersistence persistence(context_);
+    for (const HandlerPtr& handler : restored) {
+        if (!context_->Handlers.Keeps(handler))
+            continue;
+        const HandlerPtr rival = context_->Handlers.RivalOf(handler->Uid(), handler->FileName());
+        if (!rival)
+            continue;
+        const bool yields = OwnedFiles::Precedes(rival->Uid(), handler->Uid());
+        const HandlerPtr loser = yields ? handler : rival;
+        const QString keeper = yields ? rival->Uid() : handler->Uid();
+        Log::LogError("The stored attachment {} shares a file with the attachment {}, which keeps it; {} is refused "
+                      "for good.",
+                      loser->Uid(), keeper, loser->Uid());
+        loser->YieldFiles(Service::DateTimeService->Now());
+        context_->DownloadQueue->Remove(loser);
+        context_->DownloadThumbnailsQueue->Remove(loser);
+        co_await persistence.UpdateAttachmentHandlerAsync(loser);
+    }
 }
 
 Task<> AttachmentInitialization::RestoreAsync(HandlerPtr handler, bool isSalesforce) {

@@ -25,6 +25,9 @@ public:
 
 private:
     Task<> RestoreAsync(HandlerPtr handler, bool isSalesforce);
+    /// Rows stored before one file was one attachment's can share one: of two, the first by
+    /// `OwnedFiles::Precedes` keeps it, and the other is refused for good with its reason and leaves its queues.
+    Task<> SettleSharedFilesAsync(std::vector<HandlerPtr> restored);
 
     const std::shared_ptr<AttachmentContext> context_;
 };

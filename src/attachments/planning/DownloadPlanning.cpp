@@ -1,6 +1,7 @@
 #include "attachments/planning/DownloadPlanning.h"
 
 #include "attachments/backends/FileNames.h"
+#include "attachments/handlers/OwnedFiles.h"
 #include "attachments/manager/AttachmentTransfers.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "attachments/planning/ICustomizingAttachmentsInternal.h"
@@ -42,27 +43,39 @@ QString Shown(const std::optional<QString>& text) {
     return text.value_or(QString());
 }
 
-/// The name of an attachment's file: its uid, and its extension after one dot.
-QString FileNameOf(const QString& uid, const QString& extension) {
-    const QString bare = extension.startsWith(u'.') ? extension.mid(1) : extension;
-    return bare.isEmpty() ? uid : uid + u'.' + bare;
-}
-
-/// Of the records of one pass that ask for one file, the one that gets it: the shortest uid, which is the one that
-/// keeps its extension apart, whatever order the records come in, on every device alike.
-QHash<QString, QString> FirstClaims(const std::vector<DatabaseRecord>& records) {
-    QHash<QString, QString> claims;
+/// Of the records of one pass that ask for one name (`OwnedFiles`), each yields to the one that keeps it: in the
+/// order of `OwnedFiles::Precedes`, a record keeps its files unless a handler or an earlier record of the pass owns
+/// one of them, so that the order in which records come changes nothing.
+QHash<QString, DownloadPlanning::Yield> YieldsOf(const std::vector<DatabaseRecord>& records,
+                                                 const AttachmentHandlers& handlers) {
+    std::vector<std::pair<QString, OwnedFiles>> claimants;
     for (const DatabaseRecord& record : records) {
         const Value& extension = record.DatabaseFields.At(u"FileExtension");
         // Only a record whose planning gets as far as its file name claims one.
-        if (!record.DatabaseFields.At(u"ContentSize").IsInteger() || !extension.IsString() ||
-            !record.DatabaseFields.At(u"Id").IsString())
+        if (handlers.ContainsAttachmentHandler(record.Uid) || !record.DatabaseFields.At(u"ContentSize").IsInteger() ||
+            !extension.IsString() || !record.DatabaseFields.At(u"Id").IsString())
             continue;
-        QString& first = claims[FileNameOf(record.Uid, extension.AsString())];
-        if (first.isNull() || record.Uid < first)
-            first = record.Uid;
+        const QString fileName = OwnedFiles::FileNameOf(record.Uid, extension.AsString());
+        if (!AttachmentFileNameRefusal(fileName) && !handlers.RivalOf(record.Uid, fileName))
+            claimants.emplace_back(record.Uid, OwnedFiles::Of(record.Uid, fileName));
     }
-    return claims;
+    std::ranges::sort(claimants, OwnedFiles::Precedes, &std::pair<QString, OwnedFiles>::first);
+    // Each claimed name by its folder, and the uid that keeps it.
+    QHash<QString, QString> kept;
+    QHash<QString, DownloadPlanning::Yield> yields;
+    for (const auto& [uid, files] : claimants) {
+        QStringList names{u"attachments/"_s + files.File};
+        for (const QString& thumbnail : files.Thumbnails())
+            names.append(u"thumbnails/"_s + thumbnail);
+        const auto taken = std::ranges::find_if(names, [&](const QString& name) { return kept.contains(name); });
+        if (taken != names.end()) {
+            yields.insert(uid, {.Keeper = kept.value(*taken), .Name = taken->section(u'/', 1)});
+            continue;
+        }
+        for (const QString& name : names)
+            kept.insert(name, uid);
+    }
+    return yields;
 }
 
 } // namespace
@@ -86,13 +99,13 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     const std::shared_ptr<const BusinessModel> model = co_await context_->Database->GetBusinessModelDefinitionAsync();
     const bool isSalesforce =
         co_await context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce);
-    const QHash<QString, QString> claims = FirstClaims(records);
+    const QHash<QString, Yield> yields = YieldsOf(records, context_->Handlers);
     for (const DatabaseRecord& record : records) {
         // A script may take its time over each record: a logout does not wait for the rest.
         if (context_->Session != session)
             co_return;
         try {
-            anyChange = co_await PlanAsync(record, model, isSalesforce, claims) || anyChange;
+            anyChange = co_await PlanAsync(record, model, isSalesforce, yields) || anyChange;
         } catch (...) {
             Log::LogErrorException(std::current_exception(),
                                    u"Failed to create an attachment handler for "_s + record.Uid + u'.');
@@ -105,7 +118,7 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
 }
 
 Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model,
-                                       bool isSalesforce, QHash<QString, QString> claims) {
+                                       bool isSalesforce, QHash<QString, Yield> yields) {
     const QString uid = record.Uid;
     if (context_->Handlers.ContainsAttachmentHandler(uid))
         co_return false;
@@ -131,18 +144,23 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
     }
     // The uid names the file on the device. One that cannot fails this attachment alone, for good, and says why on
     // its card; it never reaches the file layer.
-    const QString fileName = FileNameOf(uid, *extension);
+    const QString fileName = OwnedFiles::FileNameOf(uid, *extension);
     if (const std::optional<QString> refusal = AttachmentFileNameRefusal(fileName)) {
         co_await AddRefusedAsync(uid, *extension, *id, *size, "AttachmentHandler_Name_Refused",
                                  u"Its uid cannot name a file: "_s + *refusal);
         co_return false;
     }
-    // One file is one record's: the one already holding the name keeps it, else the pass's first claim.
-    const std::shared_ptr<AttachmentHandler> holder = context_->Handlers.HolderOfFile(fileName, uid);
-    const QString fileOwner = holder ? holder->Uid() : claims.value(fileName, uid);
-    if (fileOwner != uid) {
+    // One file is one record's: the handler already holding a name keeps it, else the pass's first claim.
+    std::optional<Yield> yield;
+    if (const std::shared_ptr<AttachmentHandler> holder = context_->Handlers.RivalOf(uid, fileName))
+        yield =
+            Yield{.Keeper = holder->Uid(),
+                  .Name = OwnedFiles::Of(holder->Uid(), holder->FileName()).SharedName(OwnedFiles::Of(uid, fileName))};
+    else if (yields.contains(uid))
+        yield = yields.value(uid);
+    if (yield) {
         co_await AddRefusedAsync(uid, *extension, *id, *size, "AttachmentHandler_Name_Taken",
-                                 Format("Its file {} is that of the attachment {}", fileName, fileOwner));
+                                 Format("Its file {} is that of the attachment {}", yield->Name, yield->Keeper));
         co_return false;
     }
     const HandlerPtr handler =
@@ -186,9 +204,9 @@ Task<> DownloadPlanning::AddRefusedAsync(QString uid, QString extension, QString
     Log::LogError("Failed to create an attachment handler for {}. {}.", uid, reason);
     // No file name: nothing on the device is this attachment's, and nothing joins its uid to a path or takes the
     // file of another.
-    const HandlerPtr handler = Quillmark::Make<AttachmentHandler>(uid, FileNameOf(uid, extension), Status::Error,
-                                                                  AttachmentHandler::DirectionTypes::Download,
-                                                                  std::nullopt, extension, context_->Owner);
+    const HandlerPtr handler = Quillmark::Make<AttachmentHandler>(
+        uid, OwnedFiles::FileNameOf(uid, extension), Status::Error, AttachmentHandler::DirectionTypes::Download,
+        std::nullopt, extension, context_->Owner);
     handler->Id = id;
     handler->SetTotalSize(size);
     handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);

@@ -28,11 +28,16 @@ public:
     /// One planning pass; returns once the download queue's new order is saved.
     Task<> UpdateDownloadQueueAsync();
 
+    /// A record of the pass that asks for a name that another keeps: the other's uid, and the name.
+    struct Yield {
+        QString Keeper;
+        QString Name;
+    };
+
 private:
-    /// Whether it queued a download.
-    /// `claims` gives, for each file that the pass's records ask for, the uid of the one that gets it.
+    /// Whether it queued a download. `yields` gives the records of the pass that yield a name to another.
     Task<bool> PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model, bool isSalesforce,
-                         QHash<QString, QString> claims);
+                         QHash<QString, Yield> yields);
     /// A handler that failed for good, because its file could not be named or is another's; `reason` is for the log.
     Task<> AddRefusedAsync(QString uid, QString extension, QString id, qint64 size, const char* messageKey,
                            QString reason);

@@ -15,7 +15,9 @@ HubValueException::HubValueException(const QString& type, const QString& uid, co
                                      std::exception_ptr conversion)
     : Exception(u"The hub sent a value that its field cannot hold: "_s + SummaryOf(type, uid, field, conversion),
                 conversion),
-      summary_(SummaryOf(type, uid, field, conversion)) {}
+      summary_(SummaryOf(type, uid, field, conversion)),
+      type_(type),
+      uid_(uid) {}
 
 const HubValueException* HubValueException::Find(std::exception_ptr error) {
     while (error) {

@@ -12,12 +12,17 @@ public:
 
     /// "TimeEntry 'TimeEntry-1', field 'Minutes': 'ninety' is not a whole number.", for the user and the office.
     const QString& Summary() const { return summary_; }
+    /// The type of the record, which may differ from that of the answer that holds it.
+    const QString& Type() const { return type_; }
+    const QString& Uid() const { return uid_; }
 
     /// The first such error in `error` or in its inner errors; null when there is none.
     static const HubValueException* Find(std::exception_ptr error);
 
 private:
     QString summary_;
+    QString type_;
+    QString uid_;
 };
 
 } // namespace Korvid

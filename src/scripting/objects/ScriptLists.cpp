@@ -79,6 +79,10 @@ QString PageInWords() {
 
 } // namespace
 
+QString MemberInWords(const QString& member) {
+    return Format("{}'{}'{}", PageInWords(), member, OwnerInWords());
+}
+
 void TellSkipped(const QString& member, const QString& expected, const Value& value) {
     WarnAuthorOnce(Format("{}'{}'{} must be {}; it is {}, and is skipped.", PageInWords(), member, OwnerInWords(),
                           expected, DescribeScriptValue(value)));

@@ -65,6 +65,10 @@ std::optional<ValueList> ReadIfList(const Value& value, const QString& member, E
 /// and is skipped: for the entry of a list whose kind depends on its place in it, or on more than its kind.
 void TellSkipped(const QString& member, const QString& expected, const Value& value);
 
+/// "Page 'orders': 'readOnly' of the textEdit 'note'": the member `member` of the innermost place, to begin a line of
+/// the log that says what became of it.
+QString MemberInWords(const QString& member);
+
 /// The text `value` of the member `member`, such as an id, where a page takes one that is missing for none and goes
 /// on: none too for a value of another kind, which is logged once at Warn with the place, worded as a typed read
 /// words the mismatch, so that the author learns why the thing has no id.

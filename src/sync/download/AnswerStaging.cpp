@@ -63,18 +63,21 @@ Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString business
         laps.Lap();
         co_await gate_->WaitIfSyncIsSuspendedAsync(token);
         next = ReadChunkAsync(parserThread_, reader, *attempt);
-        co_await WriteChunkAsync(businessObjectType, std::move(chunk), token);
+        co_await WriteChunkAsync(businessObjectType, std::move(chunk), attempt);
         laps.Lap();
         attempt->Progress[businessObjectType] += count;
         numberOfRecords += count;
     }
 
-    co_await WriteMarkAsync(businessObjectType, reader->Body().Timestamp, token);
+    co_await WriteMarkAsync(businessObjectType, reader->Body().Timestamp, attempt);
     Log::LogInfo("Processed and saved a total of {} record(s) for '{}'.", numberOfRecords, businessObjectType);
     co_return reader->Body();
 }
 
-Task<> AnswerStaging::WriteChunkAsync(QString businessObjectType, RecordChunk chunk, CancellationToken token) {
+Task<> AnswerStaging::WriteChunkAsync(QString businessObjectType, RecordChunk chunk,
+                                      std::shared_ptr<DownloadAttempt> attempt) {
+    const CancellationToken token = attempt->Token;
+    const AsyncLockGuard pass = attempt->Fence.Enter();
     auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token);
     try {
         if (!chunk.ToBeUpserted.empty())
@@ -88,7 +91,10 @@ Task<> AnswerStaging::WriteChunkAsync(QString businessObjectType, RecordChunk ch
     }
 }
 
-Task<> AnswerStaging::WriteMarkAsync(QString businessObjectType, QString mark, CancellationToken token) {
+Task<> AnswerStaging::WriteMarkAsync(QString businessObjectType, QString mark,
+                                     std::shared_ptr<DownloadAttempt> attempt) {
+    const CancellationToken token = attempt->Token;
+    const AsyncLockGuard pass = attempt->Fence.Enter();
     if (mark.isNull())
         Log::LogWarn("The hub server's answer for '{}' has no timestamp: the next run downloads everything again.",
                      businessObjectType);

@@ -4,6 +4,7 @@
 #include "framework/tasks/BackgroundTaskQueue.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/ThreadAffinity.h"
+#include "framework/tasks/WorkFence.h"
 #include "hub/models/QueryHubDataResponseBody.h"
 #include "sync/download/DownloadRequest.h"
 #include "sync/download/PreservedResponses.h"
@@ -23,6 +24,9 @@ struct DownloadAttempt {
     /// Those of the answers that have been stored.
     HighWaterMarks NewMarks = {};
     int UnfinishedResponses = 0;
+    /// Every write of the attempt passes it. Closed when the attempt ends, also while a type that ignored the
+    /// cancellation still runs: what that type would write later is turned away before it reaches the database.
+    WorkFence Fence = {};
 };
 
 /// Stores preserved answers as temporary rows, parsing one chunk while the database writes the one before.
@@ -38,8 +42,8 @@ public:
                                                      std::shared_ptr<DownloadAttempt> attempt);
 
 private:
-    Task<> WriteChunkAsync(QString businessObjectType, RecordChunk chunk, CancellationToken token);
-    Task<> WriteMarkAsync(QString businessObjectType, QString mark, CancellationToken token);
+    Task<> WriteChunkAsync(QString businessObjectType, RecordChunk chunk, std::shared_ptr<DownloadAttempt> attempt);
+    Task<> WriteMarkAsync(QString businessObjectType, QString mark, std::shared_ptr<DownloadAttempt> attempt);
 
     const std::shared_ptr<IDatabaseManagerSync> database_;
     const std::shared_ptr<PreservedResponses> preserved_;

@@ -33,11 +33,12 @@ DownloadProgress ReadProgress(const Value& stored) {
 }
 
 Task<> WriteAnswerAsync(std::shared_ptr<IFileManager> files, std::shared_ptr<HttpBody> answer, QString tempPath,
-                        QString targetPath, CancellationToken token) {
+                        QString targetPath, CancellationToken token, std::shared_ptr<WorkFence> fence) {
     // No flush to the disk: what a power cut leaves of the file fails to parse, and is then fetched again.
     try {
         const auto file = files->OpenFile(tempPath, FileMode::Create, FileAccess::Write);
         co_await answer->CopyToAsync(*file, token);
+        const AsyncLockGuard pass = fence ? fence->Enter() : AsyncLockGuard();
         files->RenameFile(tempPath, targetPath);
     } catch (...) {
         files->DeleteFileSafe(tempPath);
@@ -119,14 +120,14 @@ bool PreservedResponses::Contains(const QString& businessObjectType) const {
 }
 
 Task<> PreservedResponses::PreserveToFileSystemAsync(QString businessObjectType, std::shared_ptr<HttpBody> answer,
-                                                     CancellationToken token) {
+                                                     CancellationToken token, std::shared_ptr<WorkFence> fence) {
     thread_.Check();
     const QString targetPath = PathOf(businessObjectType);
     const QString tempPath = PathOf(businessObjectType, u"Temp_"_s);
     Log::LogInfo("Preserving response for '{}' to local file system", businessObjectType);
     try {
         co_await Executor::Pool()->RunAsync(
-            std::bind(WriteAnswerAsync, files_, std::move(answer), tempPath, targetPath, token));
+            std::bind(WriteAnswerAsync, files_, std::move(answer), tempPath, targetPath, token, std::move(fence)));
     } catch (...) {
         if (!token.IsCancellationRequested()) {
             Log::LogErrorException(std::current_exception(),

@@ -3,6 +3,7 @@
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
+#include "framework/tasks/WorkFence.h"
 
 #include <QMap>
 
@@ -35,9 +36,10 @@ public:
     // These throw `ArgumentException` for a type whose name would lead out of the folder.
 
     bool Contains(const QString& businessObjectType) const;
-    /// The file gets its name only when it is complete. A failure leaves the other types' answers alone.
+    /// The file gets its name only when it is complete, and only while `fence` (if any) lets it through. A failure
+    /// leaves the other types' answers alone.
     Task<> PreserveToFileSystemAsync(QString businessObjectType, std::shared_ptr<HttpBody> answer,
-                                     CancellationToken token);
+                                     CancellationToken token, std::shared_ptr<WorkFence> fence = {});
     std::unique_ptr<QIODevice> Open(const QString& businessObjectType) const;
 
     /// Never fails.

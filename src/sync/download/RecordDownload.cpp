@@ -1,5 +1,6 @@
 #include "sync/download/RecordDownload.h"
 
+#include "data/conversion/HubValueException.h"
 #include "database/facades/IDatabaseManagerSync.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DatabaseExceptions.h"
@@ -14,12 +15,23 @@
 namespace Korvid {
 namespace {
 
-/// Gives what the tasks ended with: the first real failure, else a cancellation, else null.
-Task<std::exception_ptr> OutcomeOfAsync(std::vector<Task<>> tasks, CancellationToken token) {
+/// Gives what the tasks ended with: the first real failure, else a cancellation, else null. Once cancelled it waits for
+/// the tasks a while, then closes the attempt's fence: it ends once the writes under way have ended, and whatever a
+/// task that still runs would write later is turned away, so nothing of this attempt reaches the next one.
+Task<std::exception_ptr> OutcomeOfAsync(std::vector<Task<>> tasks, std::shared_ptr<DownloadAttempt> attempt) {
     const Task<> allRequests = WhenAll(tasks);
-    co_await ErrorOf(WithCancellation(allRequests, token));
+    co_await ErrorOf(WithCancellation(allRequests, attempt->Token));
     if (!allRequests.IsCompleted())
         co_await ErrorOf(WithTimeout(allRequests, RecordDownload::CancellationPatience));
+    const bool isAbandoned = !allRequests.IsCompleted();
+    const QString message =
+        u"Sync cancelled, but business object handler tasks did not cancel in time. Some may be hung."_s;
+    if (isAbandoned)
+        Log::LogInfo(message);
+    const Task<> closed = attempt->Fence.CloseAsync();
+    if (!closed.IsCompleted())
+        Log::LogInfo("Waiting for the writes under way before the download ends.");
+    co_await closed;
 
     if (const auto failed = std::ranges::find_if(tasks, &Task<>::IsFaulted); failed != tasks.end()) {
         // Only the first failure goes up, so the others are written here with their cause.
@@ -28,11 +40,8 @@ Task<std::exception_ptr> OutcomeOfAsync(std::vector<Task<>> tasks, CancellationT
                 Log::LogWarn("Another type failed as well. {}", Describe(other.Error()));
         co_return failed->Error();
     }
-    if (allRequests.IsCompleted())
+    if (!isAbandoned)
         co_return allRequests.Error();
-    const QString message =
-        u"Sync cancelled, but business object handler tasks did not cancel in time. Some may be hung."_s;
-    Log::LogInfo(message);
     co_return std::make_exception_ptr(OperationCanceledException(message));
 }
 
@@ -89,7 +98,7 @@ Task<> RecordDownload::RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt,
     for (const QString& type : attempt->Request.Model->DataModel().Keys())
         types.push_back(LoadTypeAsync(type, attempt));
 
-    const std::exception_ptr error = co_await OutcomeOfAsync(std::move(types), attempt->Token);
+    const std::exception_ptr error = co_await OutcomeOfAsync(std::move(types), attempt);
     if (!error)
         Log::LogInfo("All business objects were processed. Cleanup preserved responses");
     if (IsCancellation(error))
@@ -139,6 +148,8 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
 
         const QueryHubDataResponseBody answer =
             co_await staging_.StoreRecordsAsync(businessObjectType, std::move(input), attempt);
+        // The verdicts outlive the attempt: one that ended meanwhile must not overwrite the word of a later one.
+        const AsyncLockGuard pass = attempt->Fence.Enter();
         Log::LogInfo("Stored Records for '{}'", businessObjectType);
         // Only now: a completed block is no longer replayed, so its effect has to be among the stored rows.
         verdicts_->Add(businessObjectType, pendingBlocks, answer.StatusUpdates);
@@ -148,8 +159,13 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {
-        // Which type failed; its cause is written once, where the run's failure is mapped.
-        Log::LogError("Failed to load '{}'", businessObjectType);
+        // What failed; its cause is written once, where the run's failure is mapped. An answer holds the records of
+        // the types below its own, so a record that could not be read is named by its own type.
+        if (const HubValueException* value = HubValueException::Find(std::current_exception()))
+            Log::LogError("Failed to load '{}' '{}' of the answer for '{}'", value->Type(), value->Uid(),
+                          businessObjectType);
+        else
+            Log::LogError("Failed to load '{}'", businessObjectType);
         throw;
     }
 }
@@ -162,6 +178,7 @@ Task<std::unique_ptr<QIODevice>> RecordDownload::FetchAsync(QString businessObje
     if (request.Action == SynchronizationAction::Full && !request.HighWaterMarks.contains(businessObjectType)) {
         // A full answer reports no deletions, so rows that a failed run left behind would be adopted as if they
         // existed.
+        const AsyncLockGuard pass = attempt->Fence.Enter();
         auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token);
         co_await database_->BeginFullDownloadAsync(businessObjectType);
         co_await transaction.CommitAsync();
@@ -170,8 +187,8 @@ Task<std::unique_ptr<QIODevice>> RecordDownload::FetchAsync(QString businessObje
     std::shared_ptr<HttpBody> answer = co_await RequestAsync(businessObjectType, pendingBlocks, attempt);
     if (!preserved_->CanPreserve())
         co_return OpenMemoryStream(co_await answer->ReadAllAsync(token));
-    const std::exception_ptr failure =
-        co_await ErrorOf(preserved_->PreserveToFileSystemAsync(businessObjectType, std::move(answer), token));
+    const std::exception_ptr failure = co_await ErrorOf(preserved_->PreserveToFileSystemAsync(
+        businessObjectType, std::move(answer), token, std::shared_ptr<WorkFence>(attempt, &attempt->Fence)));
     if (!failure)
         co_return preserved_->Open(businessObjectType);
     // A file that could not be written costs a second question, whose answer is then read from memory; any other

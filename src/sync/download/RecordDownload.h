@@ -16,7 +16,7 @@ class RecordDownload : public LifetimeBound {
 public:
     /// How often a download is repeated while the hub server says that it has more.
     static constexpr int AttemptsUpperBound = 3;
-    /// How long a cancelled download waits for its types before it abandons them.
+    /// How long a cancelled download waits for its types before it fences them off and ends.
     static constexpr std::chrono::seconds CancellationPatience{10};
 
     RecordDownload(std::shared_ptr<IDatabaseManagerSync> database, std::shared_ptr<IHubServerClientAdapter> hub,

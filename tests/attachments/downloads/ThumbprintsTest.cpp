@@ -35,7 +35,7 @@ protected:
         return folder_.filePath(name);
     }
     std::optional<QString> Make(const QString& path) {
-        return Await(thumbprints_.CreateThumbprintAsync(FileInfo(path)));
+        return Await(thumbprints_.CreateThumbprintAsync(FileInfo(path), QFileInfo(path).completeBaseName()));
     }
     QString Thumbnail(const QString& name) const { return JoinPath(context_->ThumbnailDirectoryPath, name); }
 

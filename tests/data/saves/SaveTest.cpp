@@ -39,8 +39,9 @@ TEST_F(SaveTest, AThrowingChangingHandlerIsLoggedAndWithholdsThatChangedEvent) {
 
     fails = false;
     data.Save(SetSubject("Leak"));
-    EXPECT_EQ(changing.size(), 2);
+    // The events come in a later turn of the script thread, which taking the changes waits for.
     EXPECT_EQ(data.TakeChanges(), std::vector{orderChanged});
+    EXPECT_EQ(changing.size(), 2);
 }
 
 TEST_F(SaveTest, FiveSavesWithinASecondAskForOneSynchronization) {
@@ -168,7 +169,7 @@ TEST_F(SaveTest, ASaveThatKeepsWritingIsNeverCutOffThoughTheSynchronizationWaits
     const TaskCompletionSource<> registered;
     data.Attachments->Registering = registered.GetTask();
     data.Js.Run("attaching = writer.addAttachmentAsync(await load('Order', 'o1'), { $type: '_attachment' }, 'a.jpg')");
-    data.Settle();
+    Await(data.Attachments->RegisteringReached.GetTask());
     timers.Advance(2 * SaveTransactions::IdleLimit);
     registered.SetCompleted();
     data.Js.Run("await attaching");
@@ -364,6 +365,7 @@ TEST_F(SaveTest, WhatASaveCalledBeforeItWasRolledBackOnItsBehalfIsRefusedOnceIts
     const TaskCompletionSource<> registered;
     data.Attachments->Registering = registered.GetTask();
     data.Js.Run("attaching = writer.addAttachmentAsync(await load('Order', 'o1'), { $type: '_attachment' }, 'a.jpg')");
+    Await(data.Attachments->RegisteringReached.GetTask());
     data.Js.Run("late = writer.updateAsync(part, { Name: 'Valve' }).then(() => 'written', error => error.message)");
     data.Js.Run("proceed()");
     data.Settle();

@@ -3,6 +3,7 @@
 #include "framework/tasks/AsyncReaderWriterLock.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "framework/tasks/WorkFence.h"
 #include "support/core/Await.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,21 @@ TEST(AsyncReaderWriterLock, AWaitingWriterHoldsBackReadersUntilItIsDoneOrCancell
     EXPECT_FALSE(thirdReader.IsCompleted());
     writer.Result().Release();
     EXPECT_TRUE(thirdReader.IsCompletedSuccessfully());
+}
+
+TEST(WorkFence, ClosesOnceTheWorkThatPassedHasEndedAndTurnsAwayAllLaterWork) {
+    WorkFence fence;
+    AsyncLockGuard first = fence.Enter();
+    AsyncLockGuard second = fence.Enter();
+
+    const Task<> closed = fence.CloseAsync();
+    EXPECT_THROW((void)fence.Enter(), OperationCanceledException);
+    first.Release();
+    EXPECT_FALSE(closed.IsCompleted());
+    second.Release();
+    EXPECT_NO_THROW(Await(closed));
+    EXPECT_NO_THROW(Await(fence.CloseAsync()));
+    EXPECT_THROW((void)fence.Enter(), OperationCanceledException);
 }
 
 TEST(AsyncEvent, ReleasesWaitersFromSetUntilReset) {

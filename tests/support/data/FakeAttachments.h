@@ -3,6 +3,7 @@
 #include "data/facades/IDataAttachments.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
+#include "framework/tasks/TaskCompletionSource.h"
 
 namespace Korvid {
 
@@ -20,8 +21,10 @@ public:
         if (fileName == u"missing")
             throw InvalidOperationException(Format("Provided file does not exist. File: '{}'", fileName));
         Uploads.append(fileName);
-        if (Registering)
+        if (Registering) {
+            RegisteringReached.TrySetCompleted();
             co_await *Registering;
+        }
         co_return AttachmentUpload{Format("u{}", Uploads.size()), fileName.section(u'.', -1), true};
     }
     void WithdrawUpload(const QString& uid) override { Withdrawn.append(uid); }
@@ -33,6 +36,8 @@ public:
     bool IdentifiesLinksByTheirEnds = false;
     /// What registering a file waits for, as on a slow disk.
     std::optional<Task<>> Registering;
+    /// Completes once a registration waits for `Registering`: the write has reached the disk's turn.
+    TaskCompletionSource<> RegisteringReached;
 
     /// The handlers, by uid.
     AttachmentFiles Files;

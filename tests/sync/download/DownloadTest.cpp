@@ -192,6 +192,18 @@ TEST_F(DownloadTest, AValueThatNoColumnHoldsFailsThePartOfTheRunThatHoldsItAsAFa
     }
 }
 
+// The answer for the orders holds their time entries: the stage's line names the record that failed, not the answer.
+TEST_F(DownloadTest, AValueThatFailsInAnAnswerOfAnotherTypeNamesItsOwnRecord) {
+    backend.Faults().Next(Queries("Order"), Fault::Rewritten([](QByteArray body) {
+                              return WithFirstValue(std::move(body), "Minutes", R"("ninety")");
+                          }));
+    EXPECT_THROW(Download(), HubValueException);
+    const QStringList lines = log.Messages().filter(u"Failed to load"_s);
+    ASSERT_EQ(lines.size(), 1) << log.Text(LogLevel::Error);
+    EXPECT_TRUE(lines[0].startsWith(u"Failed to load 'TimeEntry' 'TimeEntry-"_s)) << lines[0];
+    EXPECT_TRUE(lines[0].endsWith(u"' of the answer for 'Order'"_s)) << lines[0];
+}
+
 TEST_F(DownloadTest, ARecordThatComesTwiceInOneAnswerEndsAsItsLaterCopySays) {
     Sync(Full);
     const auto downloadWith = [&](const char* first, const char* second) {
@@ -437,6 +449,35 @@ TEST_F(DownloadTest, ATypeThatIgnoresTheCancellationIsAbandoned) {
     timers.Advance(RecordDownload::CancellationPatience);
     EXPECT_THROWS(Await(download), OperationCanceledException, "Some may be hung.");
     mayGoOn.TrySetCompleted();
+}
+
+TEST_F(DownloadTest, ACancelledRunEndsOnlyAfterTheWriteUnderWayAndTheNextRunFindsNothingOfItLater) {
+    ManualTimers timers;
+    const TaskCompletionSource<> isWriting, mayGoOn;
+    // Holds the database thread after a chunk's rows went in and before its commit, past every cancellation check.
+    log.When("Database upsert took", [=] {
+        isWriting.TrySetCompleted();
+        mayGoOn.GetTask().WaitFor(TestPatience);
+    });
+    const CancellationSource cancellation;
+    const Task<> download = StartDownloadAsync(Request(Delta), cancellation.Token());
+    Await(isWriting.GetTask());
+    cancellation.Cancel();
+    timers.WaitForDelay(RecordDownload::CancellationPatience);
+    timers.Advance(RecordDownload::CancellationPatience);
+
+    WaitUntil([&] { return download.IsCompleted() || log.Contains("Waiting for the writes under way"); });
+    EXPECT_FALSE(download.IsCompleted()) << "the run ended while its write could still commit";
+    mayGoOn.TrySetCompleted();
+    EXPECT_THROWS(Await(download), OperationCanceledException, "Some may be hung.");
+    const qint64 writtenByTheRun = RowCount(LocalStatus::Upserted);
+    EXPECT_GT(writtenByTheRun, 0);
+
+    Await(OnSyncThread([] {}));
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), writtenByTheRun);
+    Sync();
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+    EXPECT_EQ(log.Text(LogLevel::Warn), "");
 }
 
 TEST(PreservedResponses, RefusesATypeNameThatLeadsOutOfItsFolder) {

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "scripting/errors/ScriptOptionException.h"
+#include "scripting/objects/ScriptLists.h"
 #include "scripting/objects/UnrepresentableValue.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ bool ReadOnlyFlag::Of(const Value& value, const QString& name) {
         const bool nonFinite = value.IsNumber() && !std::isfinite(value.AsDouble());
         const Value named = nonFinite ? UnrepresentableValue::OfNonFinite(value.AsDouble()) : value;
         const QString shown = UnrepresentableValue::Of(named) ? DescribeScriptValue(named) : Excerpt(value);
-        Log::LogWarn("An edit's {} takes true or false; {} counts as false.", name, shown);
+        Log::LogWarn("{} takes true or false; {} counts as false.", ScriptLists::MemberInWords(name), shown);
     }
     return false;
 }

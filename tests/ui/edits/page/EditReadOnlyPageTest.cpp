@@ -49,10 +49,15 @@ TEST_F(EditReadOnlyPageTest, AReadOnlyThatIsNoFlagLeavesEveryEditWhole) {
          {std::pair{u"textEdit:text"_s, u"textEdit"_s}, std::pair{u"numericEdit:number"_s, u"numericEdit"_s},
           std::pair{u"durationEdit:duration"_s, u"durationEdit"_s}})
         EXPECT_FALSE(window.Find(input, window.Find(edit))->property("readOnly").toBool()) << edit.toStdString();
-    for (const char* shown : {"yes", "NaN", "a symbol", "-Infinity"}) {
-        EXPECT_TRUE(
-            log.Contains(LogLevel::Warn, Format("An edit's readOnly takes true or false; {} counts as false.", shown)))
-            << shown;
+    // Each line names the edit, so that the author finds which of them took its flag for none.
+    for (const auto& [edit, shown] :
+         {std::pair{"the textEdit 'text'", "yes"}, std::pair{"the dateEdit 'date'", "NaN"},
+          std::pair{"the timeEdit 'time'", "a symbol"}, std::pair{"the timeDurationEdit 'span'", "-Infinity"}}) {
+        const QString told = Format("'readOnly' of {} takes true or false; {} counts as false.", edit, shown);
+        EXPECT_TRUE(log.Messages(LogLevel::Warn).filter(told).size() == 1 &&
+                    log.Messages(LogLevel::Warn).filter(told).first().startsWith(u"Page '"_s))
+            << told.toStdString() << "\n"
+            << log.Text().toStdString();
     }
 }
 
