@@ -3,6 +3,9 @@
 #include "ui/edits/page/EditPageTest.h"
 
 #include <QAccessible>
+#include <QQuickItem>
+
+#include <functional>
 
 namespace Korvid {
 namespace {
@@ -157,6 +160,43 @@ TEST_F(EditAccessibilityTest, TheRowUnderTheKeysStandsOutFromItsNeighboursInBoth
         window.PressKey(Qt::Key_Escape);
         WaitUntil([&] { return !window.IsShown(u"dropdownMenuItems"_s); });
     }
+}
+
+// Done, or Enter, ends the edit and leaves the focus at rest in its field: a screen reader must find that rest in the
+// tree, under the field, and Tab must go on from the field rather than from the top of the window.
+TEST_F(EditAccessibilityTest, AFieldWhoseEditEndedHoldsTheFocusInTheTreeAndTabGoesOnFromIt) {
+    ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    StartScreenReader();
+    QQuickItem* street = Part(u"textEdit:street"_s, u"textEdit"_s);
+    window.Click(street);
+    window.Type(u"s"_s);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] {
+        const QQuickItem* focused = window.Window().activeFocusItem();
+        return focused && focused->objectName() == u"focusRest"_s;
+    });
+    QAccessibleInterface* rest = Node(window.Window().activeFocusItem());
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(rest->state().focused);
+    EXPECT_EQ(rest->text(QAccessible::Name), u"Street"_s);
+    ASSERT_TRUE(rest->parent());
+    EXPECT_EQ(rest->parent(), Node(street));
+    EXPECT_GE(rest->parent()->indexOfChild(rest), 0) << "the field does not count its rest among its children";
+    bool found = false;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        found = found || node == rest;
+        for (int index = 0; index < node->childCount() && !found; ++index)
+            walk(node->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window.Window()));
+    EXPECT_TRUE(found) << "the focused rest is not in the window's tree";
+
+    const qreal below = street->mapToScene(QPointF(0, street->height())).y();
+    window.PressKey(Qt::Key_Tab);
+    window.Settle();
+    const QQuickItem* next = window.Window().activeFocusItem();
+    ASSERT_TRUE(next);
+    EXPECT_GE(next->mapToScene(QPointF()).y(), below) << "Tab went to " << next->objectName().toStdString();
 }
 
 } // namespace
