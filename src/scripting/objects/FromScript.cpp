@@ -250,7 +250,7 @@ bool ScriptType<JsSnapshot>::Read(const Value& value, JsSnapshot& result) {
 
 bool ScriptType<ValueMap>::Read(const Value& value, ValueMap& result) {
     const JsObjectPtr object = AsJsObject(value);
-    result = object ? object->ToDictionary() : value.MapOrEmpty();
+    result = object ? object->MembersAsGiven() : value.MapOrEmpty();
     return object || value.IsMap() || value.IsNullOrUndefined();
 }
 
