@@ -9,8 +9,8 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
-#include "framework/support/Format.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/support/Format.h"
 
 namespace Korvid {
 namespace {
@@ -96,7 +96,8 @@ Task<Value> DeleteOperations::CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> un
     const auto belongsToParent = [&](const DatabaseRecord& row) { return HoldsUid(row, lookupName, parent.Uid); };
     if (child.Type != childPlace.Name || std::ranges::none_of(copies, belongsToParent)) {
         throw ArgumentException(Format("'{}' with uid '{}' is not in the relation '{}' of '{}' with uid '{}'.",
-                                       Excerpt(child.Type), Excerpt(child.Uid), property, parent.Type, Excerpt(parent.Uid)));
+                                       Excerpt(child.Type), Excerpt(child.Uid), property, parent.Type,
+                                       Excerpt(parent.Uid)));
     }
 
     co_await UnsetAsync(unit, model->GetFlatDefinition(child.Type), child.Uid, lookupName);

@@ -11,8 +11,8 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
-#include "framework/support/Format.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/support/Format.h"
 
 namespace Korvid {
 namespace {
@@ -118,7 +118,8 @@ Task<Value> LinkOperations::AddToRelationAsync(std::shared_ptr<UnitOfWork> unit,
     if (!isNew) {
         const Rows childRows = co_await database_->QueryAsync(childType, QStringList{column.Uid});
         if (childRows.empty())
-            throw ArgumentException(Format("Given relation does not exist. Relation: {} '{}'", childType, Excerpt(column.Uid)));
+            throw ArgumentException(
+                Format("Given relation does not exist. Relation: {} '{}'", childType, Excerpt(column.Uid)));
         co_await AddRootsAsync(unit, column, places.Children);
         // Filters have to judge the copies as children of the new parent.
         ValueMap child = MergeDatabaseRecordsForOtherHashNumber(childRows);

@@ -24,12 +24,14 @@ RecordIdentity AssertRequiredFields(const ValueMap& objectRecord) {
 const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const RecordIdentity& record) {
     const BaseObjectDefinition& place = model.HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
     if (place.Name != record.Type)
-        throw ArgumentException(Format("The record's hash number belongs to '{}', not '{}'.", place.Name, Excerpt(record.Type)));
+        throw ArgumentException(
+            Format("The record's hash number belongs to '{}', not '{}'.", place.Name, Excerpt(record.Type)));
     return place;
 }
 
 void ThrowNotStored(const RecordIdentity& record) {
-    throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", Excerpt(record.Type), Excerpt(record.Uid)));
+    throw ArgumentException(
+        Format("'{}' with uid '{}' is in no stored business object.", Excerpt(record.Type), Excerpt(record.Uid)));
 }
 
 Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, RecordIdentity record) {

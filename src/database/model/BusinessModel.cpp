@@ -2,8 +2,8 @@
 
 #include "database/model/BusinessModelReader.h"
 #include "database/model/BusinessModelWriter.h"
-#include "framework/errors/Exception.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "framework/errors/Exception.h"
 
 namespace Korvid {
 

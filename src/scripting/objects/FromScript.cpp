@@ -54,6 +54,12 @@ QString PlainDescription(const Value& value) {
 
 } // namespace
 
+ScriptOptionException ScriptOptionException::Quoting(QString option, QString expected, const Value& actual,
+                                                     QString owner) {
+    QString described = actual.IsString() ? u"'"_s + Excerpt(actual.AsString()) + u'\'' : DescribeScriptValue(actual);
+    return {std::move(option), std::move(expected), std::move(described), std::move(owner)};
+}
+
 QString DescribeScriptValue(const Value& value) {
     if (const QString plain = PlainDescription(value); !plain.isEmpty())
         return plain;

@@ -128,7 +128,8 @@ TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
         {"all('Nothing')", "Business object or view not found. Name: 'Nothing'", "Failed to query business objects"},
         {"data.queryBusinessObjectByFilterAsync('Order').where({ operator: '?' }).executeAsync()",
          "Filter '?' is not supported.", "by filter: {"},
-        {"orders().sort('Nope', 'ascending').executeAsync()", "'Order' has no field 'Nope' to sort by.", "by filter: {"},
+        {"orders().sort('Nope', 'ascending').executeAsync()", "'Order' has no field 'Nope' to sort by.",
+         "by filter: {"},
     };
     for (const auto& [query, reason, logged] : cases) {
         const LogCapture log;
