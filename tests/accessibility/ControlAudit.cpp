@@ -278,6 +278,40 @@ const QQuickItem* HiddenBy(QQuickWindow& window, const QQuickItem* item) {
     return cover;
 }
 
+/// Whether a screen reader that walks the tree from the window down meets the item's node, as it must to read what
+/// the focus event names: each node up to the window is counted among its parent's children.
+bool IsInTree(QQuickWindow& window, const QQuickItem* item) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+    QAccessibleInterface* const top = QAccessible::queryAccessibleInterface(&window);
+    for (int depth = 0; node && depth < MaxTabStops; ++depth) {
+        if (node == top)
+            return true;
+        QAccessibleInterface* const parent = node->parent();
+        if (!parent || parent->indexOfChild(node) < 0)
+            return false;
+        node = parent;
+    }
+    return false;
+}
+
+/// The scroll view around the item whose header or footer lies over the item, or that shows none of it: what a user
+/// sees of a scroll view is what its insets leave (`topInset`, `bottomInset`). A view that still glides is left out.
+/// An item taller than what is left must at least show.
+const QQuickItem* CoveringScrollView(const QQuickItem* item) {
+    for (const QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (view->metaObject()->indexOfMethod("reveal(QVariant)") < 0 || view->property("isScrolling").toBool())
+            continue;
+        const qreal top = view->property("topInset").toReal();
+        const qreal bottom = view->height() - view->property("bottomInset").toReal();
+        const QRectF bounds = item->mapRectToItem(view, QRectF(QPointF(), item->size()));
+        const bool fits = bounds.height() <= bottom - top;
+        if (fits ? bounds.top() < top - 1 || bounds.bottom() > bottom + 1
+                 : bounds.bottom() <= top || bounds.top() >= bottom)
+            return view;
+    }
+    return nullptr;
+}
+
 class Auditor {
 public:
     explicit Auditor(QQuickWindow& window)
@@ -307,6 +341,7 @@ public:
                 audit_.Faults << Format("not reached by Tab: {} '{}' at {}", control.Role, control.Item,
                                         Where(control.Bounds));
         }
+        CheckFocus();
         return std::move(audit_);
     }
 
@@ -419,6 +454,24 @@ private:
         else
             audit_.Notes << Format("a Tab stop that does nothing: {} '{}' at {}", RoleName(role), Describe(item),
                                    Where(BoundsOf(item)));
+    }
+
+    /// What has the focus is where a screen reader can find it and a sighted user sees it.
+    void CheckFocus() {
+        const QQuickItem* const focus = window_.activeFocusItem();
+        if (!focus || focus == window_.contentItem())
+            return;
+        // The browser keeps its own tree and scrolls its own content.
+        for (const QQuickItem* item = focus; item; item = item->parentItem()) {
+            if (IsWebContent(item))
+                return;
+        }
+        if (!IsInTree(window_, focus))
+            audit_.Faults << Format("the focus is on an item outside the tree: {} at {}", Describe(focus),
+                                    Where(BoundsOf(focus)));
+        if (const QQuickItem* const view = CoveringScrollView(focus))
+            audit_.Faults << Format("the focus is under the header or the footer of {}: {} at {}", Describe(view),
+                                    Describe(focus), Where(BoundsOf(focus)));
     }
 
     QQuickWindow& window_;

@@ -181,6 +181,41 @@ TEST(ControlAuditDropdownTest, ADropdownBelongsToTheInputItHangsUnderWhileThatIn
                                      Says("reached by Tab under other items: next")));
 }
 
+// A page's list of 200 pixels under a header of 40 and a footer of 50, as a scroll view that the keeper asks to reveal
+// what gets the focus, here one that stays where it is: what the user sees of it is 40 to 150.
+TEST(ControlAuditFocusTest, TheFocusMustLieWhereTheHeaderAndTheFooterLeaveTheListVisible) {
+    TestWindow window;
+    window.ShowQml(R"(
+        Item { Item {
+            objectName: "list"; width: 200; height: 200; clip: true
+            property real topInset: 40
+            property real bottomInset: 50
+            function reveal(item) {}
+            component Field: Rectangle { width: 100; height: 30; activeFocusOnTab: true
+                                         Accessible.role: Accessible.Button }
+            Field { objectName: "underHeader"; y: 20; Accessible.name: "Customer" }
+            Field { objectName: "top"; y: 40; Accessible.name: "Street" }
+            Field { objectName: "bottom"; y: 120; Accessible.name: "City" }
+            Field { objectName: "underFooter"; y: 140; Accessible.name: "Follow-up" }
+            Field { objectName: "below"; y: 170; height: 30; Accessible.name: "Phone" }
+            Field { objectName: "tall"; x: 100; height: 200; Accessible.name: "Report" }
+        } })");
+    const struct {
+        const char* Focused;
+        bool IsHidden;
+    } cases[] = {{"underHeader", true}, {"top", false},  {"bottom", false},
+                 {"underFooter", true}, {"below", true}, {"tall", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Focused);
+        window.Find(QString::fromUtf8(each.Focused))->forceActiveFocus();
+        const QStringList faults = ControlAudit::Of(window.Window()).Faults.filter(u"the focus"_s);
+        if (each.IsHidden)
+            EXPECT_THAT(faults, ElementsAre(Says("the focus is under the header or the footer of list")));
+        else
+            EXPECT_THAT(faults, testing::IsEmpty());
+    }
+}
+
 TEST_F(ControlAuditTest, AnswersEachConnectionWithTheAuditOfTheShownWindows) {
     const QTemporaryDir folder;
     const AuditServer server(folder.filePath(u"audit"_s));

@@ -17,7 +17,8 @@ namespace Korvid {
 namespace {
 
 /// A disabled item, one of our buttons that acts disabled while its item stays enabled, one that acts, a plain text,
-/// a text that Tab reaches, and buttons of ours with roles of their own, a radio button and a chip.
+/// a text that Tab reaches, buttons of ours with roles of their own, a radio button and a chip, and a field with a
+/// placeholder and a description, as the signer's name has.
 constexpr char Form[] = R"(import QtQuick
 import QtQuick.Templates as T
 Item {
@@ -44,6 +45,12 @@ Item {
         objectName: "chip"; width: 40; height: 40; property int accessibleRole: Accessible.CheckBox
         property bool isSelected
         Accessible.role: accessibleRole; Accessible.name: "Hydraulic"; Accessible.checked: isSelected
+    }
+    T.TextField {
+        objectName: "name"; width: 40; height: 40; placeholderText: "Name"
+        property string accessibleDescription: "Please enter name before signing"
+        Accessible.role: Accessible.EditableText; Accessible.name: placeholderText
+        Accessible.description: accessibleDescription
     }
     Item {
         objectName: "dropdown"; activeFocusOnTab: true; width: 40; height: 40; property bool accessibleExpanded
@@ -152,6 +159,23 @@ TEST_F(QuickAccessibilityTest, AButtonOfOursKeepsItsRoleAndCheckedStateAlsoWhenA
     }
     Of("chip")->object()->setProperty("isSelected", true);
     EXPECT_TRUE(Of("chip")->state().checked);
+}
+
+// Qt's text field writes its placeholder over the description as it is completed while a screen reader runs, and
+// again as one comes.
+TEST_F(QuickAccessibilityTest, AFieldKeepsItsDescriptionAlsoWhenAScreenReaderComesLater) {
+    for (const bool comesLater : {false, true}) {
+        SCOPED_TRACE(comesLater);
+        if (comesLater) {
+            QAccessible::setActive(false);
+            QAccessible::setActive(true);
+        }
+        EXPECT_EQ(Of("name")->text(QAccessible::Description), u"Please enter name before signing"_s);
+        EXPECT_EQ(Of("name")->text(QAccessible::Name), u"Name"_s);
+    }
+
+    Of("name")->object()->setProperty("accessibleDescription", u"Too short"_s);
+    EXPECT_EQ(Of("name")->text(QAccessible::Description), u"Too short"_s);
 }
 
 TEST_F(QuickAccessibilityTest, AControlThatOpensAListSaysWhetherItIsOpen) {

@@ -41,6 +41,8 @@ KINDS = {
     "page-without-focus": "a screen that came with no focus event, so that nothing was announced",
     "focus-on-nothing": "no item of the window has the focus",
     "focus-off-screen": "the focused item lies outside the window",
+    # The keys act on the item that has the focus; a screen reader has said what the last event named.
+    "focus-elsewhere": "the focused item is not the one that the last focus event named",
     "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
     "tab-trap": "forward Tab that never comes back to where it started",
     # Qt Quick's own interfaces say that every item is enabled and every text focusable.
@@ -50,7 +52,7 @@ KINDS = {
     "unannounced-expanded": "a control that reports its list or menu open, though the bus never told that it opened",
 }
 FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "unnamed-control", "id-name",
-           "no-selected-tab", "page-without-focus", "focus-on-nothing", "focus-off-screen"}
+           "no-selected-tab", "page-without-focus", "focus-on-nothing", "focus-off-screen", "focus-elsewhere"}
 # What the keyboard reaches, and the states and places that the controls report.
 FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window",
             "unannounced-expanded"}
@@ -370,6 +372,10 @@ class Auditor:
             find("focus-on-nothing", None, "nothing is focused")
         elif frame and focused.extents and not inside(focused.extents, frame):
             find("focus-off-screen", focused, " at %d,%d %dx%d" % focused.extents)
+        # Only between the window's own controls: a browser moves the focus within its document untold.
+        if focused is not None and not in_browser(focused) and self.last_focused != focused.said() and \
+                self.last_focused in {node.said() for node in walk(tree) if not node.in_document}:
+            find("focus-elsewhere", focused, ", where the last focus event named %s" % self.last_focused)
         controls = sorted(node.name for node in walk(tree) if node.showing and node.role in CONTROLS)
         # Content that changes around a focused control that stays, as a tab's when it is clicked, is no new screen:
         # nothing moved that a screen reader would announce.

@@ -14,6 +14,9 @@ readonly Note="Replaced the water filter" Summary="Descaled, sanitized and refil
 declare -A At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351"
     [environments]="700 560" [metro]="640 472" [stroke-from]="450 330" [stroke-to]="830 440")
 
+# On a laptop's screen at 200 % the client has 640x400 units, where the pad fills less of the window.
+[[ -z ${E2E_SCREEN:-} ]] || At+=([stroke-from]="200 170" [stroke-to]="440 240")
+
 step_shown() {
     echo "'completionWizard': Step '$1' is on screen"
 }
@@ -67,9 +70,28 @@ start_backend --scopes metro,harbour
 start_session_bus
 [[ -n ${E2E_ATSPI:-} ]] || start_screen_reader_audit
 
+focus_is() {
+    # shellcheck disable=SC2053 # the pattern is meant to match
+    [[ $(focused) == $1 ]]
+}
+
+# sign_in_by_keys: the welcome screen's button, the first account of the login page, which has the keys as it opens,
+# and the environment, each with Tab and Return.
+sign_in_by_keys() {
+    wait_log "Switch to state NotLoggedInOnlineState"
+    press "push button 'Sign In With*'" Return
+    # No Tab: the page announces its first account, and Return must sign in there.
+    wait_for "the focus on the login page's first account" focus_is "* 'Maya Okafor*'"
+    echo "   focus on $(focused), Return"
+    key Return
+    press "* '*etro*'" Return
+    wait_log "'todaysOrders': Page is visible"
+}
+
 step "Sign in and download the day"
 start_client -logLevel Debug
-sign_in_to_the_day
+# With the mouse where the points are known; on a laptop's screen the keys alone.
+if [[ -n ${E2E_SCREEN:-} ]]; then sign_in_by_keys; else sign_in_to_the_day; fi
 order=$(sql "SELECT Id FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress')
     AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399
     ORDER BY ScheduledStart LIMIT 1")

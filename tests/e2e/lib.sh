@@ -16,6 +16,13 @@ E2E_HEIGHT=800
 # With E2E_SCALE, as a desktop at 150 % runs it, the client draws under that scale factor on a screen as many times
 # larger, so that it has the units of a screen at 100 %; the points of a scenario's table `At` scale with it.
 E2E_SCALE=${E2E_SCALE:-1}
+# With E2E_SCREEN, WIDTHxHEIGHT, the screen has that size instead, as a laptop's at 200 %, and the client the units
+# that the scale leaves of it: 640x400 of a 1280x800 screen, where the footer narrows and the header and the footer
+# take much of the height.
+if [[ -n ${E2E_SCREEN:-} ]]; then
+    E2E_WIDTH=$(awk -v pixels="${E2E_SCREEN%x*}" -v scale="$E2E_SCALE" 'BEGIN { printf "%d", pixels / scale }')
+    E2E_HEIGHT=$(awk -v pixels="${E2E_SCREEN#*x}" -v scale="$E2E_SCALE" 'BEGIN { printf "%d", pixels / scale }')
+fi
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 E2E_GL_DRIVER=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
 # The program in $E2E_BIN to start. With E2E_AUDIT, a socket's path, it audits each screenshot's controls there.

@@ -21,6 +21,7 @@
 #include "support/ui/WaitUntilPainted.h"
 #include "ui/web/HybridWebView.h"
 
+#include <QTcpServer>
 #include <QUrlQuery>
 
 #include <gmock/gmock.h>
@@ -275,6 +276,33 @@ TEST_F(WebSignInOnAPhone, ThePageFillsThePhone) {
     signIn.window.SaveScreenshot("screens/web-page-phone-dark");
     states->Exit.Cancel();
     Await(std::move(dialogue));
+}
+
+TEST_F(WebSignIn, AProviderThatGivesNoAnswerIsToldWithAWayToTryAgain) {
+    // A port that nobody listens on refuses the connection.
+    QTcpServer provider;
+    ASSERT_TRUE(provider.listen(QHostAddress::LocalHost));
+    const quint16 port = provider.serverPort();
+    provider.close();
+
+    signIn.window.ShowQml("Item {}");
+    WaBrowser pageBrowser(pages);
+    Task<BrowserResult> result = pageBrowser.InvokeAsync(
+        {.StartUrl = QUrl(u"http://127.0.0.1:%1/auth"_s.arg(port)), .EndUrl = QUrl("tambrelauth://callback")}, {});
+    signIn.window.Find("signInPageUnreachable");
+    EXPECT_THAT(signIn.window.Property("signInPageUnreachable.text", "text").toString().toStdString(),
+                testing::HasSubstr("CannotConnect"));
+    WaitUntil([&] { return signIn.window.Property("WebAuthenticationPage", "progress").toDouble() == 1; });
+    signIn.window.SaveScreenshot("screens/web-page-unreachable");
+
+    // Once the provider is back, trying again asks it.
+    ASSERT_TRUE(provider.listen(QHostAddress::LocalHost, port));
+    signIn.window.Click("signInPageUnreachable.retry");
+    WaitUntil([&] { return provider.hasPendingConnections(); });
+    WaitUntil([&] { return !signIn.window.IsShown("signInPageUnreachable"); });
+
+    signIn.window.Click("header.close");
+    EXPECT_EQ(Await(std::move(result)).ResultType, BrowserResultType::UserCancel);
 }
 
 TEST_F(WebSignIn, TheFirstResultWinsWhereverItComesFrom) {

@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace Korvid {
 namespace {
@@ -241,8 +242,13 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments, bool
         receiver->NotifyApplicationResumed();
 
     QQuickWindow& window = application_->Window();
-    if (device->IsDesktop())
-        window.setMinimumSize({DesktopMinimumWidth, DesktopMinimumHeight});
+    // A laptop at 200 % has fewer units than the minimum: a window that grew past its screen would hide its footer.
+    if (device->IsDesktop()) {
+        const QSize minimum(DesktopMinimumWidth, DesktopMinimumHeight);
+        const QScreen* const screen = window.screen();
+        window.setMinimumSize(screen && !screen->availableSize().isEmpty() ? minimum.boundedTo(screen->availableSize())
+                                                                           : minimum);
+    }
     WatchWindow();
     if (isShown) {
         window.show();

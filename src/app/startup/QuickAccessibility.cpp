@@ -22,6 +22,9 @@ constexpr char RoleProperty[] = "accessibleRole";
 /// The property by which a control that opens a list says whether it is open; Qt 6.4's `Accessible` has no expanded
 /// state.
 constexpr char ExpandedProperty[] = "accessibleExpanded";
+/// The property by which an input says its description, which Qt's text field and text area write over with their
+/// placeholder.
+constexpr char DescriptionProperty[] = "accessibleDescription";
 
 /// The connection by which Qt's bridge speaks to the accessibility bus, and where it offers each interface: both as
 /// the installed Qt 6.4 has them.
@@ -58,6 +61,10 @@ public:
         if (expanded >= 0 && type->property(expanded).hasNotifySignal())
             QObject::connect(item, type->property(expanded).notifySignal(), this, metaObject()->method(expanded_),
                              Qt::UniqueConnection);
+        const int description = type->indexOfProperty(DescriptionProperty);
+        if (description >= 0 && type->property(description).hasNotifySignal())
+            QObject::connect(item, type->property(description).notifySignal(), this, metaObject()->method(description_),
+                             Qt::UniqueConnection);
     }
 
 public Q_SLOTS:
@@ -80,6 +87,13 @@ public Q_SLOTS:
         QAccessible::updateAccessibility(&event);
         TellBus(QAccessible::queryAccessibleInterface(sender()), u"expanded"_s,
                 sender()->property(ExpandedProperty).toBool());
+    }
+
+    void DescriptionChanged() {
+        if (!sender())
+            return;
+        QAccessibleEvent event(sender(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
 
 private:
@@ -105,6 +119,7 @@ private:
 
     const int changed_ = metaObject()->indexOfSlot("Changed()");
     const int expanded_ = metaObject()->indexOfSlot("ExpandedChanged()");
+    const int description_ = metaObject()->indexOfSlot("DescriptionChanged()");
 };
 
 /// Qt's own interface of an object, which does the work, with our corrections on top. Qt's one stays in the cache
@@ -149,7 +164,14 @@ public:
     QAccessibleInterface* child(int index) const override { return inner_->child(index); }
     int childCount() const override { return inner_->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override { return inner_->indexOfChild(child); }
-    QString text(QAccessible::Text kind) const override { return inner_->text(kind); }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description && item_) {
+            const QVariant declared = item_->property(DescriptionProperty);
+            if (declared.isValid())
+                return declared.toString();
+        }
+        return inner_->text(kind);
+    }
     void setText(QAccessible::Text kind, const QString& text) override { inner_->setText(kind, text); }
     QAccessible::Role role() const override {
         if (item_) {

@@ -13,6 +13,9 @@ namespace Korvid {
 /// - A plain text that takes no Tab is not focusable, which Qt says of every text.
 /// - A button of ours has the role that it says in `accessibleRole`, such as a chip's check box: Qt's button sets its
 ///   own role over the one that a view gives `Accessible.role`, as it is completed and again as a screen reader comes.
+/// - An input says the description that it holds in `accessibleDescription`, such as that it is needed: Qt's text
+///   field and text area write their placeholder over the one that a view gives `Accessible.description`, as they
+///   are completed while a screen reader runs and again as one comes. A change of it is announced.
 /// - A control that opens a list says in `accessibleExpanded` whether it is open, which Qt 6.4's `Accessible` cannot
 ///   say. Its bridge to the bus forwards no change of it, so the change is sent to the bus here, as the bridge sends
 ///   the changes that it does forward.

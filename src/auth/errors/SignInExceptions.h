@@ -13,7 +13,14 @@ public:
 /// A refresh cannot run: the refresh token is missing or the authentication service refused it.
 class TokenRefreshException : public Exception {
 public:
-    using Exception::Exception;
+    explicit TokenRefreshException(QString message, QString explanation = {})
+        : Exception(std::move(message)), explanation_(std::move(explanation)) {}
+
+    /// What the service said of its refusal, for the user; may be empty.
+    const QString& Explanation() const { return explanation_; }
+
+private:
+    QString explanation_;
 };
 
 /// The authentication service cannot be reached.

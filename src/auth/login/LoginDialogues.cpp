@@ -56,6 +56,16 @@ Task<AuthenticationEnvironment> ComputeSelectedEnvironmentAsync(const LoginDialo
     co_return *chosen;
 }
 
+/// Without a refresh token the sign-in lasts as long as its access token, and each later start asks for it again: the
+/// user hears of it at once rather than at the next start.
+void NoticeMissingRefreshToken(const LoginDialogueContext& context, const LoginResultInternal& result) {
+    if (!result.RefreshToken.isEmpty())
+        return;
+    Log::LogWarn("The service gave no refresh token: the user will have to sign in at each start.");
+    if (context.ShowNotice)
+        context.ShowNotice(Texts::General("SignInWithoutRefreshToken"));
+}
+
 /// What a first login and a re-login make of a failure alike.
 Next NextAfterAnyLoginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
     try {
@@ -74,21 +84,15 @@ Next NextAfterAnyLoginFailure(const std::exception_ptr& failure, const Cancellat
     } catch (const LoginIssueException& error) {
         Log::LogErrorException(failure);
         return {Next::Retry, error.UserMessage()};
+    } catch (const TokenRefreshException& error) {
+        // A re-login whose code the service refused is told as a first sign-in's, not as an unexpected error.
+        Log::LogErrorException(failure);
+        const QString banner = Texts::General("BackendDoesNotSupportTambrel");
+        return {Next::Retry, error.Explanation().isEmpty() ? banner : banner + u'\n' + error.Explanation()};
     } catch (...) {
         Log::LogErrorException(failure, UnexpectedIssue);
         return {Next::Retry, Texts::General("Unknown_Error")};
     }
-}
-
-Next NextAfterLoginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const TokenRefreshException&) {
-        Log::LogErrorException(failure);
-        return {Next::Retry, Texts::General("BackendDoesNotSupportTambrel")};
-    } catch (...) {
-    }
-    return NextAfterAnyLoginFailure(failure, token);
 }
 
 Next NextAfterReloginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
@@ -139,12 +143,13 @@ Task<> PerformLoginAsync(LoginDialogueContext context, CancellationToken token) 
                 std::move(claims), environment, Tokens::FromLogin(result, context.Clock->Now()), option.ProviderId,
                 environments.size() == 1);
             Log::LogInfo("Login successful.");
+            NoticeMissingRefreshToken(context, result);
             co_await context.Switch->SwitchToLoginInProgressAsync(std::move(user));
             co_return;
         } catch (...) {
             failure = std::current_exception();
         }
-        const Next next = NextAfterLoginFailure(failure, token);
+        const Next next = NextAfterAnyLoginFailure(failure, token);
         if (next.Kind == Next::End)
             co_return;
         if (next.Kind == Next::Offline) {
@@ -216,6 +221,7 @@ Task<> PerformReloginAsync(LoginDialogueContext context, QString error, Authenti
             }
             AuthenticationUser newUser = std::move(signedIn);
             Log::LogInfo("ReLogin successful");
+            NoticeMissingRefreshToken(context, result);
             co_await context.Switch->SwitchToLoggedInAsync(std::move(newUser));
             co_return;
         } catch (...) {

@@ -26,6 +26,8 @@ struct LoginDialogueContext {
     std::shared_ptr<ILoginStateSwitch> Switch;
     /// Empties the jar that the sign-in's browser shares, and with it the provider's session; may be empty.
     std::function<void()> ClearCookies = {};
+    /// Tells the user of a sign-in that succeeded with a catch, after the screens have gone; may be empty.
+    std::function<void(QString)> ShowNotice = {};
 };
 
 /// The two interactive sign-ins. Each keeps the sign-in screens open, with the last error as a banner, until a

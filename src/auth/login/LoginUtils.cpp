@@ -9,6 +9,8 @@
 #include "platform/http/HttpExceptions.h"
 #include "platform/http/IHttpClient.h"
 
+#include <QRegularExpression>
+
 namespace Korvid::LoginUtils {
 namespace {
 
@@ -29,27 +31,69 @@ QString ConnectivityMessage(const Exception& error) {
     return error.Message();
 }
 
+/// The sentence for a refusal's code. The codes that ask the user to act on the provider's page share one, as do
+/// those that only an administrator can mend.
+QString SentenceFor(const QString& code) {
+    static const QHash<QString, QString> sentences{
+        {u"access_denied"_s, u"SignInRefused_AccessDenied"_s},
+        {u"server_error"_s, u"SignInRefused_ServerError"_s},
+        {u"temporarily_unavailable"_s, u"SignInRefused_TemporarilyUnavailable"_s},
+        {u"invalid_client"_s, u"SignInRefused_InvalidClient"_s},
+        {u"unauthorized_client"_s, u"SignInRefused_InvalidClient"_s},
+        {u"login_required"_s, u"SignInRefused_LoginRequired"_s},
+        {u"interaction_required"_s, u"SignInRefused_LoginRequired"_s},
+        {u"consent_required"_s, u"SignInRefused_LoginRequired"_s},
+        {u"account_selection_required"_s, u"SignInRefused_LoginRequired"_s},
+    };
+    const auto sentence = sentences.constFind(code);
+    return sentence != sentences.cend() ? Texts::General(*sentence) : Texts::General("SignInRefused_Other", code);
+}
+
+/// Both a person who pressed Cancel at the provider and a policy that refuses the account come back as
+/// "access_denied"; only the provider's words tell them apart, and a refusal that says nothing is shown as one.
+bool IsUsersOwnCancel(const LoginErrorFacts& facts) {
+    if (facts.Kind != OidcError::Refused || facts.Error != u"access_denied")
+        return false;
+    static const QRegularExpression byTheUser(u"\\b(abort|cancel|declin)"_s, QRegularExpression::CaseInsensitiveOption);
+    return byTheUser.match(facts.Description).hasMatch();
+}
+
 } // namespace
 
+QString RefusalInWords(const QString& code, const QString& description) {
+    const QString sentence = code.isEmpty() ? Texts::General("Unknown_Error") : SentenceFor(code);
+    return description.isEmpty() ? sentence : sentence + u'\n' + description;
+}
+
 void HandleLoginErrorCases(const LoginErrorFacts& facts) {
-    const bool isBadRequest = facts.LastStatus == BadRequest;
-    const bool isUnavailable = facts.LastStatus == ServiceUnavailable;
+    // The status is that of the back channel's last answer, which has no part in a refusal of the sign-in page: a
+    // refresh that the service refused before would otherwise be taken for this refusal.
+    const bool isFromBackChannel = facts.Kind != OidcError::Refused;
+    const bool isBadRequest = isFromBackChannel && facts.LastStatus == BadRequest;
+    const bool isUnavailable = isFromBackChannel && facts.LastStatus == ServiceUnavailable;
     // A refusal whose provider named no error is a refusal all the same.
     if (facts.Error.isEmpty() && facts.Kind == OidcError::None && !facts.IsUserCancel && !isBadRequest &&
         !isUnavailable)
         return;
-    if (facts.IsUserCancel)
+    if (facts.IsUserCancel || IsUsersOwnCancel(facts))
         throw UserCancelException();
-    if (isBadRequest || facts.Error == u"invalid_grant")
-        throw TokenRefreshException(GetMessageForException(facts.Error, facts.LastResponseBody));
+    if (isBadRequest || facts.Error == u"invalid_grant") {
+        // The grant's own refusal needs no sentence beside the one that the screens give it.
+        const bool isGrant = facts.Error == u"invalid_grant" || facts.Kind != OidcError::Protocol;
+        throw TokenRefreshException(GetMessageForException(facts.Error, facts.LastResponseBody),
+                                    isGrant ? facts.Description : RefusalInWords(facts.Error, facts.Description));
+    }
     if (isUnavailable) {
         throw LoginIssueException(u"Service unavailable. Exception from the HttpClientHandlerExtension."_s,
                                   Texts::General("NoConnectionErrorMessage"), facts.LastTransportError);
     }
     if (facts.Kind == OidcError::InvalidLifetime)
         throw LoginIssueException(facts.Error, Texts::General("CorrectTimeOnDevice"), facts.LastTransportError);
+    // The provider's refusals are its codes, which a technician cannot read; the client's own findings are sentences.
+    const bool isProvidersCode = facts.Kind == OidcError::Protocol || facts.Kind == OidcError::Refused;
     throw LoginIssueException(GetMessageForException(facts.Error, facts.LastResponseBody),
-                              facts.Error.isEmpty() ? Texts::General("Unknown_Error") : facts.Error);
+                              isProvidersCode || facts.Error.isEmpty() ? RefusalInWords(facts.Error, facts.Description)
+                                                                       : facts.Error);
 }
 
 QString GetMessageForException(const QString& error, const QString& lastResponseBody) {

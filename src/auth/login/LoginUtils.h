@@ -15,6 +15,8 @@ class IHttpClient;
 struct LoginErrorFacts {
     QString Error = {};
     OidcError Kind = OidcError::None;
+    /// The provider's "error_description", or empty.
+    QString Description = {};
     bool IsUserCancel = false;
     std::optional<int> LastStatus = {};
     /// With tokens already hidden.
@@ -31,6 +33,8 @@ inline const QString ProviderIdTestExtension = u".test"_s;
 /// Returns when there is nothing to report; otherwise throws UserCancelException, TokenRefreshException (a refused
 /// grant) or LoginIssueException, whose user message says what the user can do.
 void HandleLoginErrorCases(const LoginErrorFacts& facts);
+/// A refusal of the provider as the user reads it: a sentence for its code, then the provider's own words.
+QString RefusalInWords(const QString& code, const QString& description);
 /// For the log; the body has no tokens in it.
 QString GetMessageForException(const QString& error, const QString& lastResponseBody);
 

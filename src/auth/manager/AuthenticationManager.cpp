@@ -217,10 +217,12 @@ LoginDialogueContext AuthenticationManager::GetLoginContext(std::shared_ptr<ILog
             .Screens = screens_(),
             .Client = GetOidcClient(),
             .Switch = std::move(states),
-            .ClearCookies = [http = http_] {
-                http->ClearCookies();
-                Log::LogInfo("Cookies cleaned.");
-            }};
+            .ClearCookies =
+                [http = http_] {
+                    http->ClearCookies();
+                    Log::LogInfo("Cookies cleaned.");
+                },
+            .ShowNotice = [host = host_](QString text) { host()->ShowNotice(std::move(text)); }};
 }
 
 IAuthenticationAfterLoginTaskProvider& AuthenticationManager::GetCallbackAfterLoginProvider() {

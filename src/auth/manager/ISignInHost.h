@@ -23,6 +23,8 @@ public:
     virtual Task<> ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) = 0;
     /// Harmless when it is not shown.
     virtual void HideLoginUi() = 0;
+    /// Tells the user something about a sign-in that succeeded, where it stays after the overlay has gone.
+    virtual void ShowNotice(QString text) = 0;
     /// The chosen option; the cancel option or none when the dialog was closed otherwise.
     virtual Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                        QList<DialogOption> options) = 0;

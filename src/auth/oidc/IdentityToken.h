@@ -11,12 +11,16 @@ namespace Korvid {
 /// An identity token, or an answer of the identity provider, that must not be trusted.
 class OidcValidationException : public Exception {
 public:
-    OidcValidationException(OidcError kind, QString message) : Exception(std::move(message)), kind_(kind) {}
+    OidcValidationException(OidcError kind, QString message, QString description = {})
+        : Exception(std::move(message)), kind_(kind), description_(std::move(description)) {}
 
     OidcError Kind() const { return kind_; }
+    /// The provider's own words for a refusal ("error_description"), or empty.
+    const QString& Description() const { return description_; }
 
 private:
     OidcError kind_;
+    QString description_;
 };
 
 /// A public signing key of the identity provider.

@@ -67,7 +67,8 @@ QUrl RequireEndpoint(const ValueMap& document, const QString& name) {
 OidcValidationException Refusal(const HttpResponse& response, const QByteArray& body, const QString& what) {
     const std::optional<Value> answer = TryParseJson(body);
     if (answer && answer->IsMap() && (*answer)["error"].IsString())
-        return {OidcError::Protocol, Excerpt((*answer)["error"].AsString())};
+        return {OidcError::Protocol, Excerpt((*answer)["error"].AsString()),
+                Excerpt((*answer)["error_description"].StringOr())};
     return {OidcError::InvalidResponse, Format("{} answered {} {}.", what, response.StatusCode, response.ReasonPhrase)};
 }
 
@@ -256,8 +257,10 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
         if (!answer.Contains(u"iss") && provider->NamesIssuerInRedirect)
             Refuse(OidcError::InvalidIssuer, u"The sign-in's answer does not name its issuer, as the provider "
                                              u"promised."_s);
-        if (answer["error"].IsString())
-            Refuse(OidcError::Protocol, Excerpt(answer["error"].AsString()));
+        if (answer["error"].IsString()) {
+            throw OidcValidationException(OidcError::Refused, Excerpt(answer["error"].AsString()),
+                                          Excerpt(answer["error_description"].StringOr()));
+        }
         const QString code = answer["code"].StringOr();
         if (code.isEmpty())
             Refuse(OidcError::InvalidResponse, u"The sign-in gave no authorization code."_s);
@@ -276,8 +279,10 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
                                       .AccessToken = tokens.AccessToken,
                                       .AccessTokenExpiration = tokens.Expiration};
     } catch (const OidcValidationException& error) {
-        Log::LogWarn("The sign-in was refused: {}", error.Message());
-        co_return LoginResultInternal{.Error = error.Message(), .ErrorKind = error.Kind()};
+        Log::LogWarn("The sign-in was refused: {}{}", error.Message(),
+                     error.Description().isEmpty() ? QString() : u" ("_s + error.Description() + u')');
+        co_return LoginResultInternal{
+            .Error = error.Message(), .ErrorKind = error.Kind(), .ErrorDescription = error.Description()};
     }
 }
 
@@ -296,8 +301,10 @@ Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, 
                                         .AccessTokenExpiration = tokens.Expiration,
                                         .RefreshToken = tokens.RefreshToken};
     } catch (const OidcValidationException& error) {
-        Log::LogWarn("The refresh was refused: {}", error.Message());
-        co_return RefreshResultInternal{.Error = error.Message(), .ErrorKind = error.Kind()};
+        Log::LogWarn("The refresh was refused: {}{}", error.Message(),
+                     error.Description().isEmpty() ? QString() : u" ("_s + error.Description() + u')');
+        co_return RefreshResultInternal{
+            .Error = error.Message(), .ErrorKind = error.Kind(), .ErrorDescription = error.Description()};
     }
 }
 

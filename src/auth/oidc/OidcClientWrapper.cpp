@@ -7,9 +7,10 @@ namespace Korvid {
 namespace {
 
 LoginErrorFacts FactsOf(const HttpClientHandlerExtension& backChannel, QString error, OidcError kind,
-                        bool isUserCancel) {
+                        QString description, bool isUserCancel) {
     return {.Error = std::move(error),
             .Kind = kind,
+            .Description = std::move(description),
             .IsUserCancel = isUserCancel,
             .LastStatus = backChannel.StatusCodeOfLastResponseMessage(),
             .LastResponseBody = backChannel.GetContentOfLastResponseMessage(),
@@ -19,14 +20,16 @@ LoginErrorFacts FactsOf(const HttpClientHandlerExtension& backChannel, QString e
 Task<LoginResultInternal> ClassifiedLoginAsync(std::shared_ptr<HttpClientHandlerExtension> backChannel,
                                                Task<LoginResultInternal> login) {
     LoginResultInternal result = co_await login;
-    LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, result.IsUserCancel));
+    LoginUtils::HandleLoginErrorCases(
+        FactsOf(*backChannel, result.Error, result.ErrorKind, result.ErrorDescription, result.IsUserCancel));
     co_return result;
 }
 
 Task<RefreshResultInternal> ClassifiedRefreshAsync(std::shared_ptr<HttpClientHandlerExtension> backChannel,
                                                    Task<RefreshResultInternal> refresh) {
     RefreshResultInternal result = co_await refresh;
-    LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, false));
+    LoginUtils::HandleLoginErrorCases(
+        FactsOf(*backChannel, result.Error, result.ErrorKind, result.ErrorDescription, false));
     co_return result;
 }
 

@@ -27,6 +27,9 @@ enum class OidcError {
     UserCancel,
     /// The service answered with an error of its own, such as "invalid_grant".
     Protocol,
+    /// The provider's sign-in page sent the user back with an error, such as "access_denied"; no request of the
+    /// back channel had a part in it.
+    Refused,
     /// An answer that is not what the protocol prescribes, or no answer at all.
     InvalidResponse,
     /// The redirect does not answer the request that this client made.
@@ -46,6 +49,8 @@ struct LoginResultInternal {
     /// Empty after a success.
     QString Error = {};
     OidcError ErrorKind = OidcError::None;
+    /// What the provider said of its refusal, for the user; may be empty.
+    QString ErrorDescription = {};
     Claims UserClaims = {};
     QString AccessToken = {};
     DateTime AccessTokenExpiration = {};
@@ -55,6 +60,7 @@ struct LoginResultInternal {
 struct RefreshResultInternal {
     QString Error = {};
     OidcError ErrorKind = OidcError::None;
+    QString ErrorDescription = {};
     QString AccessToken = {};
     DateTime AccessTokenExpiration = {};
     /// Only when the service replaced the refresh token; the old one may no longer work then.

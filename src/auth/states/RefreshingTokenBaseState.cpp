@@ -81,7 +81,8 @@ Task<RefreshingTokenBaseState::Factory> RefreshingTokenBaseState::RefreshAsync(C
         refreshResult_.TrySetResult(RefreshStatus::NotLoggedIn);
         co_return GetReloginState(user_, error.UserMessage());
     } catch (const LoginIssueException&) {
-        Log::LogFatalException(failure);
+        // Handled: the user works on offline with the stored token, so it is no fatal error.
+        Log::LogErrorException(failure);
         refreshResult_.TrySetResult(RefreshStatus::CannotLogIn);
         co_return GetOfflineState(user_);
     } catch (const SecureStorageException&) {

@@ -5,6 +5,7 @@
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/values/ValueExcerpt.h"
+#include "scripting/objects/UnrepresentableValue.h"
 
 namespace Korvid {
 
@@ -172,6 +173,9 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
 }
 
 Value ConvertScriptValue(const Value& value, ValueType valueType) {
+    // Stored, it would be the null that JSON makes of it, where the script meant something else.
+    if (const auto given = UnrepresentableValue::OfGiven(value))
+        throw InvalidCastException(Format("it is {}.", given->Description()));
     if (value.IsNullOrUndefined())
         return nullptr;
     if (value.IsMap() || value.IsHandle() || (value.IsList() && valueType != ValueType::StringArray))

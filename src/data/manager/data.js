@@ -72,13 +72,29 @@ class WriteOutcome extends Promise {
 }
 const heardWrites = new WeakSet();
 
+const isCount = value => Number.isSafeInteger(value) && value >= 0;
+
 exports.wrapNativeInterface = native => {
     /** Each step gives a new query, so one that is kept can be continued in several ways. */
     function filterQuery(type, filterJson, additions) {
         const adding = addition => filterQuery(type, filterJson, [...additions, addition]);
         return {
-            sort: (field, order) => adding({ additionType: "sort", field, order }),
-            limit: (limit, offset) => adding({ additionType: "limit", limit, offset }),
+            sort: (field, order) => {
+                // Checked here, where the mistake is made: any other order would sort downwards without a word.
+                if (typeof field !== "string")
+                    throw argumentError("sort", "field", "the name of a field", field);
+                if (order !== "ascending" && order !== "descending")
+                    throw argumentError("sort", "order", "\"ascending\" or \"descending\"", order);
+                return adding({ additionType: "sort", field, order });
+            },
+            limit: (limit, offset) => {
+                // A negative limit would be no limit at all, and a negative offset none.
+                if (!isCount(limit))
+                    throw argumentError("limit", "limit", "a whole number of 0 or more", limit);
+                if (offset !== undefined && offset !== null && !isCount(offset))
+                    throw argumentError("limit", "offset", "a whole number of 0 or more", offset);
+                return adding({ additionType: "limit", limit, offset });
+            },
             executeAsync: () =>
                 native.queryBusinessObjectByFilterAsync(type, filterJson, additions.length > 0 ? additions : null),
         };

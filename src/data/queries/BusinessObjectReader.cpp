@@ -128,7 +128,9 @@ void RethrowAsFailedQuery(const QString& logMessage) {
     if (IsCancellation(error))
         throw;
     Log::LogErrorException(error, logMessage);
-    throw DataManagerException::New(u"Cannot query business objects."_s, error);
+    // The reason goes to the script too: mostly it is the script's mistake, a field or a type that the model lacks.
+    throw DataManagerException::New(
+        u"Cannot query business objects. "_s + Excerpt(MessageOf(error), MessageExcerptLength), error);
 }
 
 } // namespace Korvid

@@ -9,6 +9,7 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 
 namespace Korvid {
@@ -95,7 +96,8 @@ Task<Value> DeleteOperations::CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> un
     const auto belongsToParent = [&](const DatabaseRecord& row) { return HoldsUid(row, lookupName, parent.Uid); };
     if (child.Type != childPlace.Name || std::ranges::none_of(copies, belongsToParent)) {
         throw ArgumentException(Format("'{}' with uid '{}' is not in the relation '{}' of '{}' with uid '{}'.",
-                                       child.Type, child.Uid, property, parent.Type, parent.Uid));
+                                       Excerpt(child.Type), Excerpt(child.Uid), property, parent.Type,
+                                       Excerpt(parent.Uid)));
     }
 
     co_await UnsetAsync(unit, model->GetFlatDefinition(child.Type), child.Uid, lookupName);

@@ -11,6 +11,7 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
 
 namespace Korvid {
@@ -79,7 +80,7 @@ Task<Value> LinkOperations::SetLookupAsync(std::shared_ptr<UnitOfWork> unit, Val
             const Rows target = co_await database_->QueryAsync(childType, QStringList{UidOf(*lookupRecord)});
             if (target.empty()) {
                 throw ArgumentException(
-                    Format("Given lookup does not exists. Lookup: {} '{}'", childType, UidOf(*lookupRecord)));
+                    Format("Given lookup does not exists. Lookup: {} '{}'", childType, Excerpt(UidOf(*lookupRecord))));
             }
             co_await CopyAsync(MergeDatabaseRecordsForOtherHashNumber(target), places.Children);
         }
@@ -117,7 +118,8 @@ Task<Value> LinkOperations::AddToRelationAsync(std::shared_ptr<UnitOfWork> unit,
     if (!isNew) {
         const Rows childRows = co_await database_->QueryAsync(childType, QStringList{column.Uid});
         if (childRows.empty())
-            throw ArgumentException(Format("Given relation does not exist. Relation: {} '{}'", childType, column.Uid));
+            throw ArgumentException(
+                Format("Given relation does not exist. Relation: {} '{}'", childType, Excerpt(column.Uid)));
         co_await AddRootsAsync(unit, column, places.Children);
         // Filters have to judge the copies as children of the new parent.
         ValueMap child = MergeDatabaseRecordsForOtherHashNumber(childRows);

@@ -5,7 +5,9 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/support/Format.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 
 namespace Korvid {
@@ -22,12 +24,14 @@ RecordIdentity AssertRequiredFields(const ValueMap& objectRecord) {
 const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const RecordIdentity& record) {
     const BaseObjectDefinition& place = model.HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
     if (place.Name != record.Type)
-        throw ArgumentException(Format("The record's hash number belongs to '{}', not '{}'.", place.Name, record.Type));
+        throw ArgumentException(
+            Format("The record's hash number belongs to '{}', not '{}'.", place.Name, Excerpt(record.Type)));
     return place;
 }
 
 void ThrowNotStored(const RecordIdentity& record) {
-    throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", record.Type, record.Uid));
+    throw ArgumentException(
+        Format("'{}' with uid '{}' is in no stored business object.", Excerpt(record.Type), Excerpt(record.Uid)));
 }
 
 Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, RecordIdentity record) {
@@ -36,21 +40,30 @@ Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, Recor
         ThrowNotStored(record);
 }
 
+void RequireWritableMember(bool isDefined, bool isReadOnly, const QString& kind, const QString& type,
+                           const QString& name) {
+    // The name is the script's, of any length; the type is the model's.
+    if (!isDefined)
+        throw PermissionException::New(Format("'{}' does not define a {} called '{}'.", type, kind, Excerpt(name)));
+    if (isReadOnly) {
+        throw PermissionException::New(
+            Format("'{}' defines a {} called '{}' but it is not writable by definition.", type, kind, Excerpt(name)));
+    }
+}
+
 const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,
                                      const QString& name) {
-    if (!link)
-        throw PermissionException::New(Format("'{}' does not define a {} called '{}'.", type, kind, name));
-    if (link->ReadOnly) {
-        throw PermissionException::New(
-            Format("'{}' defines a {} called '{}' but it is not writable by definition.", type, kind, name));
-    }
+    RequireWritableMember(link != nullptr, link && link->ReadOnly, kind, type, name);
     return *link;
 }
 
 void RequireChildType(const ValueMap& child, const QString& childType) {
     const Value& type = child[SystemProperties::Type];
-    if (!type.IsString())
-        throw PermissionException::New(u"'$type' is not given or malformed."_s);
+    if (!type.IsString()) {
+        throw PermissionException::New(Format("'$type' is not given or malformed. The record needs '$type': '{}'; "
+                                              "it is {}.",
+                                              childType, DescribeScriptValue(type)));
+    }
     if (type.AsString() != childType) {
         throw PermissionException::New(
             Format("The '$type' given as child record does not match the definition, it must be '{}'", childType));

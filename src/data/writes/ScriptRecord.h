@@ -32,6 +32,11 @@ const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const Recor
 /// cut it off, and its changes then go with the save's other roots.
 Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, RecordIdentity record);
 
+/// Refuses a member `name` of the record type `type` that the type lacks or that is read-only, as a permission error
+/// that names the `kind` of member ("field", "lookup", "relation") and quotes the script's name bounded.
+void RequireWritableMember(bool isDefined, bool isReadOnly, const QString& kind, const QString& type,
+                           const QString& name);
+
 /// Throws `PermissionException` when `link`, which is the "lookup" or "relation" `name` of `type`, is null or
 /// read-only.
 const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,

@@ -17,12 +17,7 @@ ValueMap CheckedFields(const BaseObjectDefinition& place, const ValueMap& values
     ValueMap fields;
     for (const auto& [name, value] : values) {
         const Field* field = place.TryGetField(name);
-        if (!field)
-            throw PermissionException::New(Format("'{}' does not define a field called '{}'.", place.Name, name));
-        if (field->ReadOnly) {
-            throw PermissionException::New(
-                Format("'{}' defines a field called '{}' but it is not writable by definition.", place.Name, name));
-        }
+        RequireWritableMember(field != nullptr, field && field->ReadOnly, u"field"_s, place.Name, name);
         fields.Set(name, ToStoredValue(place, name, value));
     }
     return fields;

@@ -4,6 +4,7 @@
 #include "database/model/BusinessModel.h"
 #include "database/tables/Table.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid::Additions {
 namespace {
@@ -18,7 +19,7 @@ ValueType KindOfColumn(const BaseObjectDefinition& definition, const QString& co
         return ValueType::String;
     const Field* field = table.TryGetField(column);
     if (!field)
-        throw ArgumentException(Format("'{}' has no field '{}' to sort by.", definition.Name, column));
+        throw ArgumentException(Format("'{}' has no field '{}' to sort by.", definition.Name, Excerpt(column)));
     return TypeParser::FieldDataTypeToValueType(field->Type);
 }
 

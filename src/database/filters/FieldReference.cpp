@@ -29,7 +29,7 @@ const Item& Named(const NamedMap<Item>& items, const QString& name, const char* 
                   const BaseObjectDefinition& definition) {
     const Item* item = items.Find(name);
     if (!item)
-        throw ArgumentException(Format("'{}' has no {} '{}' to filter by.", definition.Name, kind, name));
+        throw ArgumentException(Format("'{}' has no {} '{}' to filter by.", definition.Name, kind, Excerpt(name)));
     return *item;
 }
 

@@ -1,6 +1,7 @@
 #include "database/filters/Filter.h"
 
 #include "database/filters/FilterExceptions.h"
+#include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
 namespace {
@@ -33,7 +34,7 @@ const Keyword& KeywordOf(const Value& filter) {
     const QString text = MandatoryMember(filter, u"operator"_s).ToString();
     const auto* keyword = std::ranges::find(Keywords, QStringView(text), &Keyword::Text);
     if (keyword == std::end(Keywords))
-        throw NotSupportedException(Format("Filter '{}' is not supported.", text));
+        throw NotSupportedException(Format("Filter '{}' is not supported.", Excerpt(text)));
     return *keyword;
 }
 

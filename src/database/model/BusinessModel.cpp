@@ -2,6 +2,7 @@
 
 #include "database/model/BusinessModelReader.h"
 #include "database/model/BusinessModelWriter.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 
 namespace Korvid {
@@ -34,7 +35,7 @@ const IBusinessDefinition& BusinessModel::GetBusinessDefinition(const QString& b
         return **businessObject;
     const BusinessObjectViewDefinition* view = viewsByBusinessName_.value(businessName);
     if (!view)
-        throw ArgumentException(Format("Business object or view not found. Name: '{}'", businessName));
+        throw ArgumentException(Format("Business object or view not found. Name: '{}'", Excerpt(businessName)));
     if (doNotReturnView)
         return view->StoredRoot;
     return *view;

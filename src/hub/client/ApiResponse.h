@@ -2,6 +2,8 @@
 
 #include "platform/http/HttpHeaders.h"
 
+#include <QUrl>
+
 namespace Korvid {
 
 template <class T = void>
@@ -14,6 +16,8 @@ struct ApiResponse<void> {
 
     int StatusCode = 0;
     HttpHeaders Headers;
+    /// The address that gave the answer, the last one after any redirects.
+    QUrl Uri;
     /// The body of an answer that is no success.
     QString ErrorText;
 };

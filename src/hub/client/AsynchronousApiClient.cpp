@@ -3,7 +3,9 @@
 #include "foundation/uris/UriUtils.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ClientUtils.h"
+#include "platform/files/FileStream.h"
 #include "platform/http/HttpExceptions.h"
+#include "platform/http/HttpResponse.h"
 #include "platform/http/IBackgroundDownloadProvider.h"
 
 namespace Korvid {
@@ -87,18 +89,30 @@ Task<ApiResponse<AsynchronousApiClient::Stream>> AsynchronousApiClient::SendAsyn
     ApiResponse<Stream> response;
     response.StatusCode = answer.StatusCode == NoContent ? ServiceUnavailable : answer.StatusCode;
     response.Headers = answer.Headers;
-    if (response.IsSuccess())
+    response.Uri = answer.RequestUri;
+    if (response.IsSuccess()) {
         response.Data = answer.Content;
-    else
-        response.ErrorText = co_await answer.Content->ReadTextAsync(token);
+        co_return response;
+    }
+    try {
+        response.ErrorText = DecodeText(co_await ReadBodyAsync(answer, WholeAnswerLimit(), token));
+    } catch (const TooLargeException& tooLarge) {
+        // Its status says what went wrong; the refusal stands in for the page that came with it.
+        response.ErrorText = tooLarge.Message();
+    }
     co_return response;
 }
 
 Task<ApiResponse<Value>> AsynchronousApiClient::ReadJsonAsync(Task<ApiResponse<Stream>> call, CancellationToken token) {
     const ApiResponse<Stream> response = co_await call;
     QByteArray text;
-    if (response.Data)
-        text = (co_await response.Data->ReadAllAsync(token)).trimmed();
+    if (response.Data) {
+        const HttpResponse answer{.StatusCode = response.StatusCode,
+                                  .Headers = response.Headers,
+                                  .RequestUri = response.Uri,
+                                  .Content = response.Data};
+        text = (co_await ReadBodyAsync(answer, WholeAnswerLimit(), token)).trimmed();
+    }
     co_return {response, text.isEmpty() ? Value::Null() : ParseJson(text)};
 }
 

@@ -3,6 +3,7 @@
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "navigation/uris/NavigationUtils.h"
 #include "navigation/uris/NavigationValueCodec.h"
+#include "scripting/errors/ScriptOptionException.h"
 
 #include <ostream>
 
@@ -77,6 +78,23 @@ std::optional<NavigationUri> NavigationUri::Wrap(const QString& uri) {
     if (uri.isEmpty())
         return std::nullopt;
     return NavigationUri(uri);
+}
+
+std::optional<NavigationUri> NavigationUri::WrapOption(const QString& uri, const QString& option) {
+    try {
+        return Wrap(uri);
+    } catch (const Exception& error) {
+        // Why it is none, without the text that the refusal quotes already: "'x', which is no absolute URI".
+        const QString quoted = u'\'' + uri + u'\'';
+        QString reason = error.Message();
+        reason.remove(u"Invalid URI: "_s + quoted + u' ');
+        if (reason.endsWith(u'.'))
+            reason.chop(1);
+        const QString actual = reason.startsWith(u"is ") || reason.startsWith(u"names ")
+                                   ? Format("'{}', which {}", Excerpt(uri), reason)
+                                   : Format("'{}' ({})", Excerpt(uri), Excerpt(reason));
+        throw ScriptOptionException(option, u"a page's address, as getNavigationUri gives it"_s, actual);
+    }
 }
 
 std::optional<NavigationUriSerializationBehavior> NavigationUri::SpecialObjectDataSerializationBehavior() const {

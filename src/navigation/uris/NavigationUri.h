@@ -30,6 +30,9 @@ public:
 
     /// None for an empty text.
     static std::optional<NavigationUri> Wrap(const QString& uri);
+    /// As Wrap, for a script's option of that name: a text that is no page's address is refused as that option's,
+    /// quoting the text and saying why.
+    static std::optional<NavigationUri> WrapOption(const QString& uri, const QString& option);
 
     /// The whole text, escaped.
     const QString& Uri() const { return text_; }

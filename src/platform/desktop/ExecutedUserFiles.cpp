@@ -30,7 +30,8 @@ QStringList Below(const QStringList& folders, std::initializer_list<const char16
 
 } // namespace
 
-QStringList ExecutedUserFiles::PathBeginnings() {
+QStringList ExecutedUserFiles::Paths() {
+    const QString home = QDir::homePath();
     const QStringList config = Both(QStandardPaths::GenericConfigLocation, u".config"_s);
     const QStringList data = Both(QStandardPaths::GenericDataLocation, u".local/share"_s);
     const QStringList cache = Both(QStandardPaths::GenericCacheLocation, u".cache"_s);
@@ -46,16 +47,29 @@ QStringList ExecutedUserFiles::PathBeginnings() {
     // file or an address, and the services that the session bus starts on demand.
     paths << Below(config, {u"autostart", u"mimeapps.list", u"plasma-workspace/env", u"plasma-workspace/shutdown"})
           << Below(data, {u"applications", u"dbus-1"});
-    // The shells' and the X session's start files, and the folders that the login shell puts before the system's
-    // programs.
-    paths << Below({QDir::homePath()},
-                   {u".profile",    u".bash_profile", u".bash_login",      u".bashrc",  u".bash_logout", u".zshenv",
-                    u".zprofile",   u".zshrc",        u".zlogin",          u".zlogout", u".kshrc",       u".mkshrc",
-                    u".cshrc",      u".tcshrc",       u".login",           u".logout",  u".xprofile",    u".xsession",
-                    u".xsessionrc", u".xinitrc",      u".pam_environment", u"bin",      u".local/bin"})
+    // The login's and the X session's start files, and the environment that the login gives every program.
+    paths << Below({home}, {u".profile", u".xprofile", u".xsession", u".xsessionrc", u".xinitrc", u".xserverrc",
+                            u".pam_environment"});
+    // The start files of every shell that the user may run, those that they source (Debian's .bashrc sources
+    // .bash_aliases), and the folders that the login shell puts before the system's programs.
+    paths << Below({home}, {u".bash_profile", u".bash_login", u".bashrc", u".bash_aliases", u".bash_logout", u".zshenv",
+                            u".zprofile", u".zshrc", u".zlogin", u".zlogout", u".kshrc", u".mkshrc", u".cshrc",
+                            u".tcshrc", u".login", u".logout", u"bin", u".local/bin"})
           << Below(config, {u"fish"});
-    // The renderer's compiled shaders, which the graphics driver and Qt load into every program that draws.
-    paths << Below(cache, {u"qtshadercache-", u"mesa_shader_cache"});
+    // The secure shell: "rc" runs at each login over it, "authorized_keys" and "environment" let others in or set what
+    // their sessions run, and "config" names commands that every connection runs. Kerberos's .k5login admits others
+    // too.
+    paths << Below({home}, {u".ssh", u".k5login"});
+    // Python's start: the user's site folder, whose .pth files and usercustomize run in every Python program, and the
+    // file that the interactive interpreter runs first.
+    QStringList pythonBases{qEnvironmentVariable("PYTHONUSERBASE"), JoinPath(home, u".local"_s)};
+    pythonBases.removeAll(QString());
+    paths << Below(pythonBases, {u"lib/python*"});
+    if (const QString startup = qEnvironmentVariable("PYTHONSTARTUP"); !startup.isEmpty())
+        paths << startup;
+    // The renderer's compiled shaders, which the graphics driver and Qt load into every program that draws. Their
+    // folders carry the architecture or the cache's kind in their names.
+    paths << Below(cache, {u"qtshadercache-*", u"mesa_shader_cache*"});
     return paths;
 }
 

@@ -57,10 +57,26 @@ bool IsOwnProcessEntry(const QString& resolved) {
 } // namespace
 
 ScriptPathGuard::ScriptPathGuard(QStringList forbidden, QStringList allowed) {
-    for (const QString& folder : forbidden)
-        forbidden_.append(Resolve(QDir::cleanPath(QDir(folder).absolutePath())));
-    for (const QString& folder : allowed)
-        allowed_.append(Resolve(QDir::cleanPath(QDir(folder).absolutePath())));
+    for (const QString& path : forbidden)
+        forbidden_.push_back(EntryOf(path));
+    for (const QString& path : allowed)
+        allowed_.push_back({.Path = EntryOf(path).Path});
+}
+
+ScriptPathGuard::Entry ScriptPathGuard::EntryOf(const QString& path) {
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    if (!absolute.endsWith(u'*'))
+        return {.Path = Resolve(absolute)};
+    // The folder may be reached through a link; the name's beginning is kept as it stands.
+    const QFileInfo pattern(absolute);
+    return {.Path = JoinPath(Resolve(pattern.path()), pattern.fileName().chopped(1)), .IsPattern = true};
+}
+
+bool ScriptPathGuard::Entry::Covers(const QString& resolved) const {
+    // A pattern's name holds no "/", so a path that begins with it has a name there that begins with it.
+    if (IsPattern)
+        return resolved.startsWith(Path);
+    return resolved == Path || resolved.startsWith(Path.endsWith(u'/') ? Path : Path + u'/');
 }
 
 QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
@@ -77,7 +93,7 @@ QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
     folders.append(SingleInstance::SocketPath(dataFolder));
     // What other programs run as this user, the service manager that runs the background synchronization among them:
     // a script that wrote there would run outside every guard.
-    folders.append(ExecutedUserFiles::PathBeginnings());
+    folders.append(ExecutedUserFiles::Paths());
     return folders;
 }
 
@@ -103,19 +119,14 @@ CheckedPath ScriptPathGuard::Check(const QString& path) const {
 }
 
 bool ScriptPathGuard::IsForbidden(const QString& resolved) const {
-    const bool forbidden =
-        std::ranges::any_of(forbidden_, [&](const QString& folder) { return resolved.startsWith(folder); });
-    const bool allowed =
-        std::ranges::any_of(allowed_, [&](const QString& folder) { return IsWithin(resolved, folder); });
+    const auto covers = [&](const Entry& entry) { return entry.Covers(resolved); };
+    const bool forbidden = std::ranges::any_of(forbidden_, covers);
+    const bool allowed = std::ranges::any_of(allowed_, covers);
     return (forbidden && !allowed) || IsOwnProcessEntry(resolved);
 }
 
 QString ScriptPathGuard::Resolve(const QString& absolutePath) {
     return ResolveWithin(absolutePath, 0);
-}
-
-bool ScriptPathGuard::IsWithin(const QString& path, const QString& folder) {
-    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
 
 } // namespace Korvid

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace Korvid {
 
 /// A path that the guard let through. The operation acts on the path as the script gave it, so that a link is deleted,
@@ -31,9 +33,9 @@ private:
 /// its last entry lives too, since deleting a link removes that entry and not its target.
 class ScriptPathGuard {
 public:
-    /// `forbidden` folders and what lies below them are refused, unless they lie in one of the `allowed` ones. The
-    /// forbidden test is a plain prefix, so a sibling whose name merely begins with such a folder's name is refused
-    /// too, which errs on the safe side.
+    /// `forbidden` folders and files and what lies below them are refused, unless they lie in one of the `allowed`
+    /// folders. Both are matched by whole names, so "~/bin" refuses "~/bin/ls" and not "~/binaries"; a forbidden entry
+    /// whose last name ends in "*" refuses every name in its folder that begins with what comes before the "*".
     explicit ScriptPathGuard(QStringList forbidden, QStringList allowed = {});
 
     /// The data folder, the client's cache, the folders of the installation's configuration and the desktop's secret
@@ -50,11 +52,19 @@ public:
     static QString Resolve(const QString& absolutePath);
 
 private:
-    static bool IsWithin(const QString& path, const QString& folder);
+    /// A resolved folder or file, or with `IsPattern` a resolved folder followed by the beginning of a name.
+    struct Entry {
+        QString Path;
+        bool IsPattern = false;
+
+        bool Covers(const QString& resolved) const;
+    };
+
+    static Entry EntryOf(const QString& path);
     bool IsForbidden(const QString& resolved) const;
 
-    QStringList forbidden_;
-    QStringList allowed_;
+    std::vector<Entry> forbidden_;
+    std::vector<Entry> allowed_;
 };
 
 } // namespace Korvid

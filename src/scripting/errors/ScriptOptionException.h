@@ -29,6 +29,9 @@ public:
         return {std::move(option), std::move(expected), DescribeScriptValue(actual), std::move(owner)};
     }
 
+    /// The same, quoting `actual` where it is a text, which a refusal of a text that names nothing known must show.
+    static ScriptOptionException Quoting(QString option, QString expected, const Value& actual, QString owner = {});
+
     const QString& Option() const { return option_; }
     const QString& Owner() const { return owner_; }
 

@@ -113,6 +113,16 @@ ValueMap CachedJsObject::ToDictionary() const {
     return members;
 }
 
+QStringList CachedJsObject::GivenMemberNames() const {
+    QStringList names = IJsObject::GivenMemberNames();
+    // A symbol is left out of the content; it keeps no place among the others.
+    for (const auto& [name, written] : written_) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
 QString CachedJsObject::ToJson() const {
     return ToJsonString(ToPlainValue());
 }

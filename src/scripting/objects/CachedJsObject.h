@@ -40,6 +40,7 @@ public:
 
 private:
     bool IsSnapshot() const override { return true; }
+    QStringList GivenMemberNames() const override;
 
     const Value content_;
     const JsObjectPtr originals_;

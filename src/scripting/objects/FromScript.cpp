@@ -54,6 +54,12 @@ QString PlainDescription(const Value& value) {
 
 } // namespace
 
+ScriptOptionException ScriptOptionException::Quoting(QString option, QString expected, const Value& actual,
+                                                     QString owner) {
+    QString described = actual.IsString() ? u"'"_s + Excerpt(actual.AsString()) + u'\'' : DescribeScriptValue(actual);
+    return {std::move(option), std::move(expected), std::move(described), std::move(owner)};
+}
+
 QString DescribeScriptValue(const Value& value) {
     if (const QString plain = PlainDescription(value); !plain.isEmpty())
         return plain;
@@ -250,7 +256,7 @@ bool ScriptType<JsSnapshot>::Read(const Value& value, JsSnapshot& result) {
 
 bool ScriptType<ValueMap>::Read(const Value& value, ValueMap& result) {
     const JsObjectPtr object = AsJsObject(value);
-    result = object ? object->ToDictionary() : value.MapOrEmpty();
+    result = object ? object->MembersAsGiven() : value.MapOrEmpty();
     return object || value.IsMap() || value.IsNullOrUndefined();
 }
 

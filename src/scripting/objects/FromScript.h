@@ -14,7 +14,8 @@
 //   JsObjectPtr                        any other object      an empty pointer
 //   JsFunctionPtr                      a function            an empty pointer
 //   JsSnapshot                         the same, copied      an empty pointer
-//   ValueMap                           its properties        an empty map
+//   ValueMap                           its properties, as    an empty map
+//                                      MembersAsGiven has
 //   std::vector<T>, QList<T>           an array of T         an empty list
 //   std::optional<T>                   what T takes          nothing
 //   Undefinable<T>                     what T takes          undefined stays apart

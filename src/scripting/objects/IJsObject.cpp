@@ -61,10 +61,18 @@ Value IJsObject::WrittenProperty(QAnyStringView name) const {
 }
 
 Value IJsObject::GetPropertyAsGiven(QAnyStringView name) const {
-    const Value written = GetPropertyAsWritten(name);
-    return written.IsNumber() && !std::isfinite(written.AsDouble())
-               ? UnrepresentableValue::OfNonFinite(written.AsDouble())
-               : written;
+    return UnrepresentableValue::AsGiven(GetPropertyAsWritten(name));
+}
+
+ValueMap IJsObject::MembersAsGiven() const {
+    ValueMap members;
+    for (const QString& name : GivenMemberNames())
+        members.Set(name, GetPropertyAsGiven(name));
+    return members;
+}
+
+QStringList IJsObject::GivenMemberNames() const {
+    return ToDictionary().Keys();
 }
 
 bool IJsObject::TryGetValue(QAnyStringView name, Value& value) const {

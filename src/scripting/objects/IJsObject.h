@@ -53,6 +53,9 @@ public:
     virtual ValueList ToArray(const CancellationToken& token = {}) const = 0;
     /// The own properties that are not undefined. An array gives its indices and "length".
     virtual ValueMap ToDictionary() const = 0;
+    /// As ToDictionary for a reader that takes a member's value as the script gave it: a member that JSON makes null
+    /// or leaves out (a NaN, an infinity, a symbol, an invalid Date) is there as its UnrepresentableValue.
+    ValueMap MembersAsGiven() const;
     /// A null text, and a line in the log, when the object has no JSON form.
     virtual QString ToJson() const = 0;
     /// The whole tree as lists and maps, in which only functions remain handles.
@@ -114,6 +117,8 @@ protected:
     IJsObject(std::shared_ptr<EngineLink> link, JsObjectType type) : link_(std::move(link)), type_(type) {}
 
     virtual bool IsSnapshot() const = 0;
+    /// The names of ToDictionary, and of the members that a snapshot holds as undefined only because JSON omits them.
+    virtual QStringList GivenMemberNames() const;
     JsObjectPtr Self() const { return std::const_pointer_cast<IJsObject>(shared_from_this()); }
 
 private:

@@ -21,6 +21,16 @@ std::shared_ptr<UnrepresentableValue> UnrepresentableValue::Of(const Value& valu
     return value.IsHandle() ? value.AsHandle<UnrepresentableValue>() : nullptr;
 }
 
+std::shared_ptr<UnrepresentableValue> UnrepresentableValue::OfGiven(const Value& value) {
+    if (value.IsNumber() && !std::isfinite(value.AsDouble()))
+        return Of(OfNonFinite(value.AsDouble()));
+    return Of(value);
+}
+
+Value UnrepresentableValue::AsGiven(const Value& value) {
+    return value.IsNumber() && !std::isfinite(value.AsDouble()) ? OfNonFinite(value.AsDouble()) : value;
+}
+
 QString UnrepresentableValue::Description() const {
     switch (what_) {
     case What::BigInt:

@@ -16,6 +16,12 @@ public:
     static Value OfNonFinite(double number);
     /// Empty when the value is no such marker.
     static std::shared_ptr<UnrepresentableValue> Of(const Value& value);
+    /// The one rule for a value that a script gives: a NaN or an infinity is its marker, as a symbol or an invalid
+    /// Date already is, so that no reader takes it for the null or undefined that JSON makes of it. Empty for any
+    /// other value.
+    static std::shared_ptr<UnrepresentableValue> OfGiven(const Value& value);
+    /// The value itself, or its marker when OfGiven has one.
+    static Value AsGiven(const Value& value);
 
     explicit UnrepresentableValue(What what) : what_(what) {}
 

@@ -9,6 +9,7 @@
 #include "hub/client/ApiException.h"
 #include "hub/models/MalformedAnswerException.h"
 #include "platform/files/FileNotFoundException.h"
+#include "platform/files/ReadLimit.h"
 #include "platform/http/HttpExceptions.h"
 #include "sync/facades/ISyncTelemetry.h"
 
@@ -41,6 +42,9 @@ public:
             Log::LogWarn("Download or File copy failed {}", Describe(error_));
             Fail(Temporary, u"FileNotFoundException occur."_s);
         }
+        // An answer larger than the device may hold would be as large the next time: no fault of the network.
+        if (Is<TooLargeException>())
+            FailAsUnknown();
         if (Is<HttpRequestException>())
             WarnAndRetryLater("Seems to be a network issue.", u"Http request failed."_s);
         if (Is<IOException>())

@@ -53,8 +53,63 @@ TEST(LoginUtils, TellsTheKindOfAFailedExchange) {
 
     EXPECT_EQ(FailureOf<LoginIssueException>({.Error = "expired", .Kind = OidcError::InvalidLifetime}),
               std::pair(u"expired"_s, Texts::General("CorrectTimeOnDevice")));
-    EXPECT_EQ(FailureOf<LoginIssueException>({.Error = "access_denied", .Kind = OidcError::Protocol}).second,
-              "access_denied");
+}
+
+TEST(LoginUtils, SaysEachRefusalOfTheProviderInWords) {
+    const QString denied = Texts::General("SignInRefused_AccessDenied");
+    const struct {
+        LoginErrorFacts Facts;
+        QString UserMessage;
+    } cases[] = {
+        {{.Error = "access_denied", .Kind = OidcError::Refused, .Description = "Not assigned to this app"},
+         denied + "\nNot assigned to this app"},
+        // A refusal that gives no reason is still one, and never taken for the user's own Cancel.
+        {{.Error = "access_denied", .Kind = OidcError::Refused}, denied},
+        {{.Error = "server_error", .Kind = OidcError::Refused, .Description = "boom"},
+         Texts::General("SignInRefused_ServerError") + "\nboom"},
+        {{.Error = "login_required", .Kind = OidcError::Refused}, Texts::General("SignInRefused_LoginRequired")},
+        {{.Error = "invalid_client",
+          .Kind = OidcError::Protocol,
+          .Description = "client authentication failed",
+          .LastStatus = 401},
+         Texts::General("SignInRefused_InvalidClient") + "\nclient authentication failed"},
+        {{.Error = "unheard_of", .Kind = OidcError::Refused}, Texts::General("SignInRefused_Other", "unheard_of")},
+        // The status of an earlier exchange of the back channel, such as a refused refresh, has no part in it.
+        {{.Error = "server_error", .Kind = OidcError::Refused, .LastStatus = 400},
+         Texts::General("SignInRefused_ServerError")},
+        {{.Error = "temporarily_unavailable", .Kind = OidcError::Refused, .LastStatus = 503},
+         Texts::General("SignInRefused_TemporarilyUnavailable")},
+        // What the client found out itself is said as it stands.
+        {{.Error = "The sign-in answers another request (state).", .Kind = OidcError::InvalidState},
+         "The sign-in answers another request (state)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf<LoginIssueException>(c.Facts).second, c.UserMessage) << c.Facts.Error.toStdString();
+
+    // The user's own Cancel at the provider's page ends the attempt as the close button does.
+    EXPECT_THROW(
+        HandleLoginErrorCases(
+            {.Error = "access_denied", .Kind = OidcError::Refused, .Description = "End-User aborted interaction"}),
+        UserCancelException);
+    EXPECT_THROW(
+        HandleLoginErrorCases(
+            {.Error = "access_denied", .Kind = OidcError::Refused, .Description = "The user cancelled the sign-in"}),
+        UserCancelException);
+
+    // The grant's refusal keeps its own text on the screens, with the provider's words; another code at status 400
+    // gets its sentence too.
+    const auto explanation = [](const LoginErrorFacts& facts) {
+        try {
+            HandleLoginErrorCases(facts);
+        } catch (const TokenRefreshException& error) {
+            return error.Explanation();
+        }
+        return u"<nothing>"_s;
+    };
+    EXPECT_EQ(explanation({.Error = "invalid_grant", .Kind = OidcError::Protocol, .Description = "code expired"}),
+              "code expired");
+    EXPECT_EQ(explanation({.Error = "invalid_scope", .Kind = OidcError::Protocol, .LastStatus = 400}),
+              Texts::General("SignInRefused_Other", "invalid_scope"));
 }
 
 AuthenticationUser UserWithId(const QString& id, const QString& name) {

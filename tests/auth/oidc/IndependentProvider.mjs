@@ -8,6 +8,12 @@
 //
 // Switches of the tests, POST without a body:
 //   /test/spoil-next-refresh   flips a byte of the signature of the next refreshed identity token
+//   /test/withhold-refresh-tokens
+//                              the provider's policy issues no refresh token from then on
+//   /test/cancel-next-sign-in  the person at the next sign-in page presses its Cancel
+//   /test/refuse-next-sign-in?error=...&error_description=...
+//                              the next authorization request is sent back with that error, as a policy of the
+//                              provider would; without error_description the answer has none
 import crypto from 'node:crypto';
 import http from 'node:http';
 import Provider from 'oidc-provider';
@@ -67,6 +73,9 @@ function subjectOf(idToken) {
 }
 
 let spoilNextRefresh = false;
+let withholdRefreshTokens = false;
+let cancelNextSignIn = false;
+let refuseNextSignIn;
 
 const front = http.createServer();
 const inner = http.createServer();
@@ -132,9 +141,34 @@ async function handle(request, response) {
     response.end(JSON.stringify(options));
     return;
   }
-  if (url.pathname === '/test/spoil-next-refresh') {
-    spoilNextRefresh = true;
+  if (url.pathname.startsWith('/test/')) {
+    const name = url.pathname.slice('/test/'.length);
+    if (name === 'spoil-next-refresh') spoilNextRefresh = true;
+    else if (name === 'withhold-refresh-tokens') withholdRefreshTokens = true;
+    else if (name === 'cancel-next-sign-in') cancelNextSignIn = true;
+    else if (name === 'refuse-next-sign-in') refuseNextSignIn = url.searchParams;
+    else {
+      response.writeHead(404).end();
+      return;
+    }
     response.writeHead(204).end();
+    return;
+  }
+  if (url.pathname === '/auth' && refuseNextSignIn) {
+    const back = new URL(url.searchParams.get('redirect_uri'));
+    for (const [name, value] of refuseNextSignIn) back.searchParams.set(name, value);
+    back.searchParams.set('state', url.searchParams.get('state'));
+    back.searchParams.set('iss', `http://${request.headers.host}`);
+    refuseNextSignIn = undefined;
+    say(`front: refused the sign-in with ${back.searchParams.get('error')}`);
+    response.writeHead(303, { location: back.toString() }).end();
+    return;
+  }
+  const page = /^\/interaction\/([^/]+)$/.exec(url.pathname);
+  if (page && request.method === 'GET' && cancelNextSignIn) {
+    cancelNextSignIn = false;
+    say('front: pressed Cancel on the sign-in page');
+    response.writeHead(303, { location: `/interaction/${page[1]}/abort` }).end();
     return;
   }
   if (url.pathname === '/token') {
@@ -187,7 +221,7 @@ front.listen(0, '127.0.0.1', () => {
       }),
     }),
     // The client asks for "refresh_token", not for "offline_access".
-    issueRefreshToken: () => true,
+    issueRefreshToken: () => !withholdRefreshTokens,
     rotateRefreshToken: true,
     pkce: { required: () => true },
     features: { devInteractions: { enabled: true }, revocation: { enabled: true } },

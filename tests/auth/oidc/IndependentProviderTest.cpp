@@ -5,6 +5,7 @@
 #include "auth/storage/AuthenticationStore.h"
 #include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/settings/InstallationSettings.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeService.h"
 #include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpClientProvider.h"
@@ -13,6 +14,7 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
+#include "support/logging/LogCapture.h"
 
 #include <QProcess>
 #include <QUrlQuery>
@@ -28,8 +30,8 @@ class IndependentProviderTest : public testing::Test {
 protected:
     void SetUp() override { StartProvider(); }
 
-    /// `algorithm` signs the identity tokens.
-    void StartProvider(const QString& algorithm = u"RS256"_s) {
+    /// `algorithm` signs the identity tokens; `secret` is the one that the provider knows for this client.
+    void StartProvider(const QString& algorithm = u"RS256"_s, std::optional<QString> secret = std::nullopt) {
         if (node.state() != QProcess::NotRunning) {
             node.kill();
             node.waitForFinished();
@@ -37,7 +39,7 @@ protected:
         providerLog.clear();
         node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         node.start(u"node"_s, {SourcePath("tests/auth/oidc/IndependentProvider.mjs"), credentials.ClientId,
-                               credentials.ClientSecret, algorithm});
+                               secret.value_or(credentials.ClientSecret), algorithm});
         ASSERT_TRUE(node.waitForReadyRead(30'000)) << "The provider did not start.";
         const int port = node.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);
@@ -64,8 +66,9 @@ protected:
         return providerLog;
     }
 
-    void Switch(const QString& name) {
-        HttpRequest request{.Method = "POST", .Uri = UriUtils::GetUri(authority, u"test/"_s + name)};
+    void Switch(const QString& name, const UriUtils::QueryParameters& query = {}) {
+        HttpRequest request{.Method = "POST",
+                            .Uri = UriUtils::GetUriWithQueryParams(authority, u"test/"_s + name, query)};
         ASSERT_EQ(Await(provider->GetHttpClient()->SendAsync(request)).StatusCode, 204);
     }
 
@@ -179,7 +182,11 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     // The provider rotates the token, and the answer fails the client's check: the new token is what counts now.
     Switch(u"spoil-next-refresh"_s);
     rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    const LogCapture log{LogLevel::Info};
     EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+    // A refusal that the client handles by working on offline is no fatal error.
+    EXPECT_FALSE(log.Messages(LogLevel::Error).isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text().toStdString();
     rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
     const QString rotated = StoredRefreshToken(rig);
     EXPECT_NE(rotated, first);
@@ -239,6 +246,88 @@ TEST_F(IndependentProviderTest, LogoutEndsTheGrantAtTheProviderAfterItIsDoneHere
                                  authority, credentials, std::make_shared<OneBrowser>(browser), clock),
                              provider->GetHttpClient());
     EXPECT_THROWS(Await(client.RefreshTokenAsync(refreshToken)), TokenRefreshException, "invalid_grant");
+    rig.Stop();
+}
+
+TEST_F(IndependentProviderTest, ASignInWithoutARefreshTokenIsToldAtOnce) {
+    // The provider's policy, as a default one often is for the scopes that the client asks for.
+    Switch(u"withhold-refresh-tokens"_s);
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    EXPECT_TRUE(StoredRefreshToken(rig).isEmpty());
+    EXPECT_EQ(rig.host->Trace.filter(u"notice:"_s),
+              QStringList{u"notice:"_s + Texts::General("SignInWithoutRefreshToken")});
+    rig.Stop();
+}
+
+TEST_F(IndependentProviderTest, SaysEachRefusalOfTheSignInInWordsAndTakesTheUsersCancelAsOne) {
+    const struct {
+        const char* Name;
+        UriUtils::QueryParameters Refusal;
+        /// The banner of the attempt after the refused one; empty for none.
+        QString Banner;
+    } cases[] = {
+        {"cancel-next-sign-in", {}, {}},
+        {"refuse-next-sign-in",
+         {{"error", "access_denied"}, {"error_description", "The account is not assigned to this application"}},
+         Texts::General("SignInRefused_AccessDenied") + "\nThe account is not assigned to this application"},
+        {"refuse-next-sign-in", {{"error", "access_denied"}}, Texts::General("SignInRefused_AccessDenied")},
+        {"refuse-next-sign-in",
+         {{"error", "server_error"}, {"error_description", "The database is down"}},
+         Texts::General("SignInRefused_ServerError") + "\nThe database is down"},
+        {"refuse-next-sign-in", {{"error", "login_required"}}, Texts::General("SignInRefused_LoginRequired")},
+    };
+    for (const auto& c : cases) {
+        SignInRig rig;
+        Switch(QString::fromLatin1(c.Name), c.Refusal);
+        StartClient(rig);
+        WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+        EXPECT_EQ(rig.screens->Shown.filter(u"providers"_s),
+                  (QStringList{u"providers"_s, c.Banner.isEmpty() ? u"providers"_s : u"providers:"_s + c.Banner}))
+            << c.Name;
+        rig.Stop();
+    }
+    EXPECT_TRUE(ProviderLog().contains(u"front: pressed Cancel"_s));
+}
+
+TEST_F(IndependentProviderTest, AClientThatTheProviderDoesNotKnowIsSaidInWords) {
+    StartProvider(u"RS256"_s, u"another secret"_s);
+    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                             provider->GetHttpClient());
+    try {
+        Await(client.LoginAsync({}));
+        ADD_FAILURE() << "The provider took a client with the wrong secret.";
+    } catch (const LoginIssueException& error) {
+        EXPECT_TRUE(error.UserMessage().startsWith(Texts::General("SignInRefused_InvalidClient") + u'\n'))
+            << error.UserMessage().toStdString();
+    }
+}
+
+TEST_F(IndependentProviderTest, ARefusalAtAReloginAfterARefusedRefreshIsSaidInWords) {
+    SignInRig rig;
+    StartClient(rig);
+    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                             provider->GetHttpClient());
+    Await(client.RevokeRefreshTokenAsync(StoredRefreshToken(rig)));
+    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+    // The back channel's last answer is now the 400 of the refused refresh.
+    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+    rig.WaitForState(u"ReloginOnlineState"_s);
+    const auto errorScreens = [&] { return rig.screens->Shown.filter(u"error:"_s).size(); };
+    WaitUntil([&] { return errorScreens() == 1; });
+
+    Switch(u"refuse-next-sign-in"_s, {{"error", "temporarily_unavailable"}});
+    rig.screens->Retry();
+    WaitUntil([&] { return errorScreens() == 2; });
+    EXPECT_TRUE(rig.screens->Shown.last().startsWith(u"error:"_s +
+                                                     Texts::General("SignInRefused_TemporarilyUnavailable") + u'|'))
+        << rig.screens->Shown.last().toStdString();
+    rig.screens->Retry();
+    rig.WaitForState(u"LoggedInState"_s);
     rig.Stop();
 }
 

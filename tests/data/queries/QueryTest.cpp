@@ -117,15 +117,39 @@ TEST_F(QueryTest, ResultsFollowTheRequestTheFilterOrTheView) {
 
 TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
     InsertOrder("good");
-    const std::pair<const char*, const char*> cases[] = {
-        {"all('Nothing')", "Business object or view not found. Name: 'Nothing'"},
-        {"data.queryBusinessObjectByFilterAsync('Order').where({ operator: '?' }).executeAsync()", "by filter: {"},
+    data.Js.Load("var orders = () => data.queryBusinessObjectByFilterAsync('Order')"
+                 ".where({ operator: '==', field: 'Status', value: 'scheduled' });");
+    struct Case {
+        const char* Query;
+        const char* Reason;
+        const char* Logged;
     };
-    for (const auto& [query, logged] : cases) {
+    const Case cases[] = {
+        {"all('Nothing')", "Business object or view not found. Name: 'Nothing'", "Failed to query business objects"},
+        {"data.queryBusinessObjectByFilterAsync('Order').where({ operator: '?' }).executeAsync()",
+         "Filter '?' is not supported.", "by filter: {"},
+        {"orders().sort('Nope', 'ascending').executeAsync()", "'Order' has no field 'Nope' to sort by.",
+         "by filter: {"},
+    };
+    for (const auto& [query, reason, logged] : cases) {
         const LogCapture log;
-        EXPECT_EQ(data.Js.ErrorOf(Format("await {}", query)), "DataManager Error: Cannot query business objects.");
+        EXPECT_EQ(data.Js.ErrorOf(Format("await {}", query)),
+                  u"DataManager Error: Cannot query business objects. "_s + reason);
         EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << log.Text();
     }
+    // Refused where the query is built, as every other order would sort downwards and a negative count be none.
+    const std::pair<const char*, const char*> refused[] = {
+        {"orders().sort('Priority', 'up')",
+         R"(The argument 'order' of sort must be "ascending" or "descending"; it is a text.)"},
+        {"orders().sort(1, 'ascending')", "The argument 'field' of sort must be the name of a field; it is a number."},
+        {"orders().limit(-1)", "The argument 'limit' of limit must be a whole number of 0 or more; it is a number."},
+        {"orders().limit('2')", "The argument 'limit' of limit must be a whole number of 0 or more; it is a text."},
+        {"orders().limit(2, 0.5)",
+         "The argument 'offset' of limit must be a whole number of 0 or more; it is a number."},
+    };
+    for (const auto& [query, message] : refused)
+        EXPECT_EQ(data.Js.ErrorOf(query), message) << query;
+    EXPECT_EQ(data.Js.Eval("uidsOf(await orders().sort('Priority', 'ascending').limit(0, null).executeAsync())"), "");
     EXPECT_TRUE(data.Js.ErrorOf("await data.queryBusinessObjectsByTypeAndUidsAsync('Order')").contains("rootUids"));
     EXPECT_EQ(data.Js.ErrorOf("data.queryBusinessObjectByFilterAsync(7)"),
               "The argument 'type' of queryBusinessObjectByFilterAsync must be a business-object type's name; it is a "
@@ -172,7 +196,8 @@ TEST_F(QueryTest, ATableWithoutAColumnOfTheDefinitionIsReported) {
         data.Insert("Order", "o1", {{"Status", "scheduled"}});
         data.Database.Execute(change);
         const LogCapture log;
-        EXPECT_EQ(data.Js.ErrorOf("await load('Order', 'o1')"), "DataManager Error: Cannot query business objects.");
+        EXPECT_TRUE(data.Js.ErrorOf("await load('Order', 'o1')")
+                        .startsWith(u"DataManager Error: Cannot query business objects. Record does not match"_s));
         EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << log.Text();
     }
 }

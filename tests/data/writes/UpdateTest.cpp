@@ -58,11 +58,19 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         {"order, { DueDate: 'soon' }", "cannot hold"},
         {"order, { Subject: {} }", "cannot hold"},
         {"order, { Skills: ['a;b'] }", "cannot hold"},
+        // What JSON would make null is not stored as null.
+        {"order, { Subject: NaN }", "The string field 'Order.Subject' cannot hold this value: it is NaN."},
+        {"order, { DueDate: new Date('x') }", "'Order.DueDate' cannot hold this value: it is an invalid Date."},
+        {"order, { Subject: Symbol() }", "cannot hold this value: it is a symbol."},
+        {"order, { ['x'.repeat(100000)]: 1 }", "'Order' does not define a field called 'xxx"},
     };
     for (const auto& [arguments, message] : cases) {
         const QString error = data.ErrorOfSave(Format("await api.updateAsync({})", arguments));
         EXPECT_TRUE(error.contains(message)) << arguments << ": " << error;
+        // A script's name is quoted in part.
+        EXPECT_LT(error.size(), 600) << arguments;
     }
+    EXPECT_EQ(data.Modifications(), QStringList());
 }
 
 TEST_F(UpdateTest, ARecordThatTheSaveCutOffFromItsRootsStillChangesAndGoesWithTheSave) {

@@ -1,6 +1,7 @@
 #include "hub/api/BusinessObjectsApi.h"
 #include "hub/api/ModificationApi.h"
 #include "hub/client/ApiException.h"
+#include "platform/files/ReadLimit.h"
 #include "platform/http/BackgroundDownloadProvider.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
@@ -71,6 +72,56 @@ TEST_F(TransportTest, QueriesHubDataAndSendsModificationsAsTheApiDescribesThem) 
                   "Error calling SendModifications: No");
     EXPECT_THROWS(Await(modifications.SendModificationsAsync({}, {}, {}, {}, {})), ApiException,
                   "Missing required parameter 'userInfoHash' when calling ModificationApi->SendModifications");
+}
+
+// The hub server, or a proxy in its place, sizes what the transport reads whole: a receipt and a failure's text. Both
+// are refused before they are held, by their declared length or, without one, once they pass the limit; a failure keeps
+// its status, which decides what the synchronization does.
+TEST_F(TransportTest, RefusesAWholeAnswerAboveItsLimitBeforeHoldingIt) {
+    const qint64 limit = AsynchronousApiClient::WholeAnswerLimit().Bytes;
+    const auto declared = [](QByteArray status) {
+        return [status](const auto&, QTcpSocket& connection) {
+            connection.write("HTTP/1.1 " + status + "\r\nContent-Length: 4294967296\r\n\r\n" + QByteArray(100, ' '));
+        };
+    };
+    // Never ends: only the limit stops the read.
+    const auto endless = [limit](QByteArray status) {
+        return [status, limit](const auto&, QTcpSocket& connection) {
+            connection.write("HTTP/1.1 " + status + "\r\nTransfer-Encoding: chunked\r\n\r\n");
+            const QByteArray piece(64 * 1024, ' ');
+            for (qint64 sent = 0; sent <= limit; sent += piece.size())
+                connection.write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        };
+    };
+    const ModificationApi modifications(client, configuration);
+    const auto send = [&] { Await(modifications.SendModificationsAsync({}, "hash", {}, {}, {})); };
+    const QString address = server.Url(u"/api/v1/modification?user_info_hash=hash"_s).toString();
+    const QString declaredRefusal = Format(
+        "The answer from '{}' is 4294967296 bytes, more than the {} bytes allowed; it was not read.", address, limit);
+    const QString endlessRefusal =
+        Format("The answer from '{}' is more than the {} bytes allowed; it was not read further.", address, limit);
+
+    server.On("/api/v1/modification", declared("200 OK"));
+    EXPECT_THROWS(send(), TooLargeException, declaredRefusal);
+    server.On("/api/v1/modification", endless("200 OK"));
+    EXPECT_THROWS(send(), TooLargeException, endlessRefusal);
+
+    const std::pair<StubHttpServer::Handler, QString> failures[] = {
+        {declared("500 Internal Server Error"), declaredRefusal}, {endless("502 Bad Gateway"), endlessRefusal}};
+    for (const auto& [handler, refusal] : failures) {
+        server.On("/api/v1/modification", handler);
+        try {
+            send();
+            ADD_FAILURE() << "no failure";
+        } catch (const ApiException& failure) {
+            EXPECT_GE(failure.ErrorCode(), 500);
+            EXPECT_THAT(failure.Message().toStdString(), testing::HasSubstr(refusal.toStdString()));
+        }
+    }
+
+    // At the limit, a receipt is read.
+    server.On("/api/v1/modification", StubHttpServer::Answer(200, "{}" + QByteArray(limit - 2, ' ')));
+    EXPECT_NO_THROW(send());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(FilesModule, RefusesEveryWayIntoTheDataFolder) {
 
     for (const QString& path :
          {u"data + '/data.db'"_s, u"data"_s, u"outside + '/../data/data.db'"_s, u"outside + '/link/data.db'"_s,
-          u"outside + '/file-link'"_s, u"outside + '/link/../data/./data.db'"_s, u"data + 'X/sibling.txt'"_s}) {
+          u"outside + '/file-link'"_s, u"outside + '/link/../data/./data.db'"_s}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync("_s + path + u")"_s), Forbidden);
         EXPECT_EQ(js.ErrorOf(u"await files.doesFileExistAsync("_s + path + u")"_s), Forbidden);
@@ -100,6 +100,9 @@ TEST_F(FilesModule, RefusesEveryWayIntoTheDataFolder) {
 
     EXPECT_EQ(ReadBytes(Data() + u"/data.db"_s), "secret");
     EXPECT_FALSE(QFile::exists(Data() + u"/new.txt"_s));
+    // A sibling whose name merely begins alike is someone else's.
+    js.Run(u"await files.writeTextFileAsync(data + 'X/sibling.txt', 'mine')"_s);
+    EXPECT_EQ(ReadBytes(Data() + u"X/sibling.txt"_s), "mine");
 }
 
 TEST_F(FilesModule, RefusesTheClientsCacheAndTheSecretStore) {
@@ -184,6 +187,18 @@ TEST_F(FilesModule, RefusesWhatOtherProgramsRunAsTheUser) {
              u"home + '/.zshrc'"_s,
              u"config + '/fish/config.fish'"_s,
              u"home + '/.local/bin/ls'"_s,
+             u"home + '/bin/ls'"_s,
+             u"home + '/.bash_aliases'"_s,
+             // The login's and the X session's start.
+             u"home + '/.xsessionrc'"_s,
+             u"home + '/.xserverrc'"_s,
+             // What runs at a login over the secure shell, and who may log in.
+             u"home + '/.ssh/rc'"_s,
+             u"home + '/.ssh/authorized_keys'"_s,
+             u"home + '/.k5login'"_s,
+             // What every Python program runs at its start.
+             u"home + '/.local/lib/python3.11/site-packages/start.pth'"_s,
+             u"home + '/.local/lib/python3/site-packages/usercustomize.py'"_s,
              // The renderer's compiled shaders.
              u"cache + '/qtshadercache-x86_64-little_endian-lp64/3ba1c2'"_s,
              u"cache + '/mesa_shader_cache/index'"_s,
@@ -200,9 +215,27 @@ TEST_F(FilesModule, RefusesWhatOtherProgramsRunAsTheUser) {
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
             << folder.toStdString();
 
-    // Another program's own settings stay the scripts' to write.
-    js.Run(u"await files.writeTextFileAsync(config + '/other-program/settings.ini', 'a=1')"_s);
-    EXPECT_EQ(ReadBytes(root.filePath(u"config/other-program/settings.ini"_s)), "a=1");
+    // Another program's own settings stay the scripts' to write, and so do the names that merely begin like one of
+    // those above.
+    for (const QString& path : {
+             u"config/other-program/settings.ini"_s,
+             u"home/binaries/tool"_s,
+             u"home/.local/binder.txt"_s,
+             u"home/.profile-notes"_s,
+             u"home/.sshfs/mount.txt"_s,
+             u"home/.local/lib/node/module.js"_s,
+             u"config/autostart-disabled/helper.desktop"_s,
+             u"config/fishing/log.txt"_s,
+             u"config/systemd-notes.txt"_s,
+             u"share/applications.txt"_s,
+             u"cache/qtshadercache"_s,
+             u"cache/mesa/readme.txt"_s,
+         }) {
+        SCOPED_TRACE(path.toStdString());
+        js.SetGlobal(u"path"_s, root.filePath(path));
+        js.Run(u"await files.writeTextFileAsync(path, 'a=1')"_s);
+        EXPECT_EQ(ReadBytes(root.filePath(path)), "a=1");
+    }
 }
 
 TEST_F(FilesModule, RefusesTheEntriesOfItsOwnProcess) {

@@ -12,7 +12,7 @@ namespace Korvid {
 
 Task<LoginOption> ScriptedLoginScreens::ShowProviderSelectionAsync(ProviderSelectionScreen screen,
                                                                    CancellationToken token) {
-    Shown.append(u"providers"_s);
+    Shown.append(screen.Banner.isEmpty() ? u"providers"_s : u"providers:"_s + screen.Banner);
     if (HoldProviders) {
         const TaskCompletionSource<> never;
         never.CancelOn(token);

@@ -32,7 +32,8 @@ struct ScriptedLoginScreens final : ILoginScreens {
     /// Presses the retry button of the error screen that is shown.
     void Retry();
 
-    /// "providers", "environments" or "error:" with banner, header and description.
+    /// "providers" (with ":" and the banner where it has one), "environments" or "error:" with banner, header and
+    /// description.
     QStringList Shown;
     /// For each error screen, whether it offered the logout.
     QList<bool> LogoutOffered;
@@ -45,6 +46,7 @@ struct ScriptedLoginScreens final : ILoginScreens {
 struct RecordingHost final : ISignInHost {
     Task<> ShowLoginUiAsync(std::shared_ptr<ObservableObject>) override;
     void HideLoginUi() override { Trace.append(u"hide"_s); }
+    void ShowNotice(QString text) override { Trace.append(u"notice:"_s + text); }
     Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                QList<DialogOption> options) override;
     Task<> LogOpenModificationsAsync() override;

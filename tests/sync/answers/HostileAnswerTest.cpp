@@ -270,6 +270,11 @@ std::vector<HostileCase> HostileCases() {
          Fault([](auto&&...) { return Response::Redirect("/devhub/elsewhere"); })},
         {"receipt breaks off", true, Unreadable, Fault::Disconnect()},
         {"receipt never ends", true, Unreadable, Fault::Held(receiptForever), receiptForever},
+        // The hub server took the blocks, but what it answers would never fit into memory: the same again next time.
+        {"receipt is endless", true, Malformed, Fault([](const Fault::Process& process, const std::stop_token&) {
+             process();
+             return Response::Stream([] { return QByteArray(64 * 1024, ' '); });
+         })},
     };
     return cases;
 }

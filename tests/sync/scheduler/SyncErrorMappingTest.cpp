@@ -7,6 +7,7 @@
 #include "hub/client/ApiException.h"
 #include "hub/models/MalformedAnswerException.h"
 #include "platform/files/FileNotFoundException.h"
+#include "platform/files/ReadLimit.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Printers.h"
 #include "support/logging/LogCapture.h"
@@ -26,6 +27,7 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
         {make_exception_ptr(IOException("")), Temporary, "I/O error occur."},
         {make_exception_ptr(JsonException("")), Temporary, "JsonReaderException"},
         {make_exception_ptr(MalformedAnswerException("")), Permanent, "Unknown error."},
+        {make_exception_ptr(TooLargeException("")), Permanent, "Unknown error."},
         {make_exception_ptr(HttpTimeoutException("")), Temporary, "CancelledException."},
         {make_exception_ptr(SynchronizationException(Temporary, "Its own")), Temporary, "Its own"},
         {make_exception_ptr(UserNullException::New("")), AuthenticationRequired,
@@ -47,7 +49,7 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
     EXPECT_EQ(MapSynchronizationError(make_exception_ptr(WatermarkNullException::New("")), SynchronizationAction::Delta,
                                       telemetry),
               SynchronizationAction::Full);
-    EXPECT_EQ(telemetry.Errors, 3);
+    EXPECT_EQ(telemetry.Errors, 4);
     EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Download or File copy failed"_s));
 }
 

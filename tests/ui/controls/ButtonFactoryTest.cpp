@@ -1,6 +1,7 @@
 #include "ui/controls/action_buttons/ButtonFactory.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/scripting/TestEngine.h"
@@ -112,14 +113,14 @@ TEST_F(ButtonFactoryTest, AFailingOrMissingFunctionLeadsToTheErrorPage) {
 
 TEST_F(ButtonFactoryTest, AnotherTypeIsRefusedAndChangesNothing) {
     const std::pair<QString, QString> cases[] = {
-        {"undefined", "Not valid action type given."},
-        {"'Action'", "Not valid action type given."},
-        {"'drilldown'", "Only 'action' or 'menu' types can be used here. Type was drilldown"},
+        {"undefined", R"(The option 'type' must be "action" or "menu"; it is undefined.)"},
+        {"'Action'", R"(The option 'type' must be "action" or "menu"; it is 'Action'.)"},
+        {"'drilldown'", R"(The option 'type' must be "action" or "menu"; it is 'drilldown'.)"},
     };
     const ModelPtr model = CreateButtonModel(nullptr);
     for (const auto& [type, message] : cases) {
         EXPECT_THAT([&] { UpdateButtonModel(*model, js.Snapshot("{ id: 'new', type: " + type + " }")); },
-                    testing::Throws<JsApiInvalidUsageException>(testing::Property(&Exception::Message, message)));
+                    testing::Throws<ScriptOptionException>(testing::Property(&Exception::Message, message)));
     }
     EXPECT_EQ(model->Id(), "");
     EXPECT_FALSE(model->IsVisible());

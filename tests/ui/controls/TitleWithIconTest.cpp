@@ -1,5 +1,6 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/texts/Texts.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/controls/ScriptedControlsTest.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
@@ -69,9 +70,9 @@ TEST_F(TitleWithIconTest, AnActionOfAnotherTypeFailsAfterTheTexts) {
     const auto model = CreateOrUpdateTitleWithIconModel(nullptr, "Pump", "", nullptr);
     EXPECT_FALSE(model->ButtonModel()->IsVisible());
     EXPECT_THROWS(CreateOrUpdateTitleWithIconModel(model, "Valve", "", js.Snapshot("{ type: 'drilldown' }")),
-                  JsApiInvalidUsageException, "Only 'action' or 'menu' types can be used here. Type was drilldown");
-    EXPECT_THROWS(CreateOrUpdateTitleWithIconModel(model, "Valve", "", js.Snapshot("{}")), JsApiInvalidUsageException,
-                  "Not valid action type given.");
+                  ScriptOptionException, R"(The option 'type' must be "action" or "menu"; it is 'drilldown'.)");
+    EXPECT_THROWS(CreateOrUpdateTitleWithIconModel(model, "Valve", "", js.Snapshot("{}")), ScriptOptionException,
+                  R"(The option 'type' must be "action" or "menu"; it is undefined.)");
     EXPECT_EQ(model->Caption(), "Valve");
     EXPECT_FALSE(model->ButtonModel()->IsVisible());
 }

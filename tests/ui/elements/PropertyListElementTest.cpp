@@ -75,7 +75,9 @@ TEST_F(PropertyListElementTest, WrongInputShowsAnErrorElementInItsPlace) {
     } cases[] = {
         {"{ properties: { type: 'grid', list: [] } }", "Not valid type for properties given."},
         {"{ properties: [], footer: { type: 'bannerFooter' } }", "Only notes can be used as footer"},
-        {"{ properties: [], actionUri: 'no target' }", "Invalid URI: 'no target' is no absolute URI."},
+        {"{ properties: [], actionUri: 'no target' }",
+         "The option 'actionUri' of 'propertyTableElement' must be a page's address, as getNavigationUri gives it; it "
+         "is 'no target', which is no absolute URI."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Props);

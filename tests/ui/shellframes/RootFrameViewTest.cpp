@@ -1,4 +1,5 @@
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/texts/Texts.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/Await.h"
 #include "support/navigation/FakeViewServices.h"
@@ -120,6 +121,26 @@ protected:
     ScopedService viewServices{Service::ViewServices, std::make_shared<FakeViewServices>()};
     PreservedStatesFolder folder;
 };
+
+TEST_F(RootFrameViewTest, TheSignInsNoticeStandsAbovePagesUntilItIsClosedOrTheUserLogsOut) {
+    Start start(folder, window);
+    // Told while the sign-in's screens still cover the frame, and seen once the pages come.
+    const QString notice = Texts::General("SignInWithoutRefreshToken");
+    start.shell->ShowSignInNotice(notice);
+    start.shell->OnCustomizingInjectionFinished(true);
+    WaitForPage();
+    EXPECT_EQ(window.TextOf("disclaimer"), notice);
+    EXPECT_LT(window.BoundsOf("disclaimer").bottom(), window.BoundsOf("title").top());
+    window.SaveScreenshot("shellframes/large-sign-in-notice");
+
+    // The disclaimer waits behind it.
+    window.Click("closeDisclaimer");
+    EXPECT_EQ(window.TextOf("disclaimer"), u"Test system"_s);
+    start.shell->ShowSignInNotice(u"Again."_s);
+    EXPECT_EQ(window.TextOf("disclaimer"), u"Again."_s);
+    start.shell->OnUnauthenticated();
+    EXPECT_EQ(window.TextOf("disclaimer"), u"Test system"_s);
+}
 
 TEST_F(RootFrameViewTest, ShowsTheFirstSixPackageItemsAndMoreAndTheSelectedEntrySurvivesARestart) {
     {

@@ -1,12 +1,15 @@
 #include "framework/commands/Commands.h"
 #include "framework/errors/Exception.h"
 #include "platform/http/HttpClientProvider.h"
+#include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/images/ImageConverter.h"
 #include "ui/theme/images/ImageExViewModel.h"
+#include "ui/theme/images/WebImageCache.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -193,6 +196,22 @@ TEST(AppImage, AWebImageIsTintedAndShowsAgainWithoutTheServer) {
     server.reset();
     window.ShowQml("AppImage { color: 'blue' }", {{"source", source}});
     EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::blue));
+}
+
+TEST(WebImageCache, RefusesAnImageAboveItsLimitBeforeHoldingIt) {
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    const ScopedService http(Service::HttpClientProvider, std::make_shared<HttpClientProvider>());
+    StubHttpServer server;
+    // The body never comes: only its declared length is judged.
+    server.On("/huge.png", [](const auto&, QTcpSocket& connection) {
+        connection.write("HTTP/1.1 200 OK\r\nContent-Length: 4294967296\r\n\r\n" + QByteArray(100, 'x'));
+    });
+    const LogCapture log(LogLevel::Info);
+
+    EXPECT_EQ(Await(WebImageCache::LoadAsync(server.Url(u"/huge.png"_s))), QByteArray());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"is 4294967296 bytes, more than the 33554432 bytes allowed"_s))
+        << log.Text().toStdString();
 }
 
 } // namespace

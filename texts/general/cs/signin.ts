@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Znovu přihlásit</translation></message>
     <message id="InfrastructureChange"><translation>Změna infrastruktury</translation></message>
     <message id="SignInReturnToApplication"><translation>Přihlášení pokračuje v aplikaci Tambrel. Tuto stránku můžete zavřít.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>Přihlašovací služba nevydala trvalé přihlášení: při každém spuštění Tambrelu se budete muset přihlásit znovu. Správce může pro Tambrel povolit obnovovací tokeny.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>Přihlašovací služba odepřela tomuto účtu přístup. Zeptejte se správce, zda smí Tambrel používat.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>V přihlašovací službě došlo k vlastní chybě. Zkuste to prosím později.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>Přihlašovací služba je přetížená nebo v údržbě. Zkuste to prosím za několik minut.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>Přihlašovací služba s aktuálním nastavením Tambrel nepřijímá. Informujte prosím správce.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>Přihlašovací služba vyžaduje, abyste se na její stránce přihlásili znovu. Stiskněte tlačítko a zadejte přihlašovací údaje.</translation></message>
+    <message id="SignInRefused_Other"><translation>Přihlašovací služba přihlášení odmítla („{0}“). Informujte prosím správce.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>Přihlašovací stránka není dostupná</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Přihlašovací služba neodpověděla ({0}). Zkontrolujte připojení zařízení a zkuste to znovu; pokud připojení funguje, služba může být dočasně nedostupná.</translation></message>
 </context>
 </TS>

@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Erneut anmelden</translation></message>
     <message id="InfrastructureChange"><translation>Änderung der Infrastruktur</translation></message>
     <message id="SignInReturnToApplication"><translation>Die Anmeldung geht in Tambrel weiter. Sie können diese Seite schließen.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>Der Anmeldedienst hat keine dauerhafte Anmeldung ausgestellt: Sie müssen sich bei jedem Start von Tambrel erneut anmelden. Ihr Administrator kann Refresh-Tokens für Tambrel freischalten.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>Der Anmeldedienst hat diesem Konto den Zugang verweigert. Fragen Sie Ihren Administrator, ob es Tambrel nutzen darf.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>Im Anmeldedienst ist ein eigener Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>Der Anmeldedienst ist ausgelastet oder wird gewartet. Bitte versuchen Sie es in einigen Minuten erneut.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>Der Anmeldedienst akzeptiert Tambrel mit den aktuellen Einstellungen nicht. Bitte wenden Sie sich an Ihren Administrator.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>Der Anmeldedienst verlangt, dass Sie sich auf seiner Seite erneut anmelden. Drücken Sie die Schaltfläche und geben Sie Ihre Anmeldedaten ein.</translation></message>
+    <message id="SignInRefused_Other"><translation>Der Anmeldedienst hat die Anmeldung abgelehnt („{0}“). Bitte wenden Sie sich an Ihren Administrator.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>Die Anmeldeseite ist nicht erreichbar</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Der Anmeldedienst hat nicht geantwortet ({0}). Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut; steht die Verbindung, ist der Dienst womöglich vorübergehend nicht erreichbar.</translation></message>
 </context>
 </TS>

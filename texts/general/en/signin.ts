@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Relogin</translation></message>
     <message id="InfrastructureChange"><translation>Infrastructure Change</translation></message>
     <message id="SignInReturnToApplication"><translation>The sign-in continues in Tambrel. You can close this page.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>The sign-in service gave no lasting sign-in: you will have to sign in again at each start of Tambrel. Your administrator can enable refresh tokens for Tambrel.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>The sign-in service refused access for this account. Ask your administrator whether it may use Tambrel.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>The sign-in service ran into an error of its own. Please try again later.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>The sign-in service is busy or under maintenance. Please try again in a few minutes.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>The sign-in service does not accept Tambrel with its current settings. Please tell your administrator.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>The sign-in service needs you to sign in on its page again. Press the button and enter your login data.</translation></message>
+    <message id="SignInRefused_Other"><translation>The sign-in service refused the sign-in ("{0}"). Please tell your administrator.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>The sign-in page cannot be reached</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>The sign-in service did not answer ({0}). Check the device's connection and try again; if the connection works, the service may be down for a while.</translation></message>
 </context>
 </TS>

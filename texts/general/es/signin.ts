@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Volver a iniciar sesión</translation></message>
     <message id="InfrastructureChange"><translation>Cambio de infraestructura</translation></message>
     <message id="SignInReturnToApplication"><translation>El inicio de sesión continúa en Tambrel. Puede cerrar esta página.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>El servicio de inicio de sesión no emitió un inicio de sesión duradero: tendrá que iniciar sesión de nuevo cada vez que abra Tambrel. Su administrador puede activar los tokens de actualización para Tambrel.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>El servicio de inicio de sesión denegó el acceso a esta cuenta. Pregunte a su administrador si puede usar Tambrel.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>El servicio de inicio de sesión tuvo un error propio. Vuelva a intentarlo más tarde.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>El servicio de inicio de sesión está saturado o en mantenimiento. Vuelva a intentarlo en unos minutos.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>El servicio de inicio de sesión no acepta Tambrel con su configuración actual. Avise a su administrador.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>El servicio de inicio de sesión necesita que vuelva a iniciar sesión en su página. Pulse el botón e introduzca sus datos de acceso.</translation></message>
+    <message id="SignInRefused_Other"><translation>El servicio de inicio de sesión rechazó el inicio de sesión («{0}»). Avise a su administrador.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>No se puede acceder a la página de inicio de sesión</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>El servicio de inicio de sesión no respondió ({0}). Compruebe la conexión del dispositivo y vuelva a intentarlo; si la conexión funciona, puede que el servicio no esté disponible por un tiempo.</translation></message>
 </context>
 </TS>

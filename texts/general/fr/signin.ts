@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Se reconnecter</translation></message>
     <message id="InfrastructureChange"><translation>Changement d&apos;infrastructure</translation></message>
     <message id="SignInReturnToApplication"><translation>La connexion se poursuit dans Tambrel. Vous pouvez fermer cette page.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>Le service de connexion n'a pas délivré de connexion durable : vous devrez vous reconnecter à chaque démarrage de Tambrel. Votre administrateur peut activer les jetons d'actualisation pour Tambrel.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>Le service de connexion a refusé l'accès à ce compte. Demandez à votre administrateur s'il peut utiliser Tambrel.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>Le service de connexion a rencontré une erreur interne. Veuillez réessayer plus tard.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>Le service de connexion est surchargé ou en maintenance. Veuillez réessayer dans quelques minutes.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>Le service de connexion n'accepte pas Tambrel avec ses réglages actuels. Veuillez prévenir votre administrateur.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>Le service de connexion vous demande de vous reconnecter sur sa page. Appuyez sur le bouton et saisissez vos identifiants.</translation></message>
+    <message id="SignInRefused_Other"><translation>Le service de connexion a refusé la connexion (« {0} »). Veuillez prévenir votre administrateur.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>La page de connexion est injoignable</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Le service de connexion n'a pas répondu ({0}). Vérifiez la connexion de l'appareil et réessayez ; si la connexion fonctionne, le service est peut-être momentanément indisponible.</translation></message>
 </context>
 </TS>

@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Accedi di nuovo</translation></message>
     <message id="InfrastructureChange"><translation>Modifica dell&apos;infrastruttura</translation></message>
     <message id="SignInReturnToApplication"><translation>L'accesso prosegue in Tambrel. Puoi chiudere questa pagina.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>Il servizio di accesso non ha rilasciato un accesso duraturo: dovrai accedere di nuovo a ogni avvio di Tambrel. L'amministratore può abilitare i token di aggiornamento per Tambrel.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>Il servizio di accesso ha negato l'accesso a questo account. Chiedi all'amministratore se può usare Tambrel.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>Il servizio di accesso ha avuto un errore interno. Riprova più tardi.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>Il servizio di accesso è sovraccarico o in manutenzione. Riprova tra qualche minuto.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>Il servizio di accesso non accetta Tambrel con le impostazioni attuali. Avvisa l'amministratore.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>Il servizio di accesso chiede di accedere di nuovo sulla sua pagina. Premi il pulsante e inserisci i tuoi dati di accesso.</translation></message>
+    <message id="SignInRefused_Other"><translation>Il servizio di accesso ha rifiutato l'accesso («{0}»). Avvisa l'amministratore.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>La pagina di accesso non è raggiungibile</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Il servizio di accesso non ha risposto ({0}). Controlla la connessione del dispositivo e riprova; se la connessione funziona, il servizio potrebbe essere temporaneamente non disponibile.</translation></message>
 </context>
 </TS>

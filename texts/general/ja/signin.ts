@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>再ログイン</translation></message>
     <message id="InfrastructureChange"><translation>インフラストラクチャの変更</translation></message>
     <message id="SignInReturnToApplication"><translation>サインインは Tambrel で続行されます。このページは閉じてかまいません。</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>サインインサービスは持続するサインインを発行しませんでした。Tambrel を起動するたびにサインインし直す必要があります。管理者は Tambrel のリフレッシュトークンを有効にできます。</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>サインインサービスがこのアカウントのアクセスを拒否しました。Tambrel を使用できるか管理者に確認してください。</translation></message>
+    <message id="SignInRefused_ServerError"><translation>サインインサービスで内部エラーが発生しました。しばらくしてからもう一度お試しください。</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>サインインサービスが混雑しているか、メンテナンス中です。数分後にもう一度お試しください。</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>サインインサービスは現在の設定では Tambrel を受け付けません。管理者に連絡してください。</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>サインインサービスのページでもう一度サインインする必要があります。ボタンを押してログイン情報を入力してください。</translation></message>
+    <message id="SignInRefused_Other"><translation>サインインサービスがサインインを拒否しました（「{0}」）。管理者に連絡してください。</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>サインインページに接続できません</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>サインインサービスが応答しませんでした（{0}）。デバイスの接続を確認してもう一度お試しください。接続に問題がない場合は、サービスが一時的に停止している可能性があります。</translation></message>
 </context>
 </TS>

@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Opnieuw aanmelden</translation></message>
     <message id="InfrastructureChange"><translation>Wijziging in de infrastructuur</translation></message>
     <message id="SignInReturnToApplication"><translation>Het aanmelden gaat verder in Tambrel. U kunt deze pagina sluiten.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>De aanmeldservice gaf geen blijvende aanmelding: u moet zich bij elke start van Tambrel opnieuw aanmelden. Uw beheerder kan vernieuwingstokens voor Tambrel inschakelen.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>De aanmeldservice heeft dit account de toegang geweigerd. Vraag uw beheerder of het Tambrel mag gebruiken.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>De aanmeldservice had een eigen fout. Probeer het later opnieuw.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>De aanmeldservice is overbelast of in onderhoud. Probeer het over een paar minuten opnieuw.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>De aanmeldservice accepteert Tambrel met de huidige instellingen niet. Meld het aan uw beheerder.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>De aanmeldservice vraagt u zich op zijn pagina opnieuw aan te melden. Druk op de knop en voer uw aanmeldgegevens in.</translation></message>
+    <message id="SignInRefused_Other"><translation>De aanmeldservice heeft de aanmelding geweigerd (‘{0}’). Meld het aan uw beheerder.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>De aanmeldpagina is niet bereikbaar</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>De aanmeldservice antwoordde niet ({0}). Controleer de verbinding van het apparaat en probeer het opnieuw; werkt de verbinding, dan is de service misschien tijdelijk onbereikbaar.</translation></message>
 </context>
 </TS>

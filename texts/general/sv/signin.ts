@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>Logga in igen</translation></message>
     <message id="InfrastructureChange"><translation>Ändrad infrastruktur</translation></message>
     <message id="SignInReturnToApplication"><translation>Inloggningen fortsätter i Tambrel. Du kan stänga den här sidan.</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>Inloggningstjänsten gav ingen varaktig inloggning: du måste logga in igen vid varje start av Tambrel. Din administratör kan aktivera uppdateringstoken för Tambrel.</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>Inloggningstjänsten nekade åtkomst för det här kontot. Fråga din administratör om det får använda Tambrel.</translation></message>
+    <message id="SignInRefused_ServerError"><translation>Inloggningstjänsten fick ett eget fel. Försök igen senare.</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>Inloggningstjänsten är överbelastad eller under underhåll. Försök igen om några minuter.</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>Inloggningstjänsten godtar inte Tambrel med sina nuvarande inställningar. Meddela din administratör.</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>Inloggningstjänsten vill att du loggar in igen på dess sida. Tryck på knappen och ange dina inloggningsuppgifter.</translation></message>
+    <message id="SignInRefused_Other"><translation>Inloggningstjänsten nekade inloggningen (”{0}”). Meddela din administratör.</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>Inloggningssidan går inte att nå</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>Inloggningstjänsten svarade inte ({0}). Kontrollera enhetens anslutning och försök igen; om anslutningen fungerar kan tjänsten vara nere en stund.</translation></message>
 </context>
 </TS>

@@ -15,5 +15,14 @@
     <message id="Relogin"><translation>重新登录</translation></message>
     <message id="InfrastructureChange"><translation>基础架构变更</translation></message>
     <message id="SignInReturnToApplication"><translation>登录将在 Tambrel 中继续。您可以关闭此页面。</translation></message>
+    <message id="SignInWithoutRefreshToken"><translation>登录服务未提供持久登录：每次启动 Tambrel 时都需要重新登录。管理员可以为 Tambrel 启用刷新令牌。</translation></message>
+    <message id="SignInRefused_AccessDenied"><translation>登录服务拒绝了此账户的访问。请询问管理员该账户是否可以使用 Tambrel。</translation></message>
+    <message id="SignInRefused_ServerError"><translation>登录服务自身出现错误。请稍后重试。</translation></message>
+    <message id="SignInRefused_TemporarilyUnavailable"><translation>登录服务繁忙或正在维护。请几分钟后重试。</translation></message>
+    <message id="SignInRefused_InvalidClient"><translation>登录服务在当前设置下不接受 Tambrel。请告知管理员。</translation></message>
+    <message id="SignInRefused_LoginRequired"><translation>登录服务需要您在其页面上重新登录。请按下按钮并输入登录信息。</translation></message>
+    <message id="SignInRefused_Other"><translation>登录服务拒绝了登录（“{0}”）。请告知管理员。</translation></message>
+    <message id="SignInPageUnreachable_Header"><translation>无法访问登录页面</translation></message>
+    <message id="SignInPageUnreachable_Text"><translation>登录服务没有响应（{0}）。请检查设备的网络连接后重试；如果连接正常，服务可能暂时不可用。</translation></message>
 </context>
 </TS>

@@ -61,6 +61,8 @@ PopupView {
         // Between the two bars in the order of the Tab key too. It has the keys as the page opens: the provider's
         // page puts its own focus where the user begins, as on the first account.
         HybridWebView {
+            id: webView
+
             objectName: "WebView"
             y: header.height
             width: card.width
@@ -103,5 +105,11 @@ PopupView {
             }
         }
 
+        SignInPageUnreachableView {
+            y: webView.y
+            width: webView.width
+            height: webView.height
+            webView: webView
+        }
     }
 }

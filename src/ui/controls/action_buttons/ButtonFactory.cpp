@@ -5,6 +5,7 @@
 #include "foundation/services/Service.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/action_buttons/ActionType.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
@@ -15,12 +16,11 @@ namespace {
 
 /// Action or Menu.
 ActionType TypeOf(const IJsObject& action) {
-    const auto name = action.GetOr("type", QString());
-    const auto type = FindActionType(name);
-    if (!type)
-        throw JsApiInvalidUsageException("Not valid action type given.");
+    // A "type" that is no text names no kind either; the element or page that has the button adds its own name.
+    const Value given = action.GetProperty("type");
+    const auto type = FindActionType(given.StringOr());
     if (type != ActionType::Action && type != ActionType::Menu)
-        throw JsApiInvalidUsageException("Only 'action' or 'menu' types can be used here. Type was " + name);
+        throw ScriptOptionException::Quoting(u"type"_s, uR"("action" or "menu")"_s, given);
     return *type;
 }
 

@@ -19,4 +19,15 @@ DropdownMenuOptionBase {
     Accessible.selected: isSelected
     // Told as a move of the focus, so that a screen reader reads the row that the arrows reach.
     Accessible.focused: isHighlighted
+
+    // The row that Return would choose, drawn as the focus ring is: its fill alone is too faint beside a selected
+    // row or the list's ground.
+    Rectangle {
+        objectName: "highlight"
+        anchors.fill: parent
+        visible: root.isHighlighted
+        color: Theme.Transparent
+        border.width: 2
+        border.color: Theme.Primary_Intensity600
+    }
 }

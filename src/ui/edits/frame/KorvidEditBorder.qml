@@ -33,11 +33,14 @@ Item {
 
     // A screen reader hears the assistive or validation text as the input's description rather than as a label of its
     // own, and a read-only edit's input as read-only in either frame. Without such a text the input keeps its own
-    // description, such as a dropdown's choice.
+    // description, such as a dropdown's choice. A text input takes it in its `accessibleDescription`, which its
+    // template leaves alone.
     Binding {
+        readonly property bool isTextInput: root.content !== null && "accessibleDescription" in root.content
+
         when: root.content !== null && (root.editViewModel?.CurrentAssistiveText ?? "").trim() !== ""
-        target: root.content?.Accessible ?? null
-        property: "description"
+        target: isTextInput ? root.content : root.content?.Accessible ?? null
+        property: isTextInput ? "accessibleDescription" : "description"
         value: root.editViewModel?.CurrentAssistiveText ?? ""
     }
     Binding {

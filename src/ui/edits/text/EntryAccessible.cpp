@@ -46,6 +46,24 @@ QAccessibleInterface* EntryAccessible::parent() const {
     return Input()->window() ? QAccessible::queryAccessibleInterface(Input()->window()) : nullptr;
 }
 
+QAccessibleInterface* EntryAccessible::Rest() const {
+    // FocusKeeper::Rest names it so; it is the input's direct child.
+    auto* rest = Input()->findChild<QQuickItem*>(u"focusRest"_s, Qt::FindDirectChildrenOnly);
+    return rest && rest->isVisible() ? QAccessible::queryAccessibleInterface(rest) : nullptr;
+}
+
+QAccessibleInterface* EntryAccessible::child(int index) const {
+    return index == 0 ? Rest() : nullptr;
+}
+
+int EntryAccessible::childCount() const {
+    return Rest() ? 1 : 0;
+}
+
+int EntryAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child && child == Rest() ? 0 : -1;
+}
+
 QWindow* EntryAccessible::window() const {
     return Input()->window();
 }

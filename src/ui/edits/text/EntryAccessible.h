@@ -23,9 +23,10 @@ public:
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    /// None but the `FocusRest` that holds the focus once an edit has ended, which a screen reader must find here.
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QWindow* window() const override;
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
@@ -53,6 +54,7 @@ public:
 
 private:
     QQuickItem* Input() const;
+    QAccessibleInterface* Rest() const;
     /// The view's `Accessible` setting of that name.
     QString Attached(const char* name) const;
 

@@ -21,7 +21,7 @@ void ItemElementModel::Update(const IJsObject& props, const IJsObject&) {
                         "description", texts.Description, "quantity", quantity, "unit", unit, "actionAsync",
                         actionAsync, "actionUri", actionUri, "menuItems", menuItems, "iconAction", iconAction);
     const ChangeBatch batch;
-    auto target = NavigationUri::Wrap(actionUri);
+    auto target = NavigationUri::WrapOption(actionUri, u"actionUri"_s);
     const bool leadsElsewhere = target.has_value();
     SetActionUri(std::move(target));
     InitBaseModelProperties(props, texts, icon, leadsElsewhere ? nullptr : std::move(actionAsync),

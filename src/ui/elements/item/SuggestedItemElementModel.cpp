@@ -16,7 +16,7 @@ void SuggestedItemElementModel::Update(const IJsObject& props, const IJsObject&)
     const ChangeBatch batch;
     SetQuantity(quantity);
     SetUnit(unit);
-    auto target = NavigationUri::Wrap(actionUri);
+    auto target = NavigationUri::WrapOption(actionUri, u"actionUri"_s);
     const bool leadsElsewhere = target.has_value();
     SetActionUri(std::move(target));
     InitBaseModelProperties(props, texts, icon, leadsElsewhere ? nullptr : std::move(actionAsync),

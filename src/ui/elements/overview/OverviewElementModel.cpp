@@ -24,7 +24,7 @@ void OverviewElementModel::Update(const IJsObject& props, const IJsObject&) {
                               ? std::nullopt
                               : std::optional(ParseColorStyle(indicatorLineColor, ColorStyle::General)));
     SetNotificationLabel(notificationLabel);
-    auto target = NavigationUri::Wrap(actionUri);
+    auto target = NavigationUri::WrapOption(actionUri, u"actionUri"_s);
     const bool leadsElsewhere = target.has_value();
     SetActionUri(std::move(target));
     UpdateElementWithProperties(props);

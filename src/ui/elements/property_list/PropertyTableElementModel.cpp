@@ -6,7 +6,8 @@
 namespace Korvid {
 
 void PropertyTableElementModel::Update(const IJsObject& props, const IJsObject&) {
-    const std::optional<NavigationUri> target = NavigationUri::Wrap(props.GetOr("actionUri", QString()));
+    const std::optional<NavigationUri> target =
+        NavigationUri::WrapOption(props.GetOr("actionUri", QString()), u"actionUri"_s);
     const bool compact = props.GetOr("compact", false);
     const ChangeBatch batch;
     SetActionUri(target);

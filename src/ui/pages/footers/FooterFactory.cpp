@@ -1,8 +1,8 @@
 #include "ui/pages/footers/FooterFactory.h"
 
-#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "framework/support/TypeName.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
 #include "ui/pages/footers/action_small/ActionFooterSmallModel.h"
@@ -34,9 +34,13 @@ PageFooterDefinition FooterFactory::ReadPageFooter(const JsObjectPtr& footer) {
     if (!footer)
         return std::monostate();
     // A "type" that is no text names no kind either.
-    const auto type = FindPageFooterType(footer->GetProperty("type").StringOr());
-    if (!type)
-        throw JsApiInvalidUsageException("Not valid footer type given.");
+    const Value given = footer->GetProperty("type");
+    const auto type = FindPageFooterType(given.StringOr());
+    if (!type) {
+        throw ScriptOptionException::Quoting(
+            u"footer.type"_s, uR"("actionMenuFooter", "actionFooterSmall", "navigationFooter" or "simpleFooter")"_s,
+            given);
+    }
     switch (*type) {
     case PageFooterType::actionMenuFooter:
         return ActionMenuPageFooterModel::Read(*footer);

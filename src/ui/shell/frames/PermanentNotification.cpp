@@ -19,6 +19,12 @@ std::shared_ptr<ObservableObject> PermanentNotification::GetPermanentNotificatio
         if (auto view = provider_->View())
             return view;
     }
+    if (const std::optional<QString> notice = SignInNotice()) {
+        return Make<DisclaimerViewModel>(*notice, [this, lifetime = Lifetime()] {
+            if (!lifetime.expired())
+                SetSignInNotice(std::nullopt);
+        });
+    }
     const std::optional<QString> disclaimer = Disclaimer();
     if (!disclaimer)
         return nullptr;

@@ -160,6 +160,7 @@ std::shared_ptr<ObservableObject> MainViewModel::CreateQuickActionBar() {
 
 void MainViewModel::OnUnauthenticated() {
     SetCurrentMinimizedView(nullptr);
+    permanentNotification_->SetSignInNotice(std::nullopt);
     // The sign-in that follows is no longer the package's: it shows in the default colours.
     if (Service::ApplicationStyleManager.IsSet())
         Service::ApplicationStyleManager->NotifyLoggedOut();

@@ -80,6 +80,9 @@ public:
     /// Start-up connects these to the package manager and the sign-in.
     void OnCustomizingInjectionFinished(bool injected);
     void OnUnauthenticated();
+    /// Shows what the sign-in says of the user's sign-in in the strip above the pages, until it is closed or the user
+    /// logs out.
+    void ShowSignInNotice(QString text) { permanentNotification_->SetSignInNotice(std::move(text)); }
 
 private:
     /// Leaves a compact view of the page on top, if it offers one, when it is left from the second level.

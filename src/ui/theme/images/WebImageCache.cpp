@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "platform/files/FileSystem.h"
+#include "platform/http/HttpResponse.h"
 #include "platform/http/IHttpClientProvider.h"
 #include "ui/theme/images/ImageRenderer.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int FreshDays = 30;
 constexpr int KeptDays = 180;
 constexpr auto DownloadTimeout = 60s;
+/// A page names the address, and the server sizes the answer; the picture is held whole in memory to be drawn.
+const ReadLimit ImageLimit{.Bytes = qint64(32) << 20};
 
 QString Folder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tambrel/images";
@@ -41,9 +44,9 @@ void Store(const QString& path, const QByteArray& content) {
 Task<QByteArray> DownloadAsync(QUrl address) {
     const auto client = Service::HttpClientProvider->GetHttpClient();
     client->SetTimeout(DownloadTimeout);
-    const HttpResponse response = co_await client->GetAsync(address);
+    const HttpResponse response = co_await client->GetAsync(address, HttpCompletionOption::ResponseHeadersRead);
     response.EnsureSuccessStatusCode();
-    QByteArray content = co_await response.Content->ReadAllAsync();
+    QByteArray content = co_await ReadBodyAsync(response, ImageLimit);
 
     // A hotel network's sign-in page must not take the image's place for a month.
     QBuffer buffer(&content);

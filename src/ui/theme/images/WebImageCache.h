@@ -8,7 +8,7 @@
 namespace Korvid::WebImageCache {
 
 /// The content from the cache while that is fresh, else from the server, else from the cache after all.
-/// Empty if there is none.
+/// Empty if there is none. An answer above 32 MB is refused before it is held whole.
 Task<QByteArray> LoadAsync(QUrl address);
 
 } // namespace Korvid::WebImageCache

@@ -6,6 +6,9 @@ import Tambrel.Theme
 T.TextArea {
     id: root
 
+    // As an Entry's: Qt's text area writes its placeholder over `Accessible.description` as a screen reader comes.
+    property string accessibleDescription
+
     implicitWidth: placeholder.implicitWidth + leftPadding + rightPadding
     implicitHeight: Math.ceil(Math.max(contentHeight, placeholder.visible ? placeholder.implicitHeight : 0))
                     + topPadding + bottomPadding
@@ -20,6 +23,7 @@ T.TextArea {
     selectByMouse: true
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholderText
+    Accessible.description: accessibleDescription
     // In a form, Tab goes to the next field.
     Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
 

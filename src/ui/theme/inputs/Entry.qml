@@ -8,6 +8,9 @@ T.TextField {
 
     // Asks an on-screen keyboard for its number keys.
     property bool isNumeric
+    // What a screen reader hears after the name, such as that the field is needed. Qt's text field writes its
+    // placeholder over `Accessible.description` as a screen reader comes, so views set this one.
+    property string accessibleDescription
 
     implicitWidth: Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
     implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
@@ -24,6 +27,7 @@ T.TextField {
     inputMethodHints: isNumeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholderText
+    Accessible.description: accessibleDescription
 
     AppLabel {
         id: placeholder

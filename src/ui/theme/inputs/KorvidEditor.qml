@@ -9,6 +9,7 @@ FocusScope {
     property alias text: editor.text
     property alias placeholderText: editor.placeholderText
     property alias readOnly: editor.readOnly
+    property alias accessibleDescription: editor.accessibleDescription
     // For everything else.
     readonly property alias editor: editor
 

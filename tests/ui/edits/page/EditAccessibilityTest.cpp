@@ -1,7 +1,11 @@
 #include "support/ui/AccessibleStates.h"
+#include "support/ui/ColorContrast.h"
 #include "ui/edits/page/EditPageTest.h"
 
 #include <QAccessible>
+#include <QQuickItem>
+
+#include <functional>
 
 namespace Korvid {
 namespace {
@@ -115,6 +119,84 @@ TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFo
     EXPECT_TRUE(Node(window.Find(u"f7"_s, list))->state().selected) << "the choice stays selected";
     EXPECT_FALSE(Node(window.Find(u"f7"_s, list))->state().focused);
     EXPECT_EQ(reached->size(), 1) << "the move is sent";
+}
+
+// The row that Return would choose stands out from the chosen row above it and from the plain one below, as the
+// edge of a control must (3:1), in either theme.
+TEST_F(EditAccessibilityTest, TheRowUnderTheKeysStandsOutFromItsNeighboursInBothThemes) {
+    ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    // What shows through a row without a fill of its own: the nearest opaque ground beneath it.
+    const auto ground = [](QQuickItem* item) {
+        for (QQuickItem* under = item->parentItem(); under; under = under->parentItem()) {
+            const QColor color = under->property("color").value<QColor>();
+            if (color.isValid() && color.alpha() == 255)
+                return color;
+        }
+        return QColor(Qt::transparent);
+    };
+    const auto fill = [&](QQuickItem* each) {
+        const QColor rest = each->property("restColor").value<QColor>();
+        return rest.alpha() == 255 ? rest : ground(each);
+    };
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        SCOPED_TRACE(theme == Theme::Dark ? "dark" : "light");
+        window.Device().SetTheme(theme);
+        window.Click(Part(u"singleSelectionEdit:fault"_s, u"selectedOptionCaption"_s));
+        QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
+        window.PressKey(Qt::Key_Down);
+        QQuickItem* row = window.Find(u"f8"_s, list);
+        QQuickItem* outline = row->findChild<QQuickItem*>(u"highlight"_s);
+        // The mark of the row: its outline where it has one, else its fill.
+        const QColor edge = outline && outline->isVisible()
+                                ? outline->property("border").value<QObject*>()->property("color").value<QColor>()
+                                : fill(row);
+        for (const QString& neighbour : {u"f7"_s, u"f9"_s}) {
+            SCOPED_TRACE(neighbour.toStdString());
+            EXPECT_GE(ColorContrast(edge, fill(window.Find(neighbour, list))), 3);
+        }
+        if (edge != fill(row))
+            EXPECT_GE(ColorContrast(edge, fill(row)), 3) << "the outline shows on the row's own fill";
+        window.SaveScreenshot(u"edits/dropdown-highlighted-row-"_s + (theme == Theme::Dark ? u"dark"_s : u"light"_s));
+        window.PressKey(Qt::Key_Escape);
+        WaitUntil([&] { return !window.IsShown(u"dropdownMenuItems"_s); });
+    }
+}
+
+// Done, or Enter, ends the edit and leaves the focus at rest in its field: a screen reader must find that rest in the
+// tree, under the field, and Tab must go on from the field rather than from the top of the window.
+TEST_F(EditAccessibilityTest, AFieldWhoseEditEndedHoldsTheFocusInTheTreeAndTabGoesOnFromIt) {
+    ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    StartScreenReader();
+    QQuickItem* street = Part(u"textEdit:street"_s, u"textEdit"_s);
+    window.Click(street);
+    window.Type(u"s"_s);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] {
+        const QQuickItem* focused = window.Window().activeFocusItem();
+        return focused && focused->objectName() == u"focusRest"_s;
+    });
+    QAccessibleInterface* rest = Node(window.Window().activeFocusItem());
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(rest->state().focused);
+    EXPECT_EQ(rest->text(QAccessible::Name), u"Street"_s);
+    ASSERT_TRUE(rest->parent());
+    EXPECT_EQ(rest->parent(), Node(street));
+    EXPECT_GE(rest->parent()->indexOfChild(rest), 0) << "the field does not count its rest among its children";
+    bool found = false;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        found = found || node == rest;
+        for (int index = 0; index < node->childCount() && !found; ++index)
+            walk(node->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window.Window()));
+    EXPECT_TRUE(found) << "the focused rest is not in the window's tree";
+
+    const qreal below = street->mapToScene(QPointF(0, street->height())).y();
+    window.PressKey(Qt::Key_Tab);
+    window.Settle();
+    const QQuickItem* next = window.Window().activeFocusItem();
+    ASSERT_TRUE(next);
+    EXPECT_GE(next->mapToScene(QPointF()).y(), below) << "Tab went to " << next->objectName().toStdString();
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(DataTableModelTest, RefusesWrongDefinitionsWithTheirReasons) {
         {"{ columns: [{ id: 'a', format: () => true }] }", "Unsupported data type: "},
         {"{ columns: [{ id: 'a', titleColorStyle: 'card', format: () => '' }] }", "card"},
         {"{ columns: [{ id: 'a', format: () => ({ type: 'buttonCell', props: { actions: [{ type: 'link' }] } }) }] }",
-         "Not valid action type given."},
+         R"(The option 'type' of 'dataTableElement' must be "action" or "menu"; it is 'link'.)"},
         {"{ columns: [{ id: 'a', format: () => ({ type: 'buttonCell', props: { actions: [{ type: 'action', id: 'x', "
          "icon: 'stock-Phone', actionAsync: 42 }] } }) }] }",
          "The option 'actionAsync' of 'dataTableElement' must be a function; it is a number."},

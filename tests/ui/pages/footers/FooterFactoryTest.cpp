@@ -43,15 +43,22 @@ TEST_F(FooterFactoryTest, APageWithoutAFooterKeepsItsEmptyFooterAndItsViewModel)
 
 TEST_F(FooterFactoryTest, RefusesATypeThatIsNotExactlyAFooterKind) {
     const auto current = Apply(nullptr, {});
-    for (const QString type : {"'NavigationFooter'", "''", "'actionfooter'", "'simple Footer'", "1", "{}"}) {
+    const std::pair<QString, QString> cases[] = {{"'NavigationFooter'", "'NavigationFooter'"},
+                                                 {"''", "''"},
+                                                 {"'simple Footer'", "'simple Footer'"},
+                                                 {"1", "a number"},
+                                                 {"{}", "an object"},
+                                                 {"undefined", "undefined"}};
+    for (const auto& [type, described] : cases) {
         try {
             Apply(current, "({ type: " + type + ", primaryAction: {} })");
             ADD_FAILURE() << type.toStdString();
-        } catch (const JsApiInvalidUsageException& error) {
-            EXPECT_EQ(error.Message(), "Not valid footer type given.");
+        } catch (const ScriptOptionException& error) {
+            EXPECT_EQ(error.Message(), R"(The option 'footer.type' must be "actionMenuFooter", "actionFooterSmall", )"
+                                       R"("navigationFooter" or "simpleFooter"; it is )" +
+                                           described + u'.');
         }
     }
-    EXPECT_THROW(Apply(current, "({ primaryAction: {} })"), JsApiInvalidUsageException);
 }
 
 TEST_F(FooterFactoryTest, AFooterOfTheSameKindIsUpdatedInPlaceAndOneOfAnotherKindReplacesIt) {

@@ -99,9 +99,11 @@ TEST_F(DetailsPageTest, AHeaderThatCannotBeAppliedShowsTheErrorPage) {
     const struct {
         QString Props;
         QString Message;
-    } cases[] = {{"{}", "Header of the details page is mandatory."},
-                 {"{ header: { type: 'Simple', title: 'Order' } }", "Not valid header type given."},
-                 {"{ header: { type: 'simple' }, footer: { type: 'bigFooter' } }", "Not valid footer type given."}};
+    } cases[] = {
+        {"{}", "Header of the details page is mandatory."},
+        {"{ header: { type: 'Simple', title: 'Order' } }", "Not valid header type given."},
+        {"{ header: { type: 'simple' }, footer: { type: 'bigFooter' } }",
+         R"(The option 'footer.type' must be "actionMenuFooter", "actionFooterSmall", "navigationFooter" or "simpleFooter"; it is 'bigFooter'.)"}};
     for (const auto& [props, message] : cases) {
         const auto host = OpenPage(Details(props));
         const auto error = ModelOf<ErrorPageModel>(host);
@@ -308,7 +310,7 @@ TEST_F(DetailsPageTest, AnInlineEditKeptOverARefusedRunShowsNothingOfThatRun) {
         {"the title's action",
          u"{ props: { title: 'Changed', description: 'Later', action: { type: 'nonsense' },"
          " footer: { type: 'tagFooter', tags: [{ caption: 'Urgent' }] } }, edit: { id: 'note', value: 'Leak' } }"_s,
-         u"Not valid action type given."_s},
+         uR"(The option 'type' of 'inlineEditElement' must be "action" or "menu"; it is 'nonsense'.)"_s},
     };
     for (const auto& [refused, next, message] : cases) {
         SCOPED_TRACE(refused);

@@ -363,6 +363,24 @@ TEST_F(EditPageModelTest, TheTrashButtonDeletesWithTheLatestFunctionAndStaysWhen
     EXPECT_EQ(stack->BackNavigations, 1);
 }
 
+TEST_F(EditPageModelTest, AValueThatJsonWouldMakeNullIsRefusedByTheEditsIdAndTheEditKeepsItsValue) {
+    data.Js.Load(u"var opts, outcome;"_s);
+    host = OpenPage(u"(props, options) => { opts = options; return order({}); }"_s);
+    const auto page = ModelOf<EditPageModel>(host);
+    for (const auto& [value, described] : {std::pair{"NaN", "it is NaN"},
+                                           {"-Infinity", "it is -Infinity"},
+                                           {"new Date('soon')", "it is an invalid Date"}}) {
+        data.Js.Load(Format("outcome = undefined; opts.updateData({{ subject: {} }})"
+                            ".then(() => outcome = 'resolved', error => outcome = error.message);",
+                            value));
+        WaitUntil([&] { return !data.Js.Eval(u"outcome"_s).IsUndefined(); });
+        const QString outcome = data.Js.Eval(u"outcome"_s).AsString();
+        EXPECT_TRUE(outcome.contains(u"'subject'"_s) && outcome.contains(described)) << value << ": " << outcome;
+        EXPECT_EQ(Edit(page, u"subject"_s)->CurrentValue(), u"Leak"_s) << value;
+    }
+    EXPECT_TRUE(menuViews->ErrorPages.isEmpty()) << menuViews->ErrorPages.join(u'\n');
+}
+
 TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
     data.Js.Load(uR"(var seen;
         async function pending(affected, values) { seen = JSON.stringify(values); return { message: 'Discard?' }; })"_s);

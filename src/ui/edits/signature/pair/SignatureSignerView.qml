@@ -34,7 +34,7 @@ Column {
             objectName: root.role + ".entryName.entry"
             Accessible.name: root.nameHint
             // A screen reader hears the line under the name, such as that it is needed, with the entry.
-            Accessible.description: root.signer.EntryName.AssistiveText
+            accessibleDescription: root.signer.EntryName.AssistiveText
             text: root.signer.EntryName.Name
             readOnly: !root.isEnabled
             onTextEdited: root.signer.EntryName.Name = text

@@ -463,7 +463,8 @@ Task<Value> CustomPageModel::GetDataAsync() {
 Task<> CustomPageModel::UpdateDataForScriptAsync(JsSnapshot values) {
     if (!values || values->IsFunction())
         throw JsApiInvalidUsageException(u"updateData needs an object with the values."_s);
-    co_await UpdateDataAsync(values->ToDictionary());
+    // A NaN or an invalid Date reaches its edit as what it is, to be refused by the edit's id, not as null.
+    co_await UpdateDataAsync(values->MembersAsGiven());
 }
 
 Task<> CustomPageModel::UpdateDataAsync(ValueMap values) {

@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/logging/LogCapture.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
@@ -67,8 +68,8 @@ TEST_F(ContextActionsTest, TheCurrentFormKeepsTitleAndOrderAndDefaultsTheMenuIco
     EXPECT_EQ(ContextActionsUtils::CreateContextActionsModel(u"tab1"_s, nullptr), nullptr);
     // No title stays apart from an empty one.
     EXPECT_TRUE(Create("({ actions: [] })")->Title().isNull());
-    EXPECT_THROWS(Create("({ actions: [{ id: 'x', type: 'drilldown' }] })"), JsApiInvalidUsageException,
-                  "Only 'action' or 'menu' types can be used here. Type was drilldown");
+    EXPECT_THROWS(Create("({ actions: [{ id: 'x', type: 'drilldown' }] })"), ScriptOptionException,
+                  R"(The option 'type' must be "action" or "menu"; it is 'drilldown'.)");
     // A single button where the array goes shows none, and says so.
     const LogCapture log(LogLevel::Warn);
     EXPECT_TRUE(
