@@ -52,16 +52,8 @@ TEST(StringUtils, CutsAndSplits) {
 
 TEST(SqlUtils, QuotesTextsAndWritesDoublesAsReals) {
     const std::pair<Value, Value> cases[] = {
-        {"O'Brien", "'O''Brien'"},
-        {"''", "''''''"},
-        {"", "''"},
-        {3.0, "3.0"},
-        {-0.25, "-0.25"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {1e-5, "1.0E-05"},
-        {5, 5},
-        {true, true},
-        {Value::Null(), Value::Null()},
+        {"O'Brien", "'O''Brien'"},          {"''", "''''''"},  {"", "''"}, {3.0, "3.0"}, {-0.25, "-0.25"},
+        {0.1 + 0.2, "0.30000000000000004"}, {1e-5, "1.0E-05"}, {5, 5},     {true, true}, {Value::Null(), Value::Null()},
     };
     for (const auto& [value, literal] : cases)
         EXPECT_EQ(SqlUtils::EscapeForSql(value), literal) << value.ToString().toStdString();
