@@ -6,8 +6,8 @@
 #include <QDBusVariant>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlProperty>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -217,7 +217,8 @@ TEST_F(QuickAccessibilityTest, ChangesThatTheBridgeDropsAreToldToTheBus) {
     ASSERT_TRUE(bridge.isConnected());
     StateChangeListener listener(bus.Client);
     const auto setAccessible = [](const char* name, QVariant value) {
-        return [=](QObject* object) { QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).write(value); };
+        return
+            [=](QObject* object) { QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).write(value); };
     };
     const auto set = [](const char* name, QVariant value) {
         return [=](QObject* object) { object->setProperty(name, value); };
@@ -240,7 +241,10 @@ TEST_F(QuickAccessibilityTest, ChangesThatTheBridgeDropsAreToldToTheBus) {
              object->setProperty("accessibleAnnouncement", QString());
              object->setProperty("accessibleAnnouncement", u"1:30"_s);
          },
-         u"Announcement"_s, {}, 1, u"1:30"_s},
+         u"Announcement"_s,
+         {},
+         1,
+         u"1:30"_s},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.Item << " " << each.Member.toStdString() << " " << each.Detail1);
