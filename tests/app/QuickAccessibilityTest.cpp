@@ -3,13 +3,18 @@
 #include "platform/PrivateBus.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -61,16 +66,24 @@ Item {
         property var accessibleExpanded: opensMenu ? false : undefined
         Accessible.role: Accessible.Button; Accessible.name: "Today"
     }
+    Item {
+        objectName: "tab"; width: 40; height: 40; Accessible.role: Accessible.PageTab; Accessible.name: "Parts"
+        Accessible.selectable: true
+    }
+    Item {
+        objectName: "stepper"; activeFocusOnTab: true; width: 40; height: 40; property string accessibleAnnouncement
+        Accessible.role: Accessible.Button; Accessible.name: "Increase"
+    }
 })";
 
-/// Hears the state changes that the accessibility bus carries.
+/// Hears the state changes and announcements that the accessibility bus carries.
 class StateChangeListener : public QObject {
     Q_OBJECT
 
 public:
     explicit StateChangeListener(QDBusConnection bus) {
-        EXPECT_TRUE(
-            bus.connect({}, {}, u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s, this, SLOT(Hear(QDBusMessage))));
+        for (const QString& member : {u"StateChanged"_s, u"Announcement"_s})
+            EXPECT_TRUE(bus.connect({}, {}, u"org.a11y.atspi.Event.Object"_s, member, this, SLOT(Hear(QDBusMessage))));
         // The bus takes the subscription without answering; a call that it answers comes after it.
         bus.call(QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
                                                 u"org.freedesktop.DBus"_s, u"GetId"_s));
@@ -195,29 +208,59 @@ TEST_F(QuickAccessibilityTest, AControlThatOpensAListSaysWhetherItIsOpen) {
     EXPECT_FALSE(dropdown->state().collapsed);
 }
 
-// Qt's bridge forwards no change of the expanded state; it reaches the bus as the bridge's own events do, on its
-// connection, from the interface's path, with the bridge's signature.
-TEST_F(QuickAccessibilityTest, AListThatOpensOrClosesIsToldToTheBus) {
+// Qt's bridge forwards no change of the expanded or the selected state and has no announcement; they reach the bus as
+// the bridge's own events do, on its connection, from the interface's path, with the bridge's signature.
+TEST_F(QuickAccessibilityTest, ChangesThatTheBridgeDropsAreToldToTheBus) {
     PrivateBus bus;
     // Tests run without the bridge, so the connection of its name is the test's.
     QDBusConnection bridge = QDBusConnection::connectToBus(bus.Address, u"a11y"_s);
     ASSERT_TRUE(bridge.isConnected());
     StateChangeListener listener(bus.Client);
-    QAccessibleInterface* dropdown = Of("dropdown");
-    ASSERT_TRUE(dropdown);
-    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(dropdown));
-
-    for (const bool isOpen : {true, false}) {
-        SCOPED_TRACE(isOpen);
+    const auto setAccessible = [](const char* name, QVariant value) {
+        return
+            [=](QObject* object) { QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).write(value); };
+    };
+    const auto set = [](const char* name, QVariant value) {
+        return [=](QObject* object) { object->setProperty(name, value); };
+    };
+    const struct {
+        const char* Item;
+        std::function<void(QObject*)> Change;
+        QString Member, Detail;
+        int Detail1;
+        QVariant Value;
+    } cases[] = {
+        {"dropdown", set("accessibleExpanded", true), u"StateChanged"_s, u"expanded"_s, 1, 0},
+        {"dropdown", set("accessibleExpanded", false), u"StateChanged"_s, u"expanded"_s, 0, 0},
+        {"tab", setAccessible("Accessible.selected", true), u"StateChanged"_s, u"selected"_s, 1, 0},
+        {"tab", setAccessible("Accessible.selected", false), u"StateChanged"_s, u"selected"_s, 0, 0},
+        {"stepper", set("accessibleAnnouncement", u"1:30"_s), u"Announcement"_s, {}, 1, u"1:30"_s},
+        // Nothing is said of an empty text, which would come first, and the same text is news again after it.
+        {"stepper",
+         [](QObject* object) {
+             object->setProperty("accessibleAnnouncement", QString());
+             object->setProperty("accessibleAnnouncement", u"1:30"_s);
+         },
+         u"Announcement"_s,
+         {},
+         1,
+         u"1:30"_s},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.Item << " " << each.Member.toStdString() << " " << each.Detail1);
+        QAccessibleInterface* accessible = Of(each.Item);
+        ASSERT_TRUE(accessible);
         listener.Heard.clear();
         QSignalSpy heard(&listener, &StateChangeListener::Arrived);
-        dropdown->object()->setProperty("accessibleExpanded", isOpen);
+        each.Change(accessible->object());
         ASSERT_TRUE(heard.wait(5000));
         const QDBusMessage& event = listener.Heard.at(0);
-        EXPECT_EQ(event.path(), path);
+        EXPECT_EQ(event.member(), each.Member);
+        EXPECT_EQ(event.path(), u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(accessible)));
         EXPECT_EQ(event.signature(), u"siiv(so)"_s);
-        EXPECT_EQ(event.arguments().value(0).toString(), u"expanded"_s);
-        EXPECT_EQ(event.arguments().value(1).toInt(), int(isOpen));
+        EXPECT_EQ(event.arguments().value(0).toString(), each.Detail);
+        EXPECT_EQ(event.arguments().value(1).toInt(), each.Detail1);
+        EXPECT_EQ(event.arguments().value(3).value<QDBusVariant>().variant(), each.Value);
     }
     QDBusConnection::disconnectFromBus(u"a11y"_s);
 }

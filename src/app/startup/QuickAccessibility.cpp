@@ -25,6 +25,11 @@ constexpr char ExpandedProperty[] = "accessibleExpanded";
 /// The property by which an input says its description, which Qt's text field and text area write over with their
 /// placeholder.
 constexpr char DescriptionProperty[] = "accessibleDescription";
+/// The property by which an item says what a screen reader should hear of a change that moves no focus, such as the
+/// value that a step button reached; Qt 6.4 has no announcement.
+constexpr char AnnouncementProperty[] = "accessibleAnnouncement";
+/// The type of the `Accessible` attached to an item, whose states a view sets.
+constexpr char AttachedType[] = "QQuickAccessibleAttached";
 
 /// The connection by which Qt's bridge speaks to the accessibility bus, and where it offers each interface: both as
 /// the installed Qt 6.4 has them.
@@ -65,6 +70,17 @@ public:
         if (description >= 0 && type->property(description).hasNotifySignal())
             QObject::connect(item, type->property(description).notifySignal(), this, metaObject()->method(description_),
                              Qt::UniqueConnection);
+        const int announcement = type->indexOfProperty(AnnouncementProperty);
+        if (announcement >= 0 && type->property(announcement).hasNotifySignal())
+            QObject::connect(item, type->property(announcement).notifySignal(), this,
+                             metaObject()->method(announcement_), Qt::UniqueConnection);
+        if (QObject* const attached = AttachedOf(*item)) {
+            const QMetaProperty selected =
+                attached->metaObject()->property(attached->metaObject()->indexOfProperty("selected"));
+            if (selected.hasNotifySignal())
+                QObject::connect(attached, selected.notifySignal(), this, metaObject()->method(selected_),
+                                 Qt::UniqueConnection);
+        }
     }
 
 public Q_SLOTS:
@@ -85,8 +101,26 @@ public Q_SLOTS:
         changed.collapsed = true;
         QAccessibleStateChangeEvent event(sender(), changed);
         QAccessible::updateAccessibility(&event);
-        TellBus(QAccessible::queryAccessibleInterface(sender()), u"expanded"_s,
-                sender()->property(ExpandedProperty).toBool());
+        TellBus(QAccessible::queryAccessibleInterface(sender()), u"StateChanged"_s, u"expanded"_s,
+                sender()->property(ExpandedProperty).toBool(), 0);
+    }
+
+    /// A view's `Accessible.selected`, as of the tab that the arrows select; the item is the attached object's parent.
+    void SelectedChanged() {
+        QObject* const item = sender() ? sender()->parent() : nullptr;
+        if (!item)
+            return;
+        TellBus(QAccessible::queryAccessibleInterface(item), u"StateChanged"_s, u"selected"_s,
+                sender()->property("selected").toBool(), 0);
+    }
+
+    void AnnouncementChanged() {
+        if (!sender())
+            return;
+        const QString text = sender()->property(AnnouncementProperty).toString();
+        // Going back to nothing is no news, and makes the same text news again.
+        if (!text.isEmpty())
+            TellBus(QAccessible::queryAccessibleInterface(sender()), u"Announcement"_s, {}, PolitePoliteness, 0, text);
     }
 
     void DescriptionChanged() {
@@ -99,27 +133,43 @@ public Q_SLOTS:
 private:
     using QObject::QObject;
 
-    /// Sends the bus the event of a state's change as Qt's bridge sends the ones that it forwards, on its connection
-    /// and from the interface's path: its bridge drops the change of an expanded state, which a screen reader then
-    /// never hears of. Without the bridge's connection there is no one to tell.
-    static void TellBus(QAccessibleInterface* accessible, const QString& state, bool isOn) {
+    /// An announcement that waits until the screen reader has finished what it says.
+    static constexpr int PolitePoliteness = 1;
+
+    /// The attached `Accessible` object, which its item parents, if a view set any of it.
+    static QObject* AttachedOf(const QQuickItem& item) {
+        for (QObject* const child : item.children()) {
+            if (QByteArrayView(child->metaObject()->className()) == AttachedType)
+                return child;
+        }
+        return nullptr;
+    }
+
+    /// Sends the bus an object's event as Qt's bridge sends the ones that it forwards, on its connection and from the
+    /// interface's path: its bridge drops the change of an expanded or a selected state, and has no announcement,
+    /// so a screen reader would never hear of them. Without the bridge's connection there is no one to tell.
+    static void TellBus(QAccessibleInterface* accessible, const QString& member, const QString& detail, int detail1,
+                        int detail2, const QVariant& value = 0) {
         QDBusConnection bus(QString::fromUtf16(BridgeConnection));
         if (!accessible || !bus.isConnected())
             return;
         QDBusMessage signal = QDBusMessage::createSignal(QString::fromUtf16(BridgePath) +
                                                              QString::number(QAccessible::uniqueId(accessible)),
-                                                         u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
+                                                         u"org.a11y.atspi.Event.Object"_s, member);
         QDBusArgument application;
         application.beginStructure();
         application << bus.baseService() << QDBusObjectPath(QString::fromUtf16(BridgePath) + u"root"_s);
         application.endStructure();
-        signal << state << int(isOn) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariant::fromValue(application);
+        signal << detail << detail1 << detail2 << QVariant::fromValue(QDBusVariant(value))
+               << QVariant::fromValue(application);
         bus.send(signal);
     }
 
     const int changed_ = metaObject()->indexOfSlot("Changed()");
     const int expanded_ = metaObject()->indexOfSlot("ExpandedChanged()");
     const int description_ = metaObject()->indexOfSlot("DescriptionChanged()");
+    const int selected_ = metaObject()->indexOfSlot("SelectedChanged()");
+    const int announcement_ = metaObject()->indexOfSlot("AnnouncementChanged()");
 };
 
 /// Qt's own interface of an object, which does the work, with our corrections on top. Qt's one stays in the cache

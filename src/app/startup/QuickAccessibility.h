@@ -19,6 +19,11 @@ namespace Korvid {
 /// - A control that opens a list says in `accessibleExpanded` whether it is open, which Qt 6.4's `Accessible` cannot
 ///   say. Its bridge to the bus forwards no change of it, so the change is sent to the bus here, as the bridge sends
 ///   the changes that it does forward.
+/// - A change of `Accessible.selected`, as the arrow keys make in a tab strip, reaches the bus the same way: the
+///   bridge drops it too.
+/// - An item says in `accessibleAnnouncement` what a screen reader should hear of a change that moves no focus, such
+///   as the value that a step button reached or the step that a wizard came to. Each new text is announced; an empty
+///   one is not, and makes the same text news again.
 /// - Places are in the screen's own pixels, as assistive tools read them, also when the interface is scaled
 ///   (`QT_SCALE_FACTOR`): a magnifier then follows the right place.
 ///

@@ -11,6 +11,8 @@ DropdownMenuOptionBase {
     readonly property bool isSelected: option?.IsSelected ?? false
     // The row that the edit's arrow keys are on, while the input keeps the focus.
     property bool isHighlighted
+    // The bus hears no such move of the focus from Qt, so the row that the arrows reach is announced there too.
+    property string accessibleAnnouncement: isHighlighted ? Accessible.name : ""
 
     objectName: option?.Id ?? "[-]"
     text: option?.Caption ?? ""

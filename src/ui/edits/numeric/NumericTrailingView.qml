@@ -9,9 +9,15 @@ Row {
     id: root
 
     property AbstractNumericEditViewModel viewModel
+    readonly property string shownText: viewModel?.Text ?? ""
 
     objectName: "numericContainer"
     spacing: 0
+    // A step moves no focus, so a screen reader hears the value that it reached from the button that the keys are on.
+    onShownTextChanged: {
+        for (const button of [minus, plus])
+            button.accessibleAnnouncement = button.activeFocus ? shownText : "";
+    }
 
     Rectangle {
         width: 1
@@ -35,9 +41,12 @@ Row {
     }
 
     NumericStepButton {
+        id: plus
+
         objectName: "plus"
         Accessible.name: Texts.general("Accessible_Increase")
         tapCommand: root.viewModel?.PlusCommand ?? null
         primaryImageSource: Icon.Plus
     }
+
 }

@@ -139,6 +139,28 @@ TEST_F(NumericEditPageTest, ClearEmptiesAnEditThatMayBeEmptyAndCancelBringsTheNu
     EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "");
 }
 
+// A step moves no focus: the button that the keys pressed says the value that it reached, and neither says anything
+// of what is typed.
+TEST_F(NumericEditPageTest, AStepFromTheKeysIsAnnouncedWithTheValueThatItReached) {
+    Show();
+    QQuickItem* minus = Part(u"durationEdit:travel"_s, u"minus"_s);
+    QQuickItem* plus = Part(u"durationEdit:travel"_s, u"plus"_s);
+    plus->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Space);
+    WaitUntil([&] { return TextOf(u"durationEdit:travel"_s) == "01:35"; });
+    EXPECT_EQ(plus->property("accessibleAnnouncement").toString(), u"01:35"_s);
+    EXPECT_EQ(minus->property("accessibleAnnouncement").toString(), u""_s);
+    window.PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(minus->hasActiveFocus());
+    window.PressKey(Qt::Key_Space);
+    WaitUntil([&] { return TextOf(u"durationEdit:travel"_s) == "01:30"; });
+    EXPECT_EQ(minus->property("accessibleAnnouncement").toString(), u"01:30"_s);
+    EXPECT_EQ(plus->property("accessibleAnnouncement").toString(), u""_s);
+
+    TypeInto(u"durationEdit:travel"_s, u"0245"_s);
+    EXPECT_EQ(minus->property("accessibleAnnouncement").toString(), u""_s);
+}
+
 TEST_F(NumericEditPageTest, ADurationTypedInHoursAndMinutesCommitsItsMinutes) {
     Show();
     EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "01:30");

@@ -119,6 +119,9 @@ TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFo
     EXPECT_TRUE(Node(window.Find(u"f7"_s, list))->state().selected) << "the choice stays selected";
     EXPECT_FALSE(Node(window.Find(u"f7"_s, list))->state().focused);
     EXPECT_EQ(reached->size(), 1) << "the move is sent";
+    // The bus hears no move of the focus from Qt: the row says itself there.
+    EXPECT_EQ(row->property("accessibleAnnouncement").toString(), u"Fault 8"_s);
+    EXPECT_EQ(window.Find(u"f7"_s, list)->property("accessibleAnnouncement").toString(), u""_s);
 }
 
 // The row that Return would choose stands out from the chosen row above it and from the plain one below, as the

@@ -23,6 +23,10 @@ RowLayout {
     }
 
     AppLabel {
+        // Each step, and the closing one, sets the title: a screen reader hears which step came, as the sighted user
+        // sees it, also where the focus stays on Next.
+        property string accessibleAnnouncement: text
+
         objectName: "title"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter

@@ -39,6 +39,10 @@ Item {
         }
 
         AppLabel {
+            // Each step, and the closing one, sets the title: a screen reader hears which step came, as the sighted user
+            // sees it, also where the focus stays on Next.
+            property string accessibleAnnouncement: text
+
             objectName: "title"
             Layout.row: 0
             Layout.column: 1

@@ -2,6 +2,9 @@
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
+#include <QMetaProperty>
+#include <QSignalSpy>
+
 namespace Korvid {
 namespace {
 
@@ -138,6 +141,33 @@ TEST_P(WizardPageWindowTest, ADoubleTapOnTheClosingStepRunsItsActionOnce) {
     // A tap once it has run is the user's next try.
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return data.Js.Eval(u"closes.length"_s).AsInt32() == 2; });
+}
+
+// The focus goes into a new step's form, or stays on Next: a screen reader hears the step that came from the title,
+// each time it changes, and the closing step at the end.
+TEST_P(WizardPageWindowTest, EachStepThatComesIsAnnouncedByItsTitle) {
+    OpenWizard(u"{}"_s, true);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"nextButton"_s); });
+    QQuickItem* title = window.Find(u"title"_s, window.Find(u"wizardHeader"_s));
+    ASSERT_TRUE(title);
+    QStringList heard;
+    const QMetaProperty announcement =
+        title->metaObject()->property(title->metaObject()->indexOfProperty("accessibleAnnouncement"));
+    ASSERT_TRUE(announcement.hasNotifySignal());
+    QSignalSpy changes(title, announcement.notifySignal());
+    const auto next = [&](const QString& shown) {
+        window.Click(u"nextButton"_s);
+        WaitUntil([&] { return window.IsShown(shown); });
+        heard << title->property("accessibleAnnouncement").toString();
+    };
+    next(u"textEdit:note"_s);
+    next(u"textEdit:hours"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.TextOf(u"nextButtonCaption"_s) == u"Close"_s; });
+    heard << title->property("accessibleAnnouncement").toString();
+    EXPECT_EQ(heard, (QStringList{u"Checks"_s, u"Time"_s, title->property("text").toString()}));
+    EXPECT_EQ(changes.size(), 3) << "once per step";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
