@@ -51,6 +51,7 @@ void ReferenceDocument::Read(const QString& text) {
     QString section;       // the current "## " heading
     QStringList* keyword = nullptr;
     QStringList* introduction = nullptr;
+    QStringList* part = nullptr;
     bool inCode = false;
     QString bullet;
     const auto endBullet = [&] {
@@ -68,6 +69,7 @@ void ReferenceDocument::Read(const QString& text) {
             moduleIds.clear();
             keyword = nullptr;
             introduction = nullptr;
+            part = line.startsWith(u"### "_s) ? &parts_[line.mid(4).trimmed()] : nullptr;
             if (line.startsWith(u"## "_s)) {
                 section = line.mid(3).trimmed();
                 introduction = &introductions_[section];
@@ -84,6 +86,8 @@ void ReferenceDocument::Read(const QString& text) {
             keyword->append(line);
         if (introduction)
             introduction->append(line);
+        if (part)
+            part->append(line);
         // A bullet goes on over the indented lines that follow it, up to a nested bullet.
         if (line.startsWith(u"- "_s)) {
             endBullet();

@@ -22,6 +22,9 @@ public:
     /// The lines of the "## " section named `section` before its first "### " heading, as the table of the props that
     /// all edits take.
     QStringList Introduction(const QString& section) const { return introductions_.value(section); }
+    /// The lines under the "### " heading `heading`, as "Children: tabs, sections and elements", up to the next
+    /// heading.
+    QStringList Part(const QString& heading) const { return parts_.value(heading); }
 
 private:
     void Read(const QString& text);
@@ -30,6 +33,7 @@ private:
     /// Per "## " section, its keywords and their lines.
     QMap<QString, QMap<QString, QStringList>> keywords_;
     QMap<QString, QStringList> introductions_;
+    QMap<QString, QStringList> parts_;
 };
 
 } // namespace Korvid
