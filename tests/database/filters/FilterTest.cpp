@@ -138,9 +138,19 @@ TEST_F(FilterTest, TestsMembershipInLists) {
 TEST_F(FilterTest, CombinesConditionsAndLeavesOutEmptyOnes) {
     const QString first = Is("Priority", "==", "1");
     QStringList many(3000, Is("Priority", "==", "7"));
+    // As a script that adds one condition at a time builds them, as deep as the reader of filters allows.
+    QString oneByOne = first;
+    QString negated = first;
+    for (int count = 0; count < 120; ++count) {
+        oneByOne = Logic("and", {oneByOne, Is("Priority", "!=", QString::number(count + 2))});
+        negated = Not(Not(negated));
+    }
     Expect({{Logic("or", {first, Is("Priority", "==", "2")}), "a c"},
             {Logic("and", {Is("Priority", ">", "1"), Not(Is("Status", "==", "'completed'"))}), "c"},
             {Logic("or", many << first), "a"},
+            {oneByOne, "a"},
+            {negated, "a"},
+            {Not(negated), "b c n"},
             {Logic("and", {}), "a b c n"},
             {Logic("and", {Logic("or", {}), Not(Logic("and", {})), first}), "a"}});
 }
