@@ -280,6 +280,8 @@ TEST_F(FilterTest, AMalformedAdditionIsRefusedWithTheReason) {
         {"[{'additionType': 'sort', 'field': '1; --', 'order': ''}]", "'Order' has no field '1; --' to sort by."},
         {"[{'additionType': 'limit'}]", "Invalid addition: "},
         {"[{'additionType': 'limit', 'limit': '1; --'}]", "Invalid addition: "},
+        {"[{'additionType': 'limit', 'limit': -1}]", "Invalid addition: "},
+        {"[{'additionType': 'limit', 'limit': 1, 'offset': -1}]", "Invalid addition: "},
         {"[{'additionType': 'limit', 'limit': 1}, {'additionType': 'limit', 'limit': 2}]", "Invalid addition: "},
     };
     for (const auto& [additions, message] : cases)
