@@ -35,7 +35,8 @@ qint64 CountIn(const Value& addition, const char* member) {
     const Value& count = addition[member];
     bool isWhole = false;
     const qint64 number = count.IsString() ? count.AsString().toLongLong(&isWhole) : count.Int64Or(0);
-    if (!isWhole && count != number)
+    // SQLite would take a negative limit for none, and a negative offset for 0.
+    if ((!isWhole && count != number) || number < 0)
         throw Invalid(addition);
     return number;
 }

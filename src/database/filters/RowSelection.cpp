@@ -80,13 +80,23 @@ QString RowSelection::Comparable(const QString& alias, const QString& column, Va
 QString RowSelection::Render(const Filter& filter) {
     if (filter.Operator != And && filter.Operator != Or && filter.Operator != Not)
         return RenderCondition(filter);
+    if (filter.Operator == Not && !filter.Operands.empty() && filter.Operands.front().Operator == Not)
+        return Render(filter.Operands.front().Operands.front());
     std::vector<QString> operands;
-    for (const Filter& operand : filter.Operands) {
-        if (QString condition = Render(operand); !condition.isEmpty())
-            operands.push_back(std::move(condition));
-    }
+    RenderOperands(filter, operands);
     const QString combined = Combine(operands, filter.Operator == Or ? "OR" : "AND");
     return filter.Operator == Not && !combined.isEmpty() ? Format("(NOT {})", combined) : combined;
+}
+
+/// Takes the operands of a nested "and" in an "and", or "or" in an "or", as its own. SQLite parses only about a
+/// hundred nested parentheses, and a script that adds one condition at a time nests as deep as it has conditions.
+void RowSelection::RenderOperands(const Filter& filter, std::vector<QString>& operands) {
+    for (const Filter& operand : filter.Operands) {
+        if (operand.Operator == filter.Operator && operand.Operator != Not)
+            RenderOperands(operand, operands);
+        else if (QString condition = Render(operand); !condition.isEmpty())
+            operands.push_back(std::move(condition));
+    }
 }
 
 QString RowSelection::RenderCondition(const Filter& condition) {

@@ -35,6 +35,7 @@ private:
     };
 
     QString Render(const Filter& filter);
+    void RenderOperands(const Filter& filter, std::vector<QString>& operands);
     QString RenderCondition(const Filter& condition);
     QString RenderComparison(const Filter& condition, const QString& column);
     QString AddList(const FilterValue& value);

@@ -24,6 +24,8 @@ public:
     std::optional<Item> Current() const { return current_.Get(); }
     bool HasNext() const { return hasNext_.Get(); }
     bool HasPrevious() const { return hasPrevious_.Get(); }
+    bool CurrentIndexEqualsFirstOne() const { return currentIndex_.Get() == 0; }
+    bool CurrentIndexEqualsLastOne() const { return currentIndex_.Get() == Items().size() - 1; }
 
     /// Replaces the list and goes to `current` in it; to no item when that is absent or not in the list.
     void Update(QList<Item> items, const std::optional<Item>& current) {
@@ -35,8 +37,10 @@ public:
 
     // These three tell whether the cursor could go there.
 
-    bool MoveNext() { return HasNext() && MoveTo((currentIndex_ + 1) % Items().size()); }
-    bool MoveBack() { return HasPrevious() && MoveTo((currentIndex_ == 0 ? Items().size() : currentIndex_) - 1); }
+    bool MoveNext() { return HasNext() && MoveTo((currentIndex_.Get() + 1) % Items().size()); }
+    bool MoveBack() {
+        return HasPrevious() && MoveTo((CurrentIndexEqualsFirstOne() ? Items().size() : currentIndex_.Get()) - 1);
+    }
     bool MoveTo(qsizetype index) {
         if (index < 0 || index >= Items().size())
             return false;
@@ -50,14 +54,15 @@ private:
     void SetCurrentIndex(qsizetype index) {
         const ChangeBatch batch;
         const bool isOnItem = index != NoIndex;
-        currentIndex_ = index;
+        currentIndex_.Set(index);
         current_.Set(isOnItem ? std::optional(Items().at(index)) : std::nullopt);
         hasNext_.Set(isOnItem && (isCyclic_ || index < Items().size() - 1));
         hasPrevious_.Set(isOnItem && (isCyclic_ || index > 0));
     }
 
     const bool isCyclic_;
-    qsizetype currentIndex_ = NoIndex;
+    /// Observed too: an update can put the current item at another place, which moves the ends but not `Current`.
+    Observable<qsizetype> currentIndex_{NoIndex};
     Observable<QList<Item>> items_;
     Observable<std::optional<Item>> current_{PropertyIdentity(this, "Current")};
     Observable<bool> hasNext_{PropertyIdentity(this, "HasNext")};

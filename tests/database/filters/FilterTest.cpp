@@ -112,6 +112,8 @@ TEST_F(FilterTest, ComparesByTheKindOfTheField) {
             {Is("Subject", "!=", "null"), "a b c"},
             {Is("Subject", ">", "null"), "a b c"},
             {Is("Subject", "==", "'x` OR 1=1; DROP TABLE Part; --'"), ""},
+            {Is("Subject", "in", "['x`) OR (1=1', 'O`Brien']"), "a"},
+            {Is("Subject", "notIn", "['x`) OR (1=1', 'O`Brien', '2024-05-01T10:00:00Z', 'NULL']"), "n"},
             {Is("EstimatedHours", "==", "12.34"), "a"},
             {Is("EstimatedHours", "<", "12.34"), "b"},
             {Is("Priority", "<=", "'2'"), "a c"},
@@ -138,9 +140,19 @@ TEST_F(FilterTest, TestsMembershipInLists) {
 TEST_F(FilterTest, CombinesConditionsAndLeavesOutEmptyOnes) {
     const QString first = Is("Priority", "==", "1");
     QStringList many(3000, Is("Priority", "==", "7"));
+    // As a script that adds one condition at a time builds them, as deep as the reader of filters allows.
+    QString oneByOne = first;
+    QString negated = first;
+    for (int count = 0; count < 120; ++count) {
+        oneByOne = Logic("and", {oneByOne, Is("Priority", "!=", QString::number(count + 2))});
+        negated = Not(Not(negated));
+    }
     Expect({{Logic("or", {first, Is("Priority", "==", "2")}), "a c"},
             {Logic("and", {Is("Priority", ">", "1"), Not(Is("Status", "==", "'completed'"))}), "c"},
             {Logic("or", many << first), "a"},
+            {oneByOne, "a"},
+            {negated, "a"},
+            {Not(negated), "b c n"},
             {Logic("and", {}), "a b c n"},
             {Logic("and", {Logic("or", {}), Not(Logic("and", {})), first}), "a"}});
 }
@@ -233,6 +245,9 @@ TEST_F(FilterTest, AMalformedFilterIsRefusedWithTheReason) {
         {Logic("AND", {}), "Filter 'AND' is not supported."},
         {Is("Subject IS NULL OR 1", "==", "1"), "'Order' has no field 'Subject IS NULL OR 1'"},
         {Is("{'lookup': 'Parts', 'field': 'Note'}", "==", "1"), "'Order' has no lookup 'Parts'"},
+        {Is("{'relation': 'Parts` AS x --', 'field': 'Quantity'}", "==", "1"),
+         "'Order' has no relation 'Parts' AS x --'"},
+        {Is("{'relation': 'Parts', 'field': '`Quantity`'}", "==", "1"), "'OrderPart' has no field"},
         {Is("{'lookup': 'Customer'}", "==", "1"), "Mandatory field 'field'"},
         {Is("{'lookup': 'Customer', 'relation': 'Parts'}", "==", "1"), "Mandatory field 'Lookup/Relation'"},
         {Is("IsBillable", "<", "true"), "Not supported value in filter of type 'LessThan': {"},
@@ -265,6 +280,8 @@ TEST_F(FilterTest, AMalformedAdditionIsRefusedWithTheReason) {
         {"[{'additionType': 'sort', 'field': '1; --', 'order': ''}]", "'Order' has no field '1; --' to sort by."},
         {"[{'additionType': 'limit'}]", "Invalid addition: "},
         {"[{'additionType': 'limit', 'limit': '1; --'}]", "Invalid addition: "},
+        {"[{'additionType': 'limit', 'limit': -1}]", "Invalid addition: "},
+        {"[{'additionType': 'limit', 'limit': 1, 'offset': -1}]", "Invalid addition: "},
         {"[{'additionType': 'limit', 'limit': 1}, {'additionType': 'limit', 'limit': 2}]", "Invalid addition: "},
     };
     for (const auto& [additions, message] : cases)

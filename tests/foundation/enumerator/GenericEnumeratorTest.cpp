@@ -1,5 +1,7 @@
 #include "foundation/enumerator/GenericEnumerator.h"
 
+#include "framework/observables/Observe.h"
+
 namespace Korvid {
 namespace {
 
@@ -30,6 +32,22 @@ TEST(GenericEnumeratorTest, ACyclicOneWrapsAroundButNeedsACurrentItem) {
     EXPECT_FALSE(cursor->MoveNext() || cursor->MoveBack());
     EXPECT_TRUE(cursor->MoveTo(0) && cursor->MoveNext());
     EXPECT_EQ(cursor->Current(), 40);
+}
+
+TEST(GenericEnumeratorTest, TellsWhetherItIsAtAnEndAlsoWhenAnUpdateMovesTheItem) {
+    const auto cursor = Make<Cursor>(QList{10, 20, 30}, true, 10);
+    std::vector<bool> atFirst;
+    const auto subscription =
+        Follow([&] { return cursor->CurrentIndexEqualsFirstOne(); }, [&](bool now) { atFirst.push_back(now); });
+    EXPECT_FALSE(cursor->CurrentIndexEqualsLastOne());
+
+    cursor->MoveBack();
+    EXPECT_TRUE(cursor->CurrentIndexEqualsLastOne());
+    cursor->MoveNext();
+    cursor->Update({20, 10, 30}, 10);
+
+    EXPECT_EQ(cursor->Current(), 10);
+    EXPECT_EQ(atFirst, (std::vector{true, false, true, false}));
 }
 
 } // namespace
