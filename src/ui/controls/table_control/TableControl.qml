@@ -14,6 +14,8 @@ Item {
     // Every line is one line of body text high.
     readonly property real lineHeight: sample.implicitHeight
     readonly property int lineCount: viewModel?.LineCount ?? 0
+    // More cells than a frame has time to make.
+    readonly property int manyCells: 500
     // Set while the lines are taken down, to be made again in pieces.
     property bool remaking: false
 
@@ -27,7 +29,7 @@ Item {
         if (!viewModel)
             return;
         const added = (viewModel.shownColumnCountAt(width) - viewModel.ShownColumns.Count) * lineCount;
-        if (added > 500) {
+        if (added > manyCells) {
             // A line that goes is deleted later, and would hear of the new columns until then.
             for (let line = 0; line < lines.count; ++line) {
                 const cells = (lines.itemAt(line) as Loader)?.item;
@@ -66,7 +68,7 @@ Item {
             y: index === 0 ? 0 : root.lineHeight * index + 7
             width: root.width
             height: root.lineHeight
-            asynchronous: (root.viewModel?.ShownColumns.Count ?? 0) * root.lineCount > 500
+            asynchronous: (root.viewModel?.ShownColumns.Count ?? 0) * root.lineCount > root.manyCells
             // By its address and with its table from the start, so that a loader in pieces can make it with its cells.
             Component.onCompleted: setSource(Qt.resolvedUrl("TableLineCells.qml"),
                                              { table: root.viewModel, line: tableLine.index })
