@@ -8,8 +8,7 @@ namespace Korvid::ShownValueLimits {
 
 namespace {
 
-QString Head(const QString& text) {
-    qsizetype length = MaxTextLength;
+QString Head(const QString& text, qsizetype length = MaxTextLength) {
     // A surrogate pair stays whole or goes.
     if (text.at(length - 1).isHighSurrogate())
         --length;
@@ -52,10 +51,10 @@ private:
     };
 
     std::optional<Value> VisitText(const QString& text) {
-        if (text.size() <= MaxTextLength)
+        if (text.size() <= textLimit_)
             return std::nullopt;
-        Tell(Format("{} characters; the first {} are shown.", text.size(), MaxTextLength));
-        return Head(text);
+        Tell(Format("{} characters; the first {} are shown.", text.size(), textLimit_));
+        return Head(text, textLimit_);
     }
 
     std::optional<Value> VisitList(const ValueList& items) {
@@ -98,11 +97,15 @@ private:
                 continue;
             // The path of a member names it from the element's props on, as a package author writes it.
             const bool step = !(element && name == u"props");
+            const qsizetype outerLimit = textLimit_;
+            if (IsLongText(name))
+                textLimit_ = MaxLongTextLength;
             if (step)
                 path_.append(Step{name});
             std::optional<Value> visited = Visit(member);
             if (step)
                 path_.removeLast();
+            textLimit_ = outerLimit;
             if (visited) {
                 if (!changed)
                     changed = members;
@@ -116,6 +119,11 @@ private:
     static bool IsTab(const Value& child) {
         const JsObjectPtr object = AsJsObject(child);
         return object && object->GetProperty("type") == Value(u"tab"_s);
+    }
+
+    /// The text of a description element, whose label lays out only the part that comes into sight.
+    bool IsLongText(const QString& name) const {
+        return name == u"description" && owner_.Keyword == u"descriptionElement" && path_.size() == owner_.PathStart;
     }
 
     /// What goes back to the data: an id, and an edit's value with its options' values.
@@ -147,6 +155,7 @@ private:
     const QString page_;
     QList<Step> path_;
     Owner owner_;
+    qsizetype textLimit_ = MaxTextLength;
 };
 
 } // namespace

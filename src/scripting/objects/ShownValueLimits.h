@@ -9,6 +9,9 @@ namespace Korvid::ShownValueLimits {
 constexpr qsizetype MaxEntries = 2'000;
 /// Characters of one text that a page shows, some forty printed pages: laying out more holds up the UI thread.
 constexpr qsizetype MaxTextLength = 100'000;
+/// Characters of a description element's text, some four hundred printed pages: its label lays out only the part in
+/// sight, but a runaway script's text would still take its memory and the time to cut it into portions.
+constexpr qsizetype MaxLongTextLength = 1'000'000;
 
 /// A page's or a wizard step's structure, as its snapshot, with each longer list cut to its first MaxEntries entries
 /// and each longer text to its first MaxTextLength characters. Each cut is logged once at Warn, with `page` and the
@@ -17,6 +20,7 @@ constexpr qsizetype MaxTextLength = 100'000;
 ///
 /// Kept whole: the elements of a tab or a section (`children`), which the page's lists load as they scroll, and what
 /// an edit or an entry hands back (`value`, `values`, `id`, `binaryData`), where a cut would change the user's data.
+/// The text of a description element is cut at MaxLongTextLength instead.
 JsObjectPtr Apply(const JsObjectPtr& structure, const QString& page);
 
 /// The same for a text that a module's function shows, such as a snackbar's message; `what` names it in the log, as

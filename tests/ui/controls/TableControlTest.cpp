@@ -171,6 +171,35 @@ TEST_F(TableControlTest, MakesCellsOnlyForTheColumnsThatShowAndKeepsThemAsOthers
     EXPECT_EQ(window.TakeWarnings(), QStringList());
 }
 
+TEST_F(TableControlTest, ColumnsThatComeToEveryLineAtOnceComeInPieces) {
+    const auto viewModel = Make<TableControlViewModel>(TableOf(R"({ id: 'grid',
+        columns: Array.from({ length: 2000 }, (_, c) => ({ caption: 'C' + c, width: 2 })),
+        rows: Array.from({ length: 50 }, (_, r) => ({ values: Array.from({ length: 2000 }, (_, c) => r + '/' + c) })) })"));
+    // As a card shows before its layout gives it its width: one column, and every line made.
+    Show(R"(Item {
+        id: root
+        property TableControlViewModel table
+        TableControl { objectName: "table"; width: 40; viewModel: root.table }
+    })",
+         {{"table", Kept(viewModel)}});
+    QQuickItem* const table = window.Find("table");
+    ASSERT_TRUE(Makes(table, "c0r49"));
+
+    table->setWidth(1200);
+    EXPECT_FALSE(Makes(table, "c40r49")) << "every line's new cells made in the one change of the width";
+    WaitUntil([&] { return Makes(table, "c40r49"); });
+    EXPECT_EQ(window.TextOf("c40r49"), "49/40");
+    EXPECT_EQ(window.TextOf("c0r0"), "0/0");
+
+    // A few more columns are added to the lines that are there.
+    table->setWidth(1000);
+    window.Settle();
+    const QPointer<QQuickItem> kept = window.Find("c0r49");
+    table->setWidth(1030);
+    EXPECT_EQ(window.Find("c0r49"), kept.data());
+    EXPECT_EQ(window.TakeWarnings(), QStringList());
+}
+
 TEST_F(TableControlTest, CutsACellsTextToWhatItsWidthCanShow) {
     const auto viewModel =
         Make<TableControlViewModel>(TableOf(R"({ id: 'grid', columns: [{ caption: 'Notes', width: 10 }],

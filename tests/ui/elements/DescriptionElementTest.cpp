@@ -1,6 +1,5 @@
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/description/DescriptionElementViewModel.h"
-#include "ui/theme/text/TextPortions.h"
 
 namespace Korvid {
 namespace {
@@ -51,7 +50,6 @@ TEST_P(DescriptionElementWindowTest, ShowsTheHeadingAboveTheTitleAndTheWholeText
     EXPECT_EQ(window.Property(lines, "textFormat").toInt(), Qt::PlainText);
     EXPECT_EQ(window.Property(lines, "lineCount").toInt(), 3);
     EXPECT_FALSE(window.Property(lines, "truncated").toBool());
-    EXPECT_FALSE(window.IsShown("showMore", description)) << "a short text shows whole";
 
     const QRectF heading = window.BoundsOf(In("descriptionElement:notes", "heading"));
     const QRectF title = window.BoundsOf(In("descriptionElement:notes", "TitleWithIcon"));
@@ -73,12 +71,17 @@ TEST_P(DescriptionElementWindowTest, ShowsTheHeadingAboveTheTitleAndTheWholeText
     Redefine("notes", "({ type: 'descriptionElement', id: 'notes', props: { heading: 'Customer notes' } })");
     EXPECT_EQ(In("descriptionElement:notes", "heading"), shownHeading);
 
-    // Notes of a megabyte show their beginning, and the rest when asked.
+    // Notes of a megabyte show whole, with nothing to expand: their card has room for all of them.
     Redefine("notes",
              "({ type: 'descriptionElement', id: 'notes', props: { description: 'Check the seal. '.repeat(65536) } })");
     window.Settle();
-    EXPECT_LE(window.TextOf(In("descriptionElement:notes", "portion0")).size(), TextPortions::PortionLength);
-    EXPECT_TRUE(window.IsShown("showMore", window.Find("descriptionElement:notes")));
+    QQuickItem* const notes = In("descriptionElement:notes", "description");
+    EXPECT_EQ(window.TextOf(notes), u"Check the seal. "_s.repeated(65536));
+    EXPECT_TRUE(u"Check the seal. "_s.repeated(65536).startsWith(window.TextOf(window.Find("portion0", notes))));
+    EXPECT_EQ(notes->findChild<QQuickItem*>(u"showMore"_s), nullptr);
+    EXPECT_GT(notes->height(), 65536 * 16 / 200 * window.BoundsOf(window.Find("portion0", notes)).height() /
+                                   window.Property(window.Find("portion0", notes), "lineCount").toReal())
+        << "a line for every 200 characters at least";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DescriptionElementWindowTest, FieldForms, WindowFormName);

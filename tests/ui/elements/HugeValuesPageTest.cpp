@@ -73,7 +73,7 @@ const HugeValue HugeValues[] = {
     {"MenuEntries", "[{ type: 'buttonElement', id: 'h', props: { caption: 'More', menuItems: many(N) } }]",
      "Page 'huge': 'menuItems' of the buttonElement 'h' has 100000 entries"},
     {"Description", "[{ type: 'descriptionElement', id: 'h', props: { title: 'Notes', description: 'x'.repeat(N) } }]",
-     "Page 'huge': 'description' of the descriptionElement 'h' has 100000000 characters; the first 100000 are shown.",
+     "Page 'huge': 'description' of the descriptionElement 'h' has 100000000 characters; the first 1000000 are shown.",
      1e8, true},
     {"Caption", "[{ type: 'buttonElement', id: 'h', props: { caption: 'x'.repeat(N) } }]",
      "Page 'huge': 'caption' of the buttonElement 'h' has 100000000 characters", 1e8, true},

@@ -132,6 +132,33 @@ TEST(Drawings, AShadowLooksAsItsNinePartImageStretched) {
     }
 }
 
+// A card longer than any image that its shadow may have, as one with a long text, casts the shadow of a short one.
+TEST(Drawings, ALongCardCastsTheShadowOfAShortOne) {
+    TestWindow window({.Size = {300, 100}});
+    window.ShowQml(R"(Rectangle {
+        color: "#e4e7ea"
+        Rectangle {
+            x: 20; y: 20; width: 100; height: 20000; radius: 8; color: "white"
+            Shadow { elevation: 4; radius: 8 }
+        }
+        Rectangle {
+            x: 170; y: 20; width: 100; height: 200; radius: 8; color: "white"
+            Shadow { elevation: 4; radius: 8 }
+        }
+    })");
+    const QImage image = window.Grab();
+    const int scale = qRound(window.Window().devicePixelRatio());
+    int largest = 0;
+    for (int y = 0; y < 100 * scale; ++y) {
+        for (int x = 0; x < 150 * scale; ++x) {
+            const QColor one = image.pixelColor(x, y);
+            const QColor other = image.pixelColor(x + 150 * scale, y);
+            largest = std::max({largest, std::abs(one.red() - other.red()), std::abs(one.blue() - other.blue())});
+        }
+    }
+    EXPECT_LE(largest, 2);
+}
+
 // Only a background drawn at full strength hides the shadow's middle: a fade that begins later, or a move into a
 // translucent item, makes the image whole again.
 TEST(Drawings, AShadowLeavesOutItsMiddleOnlyWhileNothingAboveItIsTranslucent) {

@@ -180,10 +180,27 @@ TEST(Labels, ALongTextIsCutIntoPortionsAtLineBreaksOrBlanks) {
     EXPECT_EQ(TextPortions::PortionEnd(u"one two three four"_s, 4, 6), 8) << "from a later start";
 }
 
-TEST(Labels, ALongTextShowsItsFirstPortionAndOneMoreEachTimeTheUserAsks) {
+TEST(Labels, ALongTextIsCutIntoPortionsThatTogetherAreTheWholeText) {
+    for (const qsizetype length :
+         {qsizetype(0), qsizetype(10), 2 * TextPortions::PortionLength + 1, qsizetype(5'000'000)}) {
+        QString text;
+        for (int sentence = 0; text.size() < length; ++sentence)
+            text += u"Sentence %1 of the notes. "_s.arg(sentence) + (sentence % 9 == 8 ? u"\n"_s : QString());
+        text.truncate(length);
+        TextPortions portions;
+        portions.SetText(text);
+        QString joined;
+        for (int row = 0; row < portions.rowCount(); ++row)
+            joined += portions.data(portions.index(row), TextPortions::PortionRole).toString();
+        EXPECT_EQ(joined, text) << length;
+        EXPECT_LE(portions.rowCount(), TextPortions::MostPortions * 11 / 10) << length;
+    }
+}
+
+TEST(Labels, ALongTextShowsWholeAndLaysOutThePortionsThatComeIntoSight) {
     TestWindow window({.Size = {640, 520}});
     QString text;
-    for (int sentence = 0; text.size() < 2 * TextPortions::PortionLength + 100; ++sentence)
+    for (int sentence = 0; text.size() < 40 * TextPortions::PortionLength; ++sentence)
         text += u"Sentence %1 of the order's notes, about the pump and its seals. "_s.arg(sentence) +
                 (sentence % 9 == 8 ? u"\n"_s : QString());
     QQuickItem* const view = window.ShowQml(R"(Flickable {
@@ -193,32 +210,51 @@ TEST(Labels, ALongTextShowsItsFirstPortionAndOneMoreEachTimeTheUserAsks) {
         LongTextLabel { id: label; objectName: "notes"; x: 16; width: 608 }
     })",
                                             {{"text", text}});
-    const auto shown = [&] {
+    // The texts that the portions' labels have laid out, in order. A portion's last line break is the one between
+    // the labels.
+    const auto made = [&] {
         QString joined;
-        for (int index = 0; window.IsShown(u"portion%1"_s.arg(index)); ++index)
-            joined += window.TextOf(window.Find(u"portion%1"_s.arg(index)));
+        for (const QQuickItem* const portion : window.Find("notes")->childItems())
+            for (QQuickItem* const label : portion->childItems())
+                joined += window.TextOf(label);
         return joined;
     };
-    EXPECT_LE(shown().size(), TextPortions::PortionLength);
-    EXPECT_TRUE(text.startsWith(shown()));
-    ASSERT_TRUE(window.IsShown("showMore"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("showMore"))->text(QAccessible::Name), "Show more");
-    // The end of the first portion, with the button under it.
-    view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+    const auto withoutBreaks = [](QString text) { return text.remove(u'\n'); };
+    // Whether each portion in the window has its text, once the frames that lay them out have come.
+    const auto inSightLaidOut = [&] {
+        const QList<QQuickItem*> portions = window.Find("notes")->childItems();
+        return std::ranges::all_of(portions, [&](const QQuickItem* portion) {
+            const QRectF bounds = portion->mapRectToItem(view, portion->boundingRect());
+            return bounds.bottom() < 0 || bounds.top() > view->height() ||
+                   !window.TextOf(portion->childItems().value(0)).isEmpty();
+        });
+    };
+    WaitUntil(inSightLaidOut);
+    EXPECT_TRUE(text.startsWith(window.TextOf("portion0")));
+    EXPECT_EQ(window.Property("portion0", "textFormat").toInt(), Qt::PlainText);
+    EXPECT_LT(made().size(), text.size() / 4) << "what is far below is not laid out";
+    EXPECT_FALSE(window.TextOf("portion0").endsWith(u'\n')) << "no empty line between two portions";
+    EXPECT_FALSE(window.IsShown("showMore"));
+    EXPECT_GT(view->property("contentHeight").toReal(), 20 * view->height()) << "room for the whole text";
     window.SaveScreenshot("theme/long_text");
 
-    const QPointer<QQuickItem> first = window.Find("portion0");
-    for (int press = 1; press <= 2; ++press) {
-        window.Click("showMore");
-        window.Settle();
+    // Scrolled through to its end, every portion is laid out, in order, and the text ends there.
+    QPointer<QQuickItem> first = window.Find("portion0");
+    for (double y = 0; y < view->property("contentHeight").toReal() - view->height(); y += view->height()) {
+        view->setProperty("contentY", y);
+        WaitUntil(inSightLaidOut);
     }
-    EXPECT_EQ(shown(), text) << "the third portion ends the text";
-    EXPECT_EQ(window.Find("portion0"), first.data()) << "a further portion leaves those shown as they are laid out";
-    EXPECT_FALSE(window.IsShown("showMore"));
+    view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+    WaitUntil(inSightLaidOut);
+    EXPECT_EQ(withoutBreaks(made()), withoutBreaks(text));
+    EXPECT_TRUE(window.IsShown("portion40"));
+    window.SaveScreenshot("theme/long_text_end");
+    EXPECT_EQ(window.Find("portion0"), first.data()) << "a portion once laid out stays";
 
+    view->setProperty("contentY", 0);
     window.Find("notes")->setProperty("text", u"Another order"_s);
-    window.Settle();
-    EXPECT_EQ(shown(), "Another order");
+    WaitUntil([&] { return made() == "Another order"; });
+    EXPECT_EQ(window.TakeWarnings(), QStringList());
 }
 
 } // namespace

@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Zrušit</translation></message>
     <message id="ErrorDescription"><translation>Je nám líto, ale toto nefungovalo.</translation></message>
     <message id="ErrorTitle"><translation>Došlo k chybě</translation></message>
-    <message id="LongTextShowMore"><translation>Zobrazit více</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Abbrechen</translation></message>
     <message id="ErrorDescription"><translation>Es tut uns leid, aber das hat nicht funktioniert</translation></message>
     <message id="ErrorTitle"><translation>Ein Fehler ist aufgetreten</translation></message>
-    <message id="LongTextShowMore"><translation>Mehr anzeigen</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

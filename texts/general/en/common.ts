@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Cancel</translation></message>
     <message id="ErrorDescription"><translation>We're sorry, but this didn't work</translation></message>
     <message id="ErrorTitle"><translation>An Error Occurred</translation></message>
-    <message id="LongTextShowMore"><translation>Show more</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Cancelar</translation></message>
     <message id="ErrorDescription"><translation>Lo sentimos, no ha funcionado.</translation></message>
     <message id="ErrorTitle"><translation>Se ha producido un error</translation></message>
-    <message id="LongTextShowMore"><translation>Mostrar más</translation></message>
     <message id="Ok"><translation>Aceptar</translation></message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Annuler</translation></message>
     <message id="ErrorDescription"><translation>Nous sommes désolés mais cela ne fonctionne pas.</translation></message>
     <message id="ErrorTitle"><translation>Une erreur est survenue</translation></message>
-    <message id="LongTextShowMore"><translation>Afficher plus</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

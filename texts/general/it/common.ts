@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Annulla</translation></message>
     <message id="ErrorDescription"><translation>Siamo spiacenti ma non ha funzionato.</translation></message>
     <message id="ErrorTitle"><translation>Si è verificato un errore</translation></message>
-    <message id="LongTextShowMore"><translation>Mostra di più</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

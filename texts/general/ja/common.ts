@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>キャンセル</translation></message>
     <message id="ErrorDescription"><translation>申し訳ありません、機能しませんでした。</translation></message>
     <message id="ErrorTitle"><translation>エラー発生</translation></message>
-    <message id="LongTextShowMore"><translation>さらに表示</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

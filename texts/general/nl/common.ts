@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Annuleren</translation></message>
     <message id="ErrorDescription"><translation>Het spijt ons, maar dit heeft niet gewerkt.</translation></message>
     <message id="ErrorTitle"><translation>Er is een fout opgetreden</translation></message>
-    <message id="LongTextShowMore"><translation>Meer weergeven</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>Avbryt</translation></message>
     <message id="ErrorDescription"><translation>Vi beklagar, men detta fungerade inte</translation></message>
     <message id="ErrorTitle"><translation>Ett fel uppstod</translation></message>
-    <message id="LongTextShowMore"><translation>Visa mer</translation></message>
     <message id="Ok"><translation>OK</translation></message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
     <message id="Cancel"><translation>取消</translation></message>
     <message id="ErrorDescription"><translation>很抱歉，操作无效。</translation></message>
     <message id="ErrorTitle"><translation>出错啦</translation></message>
-    <message id="LongTextShowMore"><translation>显示更多</translation></message>
     <message id="Ok"><translation>确定</translation></message>
 </context>
 </TS>

@@ -85,6 +85,10 @@ public:
 
     const std::shared_ptr<TableControlModel>& Model() const { return model_; }
 
+    /// How many columns would show at `width`.
+    VIEW_INVOKABLE(int, shownColumnCountAt, (double width) const,
+                   int(TableColumns::Visible(TableColumns::Widths(RequestedWidths(), width)).size()))
+
     /// The colour of each of the first 50 lines. A colour style without the shade is reported here, once a line.
     static QList<ApplicationStyle> LineColorsOf(const TableControlModel::Data& data);
     /// The caption and the cells of the lines of `lineColors` in `column`.

@@ -6,7 +6,9 @@ import Tambrel.Theme
 // nine-part image is nine. The engine's image cache holds one per size in use, and lets go of those no longer shown.
 // Under an opaque background drawn at full strength, the image leaves out what the background covers (inset by its
 // corners, its border and a pixel for rounding), which the renderer would otherwise blend pixel by pixel only to paint
-// over. While the background or anything it lies in is translucent, as in a fade, the image stays whole.
+// over. While the background or anything it lies in is translucent, as in a fade, the image stays whole. A card longer
+// than a few windows, such as one with a long text, has the nine-part image stretched instead: an image at its size
+// would take tens of megabytes, made again at each change of its height.
 Image {
     id: root
 
@@ -30,6 +32,7 @@ Image {
     readonly property string covered: isCovered && coveredWidth > 0 && coveredHeight > 0
                                       ? `/${spread + coverInset},${spread - Math.round(offset) + coverInset},${coveredWidth},${coveredHeight}`
                                       : ""
+    readonly property bool isLong: Math.max(wholeWidth, wholeHeight) > 2048
 
     x: -spread
     y: Math.round(offset) - spread
@@ -40,7 +43,17 @@ Image {
     visible: depth > 0
     // A background casts as much shadow as it is opaque.
     opacity: (Math.log(depth + 1) * 0.0625 + 0.25) * ((parent as Rectangle)?.color.a ?? 1)
-    source: depth > 0 ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}/${width}x${height}${covered}` : ""
+    source: depth > 0 && !isLong ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}/${width}x${height}${covered}` : ""
 
     WholeOpacity { id: strength; item: root.parent }
+
+    BorderImage {
+        // The corners keep their pixels, and the middle one between them fills the rest.
+        readonly property int corner: root.spread + Math.max(root.cornerRadius, root.spread)
+
+        anchors.fill: parent
+        visible: root.isLong
+        source: root.depth > 0 && root.isLong ? `image://shadow/${root.cornerRadius}/${root.blurRadius}/${root.spread}` : ""
+        border { left: corner; top: corner; right: corner; bottom: corner }
+    }
 }

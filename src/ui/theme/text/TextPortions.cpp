@@ -4,18 +4,21 @@ namespace Korvid {
 
 int TextPortions::rowCount(const QModelIndex& parent) const {
     thread_.Check();
-    return parent.isValid() ? 0 : int(shown_.size());
+    return parent.isValid() ? 0 : int(ends_.size());
 }
 
 QVariant TextPortions::data(const QModelIndex& index, int role) const {
     thread_.Check();
-    if (role != PortionRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if ((role != PortionRole && role != BreaksRole) ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return shown_[index.row()];
+    const qsizetype from = index.row() == 0 ? 0 : ends_[index.row() - 1];
+    const QStringView portion = QStringView(text_).sliced(from, ends_[index.row()] - from);
+    return role == PortionRole ? QVariant(portion.toString()) : QVariant(int(portion.count(u'\n')));
 }
 
 QHash<int, QByteArray> TextPortions::roleNames() const {
-    return {{PortionRole, "portion"}};
+    return {{PortionRole, "portion"}, {BreaksRole, "breaks"}};
 }
 
 void TextPortions::SetText(const QString& text) {
@@ -24,30 +27,12 @@ void TextPortions::SetText(const QString& text) {
         return;
     beginResetModel();
     text_ = text;
-    shown_.clear();
-    end_ = 0;
-    shown_.append(NextPortion());
+    ends_.clear();
+    const qsizetype length = std::max(PortionLength, (text_.size() + MostPortions - 1) / MostPortions);
+    for (qsizetype from = 0; from < text_.size(); from = ends_.last())
+        ends_.append(PortionEnd(text_, from, length));
     endResetModel();
     Q_EMIT textChanged();
-    Q_EMIT shownChanged();
-}
-
-void TextPortions::ShowMoreImpl() {
-    thread_.Check();
-    if (!HasMore())
-        return;
-    const int row = int(shown_.size());
-    beginInsertRows({}, row, row);
-    shown_.append(NextPortion());
-    endInsertRows();
-    Q_EMIT shownChanged();
-}
-
-QString TextPortions::NextPortion() {
-    const qsizetype end = PortionEnd(text_, end_);
-    QString portion = text_.sliced(end_, end - end_);
-    end_ = end;
-    return portion;
 }
 
 qsizetype TextPortions::PortionEnd(QStringView text, qsizetype from, qsizetype length) {

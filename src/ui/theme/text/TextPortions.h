@@ -5,28 +5,31 @@
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QAbstractListModel>
-#include <QStringList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 namespace Korvid {
 
 /// Splits a text that may be as long as a record's field allows into portions that a label lays out in a few
-/// milliseconds each, and hands out the first of them and then one more each time the user asks. A label of the
-/// whole text would shape all of it at once, which for megabytes of text holds the UI thread for seconds and takes
-/// gigabytes. It is a list model of the portions shown, one row each, so that a further portion is an inserted row and
-/// the labels of those before it stay as they are laid out. Views use it through `LongTextLabel`. Belongs to the UI
-/// thread.
+/// milliseconds each, so that a view can lay out only those that come into sight, a few a frame. A label of the whole
+/// text would shape all of it at once, which for megabytes of text holds the UI thread for seconds and takes
+/// gigabytes. It is a list model with one row for each portion of the whole text, in order. Views use it through
+/// `LongTextLabel`. Belongs to the UI thread.
 class TextPortions : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     VIEW_WRITABLE_PROPERTY(QString, text, Text, SetText, NOTIFY textChanged)
-    VIEW_PROPERTY(bool, hasMore, HasMore, NOTIFY shownChanged)
 
 public:
-    /// Some forty lines of a card on the desktop, which a label lays out in about 10 ms.
-    static constexpr qsizetype PortionLength = 4000;
+    /// Some twenty lines of a card on the desktop, which a label lays out in about 5 ms.
+    static constexpr qsizetype PortionLength = 2000;
+    /// About the most portions of a text (a cut at a line break can make a portion shorter): a longer text has longer
+    /// portions, so that the views of the portions stay few.
+    static constexpr qsizetype MostPortions = 500;
     /// The role of a row's text.
     static constexpr int PortionRole = Qt::UserRole;
+    /// The role of the number of line breaks in a row's text, which a view counts in the height that it promises.
+    static constexpr int BreaksRole = Qt::UserRole + 1;
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -35,13 +38,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const QString& Text() const { return text_; }
-    /// A new text starts again with its first portion; the same text keeps what is shown.
+    /// A new text is cut anew; the same text keeps its rows.
     void SetText(const QString& text);
-    bool HasMore() const { return end_ < text_.size(); }
-
-    /// Adds the next portion.
-    VIEW_INVOKABLE(void, showMore, (), ShowMoreImpl())
-    void ShowMoreImpl();
 
     /// Where the portion that starts at `from` ends: after the last line break within `length` characters, else after
     /// the last blank, else at the limit, but never between the two halves of a surrogate pair.
@@ -49,15 +47,11 @@ public:
 
 Q_SIGNALS:
     void textChanged();
-    void shownChanged();
 
 private:
-    /// Cuts the portion that follows those shown.
-    QString NextPortion();
-
     QString text_;
-    QStringList shown_;
-    qsizetype end_ = 0;
+    /// Where each portion ends; the first starts at 0, each other where the one before it ends.
+    QList<qsizetype> ends_;
     const ThreadAffinity thread_;
 };
 
