@@ -122,6 +122,23 @@ wait_for_a_while() {
     done
 }
 
+# next_step ID: the wizard's Next, until its step of that id is on screen. A tap is tried again only when the wizard
+# never took it (one while the step before still commits a field reaches nothing) or its move ended on the same step:
+# a second tap while a slow first one is under way would move on from the step that comes.
+next_step() {
+    local shown pressed ended tries
+    shown=$(next_in_log "'completionWizard': Step '$1' is on screen")
+    for tries in 1 2 3; do
+        pressed=$(next_in_log "'completionWizard': Next pressed")
+        ended=$(next_in_log "'completionWizard': Next ended")
+        click $(at next)
+        wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Next pressed" "$pressed" || continue
+        wait_log "'completionWizard': Next ended" "$ended"
+        test_count "$CLIENT_LOG" "'completionWizard': Step '$1' is on screen" "$shown" && return 0
+    done
+    fail "Next never led to the wizard's step '$1'"
+}
+
 # wait_log TEXT [COUNT]: until the client's log holds TEXT at least COUNT times (1).
 wait_log() {
     wait_for "'$1' in the client's log" test_count "$CLIENT_LOG" "$1" "${2:-1}"

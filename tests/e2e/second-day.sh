@@ -85,18 +85,6 @@ attach() {
     wait_for "the new attachment on the device" uploads_are $((before + 1))
 }
 
-# next_step ID: the wizard's Next, until its step of that id is on screen; a tap while the step before still commits
-# a field reaches nothing, so it is tried again.
-next_step() {
-    local shown tries
-    shown=$(next_in_log "'completionWizard': Step '$1' is on screen")
-    for tries in 1 2 3; do
-        click $(at next)
-        wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Step '$1' is on screen" "$shown" && return 0
-    done
-    wait_log "'completionWizard': Step '$1' is on screen" "$shown"
-}
-
 # hub_order FIELD...: those fields of the open order as the hub's last change of it holds them, joined by "|".
 hub_order() {
     python3 -c 'import json, sys

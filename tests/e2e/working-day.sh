@@ -321,7 +321,6 @@ click_until $(at wizard) "'completionWizard': Step 'welcome' is on screen"
 shot 14d-wizard-welcome
 click_until $(at next) "'completionWizard': Step 'checks' is on screen"
 # Next without a summary keeps the step, with the script's message under the summary.
-checked=$(next_in_log "'completionWizard': Step 'time' is on screen")
 click $(at next)
 sleep 1
 shot 14e-wizard-summary-required
@@ -331,12 +330,7 @@ click $(at wizard-summary)
 wait_log "EditService.NotifyGotFocus called" "$focused"
 xdotool type --delay 20 "$Summary"
 leave_entry
-click $(at next)
-for tries in 1 2 3; do
-    wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Step 'time' is on screen" "$checked" && break
-    click $(at next)
-done
-wait_log "'completionWizard': Step 'time' is on screen" "$checked"
+next_step time
 shot 14f-wizard-time
 key_until Escape "'orderDetails': Page is visible"
 [[ $(sql "SELECT Status FROM \"Order\" WHERE Id = '$order'") == inProgress ]] || fail "leaving the wizard changed the order"

@@ -43,6 +43,11 @@ bool IsLinked(const QString& path, bool isThumbnail, const AttachmentHandlers::M
     });
 }
 
+/// A file on screen is the one the user needs most; it goes at a clean-up after the viewer has closed.
+bool MayLoseItsFile(const AttachmentHandler& handler) {
+    return (handler.Status() == Status::Finished || handler.Status() == Status::Remote) && !handler.IsKeptOnDevice();
+}
+
 } // namespace
 
 AttachmentCleanUp::AttachmentCleanUp(std::shared_ptr<AttachmentContext> context,
@@ -56,11 +61,7 @@ std::shared_ptr<IAttachmentCleanUp> AttachmentCleanUp::Create(std::shared_ptr<At
 }
 
 std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> handlers, const DateTime& now) {
-    // A file on screen is the one the user needs most; it goes at a clean-up after the viewer has closed.
-    std::erase_if(handlers, [](const HandlerPtr& handler) {
-        return (handler->Status() != Status::Finished && handler->Status() != Status::Remote) ||
-               handler->IsKeptOnDevice();
-    });
+    std::erase_if(handlers, [](const HandlerPtr& handler) { return !MayLoseItsFile(*handler); });
     const auto onDemandFirst = [](const HandlerPtr& handler) {
         return handler->DownloadMode().value_or(DownloadMode::Offline) == DownloadMode::OnDemand ? 0 : 1;
     };
@@ -96,6 +97,9 @@ Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
     for (const HandlerPtr& handler : candidates) {
         // The backend has not confirmed it: the file may be the only copy.
         if (unconfirmed.contains(handler->Uid()))
+            continue;
+        // Asked again in the turn of the delete: a viewer may have opened it, or a download begun, since the choice.
+        if (!MayLoseItsFile(*handler))
             continue;
         const std::optional<DateTime> viewedAt = handler->ViewedAt();
         Log::LogInfo("Deleting file '{}' because it was last viewed on {}.", handler->FileName(),

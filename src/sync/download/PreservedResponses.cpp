@@ -8,10 +8,12 @@
 #include "platform/http/HttpBody.h"
 #include "sync/download/DownloadRequest.h"
 
+#include <atomic>
+
 namespace Korvid {
 namespace {
 
-// No type's name starts with "$".
+// No type's name starts with "$", so neither the manifest nor a file being written can be taken for an answer.
 const QString ManifestName = u"$manifest.json"_s;
 const QString DbSyncProgressProperty = u"DB_Sync_Progress"_s;
 const QString DbSyncTypeProperty = u"DB_Sync_Type"_s;
@@ -123,7 +125,10 @@ Task<> PreservedResponses::PreserveToFileSystemAsync(QString businessObjectType,
                                                      CancellationToken token, std::shared_ptr<WorkFence> fence) {
     thread_.Check();
     const QString targetPath = PathOf(businessObjectType);
-    const QString tempPath = PathOf(businessObjectType, u"Temp_"_s);
+    // Each write has a file of its own: a type of an abandoned run may still be writing or deleting its file while the
+    // next run writes the same type.
+    static std::atomic<quint64> writes;
+    const QString tempPath = PathOf(businessObjectType, Format("$writing-{}-", ++writes));
     Log::LogInfo("Preserving response for '{}' to local file system", businessObjectType);
     try {
         co_await Executor::Pool()->RunAsync(

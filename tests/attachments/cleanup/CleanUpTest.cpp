@@ -70,8 +70,15 @@ public:
         co_return co_await FileManager::GetDirectoryListingAsync(std::move(path));
     }
 
+    Task<> DeleteFileAsync(QString path) override {
+        if (OnDelete)
+            OnDelete(path);
+        return FileManager::DeleteFileAsync(std::move(path));
+    }
+
     int Listings = 0;
     Quillmark::TaskCompletionSource<> Released;
+    std::function<void(const QString&)> OnDelete;
 };
 
 /// The clean-up over a data folder on a small disk of its own, a real database of the sample model and handlers in
@@ -172,6 +179,28 @@ TEST_F(CleanUp, DeletesOnDemandFilesFirstThenTheLongestUnviewedButNeverAnUnconfi
         (std::vector<ValueList>{{u"old"_s, u"Remote"_s, u"OnDemand"_s}, {u"ondemand"_s, u"Remote"_s, u"OnDemand"_s}}));
     EXPECT_TRUE(log.Contains(u"Successfully cleaned up files."_s)) << log.Text();
     EXPECT_FALSE(Await(std::make_shared<DiskSpace>(files_, disk_.Path())->ShouldCleanUpSpaceAsync()));
+}
+
+TEST_F(CleanUp, LeavesTheFileOfACandidateThatAViewerOpenedWhileTheFilesBeforeItWereDeleted) {
+    if (!disk_.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to";
+    const HandlerPtr onDemand = Add(u"ondemand"_s, Status::Remote, Direction::Download, Mode::OnDemand, 0, 400'000);
+    const HandlerPtr old = Add(u"old"_s, Status::Finished, Direction::Download, Mode::Offline, 20, 400'000);
+    const HandlerPtr recent = Add(u"recent"_s, Status::Finished, Direction::Download, Mode::Offline, 1, 400'000);
+    for (const QString& uid : {u"ondemand"_s, u"old"_s, u"recent"_s})
+        AddRecord(uid, u"id-"_s + uid);
+    disk_.Fill();
+    Quillmark::Subscription viewer;
+    files_->OnDelete = [&](const QString& path) {
+        if (path.endsWith(u"ondemand.bin"_s))
+            viewer = old->KeepOnDevice();
+    };
+
+    Await(cleanUp_->CleanUpSpaceAsync());
+
+    EXPECT_THAT(Files(context_->AttachmentDirectoryPath), testing::ElementsAre(u"old.bin"_s));
+    EXPECT_EQ(old->Status(), Status::Finished);
+    EXPECT_EQ(recent->Status(), Status::Remote);
 }
 
 TEST_F(CleanUp, SaysSoAndTellsTheUserWhenNothingItMayDeleteFreesEnoughUntilTheDiskHasRoom) {

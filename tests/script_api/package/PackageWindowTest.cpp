@@ -90,7 +90,7 @@ protected:
         shell.reset();
         menu.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+        Await(ContentParser::WaitForBackgroundQueueAsync());
         WaitUntil([] { return ContentParser::SlotUpdatesInFlight() == 0; });
         Await(preserved->FlushAsync());
         AnimatedElement::SetDurationFactor(1);

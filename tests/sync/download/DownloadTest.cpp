@@ -230,7 +230,8 @@ TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenIsAskedForAgainAndStoredAsItCome
     gate->Suspend();
     const Task<> download = StartDownloadAsync(Request(Delta));
     WaitUntil([&] { return held.IsReached() && QFile::exists(PreservedPath("Part")); });
-    ASSERT_TRUE(QFile::link("/dev/full", PreservedPath("Temp_Order")));
+    // A folder in the answer's place: the file is written, and cannot get its name.
+    ASSERT_TRUE(QDir().mkpath(PreservedPath("Order/taken")));
     backend.ForgetRequests();
     held.Open();
     WaitUntil([&] { return log.Contains("Storage file for HubResponses could not be created"); });
@@ -423,7 +424,9 @@ TEST_F(DownloadTest, CancellationEndsTheWaitForTheGateAndForTheNetwork) {
     gate->Suspend();
     const CancellationSource cancellation;
     const Task<> download = StartDownloadAsync(Request(Delta), cancellation.Token());
-    WaitUntil([&] { return QFile::exists(PreservedPath("Temp_Order")) && log.Contains("Sync is suspended"); });
+    WaitUntil([&] {
+        return !QDir(PreservedPath()).entryList({"$writing-*-Order"}).isEmpty() && log.Contains("Sync is suspended");
+    });
     cancellation.Cancel();
 
     EXPECT_THROW(Await(download), OperationCanceledException);
@@ -478,6 +481,47 @@ TEST_F(DownloadTest, ACancelledRunEndsOnlyAfterTheWriteUnderWayAndTheNextRunFind
     Sync();
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
     EXPECT_EQ(log.Text(LogLevel::Warn), "");
+}
+
+/// An answer whose first piece comes at once and whose rest waits for `rest`.
+class HeldAnswer final : public HttpBody {
+public:
+    HeldAnswer(QByteArray first, Task<> rest) : pieces_{std::move(first), "-rest-of-the-held-answer"}, rest_(rest) {}
+
+    Task<QByteArray> ReadAsync(CancellationToken) override {
+        const auto self = shared_from_this();
+        if (next_ == 1) {
+            waits_.TrySetCompleted();
+            co_await rest_;
+        }
+        co_return next_ < pieces_.size() ? pieces_[next_++] : QByteArray();
+    }
+
+    const TaskCompletionSource<> waits_;
+
+private:
+    const QList<QByteArray> pieces_;
+    const Task<> rest_;
+    qsizetype next_ = 0;
+};
+
+TEST(PreservedResponses, AWriteThatOutlivesItsRunLeavesTheNextRunsAnswerOfTheSameTypeAlone) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("hubDataResponses"));
+    PreservedResponses preserved(std::make_shared<FileManager>(folder.path()));
+    const TaskCompletionSource<> mayGoOn;
+    const auto old = std::make_shared<HeldAnswer>("the-abandoned-answer", mayGoOn.GetTask());
+    const auto oldFence = std::make_shared<WorkFence>();
+    const Task<> abandoned = preserved.PreserveToFileSystemAsync("Order", old, {}, oldFence);
+    Await(old->waits_.GetTask());
+    Await(oldFence->CloseAsync());
+
+    Await(preserved.PreserveToFileSystemAsync("Order", HttpBody::FromBytes("[]"), {}, std::make_shared<WorkFence>()));
+    mayGoOn.TrySetCompleted();
+    EXPECT_THROW(Await(abandoned), OperationCanceledException);
+
+    EXPECT_EQ(QDir(folder.filePath("hubDataResponses")).entryList(QDir::Files), QStringList{"Order"});
+    EXPECT_EQ(preserved.Open("Order")->readAll(), "[]");
 }
 
 TEST(PreservedResponses, RefusesATypeNameThatLeadsOutOfItsFolder) {

@@ -54,7 +54,7 @@ protected:
         if (!form)
             form = Make<FormPageModel>(*data.Js.Snapshot(structure), PageUri({}));
         Await(form->UpdateAsync(data.Js.Snapshot(structure), {}));
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+        Await(ContentParser::WaitForBackgroundQueueAsync());
         WaitUntil([&] {
             const auto slots = form->Tabs()[0]->CustomModels();
             return std::ranges::all_of(slots, [](const auto& slot) { return slot->Model() != nullptr; });

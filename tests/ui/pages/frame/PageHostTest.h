@@ -107,7 +107,7 @@ protected:
     /// Until every card that a page has queued is built. A page builds its cards only once it has settled, a moment
     /// after its update, and they must end before the services do.
     static void WaitForCards() {
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+        Await(ContentParser::WaitForBackgroundQueueAsync());
         WaitUntil([] { return ContentParser::SlotUpdatesInFlight() == 0; });
     }
 

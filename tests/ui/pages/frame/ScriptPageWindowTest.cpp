@@ -142,7 +142,7 @@ TEST_F(ScriptPageWindowTest, AnUnchangedUpdateAnnouncesNothingAndKeepsEveryView)
     WaitUntil([&] { return Runs() == 2; });
     data.Settle();
     Settle(host);
-    Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+    Await(ContentParser::WaitForBackgroundQueueAsync());
     EXPECT_EQ(changes, QStringList());
     EXPECT_EQ(host->Model(), model);
     EXPECT_EQ(model->Tabs(), tabs);

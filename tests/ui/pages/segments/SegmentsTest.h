@@ -37,7 +37,7 @@ protected:
 
     /// Lets the queued element updates of the tab run to their end.
     static void Settle(const TabModel& tab) {
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(30)));
+        Await(ContentParser::WaitForBackgroundQueueAsync());
         for (const auto& slot : tab.CustomModels())
             Await(slot->GetModelAsync());
     }

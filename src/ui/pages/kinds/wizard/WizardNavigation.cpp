@@ -18,6 +18,8 @@
 #include "ui/pages/kinds/wizard/steps/StepFactory.h"
 #include "ui/pages/segments/tabs/TabModel.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 namespace Korvid {
@@ -66,17 +68,31 @@ void WizardNavigation::Show(WizardNavigationState state) {
 }
 
 Task<> WizardNavigation::NextAsync() {
+    const auto self = Shared(&page_);
+    // Says when a press was taken and when its move ended, however long that takes: a tap that came to nothing, or
+    // whose step stayed, can be tried again, and one whose move is under way must not be, as it would move on from
+    // the step that comes.
+    Log::LogDebug("'{}': Next pressed on step '{}'", page_.Id(), StepOnScreen());
+    const auto log =
+        qScopeGuard([this] { Log::LogDebug("'{}': Next ended on step '{}'", page_.Id(), StepOnScreen()); });
     switch (NextAction().Command) {
     case WizardNextCommand::LeaveWelcome:
-        return LeaveWelcomeAsync();
+        co_await LeaveWelcomeAsync();
+        break;
     case WizardNextCommand::LeaveStep:
-        return LeaveStepAsync();
+        co_await LeaveStepAsync();
+        break;
     case WizardNextCommand::Close:
-        return CloseAsync();
+        co_await CloseAsync();
+        break;
     case WizardNextCommand::None:
         break;
     }
-    return Task<>();
+}
+
+QString WizardNavigation::StepOnScreen() const {
+    const auto step = page_.CurrentStep();
+    return step ? step->Id() : QString();
 }
 
 void WizardNavigation::ShowStepState(const IIntermediateStepModel& step) {

@@ -52,6 +52,9 @@ public:
 private:
     class InputBlock;
 
+    /// The id of the step on screen, null before the first.
+    QString StepOnScreen() const;
+
     Task<> LeaveWelcomeAsync();
     /// Runs the closing step's action, once for each tap that came while nothing ran.
     Task<> CloseAsync();

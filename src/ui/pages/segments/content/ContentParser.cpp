@@ -298,12 +298,8 @@ int ContentParser::SlotUpdatesInFlight() {
     return slotUpdatesInFlight;
 }
 
-Task<> ContentParser::WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout) {
-    try {
-        co_await Quillmark::WithTimeout(EnqueueBackgroundTask([] {}), timeout);
-    } catch (const Quillmark::TimeoutException&) {
-        Log::LogWarn("The queue \"modelUpdate\" did not empty within {} ms", timeout.count());
-    }
+Task<> ContentParser::WaitForBackgroundQueueAsync() {
+    return EnqueueBackgroundTask([] {});
 }
 
 } // namespace Korvid

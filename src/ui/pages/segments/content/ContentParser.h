@@ -83,8 +83,8 @@ public:
     static Quillmark::TaskFor<Function> EnqueueBackgroundTask(Function function) {
         return ModelUpdateQueue().Enqueue(std::move(function));
     }
-    /// Ends when what "modelUpdate" holds now has run, or after `timeout`. The slot updates that it starts may go on.
-    static Task<> WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout);
+    /// Ends when what "modelUpdate" holds now has run. The slot updates that it starts may go on.
+    static Task<> WaitForBackgroundQueueAsync();
     /// The slot updates of every page that are queued or running: a slot waits for its page to settle before it
     /// builds its model, so these outlast the queue. Any thread.
     static int SlotUpdatesInFlight();

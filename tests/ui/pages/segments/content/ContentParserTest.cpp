@@ -341,7 +341,7 @@ TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitializedAndCountAs
     const auto tab = Make<TabModel>();
     tab->Update(js.Snapshot(u"[%1]"_s.arg(Cards("a", 2))), initialized.GetTask(), nullptr);
     EXPECT_EQ(ContentParser::SlotUpdatesInFlight(), busy + 2) << "queued";
-    Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(30)));
+    Await(ContentParser::WaitForBackgroundQueueAsync());
     ASSERT_EQ(tab->CustomModels().size(), 2);
     EXPECT_EQ(tab->CustomModels()[0]->Model(), nullptr);
     EXPECT_EQ(ContentParser::SlotUpdatesInFlight(), busy + 2) << "started, and waiting for the page";
