@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Cancellation.h"
+#include "framework/tasks/Timers.h"
 
 namespace Korvid {
 
@@ -11,11 +12,16 @@ public:
     HttpDeadline(const HttpDeadline&) = delete;
 
     CancellationToken Token() const { return source_.Token(); }
+    /// Whether the time-out has passed by the clock, whether or not its cancellation has been handled yet.
+    bool IsOver() const { return SteadyNow() >= end_; }
+    /// The exception of a time-out of that length.
+    [[noreturn]] static void ThrowTimeout(std::chrono::milliseconds timeout);
     /// For the handler of a cancellation: throws it again, as HttpTimeoutException if the time-out was the cause.
     [[noreturn]] void Rethrow() const;
 
 private:
     std::chrono::milliseconds timeout_;
+    Timers::TimePoint end_;
     CancellationToken callerToken_;
     CancellationSource source_;
 };

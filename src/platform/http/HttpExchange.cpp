@@ -128,6 +128,10 @@ Task<> HttpExchange::NextActivityAsync(CancellationToken token) {
         co_await activity_.GetTask();
         co_return;
     }
+    // The news of an activity may reach this thread only after the limit is over, behind the time-out itself, as
+    // on a busy device: the clock decides, so such news ends no silence. The caller takes what it brought first.
+    if (isSilenceOver_)
+        HttpDeadline::ThrowTimeout(silence_);
     const HttpDeadline quiet(silence_, token);
     activity_.CancelOn(quiet.Token());
     try {
@@ -135,6 +139,7 @@ Task<> HttpExchange::NextActivityAsync(CancellationToken token) {
     } catch (const OperationCanceledException&) {
         quiet.Rethrow();
     }
+    isSilenceOver_ = quiet.IsOver();
 }
 
 void HttpExchange::StartInflating(HttpHeaders& headers) {

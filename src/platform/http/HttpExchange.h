@@ -50,6 +50,8 @@ private:
     /// What the Content-Length has promised and has not been read yet.
     qint64 missingBytes_ = 0;
     TaskCompletionSource<> activity_;
+    /// Set when the last news of activity came once the silence limit was over.
+    bool isSilenceOver_ = false;
     QList<QSslError> certificateErrors_;
     QList<QSslCertificate> certificateChain_;
     ThreadAffinity thread_;

@@ -194,9 +194,14 @@ class GeolocationModuleOverASilentReceiver : public GeolocationModuleOverNmea {
 protected:
     GeolocationModuleOverASilentReceiver() : GeolocationModuleOverNmea(false) {}
 
+    /// The plugin's source, which the first request makes once it has come over to this thread.
+    QGeoPositionInfoSource* Receiver() const { return source->findChild<QGeoPositionInfoSource*>(); }
+
     /// As the location service would tell the plugin.
     void Fail(QGeoPositionInfoSource::Error error) {
-        Q_EMIT source->findChild<QGeoPositionInfoSource*>()->errorOccurred(error);
+        QGeoPositionInfoSource* const receiver = Receiver();
+        ASSERT_NE(receiver, nullptr);
+        Q_EMIT receiver->errorOccurred(error);
     }
     QString Status() {
         return js
@@ -209,11 +214,10 @@ protected:
 TEST_F(GeolocationModuleOverASilentReceiver, ARefusalASwitchedOffServiceAndATimeOutReachTheScriptAsTheirCodes) {
     js.Run(u"globalThis.located = null; geolocation.getCurrentLocationAsync({})"
            u".then(() => located = 'found', error => located = error.message)"_s);
-    // Until the request has reached the receiver, a time-out concerns nobody.
-    WaitUntil([&] {
-        Fail(QGeoPositionInfoSource::UpdateTimeoutError);
-        return !js.Eval(u"located"_s).IsNull();
-    });
+    // The receiver is made as the request reaches it, so a time-out from it always concerns the request.
+    WaitUntil([&] { return Receiver() != nullptr; });
+    Fail(QGeoPositionInfoSource::UpdateTimeoutError);
+    WaitUntil([&] { return !js.Eval(u"located"_s).IsNull(); });
     EXPECT_EQ(js.Eval(u"located"_s), Value("Unknown"));
 
     js.Run(u"await geolocation.startTrackingAsync(async () => {}, async (code, status) => "
