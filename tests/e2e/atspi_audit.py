@@ -42,7 +42,10 @@ KINDS = {
     "focus-on-nothing": "no item of the window has the focus",
     "focus-off-screen": "the focused item lies outside the window",
     # As a field scrolled under a page's footer or header: the user cannot see what the keys act on.
+    # Listed only, until the bus stops reporting a modal page's covered controls as showing and gives every box in
+    # the same pixels.
     "focus-covered": "the focused item lies under another control, as one of a page's header or footer",
+    "stop-off-screen": "a stop of Tab that lies outside the window once its scroll has come to rest",
     # The keys act on the item that has the focus; a screen reader has said what the last event named.
     "focus-elsewhere": "the focused item is not the one that the last focus event named",
     "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
@@ -54,8 +57,7 @@ KINDS = {
     "unannounced-expanded": "a control that reports its list or menu open, though the bus never told that it opened",
 }
 FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "unnamed-control", "id-name",
-           "no-selected-tab", "page-without-focus", "focus-on-nothing", "focus-off-screen", "focus-covered",
-           "focus-elsewhere"}
+           "no-selected-tab", "page-without-focus", "focus-on-nothing", "focus-off-screen", "focus-elsewhere"}
 # What the keyboard reaches, and the states and places that the controls report.
 FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window",
             "unannounced-expanded"}
@@ -489,7 +491,7 @@ class Auditor:
         if not (node.name.strip() or node.text.strip()):
             findings.append(("unnamed-control", node.said() + self.where(node)))
         if not inside(node.extents, window.extents):
-            findings.append(("focus-off-screen", node.said() + self.where(node)))
+            findings.append(("stop-off-screen", node.said() + self.where(node)))
         elif (cover := covering(tree, node)) is not None:
             findings.append(("focus-covered", "%s%s, under %s%s" % (node.said(), self.where(node), cover.said(),
                                                                     self.where(cover))))

@@ -154,7 +154,7 @@ class CoveredFocusTest(unittest.TestCase):
         for at, fault in ((720, True), (760, True), (600, False), (699, False)):
             with self.subTest(at=at):
                 answer = self.audit(at)
-                self.assertEqual("FAULT focus-covered: entry 'Note'" in answer, fault, answer)
+                self.assertEqual("focus-covered: entry 'Note'" in answer, fault, answer)
                 if fault:
                     self.assertIn("under push button 'Log time'", answer)
 
