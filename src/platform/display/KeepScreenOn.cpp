@@ -14,6 +14,7 @@ namespace Korvid {
 namespace {
 
 std::atomic<int> count = 0;
+std::atomic<bool> keptOn = false;
 
 QDBusPendingCall CallScreenSaver(const QString& method, const QVariantList& arguments) {
     auto call = QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
@@ -25,9 +26,9 @@ QDBusPendingCall CallScreenSaver(const QString& method, const QVariantList& argu
 /// The application's one request to the screen saver. Belongs to the UI thread.
 class DisplayRequest {
 public:
-    /// Makes or withdraws the request, whichever the count now calls for.
+    /// Makes or withdraws the request, whichever the switch now calls for.
     void Update(const QString& reason) {
-        if (isAsking_ || cookie_.has_value() == (count > 0))
+        if (isAsking_ || cookie_.has_value() == keptOn)
             return;
         if (cookie_)
             CallScreenSaver("UnInhibit", {*std::exchange(cookie_, std::nullopt)});
@@ -66,19 +67,39 @@ void UpdateDisplayRequest(const QString& reason) {
 } // namespace
 
 KeepScreenOn::KeepScreenOn(QString taskName) : taskName_(std::move(taskName)) {
-    if (count++ > 0) {
-        Log::LogInfo("Activate Keep-Screen-On for the Task '{}' - already on!", taskName_);
-        return;
-    }
-    Log::LogInfo("Activate Keep-Screen-On for the Task '{}'!", taskName_);
-    UpdateDisplayRequest(taskName_);
+    ++count;
+    SetKeepScreen(true, taskName_);
 }
 
 KeepScreenOn::~KeepScreenOn() {
-    if (--count > 0)
-        return;
-    Log::LogInfo("Deactivate Keep-Screen-on for the Task '{}'!", taskName_);
-    UpdateDisplayRequest(taskName_);
+    if (--count == 0)
+        SetKeepScreen(false, taskName_);
+}
+
+void KeepScreenOn::SetKeepScreen(bool on, const QString& taskName) {
+    if (on) {
+        if (keptOn.exchange(true)) {
+            Log::LogInfo("Activate Keep-Screen-On for the Task '{}' - already on!", taskName);
+            return;
+        }
+        Log::LogInfo("Activate Keep-Screen-On for the Task '{}'!", taskName);
+    } else {
+        if (count > 0) {
+            Log::LogInfo("Deactivate Keep-Screen-on for the Task '{}'! - some tasks are still running, keep on.",
+                         taskName);
+            return;
+        }
+        Log::LogInfo("Deactivate Keep-Screen-on for the Task '{}'!", taskName);
+        keptOn = false;
+        // A holder that came meanwhile may have found the switch still on and left it so.
+        if (count > 0)
+            keptOn = true;
+    }
+    UpdateDisplayRequest(taskName);
+}
+
+bool KeepScreenOn::KeepOn() {
+    return keptOn;
 }
 
 int KeepScreenOn::RunningCount() {

@@ -15,6 +15,11 @@ public:
     static int RunningCount();
     static bool IsRunning() { return RunningCount() > 0; }
 
+    /// Switches the display request on, or off unless a holder still runs, and logs which for the named task.
+    static void SetKeepScreen(bool on, const QString& taskName);
+    /// Whether the application asks the desktop to keep the screen on.
+    static bool KeepOn();
+
 private:
     const QString taskName_;
 };

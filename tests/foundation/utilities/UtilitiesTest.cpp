@@ -3,6 +3,7 @@
 #include "foundation/utilities/Crc32.h"
 #include "foundation/utilities/DictionaryUtils.h"
 #include "foundation/utilities/JwtUtils.h"
+#include "foundation/utilities/SqlUtils.h"
 #include "foundation/utilities/StringUtils.h"
 #include "foundation/utilities/VersionUtility.h"
 #include "support/core/ExpectThrows.h"
@@ -47,6 +48,16 @@ TEST(StringUtils, CutsAndSplits) {
     EXPECT_EQ(SplitAndConvert<QString>("a;;b", u';'), (QStringList{"a", "", "b"}));
     EXPECT_TRUE(SplitAndConvert<int>("", u';').isEmpty());
     EXPECT_THROWS(SplitAndConvert<int>("1;x", u';'), FormatException, "'x'");
+}
+
+TEST(SqlUtils, QuotesTextsAndWritesDoublesAsReals) {
+    const std::pair<Value, Value> cases[] = {
+        {"O'Brien", "'O''Brien'"},          {"''", "''''''"},  {"", "''"}, {3.0, "3.0"}, {-0.25, "-0.25"},
+        {0.1 + 0.2, "0.30000000000000004"}, {1e-5, "1.0E-05"}, {5, 5},     {true, true}, {Value::Null(), Value::Null()},
+    };
+    for (const auto& [value, literal] : cases)
+        EXPECT_EQ(SqlUtils::EscapeForSql(value), literal) << value.ToString().toStdString();
+    EXPECT_THROW(SqlUtils::EscapeForSql(std::nan("")), ArgumentException);
 }
 
 TEST(Crc32, GivesTheStandardCheckValue) {

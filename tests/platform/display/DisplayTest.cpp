@@ -1,6 +1,7 @@
 #include "platform/display/DesktopAppearance.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -65,15 +66,24 @@ private:
 
 TEST(KeepScreenOn, HoldsOneRequestUntilTheLastHolderIsGone) {
     Desktop desktop;
+    const LogCapture log(LogLevel::Info);
     auto first = std::make_unique<KeepScreenOn>("sync");
     auto second = std::make_unique<KeepScreenOn>("page");
     first.reset();
+    KeepScreenOn::SetKeepScreen(false, "report");
     WaitUntil([&] { return !desktop.ScreenSaverCalls.isEmpty(); });
     EXPECT_TRUE(KeepScreenOn::IsRunning());
+    EXPECT_TRUE(KeepScreenOn::KeepOn());
 
     second.reset();
     WaitUntil([&] { return desktop.ScreenSaverCalls.size() > 1; });
     EXPECT_THAT(desktop.ScreenSaverCalls, ElementsAre("Inhibit sync", "UnInhibit 42"));
+    EXPECT_FALSE(KeepScreenOn::KeepOn());
+    EXPECT_THAT(log.Messages(), ElementsAre("Activate Keep-Screen-On for the Task 'sync'!",
+                                            "Activate Keep-Screen-On for the Task 'page' - already on!",
+                                            "Deactivate Keep-Screen-on for the Task 'report'! - some tasks are still "
+                                            "running, keep on.",
+                                            "Deactivate Keep-Screen-on for the Task 'page'!"));
 }
 
 TEST(DesktopAppearance, ReadsAndFollowsThePortal) {

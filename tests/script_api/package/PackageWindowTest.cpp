@@ -136,6 +136,11 @@ protected:
         WaitUntil([&] { return window.IsShown(u"errorPage"_s) && window.IsShown(u"backButton"_s); });
         return window.TextOf("errorPageCode");
     }
+    /// What the error page of a failing action says, as "description|code": the cause in words, then where it was.
+    QString ActionErrorText() {
+        const QString code = ErrorText();
+        return window.TextOf("errorPageDescription") + u'|' + code;
+    }
     void GoBack() {
         window.Click("backButton");
         window.WaitUntilGone(u"errorPage"_s);
@@ -225,7 +230,7 @@ TEST_P(PackageWindowTest, AMailThatNoApplicationOpensIsToldInASnackbarAndToTheSc
 // The report that the error page sends says on closing, over the error page, that it went out.
 TEST_P(PackageWindowTest, ASnackbarStandsOnTheErrorPage) {
     Press(u"throw"_s);
-    EXPECT_EQ(ErrorText(), "The pump is gone");
+    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync thrown an Exception.");
     const QString sent = Texts::General(u"DiagnosticReportViewModel_SendLogAsync_Diagnostic_Data_sent_successfully"_s);
     views->ShowSnackbar(sent);
     WaitUntil([&] { return ShownSnackbar(sent) != nullptr; });
@@ -248,12 +253,12 @@ TEST_P(PackageWindowTest, ASelectionDialogOfTextsOpensWhileDuplicatedIdsAreCheck
 
 TEST_P(PackageWindowTest, AThrownAndARejectedErrorReadAlikeAndTwoFailuresInARowShowTwoTexts) {
     Press(u"throw"_s);
-    EXPECT_EQ(ErrorText(), "The pump is gone");
+    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync thrown an Exception.");
     window.SaveInBothThemes(u"package/error-thrown-"_s + GetParam().Name);
     GoBack();
 
     Press(u"reject"_s);
-    EXPECT_EQ(ErrorText(), "The valve is gone");
+    EXPECT_EQ(ActionErrorText(), "The valve is gone|ButtonElementModel.ActionAsync thrown an Exception.");
     GoBack();
 
     Press(u"failTwice"_s);
@@ -296,7 +301,7 @@ TEST_P(PackageWindowTest, TheActiveMenuEntryOpensItsPageAgainOverAnErrorPage) {
     if (GetParam().Window.Idiom != FormFactor::Desktop)
         GTEST_SKIP() << "The phone's menu is under the error page";
     Press(u"throw"_s);
-    EXPECT_EQ(ErrorText(), "The pump is gone");
+    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync thrown an Exception.");
     window.Click(window.Find(u"orders"_s, window.Find(u"mainMenu"_s)));
     window.WaitUntilGone(u"errorPage"_s);
     WaitForButton(u"remind"_s);

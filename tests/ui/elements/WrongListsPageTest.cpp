@@ -136,10 +136,17 @@ const WrongList WrongLists[] = {
      "Page 'lists': 'barcodeFormats[1]' of the barcode scanner of the textEdit 'serial' must be the name of a barcode "
      "format; it is a text, and is skipped."},
     {"WelcomeSubtitles", "",
-     "'subTitle[1]' of the welcome step 'welcome' must be a text; it is a number, and is skipped.",
+     "Page 'completion': 'subTitle[1]' of the welcome step 'welcome' must be a text; it is a number, and is skipped.",
      "() => ({ type: 'wizardPage', props: { id: 'completion', getSteps: () => [], getFirstContent: async () => ({ "
      "props: { id: 'welcome', caption: 'Completion', subTitle: ['Close the order', 2] }, children: [] }), "
      "getFinalContent: async () => ({ props: { id: 'done', subTitle: ['All done'] }, children: [] }) } })"},
+    // A step's content comes after an await, outside the page's own reading: the line names the wizard's page.
+    {"StepTableRowEntry", "",
+     "Page 'completion': 'rows[1]' of the dataTableElement 't' must be an object; it is a text, and is skipped.",
+     "() => ({ type: 'wizardPage', props: { id: 'completion', getSteps: () => [{ id: 'parts', contentAsync: async () "
+     "=> ({ props: { caption: 'Parts', validate: () => ({ result: 'valid' }) }, children: [{ type: "
+     "'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: 'Part' "
+     "}], rows: [{ id: 'r1', data: ['Pump'] }, 'r2'] } }] }) }] } })"},
     {"TableRowEntry",
      "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
      "'Part' }], rows: [{ id: 'r1', data: ['Pump'] }, () => 'r2'] } }]",

@@ -141,8 +141,11 @@ void SingleSelectionEditModel::HandleInitialOrPostUpdate(const Korvid::Value& va
 
 void SingleSelectionEditModel::HandleInitialValue(const Korvid::Value& initial) {
     Korvid::Value value = initial;
-    if (Style() == SingleSelectionStyle::Dropdown && value.IsUndefined() && IsEmptySelectionAllowed())
-        value = Korvid::Value::Null(); // selects the nothing-selected option
+    // A list that may stay empty starts on its nothing-selected option: without a value it would be a choice that the
+    // user has yet to make, and an untouched page could not be saved.
+    const bool mayStayEmpty = IsEmptySelectionAllowed() || (isFallbackForDropdown_ && IsNullAllowed());
+    if (Style() == SingleSelectionStyle::Dropdown && value.IsUndefined() && mayStayEmpty)
+        value = Korvid::Value::Null();
     AssignInitialValue(value);
     SelectInitialValue(value);
     const SelectionOptionPtr selection = Selection();

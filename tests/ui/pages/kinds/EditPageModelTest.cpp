@@ -405,6 +405,21 @@ TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
         uR"({"currentValues":{"subject":"Leak","serial":"SN-99"},"originalValues":{"subject":"Leak","serial":"SN-4"}})"_s);
 }
 
+// A choice that may stay empty is saved as null when the user leaves it alone, with or without a "Not selected".
+TEST_F(EditPageModelTest, AnUntouchedDropdownThatMayStayEmptySavesNull) {
+    for (const QString& options : {u"[{ value: 'a', caption: 'A' }]"_s, u"[{ value: null, caption: 'None' }]"_s}) {
+        data.Js.Eval(u"saves = []"_s);
+        const auto page = OpenPage(u"() => ({ type: 'editPage', props: { id: 'order', mode: 'add', "
+                                   u"validate: () => ({ result: 'valid' }), "
+                                   u"saveAsync: async current => { saves.push(JSON.stringify(current)); } }, "
+                                   u"children: [{ type: 'dropdownEdit', id: 'kind', props: { caption: 'Kind', "
+                                   u"isNullAllowed: true, options: "_s +
+                                   options + u" } }] })"_s);
+        Await(PressAsync(ModelOf<EditPageModel>(page)->PrimaryButtonModel()));
+        EXPECT_EQ(Saves(), QStringList{uR"({"kind":null})"_s}) << options;
+    }
+}
+
 TEST_F(EditPageModelTest, APushedNumberThatTheEditCannotHoldIsRefusedWithTheEditsIdAndChangesNothing) {
     OpenOrder();
     Change(host, uR"(() => { const page = order({});

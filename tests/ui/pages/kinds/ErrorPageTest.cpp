@@ -26,8 +26,8 @@ protected:
         ASSERT_TRUE(page);
         window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
         EXPECT_EQ(window.TextOf("errorPageTitle"), "An Error Occurred");
-        EXPECT_EQ(window.TextOf("errorPageDescription"), "TabAction thrown an Exception.");
-        EXPECT_EQ(window.TextOf("errorPageCode"), "order.close is not a function");
+        EXPECT_EQ(window.TextOf("errorPageDescription"), "order.close is not a function");
+        EXPECT_EQ(window.TextOf("errorPageCode"), "TabAction thrown an Exception.");
         EXPECT_TRUE(window.IsShown("button_report"));
         EXPECT_FALSE(window.IsShown("errorPageCallstack"));
         SaveInBothThemes(screenshot);
@@ -47,19 +47,20 @@ protected:
         std::make_shared<ViewServices>(nullptr, nullptr, nullptr, ViewServices::Options{});
 };
 
-TEST_F(ErrorPageTest, AFailureReportedWithItsErrorHasTheGeneralTitleWhatTheCallerSaidAndTheErrorsMessage) {
+// The user reads the cause in words; where it happened is the code line under it.
+TEST_F(ErrorPageTest, AFailureReportedWithItsErrorHasTheGeneralTitleTheErrorsMessageAndWhatTheCallerSaid) {
     const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
     Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
     const auto page = ShownErrorPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Title(), "An Error Occurred");
-    EXPECT_EQ(page->Description(), "TabAction thrown an Exception.");
-    EXPECT_EQ(page->Code(), "order.close is not a function");
+    EXPECT_EQ(page->Description(), "order.close is not a function");
+    EXPECT_EQ(page->Code(), "TabAction thrown an Exception.");
     // Made afresh at each read, with the same content.
     EXPECT_EQ(page->ErrorDict(), page->ErrorDict());
     const QVariantMap report = page->ErrorDict();
-    EXPECT_EQ(report.value("Description"), "TabAction thrown an Exception.");
-    EXPECT_EQ(report.value("Code"), "order.close is not a function");
+    EXPECT_EQ(report.value("Description"), "order.close is not a function");
+    EXPECT_EQ(report.value("Code"), "TabAction thrown an Exception.");
     EXPECT_TRUE(report.value("Callstack").toString().contains("order.close is not a function"));
 
     Await(realViews->ShowErrorOnErrorPageAsync(failure));
@@ -91,7 +92,8 @@ TEST_F(ErrorPageTest, AFailingActionIsTitledAndDescribedInTheUsersLanguage) {
     const auto page = ShownErrorPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Title(), "Ein Fehler ist aufgetreten");
-    EXPECT_EQ(page->Description(), "TabAction hat eine Ausnahme ausgelöst.");
+    EXPECT_EQ(page->Description(), "order.close is not a function");
+    EXPECT_EQ(page->Code(), "TabAction hat eine Ausnahme ausgelöst.");
 }
 
 // The shell gives a pushed page its back button; the error page that stands in the place of one keeps it.

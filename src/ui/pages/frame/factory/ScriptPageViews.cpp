@@ -18,10 +18,10 @@ namespace Korvid {
 
 namespace {
 
-/// Every failure that reaches the page through a navigation has the one translated title. What the caller said of it
-/// (such as "<location> thrown an Exception.") is the description, followed by a description of its own; without
-/// either the general one. A failure that only brought its error, as from IViewServices::ShowErrorOnErrorPageAsync,
-/// shows its message as the code, so that the page says what went wrong.
+/// Every failure that reaches the page through a navigation has the one translated title. The user reads what went
+/// wrong in words: the error's message is the description and what the caller said of it (such as "<location> thrown
+/// an Exception.") the code line under it. A failure that only brought its error shows the general description and its
+/// message as the code; one without an error describes itself with what the caller said.
 std::shared_ptr<ErrorPageModel> ErrorPageModelOf(const QString& message, const std::optional<QString>& description,
                                                  const std::optional<QString>& code, std::exception_ptr error) {
     const QString title = Texts::General(u"ErrorTitle"_s);
@@ -33,8 +33,12 @@ std::shared_ptr<ErrorPageModel> ErrorPageModelOf(const QString& message, const s
     if (description && !description->isEmpty() && *description != general)
         said.append(*description);
     QString shownCode = code.value_or(QString());
-    if (shownCode.isEmpty() && error)
-        shownCode = MessageOf(error);
+    if (shownCode.isEmpty() && error) {
+        const QString cause = MessageOf(error);
+        if (said.isEmpty())
+            return UiPageFactory::CreateErrorPageModel(title, general, cause, error);
+        return UiPageFactory::CreateErrorPageModel(title, cause.isEmpty() ? general : cause, said.join(u'\n'), error);
+    }
     return UiPageFactory::CreateErrorPageModel(title, said.isEmpty() ? general : said.join(u'\n'), std::move(shownCode),
                                                error);
 }

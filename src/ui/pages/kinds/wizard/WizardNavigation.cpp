@@ -99,8 +99,8 @@ Task<> WizardNavigation::CloseAsync() {
 
 Task<> WizardNavigation::ShowWelcomeAsync(Task<> pageInitialized) {
     const auto self = Shared(&page_);
-    auto first = co_await StepFactory::CreateFirstAsync(page_.getFirstContent_, page_.context_, page_.Services(),
-                                                        std::move(pageInitialized));
+    auto first = co_await StepFactory::CreateFirstAsync(page_.Id(), page_.getFirstContent_, page_.context_,
+                                                        page_.Services(), std::move(pageInitialized));
     firstStep_ = first;
     const ChangeBatch batch;
     page_.SetCurrentStep(first);
@@ -199,7 +199,7 @@ Task<std::shared_ptr<IIntermediateStepModel>> WizardNavigation::GetNextStepAsync
         // The step's elements wait until the wizard has shown or skipped it; dropping the signal cancels them.
         const TaskCompletionSource<> placed;
         const auto step = co_await StepFactory::CreateIntermediateAsync(
-            AsJsObject(wizardSteps_[intermediateSteps_.size()]), page_.context_, page_.stepData_.AsList(),
+            page_.Id(), AsJsObject(wizardSteps_[intermediateSteps_.size()]), page_.context_, page_.stepData_.AsList(),
             page_.Services(), placed.GetTask());
         intermediateSteps_.append(step);
         if (!step->ShouldSkip()) {
@@ -300,8 +300,9 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
             co_return true;
         }
         const TaskCompletionSource<> placed;
-        const auto final = co_await StepFactory::CreateFinalAsync(
-            page_.getFinalContent_, page_.context_, page_.stepData_.AsList(), page_.Services(), placed.GetTask());
+        const auto final =
+            co_await StepFactory::CreateFinalAsync(page_.Id(), page_.getFinalContent_, page_.context_,
+                                                   page_.stepData_.AsList(), page_.Services(), placed.GetTask());
         finalStep_ = final;
         const ChangeBatch batch;
         page_.WizardHeader()->GenerateNewProgressBar({}, ApplicationStyle::General_IntensityWhite);

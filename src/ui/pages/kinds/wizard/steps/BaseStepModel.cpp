@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/OwnerThread.h"
 #include "navigation/IViewServices.h"
@@ -192,7 +193,7 @@ void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialize
 void BaseStepModel::HandleTab(const JsObjectPtr& props, const JsObjectPtr& children, Task<> pageInitialized) {
     if (!tab_)
         tab_ = Make<Korvid::TabModel>(id_, nullptr);
-    const ScriptLists::ReadPlace place(id_, {});
+    const ScriptLists::ReadPlace place(pageId_, Format("the step '{}'", id_.left(80)));
     tab_->Update(props, children, std::move(pageInitialized), nullptr);
 }
 

@@ -20,6 +20,9 @@ public:
     ~BaseStepModel() override;
 
     QString Id() const override { return id_; }
+    /// The id of the wizard's page, which the log names where the step's content has a mistake.
+    const QString& PageId() const { return pageId_; }
+    void SetPageId(QString id) { pageId_ = std::move(id); }
     QString Title() const override { return title_.Get(); }
     std::shared_ptr<Korvid::TabModel> TabModel() const override { return tab_; }
 
@@ -70,6 +73,7 @@ private:
     void SetHidden();
 
     QString id_;
+    QString pageId_;
     Quillmark::Observable<QString> title_{{this, "Title"}};
     std::shared_ptr<Korvid::TabModel> tab_;
     bool isScheduledUpdateNeeded_ = false;

@@ -28,7 +28,7 @@ void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
     const QString caption = props.GetOr<QString>("caption", QString());
     PlaceholderTexts::Values texts;
     {
-        const ScriptLists::ReadPlace place({}, Format("the welcome step '{}'", Id().left(80)));
+        const ScriptLists::ReadPlace place(PageId(), Format("the welcome step '{}'", Id().left(80)));
         texts = PlaceholderTexts::Read(props, false);
     }
     JsObjectPtr validate = props.Get<JsFunctionPtr>("validate");

@@ -7,31 +7,35 @@
 
 namespace Korvid {
 
-Task<std::shared_ptr<IFirstStepModel>> StepFactory::CreateFirstAsync(JsObjectPtr getFirstContent, Value context,
-                                                                     PageServices services, Task<> pageInitialized) {
+Task<std::shared_ptr<IFirstStepModel>> StepFactory::CreateFirstAsync(QString pageId, JsObjectPtr getFirstContent,
+                                                                     Value context, PageServices services,
+                                                                     Task<> pageInitialized) {
     const auto step = Make<FirstStepModel>(std::move(getFirstContent), std::move(context), services);
+    step->SetPageId(std::move(pageId));
     co_await step->InitAsync(std::move(pageInitialized));
     co_return step;
 }
 
 Task<std::shared_ptr<IIntermediateStepModel>>
-StepFactory::CreateIntermediateAsync(JsObjectPtr definition, Value context, WizardPageDataList data,
+StepFactory::CreateIntermediateAsync(QString pageId, JsObjectPtr definition, Value context, WizardPageDataList data,
                                      PageServices services, Task<> pageInitialized) {
     const JsObjectPtr snapshot = co_await definition->GetAsCachedObjectAsync();
-    std::shared_ptr<IIntermediateStepModel> step;
+    std::shared_ptr<StepModel> step;
     // The kind's name is compared exactly.
     if (snapshot->GetProperty("type") == Value(u"htmlReport"_s))
         step = Make<HtmlStepModel>(snapshot, std::move(context), std::move(data), services);
     else
         step = Make<StepModel>(snapshot, std::move(context), std::move(data), services);
+    step->SetPageId(std::move(pageId));
     co_await step->InitAsync(std::move(pageInitialized));
     co_return step;
 }
 
-Task<std::shared_ptr<IFinalStepModel>> StepFactory::CreateFinalAsync(JsObjectPtr getFinalContent, Value context,
-                                                                     WizardPageDataList data, PageServices services,
-                                                                     Task<> pageInitialized) {
+Task<std::shared_ptr<IFinalStepModel>> StepFactory::CreateFinalAsync(QString pageId, JsObjectPtr getFinalContent,
+                                                                     Value context, WizardPageDataList data,
+                                                                     PageServices services, Task<> pageInitialized) {
     const auto step = Make<FinalStepModel>(std::move(getFinalContent), std::move(context), std::move(data), services);
+    step->SetPageId(std::move(pageId));
     co_await step->InitAsync(std::move(pageInitialized));
     co_return step;
 }

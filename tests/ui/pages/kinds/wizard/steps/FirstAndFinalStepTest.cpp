@@ -9,11 +9,13 @@ namespace {
 class FirstAndFinalStepTest : public StepTest {
 protected:
     std::shared_ptr<IFirstStepModel> First(const QString& content) {
-        return Await(StepFactory::CreateFirstAsync(data.Js.Live(u"(async (context, options) => "_s + content + u")"_s),
+        return Await(StepFactory::CreateFirstAsync(u"visit"_s,
+                                                   data.Js.Live(u"(async (context, options) => "_s + content + u")"_s),
                                                    Value(u"ctx"_s), Services(), Task<>()));
     }
     std::shared_ptr<IFinalStepModel> Final(const QString& content, WizardPageDataList records = {}) {
-        return Await(StepFactory::CreateFinalAsync(data.Js.Live(u"(async (context, data) => "_s + content + u")"_s),
+        return Await(StepFactory::CreateFinalAsync(u"visit"_s,
+                                                   data.Js.Live(u"(async (context, data) => "_s + content + u")"_s),
                                                    Value(u"ctx"_s), std::move(records), Services(), Task<>()));
     }
     static std::shared_ptr<PlaceholderModel> PlaceholderOf(const std::shared_ptr<IStepModel>& step) {

@@ -17,8 +17,8 @@ protected:
     PageServices Services() const { return {.Data = data.Manager()}; }
 
     std::shared_ptr<IIntermediateStepModel> Intermediate(const QString& definition, WizardPageDataList records = {}) {
-        return Await(StepFactory::CreateIntermediateAsync(data.Js.Live(u"("_s + definition + u")"_s), Value(u"ctx"_s),
-                                                          std::move(records), Services(), Task<>()));
+        return Await(StepFactory::CreateIntermediateAsync(u"visit"_s, data.Js.Live(u"("_s + definition + u")"_s),
+                                                          Value(u"ctx"_s), std::move(records), Services(), Task<>()));
     }
 
     static QStringList SlotIds(const std::shared_ptr<TabModel>& tab) {
