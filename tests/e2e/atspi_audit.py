@@ -439,6 +439,7 @@ class Auditor:
         names each enabled button on the screen that it never reached. The focus ends where the walk would have
         left it after one round."""
         reached = []
+        reached_objects = []
         hidden = []
         for _ in range(MOST_TABS):
             before = self.focus_events
@@ -448,10 +449,13 @@ class Auditor:
             while self.focus_events == before and time.monotonic() < deadline:
                 if not context.iteration(False):
                     time.sleep(0.02)
-            stop = self.describe(self.last_focused_node) if self.focus_events != before else None
-            if reached and stop == reached[0]:
+            moved = self.focus_events != before
+            stop = self.describe(self.last_focused_node) if moved else None
+            if reached and stop is not None and self.same_stop(self.last_focused_node, stop, reached_objects[0],
+                                                               reached[0]):
                 break
             reached.append(stop)
+            reached_objects.append(self.last_focused_node if moved else None)
             if stop is not None:
                 hidden.extend(self.stop_findings(self.last_focused_node))
         else:
@@ -462,7 +466,8 @@ class Auditor:
         tree = read_tree(self.find_application())
         for node in walk(tree):
             if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
-                    node.states.contains(pyatspi.STATE_ENABLED) and node.said() not in reached:
+                    node.states.contains(pyatspi.STATE_ENABLED) and \
+                    not any(self.same_stop(node.accessible, node.said(), *pair) for pair in zip(reached_objects, reached)):
                 findings.append(("unreached-by-tab", "%s %r%s" % (node.role_name, node.name, self.where(node))))
         lines = ["%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what) for kind, what in findings]
         body = lines + ["", "Tab reached, in order:"] + ["  " + str(stop) for stop in reached]
@@ -545,6 +550,13 @@ class Auditor:
             return tuple(int(place[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
         except (KeyError, ValueError):
             return None
+
+    def same_stop(self, accessible, said, other, other_said):
+        """Whether two stops of Tab are one: the same object, as two buttons may share a name (a card's "More" and the
+        rail's), or the same role and name where the first has left the bus since, replaced by its page's update."""
+        if other is None or said != other_said:
+            return False
+        return accessible == other or self.describe(other) is None
 
     @staticmethod
     def describe(accessible):

@@ -60,7 +60,7 @@ class Item:
 
     def getApplication(self):
         node = self
-        while node.parent is not None:
+        while node.role != pyatspi.ROLE_APPLICATION and node.parent is not None:
             node = node.parent
         return node
 
@@ -157,6 +157,33 @@ class CoveredFocusTest(unittest.TestCase):
                 self.assertEqual("focus-covered: entry 'Note'" in answer, fault, answer)
                 if fault:
                     self.assertIn("under push button 'Log time'", answer)
+
+
+class TabRoundTest(unittest.TestCase):
+    """A round of Tab ends where it began, at the same object: two buttons may share a name, as a card's "More" and
+    the rail's at the end of its entries, and the header's buttons after it are part of the round."""
+
+    def test_a_round_goes_past_a_second_button_of_the_same_name_and_reaches_every_button(self):
+        names = ("More", "Log time", "System", "More", "Close", "Assistant")
+        buttons = [Item(pyatspi.ROLE_PUSH_BUTTON, name, at=(10, 10 + 50 * index, 40, 40))
+                   for index, name in enumerate(names)]
+        window = Item(pyatspi.ROLE_FRAME, "Tambrel", *buttons, states=(pyatspi.STATE_SHOWING, pyatspi.STATE_ACTIVE),
+                      at=(0, 0, 640, 400))
+        application = Item(pyatspi.ROLE_APPLICATION, APPLICATION, window)
+        desktop = Item(pyatspi.ROLE_DESKTOP_FRAME, "main", application)
+        auditor = atspi_audit.Auditor(tempfile.mkdtemp(), APPLICATION)
+        presses = []
+
+        def press_tab(*arguments, **options):
+            auditor.on_focus(focus_event(buttons[len(presses) % len(buttons)]))
+            presses.append(arguments)
+
+        with mock.patch.object(pyatspi.Registry, "getDesktop", return_value=desktop), \
+                mock.patch.object(atspi_audit.subprocess, "run", side_effect=press_tab), \
+                mock.patch.object(atspi_audit.Auditor, "stop_findings", return_value=[]):
+            answer = auditor.follow_tab("order")
+        self.assertEqual(answer.strip(), "")
+        self.assertEqual(len(presses), len(buttons) + 1)
 
 
 if __name__ == "__main__":
