@@ -464,10 +464,11 @@ class Auditor:
         if stop is None:
             findings.append(("tab-trap", "%d presses of Tab never came back to %s" % (len(reached), reached[0])))
         tree = read_tree(self.find_application())
+        stops = list(zip(reached_objects, reached))
         for node in walk(tree):
             if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
                     node.states.contains(pyatspi.STATE_ENABLED) and \
-                    not any(self.same_stop(node.accessible, node.said(), *pair) for pair in zip(reached_objects, reached)):
+                    not any(self.same_stop(node.accessible, node.said(), *stop) for stop in stops):
                 findings.append(("unreached-by-tab", "%s %r%s" % (node.role_name, node.name, self.where(node))))
         lines = ["%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what) for kind, what in findings]
         body = lines + ["", "Tab reached, in order:"] + ["  " + str(stop) for stop in reached]
