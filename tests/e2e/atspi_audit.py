@@ -41,6 +41,11 @@ KINDS = {
     "page-without-focus": "a screen that came with no focus event, so that nothing was announced",
     "focus-on-nothing": "no item of the window has the focus",
     "focus-off-screen": "the focused item lies outside the window",
+    # As a field scrolled under a page's footer or header: the user cannot see what the keys act on.
+    # Listed only, until the bus stops reporting a modal page's covered controls as showing and gives every box in
+    # the same pixels.
+    "focus-covered": "the focused item lies under another control, as one of a page's header or footer",
+    "stop-off-screen": "a stop of Tab that lies outside the window once its scroll has come to rest",
     # The keys act on the item that has the focus; a screen reader has said what the last event named.
     "focus-elsewhere": "the focused item is not the one that the last focus event named",
     "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
@@ -86,6 +91,9 @@ TAB_PATIENCE = 1.0
 # The longest that a request waits for the focus to leave an item. Only a Tab onto a namesake of that item, or onto
 # nothing that tells of it, waits this long; a loaded machine may take seconds to tell of any other.
 FOCUS_PATIENCE = 4.0
+# How often, and how many times, a stop of Tab is read again until the scroll that reveals it has come to rest.
+REVEAL_LOOK = 0.15
+REVEAL_LOOKS = 8
 # How often a wait for the focus looks again without an event, for a web document's focus that moves untold.
 FOCUS_LOOK = 0.1
 # What the walk reads of a web document: a document's own tree may be deep, but not this deep.
@@ -247,6 +255,39 @@ def inside(box, frame):
         y + height <= fy + fheight + 1
 
 
+def overlaps(box, other):
+    """Whether the boxes share more than an edge's pixel either way."""
+    x, y, width, height = box
+    ox, oy, owidth, oheight = other
+    return min(x + width, ox + owidth) - max(x, ox) > 1 and min(y + height, oy + oheight) - max(y, oy) > 1
+
+
+def path_to(tree, target):
+    """The nodes from the tree's root down to TARGET, or None where the tree does not hold it."""
+    if tree is target:
+        return [tree]
+    for child in tree.children:
+        below = path_to(child, target)
+        if below is not None:
+            return [tree] + below
+    return None
+
+
+def covering(tree, focused):
+    """A showing control, outside the focused item and around it, that lies over part of it, as a footer's button over
+    a field that a scroll left under the footer; a control inside the focused item's box, as a field's own clear
+    button, belongs to it."""
+    around = path_to(tree, focused) or [focused]
+    for node in walk(tree):
+        if node in around or not node.showing or not node.extents or node.in_document or node.role not in CONTROLS:
+            continue
+        if any(inner is node for inner in walk(focused)):
+            continue
+        if overlaps(focused.extents, node.extents) and not inside(node.extents, focused.extents):
+            return node
+    return None
+
+
 def hear_pending():
     """Takes the events that have come and wait to be heard."""
     context = GLib.MainContext.default()
@@ -372,6 +413,11 @@ class Auditor:
             find("focus-on-nothing", None, "nothing is focused")
         elif frame and focused.extents and not inside(focused.extents, frame):
             find("focus-off-screen", focused, " at %d,%d %dx%d" % focused.extents)
+        elif focused.extents and not in_browser(focused):
+            cover = covering(tree, focused)
+            if cover is not None:
+                find("focus-covered", focused, " at %d,%d %dx%d, under %s%s" % (focused.extents + (cover.said(),
+                                                                                              self.where(cover))))
         # Only between the window's own controls: a browser moves the focus within its document untold.
         if focused is not None and not in_browser(focused) and self.last_focused != focused.said() and \
                 self.last_focused in {node.said() for node in walk(tree) if not node.in_document}:
@@ -393,6 +439,8 @@ class Auditor:
         names each enabled button on the screen that it never reached. The focus ends where the walk would have
         left it after one round."""
         reached = []
+        reached_objects = []
+        hidden = []
         for _ in range(MOST_TABS):
             before = self.focus_events
             subprocess.run(["xdotool", "key", "Tab"], check=True)
@@ -401,25 +449,59 @@ class Auditor:
             while self.focus_events == before and time.monotonic() < deadline:
                 if not context.iteration(False):
                     time.sleep(0.02)
-            stop = self.describe(self.last_focused_node) if self.focus_events != before else None
-            if reached and stop == reached[0]:
+            moved = self.focus_events != before
+            stop = self.describe(self.last_focused_node) if moved else None
+            if reached and stop is not None and self.same_stop(self.last_focused_node, stop, reached_objects[0],
+                                                               reached[0]):
                 break
             reached.append(stop)
+            reached_objects.append(self.last_focused_node if moved else None)
+            if stop is not None:
+                hidden.extend(self.stop_findings(self.last_focused_node))
         else:
             stop = None
-        findings = []
+        findings = list(hidden)
         if stop is None:
             findings.append(("tab-trap", "%d presses of Tab never came back to %s" % (len(reached), reached[0])))
         tree = read_tree(self.find_application())
+        stops = list(zip(reached_objects, reached))
         for node in walk(tree):
             if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
-                    node.states.contains(pyatspi.STATE_ENABLED) and node.said() not in reached:
+                    node.states.contains(pyatspi.STATE_ENABLED) and \
+                    not any(self.same_stop(node.accessible, node.said(), *stop) for stop in stops):
                 findings.append(("unreached-by-tab", "%s %r%s" % (node.role_name, node.name, self.where(node))))
         lines = ["%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what) for kind, what in findings]
         body = lines + ["", "Tab reached, in order:"] + ["  " + str(stop) for stop in reached]
         with open(os.path.join(self.out, screen + ".tab.txt"), "w") as file:
             file.write("\n".join(body) + "\n")
         return "\n".join(lines) + "\n"
+
+    def stop_findings(self, accessible):
+        """What is wrong with a stop of Tab once the scroll that brings it into view has come to rest: one without a
+        name, or one that lies outside the window or under another control, as the header's or the footer's."""
+        place = None
+        for _ in range(REVEAL_LOOKS):
+            tree = read_tree(self.find_application())
+            window = next((child for child in tree.children if child.role == pyatspi.ROLE_FRAME and child.extents),
+                          None) if tree is not None else None
+            node = next((inner for inner in walk(tree) if inner.accessible == accessible), None)
+            if window is None or node is None or not node.extents:
+                return []
+            if node.extents == place:
+                break
+            place = node.extents
+            time.sleep(REVEAL_LOOK)
+        if in_browser(node):
+            return []
+        findings = []
+        if not (node.name.strip() or node.text.strip()):
+            findings.append(("unnamed-control", node.said() + self.where(node)))
+        if not inside(node.extents, window.extents):
+            findings.append(("stop-off-screen", node.said() + self.where(node)))
+        elif (cover := covering(tree, node)) is not None:
+            findings.append(("focus-covered", "%s%s, under %s%s" % (node.said(), self.where(node), cover.said(),
+                                                                    self.where(cover))))
+        return findings
 
     def focused(self):
         """The item of the last focus event, once the events that have come are heard, as "role 'name'"; None when
@@ -469,6 +551,13 @@ class Auditor:
             return tuple(int(place[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
         except (KeyError, ValueError):
             return None
+
+    def same_stop(self, accessible, said, other, other_said):
+        """Whether two stops of Tab are one: the same object, as two buttons may share a name (a card's "More" and the
+        rail's), or the same role and name where the first has left the bus since, replaced by its page's update."""
+        if other is None or said != other_said:
+            return False
+        return accessible == other or self.describe(other) is None
 
     @staticmethod
     def describe(accessible):

@@ -30,7 +30,8 @@ class Item:
     """An object on the bus as the library gives it."""
 
     def __init__(self, role, name, *children, states=(pyatspi.STATE_SHOWING, pyatspi.STATE_ENABLED,
-                                                    pyatspi.STATE_FOCUSABLE)):
+                                                    pyatspi.STATE_FOCUSABLE), at=None):
+        self.at = at
         self.role = role
         self.name = name
         self.description = ""
@@ -59,7 +60,7 @@ class Item:
 
     def getApplication(self):
         node = self
-        while node.parent is not None:
+        while node.role != pyatspi.ROLE_APPLICATION and node.parent is not None:
             node = node.parent
         return node
 
@@ -67,7 +68,10 @@ class Item:
         pass
 
     def queryComponent(self):
-        raise NotImplementedError
+        if self.at is None:
+            raise NotImplementedError
+        x, y, width, height = self.at
+        return SimpleNamespace(getExtents=lambda coords: SimpleNamespace(x=x, y=y, width=width, height=height))
 
     def queryText(self):
         raise NotImplementedError
@@ -124,6 +128,62 @@ class GoneObjectsTest(unittest.TestCase):
         Item(pyatspi.ROLE_APPLICATION, APPLICATION, note)
         GLib.timeout_add(100, lambda: self.auditor.on_focus(focus_event(note)))
         self.assertEqual(self.auditor.focus_from("push button 'Save'"), "entry 'Note'")
+
+
+class CoveredFocusTest(unittest.TestCase):
+    """The focus must lie where the user sees it: not under the header or the footer that lie over a page's content."""
+
+    def audit(self, focused_at):
+        out = tempfile.mkdtemp()
+        auditor = atspi_audit.Auditor(out, APPLICATION)
+        shown = (pyatspi.STATE_SHOWING, pyatspi.STATE_ENABLED, pyatspi.STATE_FOCUSABLE)
+        # A field with its own clear button inside it, and the footer's button over the bottom of the page.
+        note = Item(pyatspi.ROLE_ENTRY, "Note", Item(pyatspi.ROLE_PUSH_BUTTON, "Clear", at=(560, focused_at + 4, 30, 30)),
+                    states=shown + (pyatspi.STATE_FOCUSED,), at=(10, focused_at, 600, 40))
+        footer = Item(pyatspi.ROLE_PANEL, "", Item(pyatspi.ROLE_PUSH_BUTTON, "Log time", at=(0, 740, 640, 60)),
+                      at=(0, 740, 640, 60))
+        window = Item(pyatspi.ROLE_FRAME, "Order", Item(pyatspi.ROLE_SCROLL_PANE, "", note, at=(0, 0, 640, 740)),
+                      footer, states=(pyatspi.STATE_SHOWING, pyatspi.STATE_ACTIVE), at=(0, 0, 640, 800))
+        desktop = Item(pyatspi.ROLE_DESKTOP_FRAME, "main", Item(pyatspi.ROLE_APPLICATION, APPLICATION, window))
+        auditor.on_focus(focus_event(note))
+        with mock.patch.object(pyatspi.Registry, "getDesktop", return_value=desktop), \
+                mock.patch.object(atspi_audit.Auditor, "screen_place", return_value=None):
+            return auditor.audit("order")
+
+    def test_a_field_under_the_footer_is_a_fault_and_one_above_it_with_its_own_button_is_none(self):
+        for at, fault in ((720, True), (760, True), (600, False), (699, False)):
+            with self.subTest(at=at):
+                answer = self.audit(at)
+                self.assertEqual("focus-covered: entry 'Note'" in answer, fault, answer)
+                if fault:
+                    self.assertIn("under push button 'Log time'", answer)
+
+
+class TabRoundTest(unittest.TestCase):
+    """A round of Tab ends where it began, at the same object: two buttons may share a name, as a card's "More" and
+    the rail's at the end of its entries, and the header's buttons after it are part of the round."""
+
+    def test_a_round_goes_past_a_second_button_of_the_same_name_and_reaches_every_button(self):
+        names = ("More", "Log time", "System", "More", "Close", "Assistant")
+        buttons = [Item(pyatspi.ROLE_PUSH_BUTTON, name, at=(10, 10 + 50 * index, 40, 40))
+                   for index, name in enumerate(names)]
+        window = Item(pyatspi.ROLE_FRAME, "Tambrel", *buttons, states=(pyatspi.STATE_SHOWING, pyatspi.STATE_ACTIVE),
+                      at=(0, 0, 640, 400))
+        application = Item(pyatspi.ROLE_APPLICATION, APPLICATION, window)
+        desktop = Item(pyatspi.ROLE_DESKTOP_FRAME, "main", application)
+        auditor = atspi_audit.Auditor(tempfile.mkdtemp(), APPLICATION)
+        presses = []
+
+        def press_tab(*arguments, **options):
+            auditor.on_focus(focus_event(buttons[len(presses) % len(buttons)]))
+            presses.append(arguments)
+
+        with mock.patch.object(pyatspi.Registry, "getDesktop", return_value=desktop), \
+                mock.patch.object(atspi_audit.subprocess, "run", side_effect=press_tab), \
+                mock.patch.object(atspi_audit.Auditor, "stop_findings", return_value=[]):
+            answer = auditor.follow_tab("order")
+        self.assertEqual(answer.strip(), "")
+        self.assertEqual(len(presses), len(buttons) + 1)
 
 
 if __name__ == "__main__":

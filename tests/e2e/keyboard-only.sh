@@ -103,6 +103,9 @@ step "Open the day's first open order with Tab and Enter"
 press_awaiting "push button '$subject'" Return "'orderDetails': Page is visible"
 grep -qF "OrderDetails?uid=\"$order\"" "$CLIENT_LOG" || fail "Enter opened another order"
 shot 02-order
+# Every field and button of the order once round with Tab, each named and in sight, clear of the header and the footer,
+# also on a laptop at 200 %, where those two take much of the window.
+audit_tab 02-order
 
 step "Log time: the footer's menu, a quarter of an hour more, a note, and Tab from the note on to Add"
 press "push button 'Log time'" Return
