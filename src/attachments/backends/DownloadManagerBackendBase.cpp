@@ -12,6 +12,31 @@ namespace Korvid {
 
 using enum IDownloadManagerBackend::Result;
 
+namespace {
+
+/// The most of a body that may be the server's page in place of the file. Such a page is a few hundred bytes; a body
+/// that goes on beyond this is a file, and streams to disk as any other.
+constexpr qsizetype ErrorPageLimit = 64 * 1024;
+
+/// A body whose first bytes were read already: they come first, then the rest as it arrives.
+class ResumedBody final : public HttpBody {
+public:
+    ResumedBody(QByteArray head, std::shared_ptr<HttpBody> rest) : head_(std::move(head)), rest_(std::move(rest)) {}
+
+    Task<QByteArray> ReadAsync(CancellationToken token) override {
+        const auto self = shared_from_this();
+        if (!head_.isEmpty())
+            co_return std::exchange(head_, {});
+        co_return co_await rest_->ReadAsync(std::move(token));
+    }
+
+private:
+    QByteArray head_;
+    const std::shared_ptr<HttpBody> rest_;
+};
+
+} // namespace
+
 DownloadManagerBackendBase::DownloadManagerBackendBase(TransferServices services)
     : services_(std::move(services)), client_(services_.Http->GetHttpClient()) {}
 
@@ -54,11 +79,17 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
             Format("The hub answered with status {} and then broke the body off.", response->StatusCode),
             std::move(cause));
     };
+    std::shared_ptr<HttpBody> body = response->Content;
     if (MayBeErrorPage(*response)) {
-        QByteArray body;
+        QByteArray head;
+        bool hasEnded = false;
         std::exception_ptr broken;
         try {
-            body = co_await response->Content->ReadAllAsync(transfer.Body);
+            while (!hasEnded && head.size() <= ErrorPageLimit) {
+                const QByteArray piece = co_await body->ReadAsync(transfer.Body);
+                hasEnded = piece.isEmpty();
+                head += piece;
+            }
         } catch (const OperationCanceledException&) {
             throw;
         } catch (...) {
@@ -66,20 +97,15 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(D
         }
         if (broken)
             throw brokeOff(broken);
-        if (IsErrorPage(download.Id, body))
+        if (hasEnded && IsErrorPage(download.Id, head))
             co_return TransferOutcome(Error, response->StatusCode,
                                       u"Data Not Available: the server sent its error page"_s);
-        if (download.MaxSize && body.size() > *download.MaxSize)
-            throw tooLarge(body.size());
-        co_await services_.Files->WriteToFileAsync(path, body, transfer.Body);
-        if (progress)
-            progress(body.size());
-        co_return Success;
+        body = hasEnded ? HttpBody::FromBytes(std::move(head)) : std::make_shared<ResumedBody>(std::move(head), body);
     }
 
     const auto relay = std::make_shared<ProgressRelay>(std::move(progress));
     const auto content = std::make_shared<ResponseBodyDevice>(
-        response->Content, transfer.Body, [relay](qint64 total) { relay->Report(total); }, download.MaxSize);
+        body, transfer.Body, [relay](qint64 total) { relay->Report(total); }, download.MaxSize);
     std::exception_ptr failure;
     try {
         // Written beside the file and put in its place when complete, so that a broken body leaves no file that

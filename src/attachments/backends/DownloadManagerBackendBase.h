@@ -55,8 +55,9 @@ protected:
     virtual Download DownloadOf(QUrl url, QString id, QString name, QString folder) const = 0;
     /// Stores the body of a successful answer under the download's name, once it is complete.
     Task<std::optional<TransferOutcome>> DownloadAsync(Download download, ProgressHandler progress);
-    /// Whether a successful answer may be a page of the server in place of the file. Such a body is read whole before
-    /// anything is stored, and stored only if IsErrorPage() says no.
+    /// Whether a successful answer may be a page of the server in place of the file. The start of such a body is read
+    /// before anything is stored: one that ends within a page's size is stored only if IsErrorPage() says no, and a
+    /// longer one is a file, streamed to disk as any other.
     virtual bool MayBeErrorPage(const HttpResponse&) const { return false; }
     virtual bool IsErrorPage(const QString& id, const QByteArray& body) const;
 

@@ -443,6 +443,40 @@ TEST_F(CrmFiles, TheErrorPageInPlaceOfAFileIsNeitherStoredNorTakenForIt) {
                                                       "Attachment Transfer Errors " + Sample(0).Id + " Error"));
 }
 
+TEST_F(CrmFiles, AJsonFileLongerThanAnErrorPageStreamsToItsFileWhateverTheServerSays) {
+    rig_.AddSessionCookie();
+    // 4 MB of JSON in chunks, without a length, held past its first megabyte: a body that is only read whole would
+    // show no progress until its end.
+    const QByteArray json = '[' + QByteArray(4 << 20, ' ') + ']';
+    DevHub::Gate held;
+    const auto opened = qScopeGuard([&] { held.Open(); });
+    rig_.Backend.Faults().Next({Paths::FileDownload + Sample(0).Id},
+                               Fault([json, held](auto&&, const std::stop_token& closing) {
+                                   const auto chunked = [json] {
+                                       auto offset = std::make_shared<qsizetype>(0);
+                                       DevHub::Response response = DevHub::Response::Stream([json, offset] {
+                                           const QByteArray piece = json.mid(*offset, 64 << 10);
+                                           *offset += piece.size();
+                                           return piece;
+                                       });
+                                       response.ContentType = "application/json; charset=UTF-8";
+                                       return response;
+                                   };
+                                   return Fault::HeldAfter(1 << 20, held).Apply(chunked, closing);
+                               }),
+                               1);
+    std::vector<qint64> progress;
+    auto download = backend_->StartFileDownloadAsync(
+        Sample(0).Id, u"list.json"_s, rig_.Folder.path(), [&](qint64 bytes) { progress.push_back(bytes); },
+        std::nullopt);
+    WaitUntil([&] { return !progress.empty(); });
+    EXPECT_LE(progress.back(), 1 << 20);
+    held.Open();
+    EXPECT_EQ(Await(download), Success);
+    EXPECT_EQ(rig_.FileBytes(u"list.json"_s), json);
+    EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
+}
+
 TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord) {
     const QString uid = u"a1b2"_s;
     rig_.Backend.Hub().Put({u"_attachment"_s, uid, {{"Uid", uid}, {"Id", QJsonValue::Null}}, {}});
