@@ -150,6 +150,8 @@ TEST_F(IndependentProviderTest, TakesTheAsymmetricAlgorithmsAndRefusesAKeyedHash
                  {"ES512", OidcError::None}, {"HS256", OidcError::InvalidSignature}};
     for (const auto& c : cases) {
         StartProvider(QString::fromLatin1(c.Algorithm));
+        // The access token's hash in the identity token is made with the hash that the algorithm names.
+        Switch(u"hash-access-tokens"_s);
         const LoginResultInternal login = LoginWithoutClassifying(browser);
         EXPECT_EQ(login.ErrorKind, c.Kind) << c.Algorithm << ": " << login.Error.toStdString();
         EXPECT_EQ(login.AccessToken.isEmpty(), c.Kind != OidcError::None) << c.Algorithm;
