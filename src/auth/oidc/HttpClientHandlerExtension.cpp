@@ -36,6 +36,13 @@ Task<HttpResponse> HttpClientHandlerExtension::SendAsync(HttpRequest request, Ca
     co_return response;
 }
 
+void HttpClientHandlerExtension::ForgetLastExchange() {
+    thread_.Check();
+    lastStatus_.reset();
+    lastBody_.clear();
+    exception_ = nullptr;
+}
+
 QString HttpClientHandlerExtension::GetContentOfLastResponseMessage() const {
     thread_.Check();
     const QString body = QString::fromUtf8(lastBody_);

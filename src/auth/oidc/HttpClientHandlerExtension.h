@@ -34,6 +34,9 @@ public:
     }
     /// The last body as text, or the notice in its place if it holds a token, so that it can be logged.
     QString GetContentOfLastResponseMessage() const;
+    /// Starts a new sign-in or refresh with no exchange on record, so that its failure is never judged by an answer
+    /// that an earlier one got.
+    void ForgetLastExchange();
 
 private:
     ThreadAffinity thread_;

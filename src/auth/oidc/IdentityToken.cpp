@@ -144,7 +144,8 @@ ValueMap Validate(const QString& token, const QList<JsonWebKey>& keys, const Ide
     if (claims["sub"].StringOr().isEmpty())
         Refuse(OidcError::InvalidResponse, u"The identity token names no subject."_s);
     if (const QString hash = claims["at_hash"].StringOr(); !hash.isEmpty() && !expected.AccessToken.isEmpty()) {
-        const QByteArray digest = OidcCrypto::Sha256(expected.AccessToken.toLatin1());
+        // Hashed with the hash of the token's own algorithm, whose signature was checked above.
+        const QByteArray digest = OidcCrypto::AlgorithmHash(header["alg"].StringOr(), expected.AccessToken.toLatin1());
         if (OidcCrypto::Base64Url(digest.first(digest.size() / 2)) != hash)
             Refuse(OidcError::InvalidSignature, u"The access token does not belong to the identity token."_s);
     }

@@ -148,7 +148,7 @@ QString OidcClient::ClientAuthorization() const {
 }
 
 Task<OidcClient::TokenAnswer> OidcClient::RequestTokenAsync(QList<std::pair<QString, QString>> form,
-                                                            CancellationToken token) {
+                                                            RefreshTokenKeeper keep, CancellationToken token) {
     const auto self = shared_from_this();
     const auto provider = co_await ProviderAsync(false, token);
     HttpRequest request{.Method = "POST",
@@ -160,6 +160,13 @@ Task<OidcClient::TokenAnswer> OidcClient::RequestTokenAsync(QList<std::pair<QStr
     if (!response.IsSuccessStatusCode())
         throw Refusal(response, body, u"The token endpoint"_s);
     const std::optional<Value> answer = TryParseJson(body);
+    // The service may have ended the presented refresh token with this answer, whatever else the answer holds.
+    if (const QString issued = answer && answer->IsMap() ? (*answer)["refresh_token"].StringOr() : QString();
+        keep && !issued.isEmpty()) {
+        const auto presented = std::ranges::find(form, u"refresh_token"_s, &std::pair<QString, QString>::first);
+        if (presented == form.end() || presented->second != issued)
+            co_await keep(issued);
+    }
     if (!answer || !answer->IsMap() || (*answer)["access_token"].StringOr().isEmpty())
         Refuse(OidcError::InvalidResponse, u"The token endpoint gave no access token."_s);
 
@@ -269,7 +276,7 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
                                                                {u"code"_s, code},
                                                                {u"redirect_uri"_s, options_.RedirectUri},
                                                                {u"code_verifier"_s, verifier}},
-                                                              token);
+                                                              {}, token);
         if (tokens.IdentityToken.isEmpty())
             Refuse(OidcError::InvalidResponse, u"The token endpoint gave no identity token."_s);
         const ValueMap identity =
@@ -292,9 +299,7 @@ Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, 
     const auto self = shared_from_this();
     try {
         const TokenAnswer tokens = co_await RequestTokenAsync(
-            {{u"grant_type"_s, u"refresh_token"_s}, {u"refresh_token"_s, refreshToken}}, token);
-        if (keep && !tokens.RefreshToken.isEmpty() && tokens.RefreshToken != refreshToken)
-            co_await keep(tokens.RefreshToken);
+            {{u"grant_type"_s, u"refresh_token"_s}, {u"refresh_token"_s, refreshToken}}, keep, token);
         if (!tokens.IdentityToken.isEmpty())
             co_await ValidateIdentityTokenAsync(tokens.IdentityToken, std::nullopt, tokens.AccessToken, token);
         co_return RefreshResultInternal{.AccessToken = tokens.AccessToken,

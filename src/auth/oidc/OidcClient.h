@@ -59,7 +59,10 @@ private:
     Task<std::shared_ptr<const Provider>> ProviderAsync(bool reloadKeys, CancellationToken token);
     QString ClientAuthorization() const;
     Task<Value> GetJsonAsync(QUrl address, QString bearer, CancellationToken token);
-    Task<TokenAnswer> RequestTokenAsync(QList<std::pair<QString, QString>> form, CancellationToken token);
+    /// A refresh token in the answer other than the one presented goes to `keep` before anything else of the answer
+    /// is checked.
+    Task<TokenAnswer> RequestTokenAsync(QList<std::pair<QString, QString>> form, RefreshTokenKeeper keep,
+                                        CancellationToken token);
     Task<ValueMap> ValidateIdentityTokenAsync(QString identityToken, std::optional<QString> nonce, QString accessToken,
                                               CancellationToken token);
     Task<Claims> UserClaimsAsync(ValueMap identityClaims, QString accessToken, CancellationToken token);

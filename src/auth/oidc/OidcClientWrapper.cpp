@@ -41,12 +41,16 @@ OidcClientWrapper::OidcClientWrapper(OidcClientOptions options, std::shared_ptr<
 
 Task<LoginResultInternal> OidcClientWrapper::LoginAsync(LoginRequest request, CancellationToken token) {
     thread_.Check();
+    // A sign-in whose redirect was refused may send nothing of its own: the 400 of a refused refresh before it would
+    // read as the grant's refusal, a 503 of an earlier time-out as an unreachable service.
+    backChannel_->ForgetLastExchange();
     return ClassifiedLoginAsync(backChannel_, client_->LoginAsync(std::move(request), std::move(token)));
 }
 
 Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refreshToken, RefreshTokenKeeper keep,
                                                                  CancellationToken token) {
     thread_.Check();
+    backChannel_->ForgetLastExchange();
     return ClassifiedRefreshAsync(
         backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(keep), std::move(token)));
 }

@@ -125,14 +125,27 @@ QString RandomUrlToken(int bytes) {
     return Base64Url(random);
 }
 
-QByteArray Sha256(const QByteArray& data) {
+namespace {
+
+QByteArray Hash(const EVP_MD* method, const QByteArray& data) {
     QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
     unsigned int size = 0;
     if (EVP_Digest(data.constData(), size_t(data.size()), reinterpret_cast<unsigned char*>(digest.data()), &size,
-                   EVP_sha256(), nullptr) != 1)
-        throw InvalidOperationException(u"SHA-256 failed."_s);
+                   method, nullptr) != 1)
+        throw InvalidOperationException(u"The hash failed."_s);
     digest.resize(size);
     return digest;
+}
+
+} // namespace
+
+QByteArray Sha256(const QByteArray& data) {
+    return Hash(EVP_sha256(), data);
+}
+
+QByteArray AlgorithmHash(const QString& algorithm, const QByteArray& data) {
+    const EVP_MD* method = algorithm.size() == 5 ? DigestOf(QStringView(algorithm).mid(2)) : nullptr;
+    return method ? Hash(method, data) : QByteArray();
 }
 
 QString Base64Url(const QByteArray& bytes) {

@@ -9,6 +9,9 @@ namespace Korvid::OidcCrypto {
 /// `bytes` random bytes from the system's generator, in unpadded Base64url.
 QString RandomUrlToken(int bytes = 32);
 QByteArray Sha256(const QByteArray& data);
+/// `data` hashed with the SHA-2 of the JSON web algorithm `algorithm`, by the bits it ends in (256, 384 or 512), as
+/// the hashes of tokens in an identity token are. Empty for an algorithm that names none.
+QByteArray AlgorithmHash(const QString& algorithm, const QByteArray& data);
 QString Base64Url(const QByteArray& bytes);
 /// The S256 code challenge of a PKCE code verifier.
 QString CodeChallenge(const QString& verifier);

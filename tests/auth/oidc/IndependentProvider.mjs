@@ -7,7 +7,10 @@
 // a token is named by its fingerprint.
 //
 // Switches of the tests, POST without a body:
-//   /test/spoil-next-refresh   flips a byte of the signature of the next refreshed identity token
+//   /test/spoil-next-refresh   flips a byte of the signature of the next refreshed identity token; with
+//                              ?how=expiry, gives that answer an expires_in that no date can hold instead
+//   /test/hash-access-tokens   the identity tokens of the token endpoint carry at_hash, hashed as their algorithm
+//                              says, and are signed again
 //   /test/withhold-refresh-tokens
 //                              the provider's policy issues no refresh token from then on
 //   /test/cancel-next-sign-in  the person at the next sign-in page presses its Cancel
@@ -72,7 +75,27 @@ function subjectOf(idToken) {
   }
 }
 
-let spoilNextRefresh = false;
+const headerOf = (token) => JSON.parse(Buffer.from(token.split('.')[0], 'base64url').toString());
+// Signs again what the provider signed, with the same key and algorithm.
+function resign(idToken, claims) {
+  const [header] = idToken.split('.');
+  const { alg, kid } = headerOf(idToken);
+  const payload = { ...JSON.parse(Buffer.from(idToken.split('.')[1], 'base64url').toString()), ...claims };
+  const content = `${header}.${base64url(JSON.stringify(payload))}`;
+  const key = crypto.createPrivateKey({ key: jwks.keys.find((k) => k.kid === kid), format: 'jwk' });
+  const options = alg.startsWith('PS')
+    ? { key, padding: crypto.constants.RSA_PKCS1_PSS_PADDING, saltLength: crypto.constants.RSA_PSS_SALTLEN_DIGEST }
+    : alg.startsWith('ES') ? { key, dsaEncoding: 'ieee-p1363' } : key;
+  return `${content}.${crypto.sign(`sha${alg.slice(2)}`, Buffer.from(content), options).toString('base64url')}`;
+}
+function accessTokenHash(idToken, accessToken) {
+  const { alg } = headerOf(idToken);
+  const digest = crypto.createHash(`sha${alg.slice(2)}`).update(accessToken).digest();
+  return base64url(digest.subarray(0, digest.length / 2));
+}
+
+let spoilNextRefresh;
+let hashAccessTokens = false;
 let withholdRefreshTokens = false;
 let cancelNextSignIn = false;
 let refuseNextSignIn;
@@ -114,8 +137,12 @@ async function handleToken(request, response, body) {
     json = undefined;
   }
   if (answer.status === 200 && json?.access_token) {
-    if (grant === 'refresh_token' && spoilNextRefresh && json.id_token) {
-      spoilNextRefresh = false;
+    if (grant === 'refresh_token' && spoilNextRefresh === 'expiry') {
+      spoilNextRefresh = undefined;
+      json.expires_in = 1e300;
+      say(`front: spoiled the expiry of this answer`);
+    } else if (grant === 'refresh_token' && spoilNextRefresh && json.id_token) {
+      spoilNextRefresh = undefined;
       const parts = json.id_token.split('.');
       const at = Math.floor(parts[2].length / 2);
       parts[2] = parts[2].slice(0, at) + (parts[2][at] === 'A' ? 'B' : 'A') + parts[2].slice(at + 1);
@@ -123,6 +150,9 @@ async function handleToken(request, response, body) {
       say(`front: spoiled the identity token of this answer`);
     }
     json.access_token = wrapAccessToken(json.access_token, json.expires_in ?? 3600, subjectOf(json.id_token));
+    if (hashAccessTokens && json.id_token && !headerOf(json.id_token).alg.startsWith('HS')) {
+      json.id_token = resign(json.id_token, { at_hash: accessTokenHash(json.id_token, json.access_token) });
+    }
     say(`token: ${grant} 200 presented ${fingerprint(form.get('refresh_token'))} issued ${fingerprint(json.refresh_token)}`);
   } else {
     say(`token: ${grant} ${answer.status} presented ${fingerprint(form.get('refresh_token'))} ${json?.error ?? ''} ${json?.error_description ?? ''}`);
@@ -143,7 +173,8 @@ async function handle(request, response) {
   }
   if (url.pathname.startsWith('/test/')) {
     const name = url.pathname.slice('/test/'.length);
-    if (name === 'spoil-next-refresh') spoilNextRefresh = true;
+    if (name === 'spoil-next-refresh') spoilNextRefresh = url.searchParams.get('how') ?? 'signature';
+    else if (name === 'hash-access-tokens') hashAccessTokens = true;
     else if (name === 'withhold-refresh-tokens') withholdRefreshTokens = true;
     else if (name === 'cancel-next-sign-in') cancelNextSignIn = true;
     else if (name === 'refuse-next-sign-in') refuseNextSignIn = url.searchParams;

@@ -150,6 +150,8 @@ TEST_F(IndependentProviderTest, TakesTheAsymmetricAlgorithmsAndRefusesAKeyedHash
                  {"ES512", OidcError::None}, {"HS256", OidcError::InvalidSignature}};
     for (const auto& c : cases) {
         StartProvider(QString::fromLatin1(c.Algorithm));
+        // The access token's hash in the identity token is made with the hash that the algorithm names.
+        Switch(u"hash-access-tokens"_s);
         const LoginResultInternal login = LoginWithoutClassifying(browser);
         EXPECT_EQ(login.ErrorKind, c.Kind) << c.Algorithm << ": " << login.Error.toStdString();
         EXPECT_EQ(login.AccessToken.isEmpty(), c.Kind != OidcError::None) << c.Algorithm;
@@ -179,23 +181,28 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     const QString first = StoredRefreshToken(rig);
     ASSERT_FALSE(first.isEmpty());
 
-    // The provider rotates the token, and the answer fails the client's check: the new token is what counts now.
-    Switch(u"spoil-next-refresh"_s);
-    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
-    const LogCapture log{LogLevel::Info};
-    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
-    // A refusal that the client handles by working on offline is no fatal error.
-    EXPECT_FALSE(log.Messages(LogLevel::Error).isEmpty()) << log.Text().toStdString();
-    EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text().toStdString();
-    rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
-    const QString rotated = StoredRefreshToken(rig);
-    EXPECT_NE(rotated, first);
+    // The provider rotates the token, and the answer fails the client's check (its identity token's signature, its
+    // expiry): the new token is what counts now.
+    QString previous = first;
+    for (const QString& how : {u"signature"_s, u"expiry"_s}) {
+        Switch(u"spoil-next-refresh"_s, {{"how", how}});
+        rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+        const LogCapture log{LogLevel::Info};
+        EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn) << how.toStdString();
+        // A refusal that the client handles by working on offline is no fatal error.
+        EXPECT_FALSE(log.Messages(LogLevel::Error).isEmpty()) << log.Text().toStdString();
+        EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text().toStdString();
+        rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+        const QString rotated = StoredRefreshToken(rig);
+        EXPECT_NE(rotated, previous) << how.toStdString();
 
-    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
-    rig.WaitForState(u"LoggedInState"_s);
-    EXPECT_NE(StoredRefreshToken(rig), rotated);
+        EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::LoggedIn) << how.toStdString();
+        rig.WaitForState(u"LoggedInState"_s);
+        previous = StoredRefreshToken(rig);
+        EXPECT_NE(previous, rotated);
+    }
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
-    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 2; });
+    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 4; });
     EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
     EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
     std::cout << ProviderLog().toStdString();

@@ -147,6 +147,20 @@ TEST_F(OidcClientTest, ARefusedSignInIsALoginIssueForTheUser) {
     }
 }
 
+TEST_F(OidcClientTest, ASignInIsJudgedByItsOwnExchangesAloneNotByTheRefusedRefreshBeforeIt) {
+    OidcClientWrapper client = Wrapper(QUrl(backend.Url()));
+    EXPECT_THROWS(Await(client.RefreshTokenAsync("not-a-refresh-token")), TokenRefreshException, "invalid_grant");
+
+    // The redirect is refused before the sign-in sends anything, so the back channel still holds the refresh's 400.
+    backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.ForgedState = "guessed"; });
+    try {
+        Await(client.LoginAsync({}));
+        ADD_FAILURE() << "A redirect for another request was accepted.";
+    } catch (const LoginIssueException& error) {
+        EXPECT_EQ(error.UserMessage(), "The sign-in answers another request (state).");
+    }
+}
+
 TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
     const auto client = std::make_shared<OidcClientWrapper>(OptionsFor(QUrl(backend.Url())), provider->GetHttpClient());
     const LoginResultInternal login = Await(client->LoginAsync({}));
