@@ -37,14 +37,14 @@ public:
         Fastest fastest;
         for (int run = 0; run < 5; ++run) {
             fastest.Run([&] { Show(rows); });
-            Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(60)));
+            Await(ContentParser::WaitForBackgroundQueueAsync());
         }
         return fastest.Seconds();
     }
 
     double SecondsToTurnAPage(int rows) {
         Show(rows);
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(60)));
+        Await(ContentParser::WaitForBackgroundQueueAsync());
         Fastest fastest;
         for (int run = 0; run < 5; ++run) {
             fastest.Run([&] {

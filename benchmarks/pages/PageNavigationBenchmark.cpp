@@ -43,7 +43,7 @@ public:
                 window.Grab();
             });
             // The rest of the page's element updates, which run after its first frame, end before the next run.
-            Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(60)));
+            Await(ContentParser::WaitForBackgroundQueueAsync());
         }
         return fastest.Seconds();
     }
@@ -72,7 +72,7 @@ public:
             frame(40);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         const qsizetype loaded = tab->Elements().size();
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(60)));
+        Await(ContentParser::WaitForBackgroundQueueAsync());
         return {spent.count() / Frames, loaded};
     }
 
