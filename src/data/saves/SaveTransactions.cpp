@@ -46,8 +46,11 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
     }
     Log::LogErrorException(
         error, Format("Exception in StartSaveInternalAsync, TransactionId = '{}'", save ? save->Id() : QString()));
-    if (save)
+    if (save) {
+        Log::LogError("Rollback transaction {}, reason: {}", save->Id(), MessageOf(error));
         co_await save->AbandonAsync();
+        Log::LogDebug("Rollback transaction.");
+    }
     std::rethrow_exception(error);
 }
 
@@ -85,18 +88,21 @@ Task<> SaveTransactions::CommitSaveAsync(QString id) {
 }
 
 Task<> SaveTransactions::RunCommitAsync(QString id, int unfinishedWrites) {
-    if (unfinishedWrites > 0) {
-        throw InvalidOperationException(
-            Format("Save {} cannot commit while {} of its writes have not ended.", id, unfinishedWrites));
-    }
-    const auto gate = co_await dataApiGate_.WriterLockAsync();
+    AsyncLockGuard gate;
     std::shared_ptr<UnitOfWork> save;
     try {
+        // Refused at once: the gate would only wait for the writes that make the refusal certain.
+        if (unfinishedWrites > 0) {
+            throw InvalidOperationException(
+                Format("Save {} cannot commit while {} of its writes have not ended.", id, unfinishedWrites));
+        }
+        gate = co_await dataApiGate_.WriterLockAsync();
         save = RequireSave(id);
         co_await FinishBlockAsync(save);
         co_await save->CommitAsync();
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Exception in CommitInternalAsync."_s);
+        Log::LogDebug("Commit transaction.");
         throw;
     }
     notifier_.TriggerDataChangedEvent(save->OverallAffectedBusinessObjects());
@@ -199,17 +205,18 @@ std::shared_ptr<UnitOfWork> SaveTransactions::RequireSave(const QString& id) con
 Task<> SaveTransactions::FinishBlockAsync(std::shared_ptr<UnitOfWork> save) {
     const QString blockId = save->BlockId();
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
-    std::vector<Task<>> queued;
+    bool queued = false;
     for (const auto& [type, uid] : save->OverallAffectedBusinessObjects()) {
-        // Views have no queues.
-        if (model->DataModel().Contains(type))
-            queued.push_back(database_->CreateModificationBlockQueueRecordAsync(type, uid, blockId));
+        // Views have no queues. One row after the other, so that a failure stops those after it.
+        if (model->DataModel().Contains(type)) {
+            co_await database_->CreateModificationBlockQueueRecordAsync(type, uid, blockId);
+            queued = true;
+        }
     }
-    if (queued.empty()) {
+    if (!queued) {
         Log::LogError("No affected Business Objects but block exists: {}", blockId);
         co_return co_await database_->RemoveModificationBlocksAsync({blockId});
     }
-    co_await WhenAll(std::move(queued));
     co_await database_->LockAllOpenModificationBlocksAsync();
 }
 
