@@ -31,6 +31,10 @@ Task<> PackageInjector::RegisterModulesAsync() {
 
 Task<> PackageInjector::ResetAsync() {
     thread_.Check();
+    // The services are cleared one after the other, each awaiting; script work of the old engine that runs in between
+    // would register again, and its page, menu entry or handler would outlive the package. So the old engine takes no
+    // calls from here on. It cannot go first: a service may still call into it to clear its side.
+    co_await engine_->StopTakingCallsAsync();
     for (const auto& provider : engine_->GetRegisteredInterfacesImplementations()) {
         if (const auto registry = std::dynamic_pointer_cast<IJsObjectRegistryImplementer>(provider))
             co_await registry->ResetAsync();

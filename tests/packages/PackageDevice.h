@@ -98,6 +98,7 @@ public:
     Task<JsObjectPtr> CreateJsArrayAsync(ValueList values) override {
         return real_->CreateJsArrayAsync(std::move(values));
     }
+    Task<> StopTakingCallsAsync() override { return real_->StopTakingCallsAsync(); }
     Task<> ResetEngineAsync() override;
     Task<> CollectGarbageAsync() override { return real_->CollectGarbageAsync(); }
     bool AllowVerboseLogging() const override { return real_->AllowVerboseLogging(); }

@@ -1,6 +1,7 @@
 #include "packages/PackageInjector.h"
 
 #include "foundation/values/Json.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "packages/IJsEngineInitialization.h"
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "platform/files/FileManager.h"
@@ -23,7 +24,9 @@ class CountingService final : public ICustomizationInterfaceProvider,
                               public IJsObjectRegistryImplementer {
 public:
     std::vector<ScriptModule> ProvidedInterfaces() override {
-        return {{.Name = u"counting"_s, .Methods = {{"Register", [this](QString page) { Pages.append(page); }}}}};
+        return {{.Name = u"counting"_s,
+                 .Methods = {{"Register", [this](QString page) { Pages.append(page); }},
+                             {"HoldAsync", [this] { return held.emplace().GetTask(); }}}}};
     }
     Task<> PerformInitializationAsync() override {
         ++Initializations;
@@ -32,13 +35,21 @@ public:
     Task<> ResetAsync() override {
         Pages.clear();
         ++Resets;
-        co_return;
+        // Script work that waited lets go now, as it may while the next service resets on the script thread.
+        if (ReleaseHeldAfterReset && held) {
+            std::exchange(held, std::nullopt)->SetCompleted();
+            co_await ReleaseHeldAfterReset->InvokeAsync([] {});
+        }
     }
     Task<> ResetForHotReloadAsync() override { co_return; }
 
     QStringList Pages;
     int Initializations = 0;
     int Resets = 0;
+    std::shared_ptr<Executor> ReleaseHeldAfterReset;
+
+private:
+    std::optional<TaskCompletionSource<>> held;
 };
 
 class PackageInjectorTest : public testing::Test {
@@ -112,6 +123,19 @@ TEST_F(PackageInjectorTest, InjectingAgainStartsFromAFreshEngineAndFreshModules)
     EXPECT_EQ(js.Eval("globalThis.runs"), 1);
     EXPECT_EQ(service->Pages, QStringList{"home"});
     EXPECT_EQ(service->Resets, 1);
+}
+
+TEST_F(PackageInjectorTest, ScriptWorkOfTheOldEngineThatRunsAfterTheServicesResetRegistersNothing) {
+    WritePackage(u"const counting = require('counting/v1'); "
+                 u"counting.holdAsync().then(() => counting.register('stale')); counting.register('home');"_s,
+                 "{}");
+    Await(injector.InjectAsync(folders, std::nullopt));
+    ASSERT_EQ(service->Pages, QStringList{"home"});
+
+    service->ReleaseHeldAfterReset = js.Engine()->ScriptThread();
+    Await(injector.InjectAsync(folders, std::nullopt));
+    EXPECT_EQ(service->Pages, QStringList{"home"});
+    EXPECT_EQ(log.Messages(LogLevel::Info).filter(u"this and its later calls are ignored"_s).size(), 1);
 }
 
 TEST(PackageInjector, EncodesTheLoadersLocationAsAStringLiteral) {

@@ -102,6 +102,14 @@ JSValueRef NativeCallBridge::CallNativeMethod(std::span<const JSValueRef> hostAr
     if (hostArguments.empty() || !(id >= 0 && id < static_cast<double>(methods_.size())))
         throw ArgumentException(u"Invalid argument."_s);
     const NativeFunction& method = methods_[static_cast<size_t>(id)];
+    if (!takesCalls_) {
+        // The generation is being reset: its work ends here, as it would a moment later with its context.
+        if (!std::exchange(loggedIgnoredCall_, true))
+            Log::LogInfo("A script of the engine that is being reset called '{}'; this and its later calls are "
+                         "ignored.",
+                         method.Name());
+        return values_.ToScript(Value::Undefined());
+    }
 
     QVarLengthArray<Value, 8> arguments;
     for (const JSValueRef argument : hostArguments.subspan(1)) {

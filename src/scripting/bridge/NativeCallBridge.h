@@ -19,6 +19,9 @@ public:
 
     void RegisterInterface(const ScriptModule& module);
 
+    /// Every later call of a method is ignored: see ICustomizingEngine::StopTakingCallsAsync.
+    void StopTakingCalls() { takesCalls_ = false; }
+
     /// Starts `function`, and later calls `resolve` or `reject` of `continuation` with its outcome.
     void CallNativeMethodAsync(const NativeFunction& function, NativeFunction::Arguments arguments,
                                JsObjectPtr continuation);
@@ -48,6 +51,8 @@ private:
     /// A deque, because a running method may register further ones.
     std::deque<NativeFunction> methods_;
     int nestedCalls_ = 0;
+    bool takesCalls_ = true;
+    bool loggedIgnoredCall_ = false;
 };
 
 } // namespace Korvid

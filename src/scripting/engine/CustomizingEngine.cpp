@@ -115,6 +115,10 @@ Task<JsObjectPtr> CustomizingEngine::CreateJsArrayAsync(ValueList values) {
     });
 }
 
+Task<> CustomizingEngine::StopTakingCallsAsync() {
+    return ScriptThread()->InvokeAsync([host = host_] { host->StopTakingCalls(); });
+}
+
 Task<> CustomizingEngine::ResetEngineAsync() {
     // A script that is running below us would lose its context.
     if (ScriptThread()->IsCurrent()) {

@@ -36,6 +36,7 @@ public:
     Task<JsObjectPtr> CreateJsObjectAsync(ValueMap values) override;
     Task<JsObjectPtr> CreateJsArrayAsync(ValueList values) override;
 
+    Task<> StopTakingCallsAsync() override;
     Task<> ResetEngineAsync() override;
     Task<> CollectGarbageAsync() override;
 

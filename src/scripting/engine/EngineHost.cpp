@@ -33,6 +33,12 @@ void EngineHost::Stop() {
     providers_.clear();
 }
 
+void EngineHost::StopTakingCalls() {
+    thread_.Check();
+    if (engine_)
+        engine_->Bridge().StopTakingCalls();
+}
+
 JsCustomizingEngine& EngineHost::Engine() const {
     thread_.Check();
     if (engine_)

@@ -22,6 +22,8 @@ public:
     /// Any thread: says that a Stop() is queued, so that a script which does not end is terminated.
     void AnnounceStop() { ++announcedStops_; }
     void Stop();
+    /// Closes the present generation, if there is one, to calls of module methods.
+    void StopTakingCalls();
 
     /// Throws what kept the present generation from starting.
     JsCustomizingEngine& Engine() const;

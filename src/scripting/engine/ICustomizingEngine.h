@@ -41,6 +41,11 @@ public:
     virtual Task<JsObjectPtr> CreateJsObjectAsync(ValueMap values) = 0;
     virtual Task<JsObjectPtr> CreateJsArrayAsync(ValueList values) = 0;
 
+    /// From here on the present generation's calls of module methods do nothing: one that returns a value gives
+    /// undefined, an asynchronous one never settles, and the first is logged at Info. A reset closes the generation so
+    /// before it clears what scripts registered, since script work that is still under way would otherwise register
+    /// again in between; the next generation takes calls again.
+    virtual Task<> StopTakingCallsAsync() = 0;
     /// Replaces the context by a fresh one, without modules or package code. Waits for promises fail, handles stop
     /// working, and a script that does not end is terminated. Refused on the script thread.
     virtual Task<> ResetEngineAsync() = 0;

@@ -70,6 +70,7 @@ public:
     /// A copy whose refusals of an argument name the function as scripts call it ("Argument 1 of 'goTo' must be
     /// ..."), so that a package's author learns which call was wrong. A function that has a name keeps it.
     NativeFunction Named(QString name) const;
+    const QString& Name() const { return name_; }
 
     // For the engine, on the script thread. Missing arguments are undefined.
     Value Invoke(Arguments arguments) const;
