@@ -42,6 +42,13 @@ private:
     QString userMessage_;
 };
 
+/// An answer of a refresh speaks of another user than the signed-in one. It counts for nothing: the user goes on with
+/// the stored access token.
+class AnotherUserAnsweredException : public LoginIssueException {
+public:
+    using LoginIssueException::LoginIssueException;
+};
+
 /// The user data that was received or stored is incomplete or malformed.
 class CorruptDataException : public LoginIssueException {
 public:

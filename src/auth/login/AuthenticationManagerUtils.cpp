@@ -55,6 +55,18 @@ Task<> KeepRefreshTokenAsync(std::shared_ptr<AuthenticationStore> store, std::sh
     co_await store->SaveUserAsync(*user);
 }
 
+/// A refresh renews the session of the signed-in user and of no other: the subject of its identity token and of the
+/// user info read with its access token must be the stored user's. A user stored without a subject has nothing to
+/// compare.
+void RequireSameSubject(const AuthenticationUser& user, const QString& subject, const QString& source) {
+    const QString expected = user.UserAttributes["sub"].StringOr();
+    if (expected.isEmpty() || subject == expected)
+        return;
+    const QString finding = Format("The {} of the refresh belongs to another user.", source);
+    throw AnotherUserAnsweredException(Format("{} Expected subject \"{}\", got \"{}\".", finding, expected, subject),
+                                       finding);
+}
+
 } // namespace
 
 Task<AuthenticationUser> RenewTokensAsync(std::shared_ptr<IOidcClientWrapper> client,
@@ -66,6 +78,8 @@ Task<AuthenticationUser> RenewTokensAsync(std::shared_ptr<IOidcClientWrapper> cl
     const RefreshResultInternal refresh = co_await client->RefreshTokenAsync(
         user->Tokens->RefreshToken,
         [store, user](QString issued) { return KeepRefreshTokenAsync(store, user, std::move(issued)); }, token);
+    if (!refresh.Subject.isEmpty())
+        RequireSameSubject(*user, refresh.Subject, u"identity token"_s);
     AuthenticationUser renewed = *user;
     renewed.Tokens = Tokens::FromRefresh(user->Tokens->RefreshToken, refresh, clock->Now());
     co_return renewed;
@@ -77,6 +91,8 @@ Task<AuthenticationUser> RecreateRenewedUserAsync(std::shared_ptr<IOidcClientWra
     const UserInfoResult info = co_await client->GetUserInfoAsync(renewed.Tokens->AccessToken, token);
     if (info.IsError)
         throw LoginIssueException(info.Error, Texts::General("Unknown_Error"));
+    RequireSameSubject(renewed, UserAndEnvironmentUtils::ConvertClaimsToDictionary(info.UserClaims)["sub"].StringOr(),
+                       u"user info"_s);
     AuthenticationUser refreshed = UserAndEnvironmentUtils::RecreateUser(renewed, info.UserClaims, *renewed.Tokens);
     co_await store->SaveUserAsync(refreshed);
     co_return refreshed;

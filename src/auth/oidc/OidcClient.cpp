@@ -300,11 +300,16 @@ Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, 
     try {
         const TokenAnswer tokens = co_await RequestTokenAsync(
             {{u"grant_type"_s, u"refresh_token"_s}, {u"refresh_token"_s, refreshToken}}, keep, token);
-        if (!tokens.IdentityToken.isEmpty())
-            co_await ValidateIdentityTokenAsync(tokens.IdentityToken, std::nullopt, tokens.AccessToken, token);
+        QString subject;
+        if (!tokens.IdentityToken.isEmpty()) {
+            const ValueMap identity =
+                co_await ValidateIdentityTokenAsync(tokens.IdentityToken, std::nullopt, tokens.AccessToken, token);
+            subject = identity["sub"].StringOr();
+        }
         co_return RefreshResultInternal{.AccessToken = tokens.AccessToken,
                                         .AccessTokenExpiration = tokens.Expiration,
-                                        .RefreshToken = tokens.RefreshToken};
+                                        .RefreshToken = tokens.RefreshToken,
+                                        .Subject = subject};
     } catch (const OidcValidationException& error) {
         Log::LogWarn("The refresh was refused: {}{}", error.Message(),
                      error.Description().isEmpty() ? QString() : u" ("_s + error.Description() + u')');

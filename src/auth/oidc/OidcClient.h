@@ -33,7 +33,7 @@ struct LoginRequest {
 };
 
 /// The authorization-code flow of OpenID Connect with PKCE, state and nonce, the refresh of the access token, and the
-/// user's claims. Identity tokens are checked for their RS256 signature, issuer, audience, lifetime and nonce. Every
+/// user's claims. Identity tokens are checked for their signature, issuer, audience, lifetime and nonce. Every
 /// request goes through the back channel; what it found out about the provider is kept for the client's life.
 ///
 /// No call fails for a refusal or a broken answer: the result says why, with an error kind. They fail only when

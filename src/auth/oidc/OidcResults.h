@@ -65,6 +65,8 @@ struct RefreshResultInternal {
     DateTime AccessTokenExpiration = {};
     /// Only when the service replaced the refresh token; the old one may no longer work then.
     QString RefreshToken = {};
+    /// The `sub` of the answer's identity token, once checked; empty when the answer had none.
+    QString Subject = {};
 };
 
 /// Keeps a refresh token that the service has just issued in place of the one it was given, before anything else of

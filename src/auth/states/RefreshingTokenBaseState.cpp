@@ -80,6 +80,11 @@ Task<RefreshingTokenBaseState::Factory> RefreshingTokenBaseState::RefreshAsync(C
         Log::LogErrorException(failure);
         refreshResult_.TrySetResult(RefreshStatus::NotLoggedIn);
         co_return GetReloginState(user_, error.UserMessage());
+    } catch (const AnotherUserAnsweredException&) {
+        // Nothing of that answer is taken but its refresh token, the only one that the service may still accept.
+        Log::LogErrorException(failure);
+        refreshResult_.TrySetResult(RefreshStatus::CannotLogIn);
+        co_return GetOfflineState(*current);
     } catch (const LoginIssueException&) {
         // Handled: the user works on offline with the stored token, so it is no fatal error.
         Log::LogErrorException(failure);

@@ -771,16 +771,19 @@ TEST_F(AuthenticationManagerTest, TheNetworkBackWithTheServiceStillDownSwitchesA
     ManualTimers timers;
 
     connectivity->Force(NetworkAccess::Internet);
-    // A ping may also wait for its own time-out, so time moves on a second at a time until the switch.
+    // A ping may also wait for its own time-out, so time moves on a second at a time until the checker gives up. The
+    // state cannot tell when: the online state that follows fails to reach the service too and may be back offline
+    // before it is read.
+    const QString givenUp = u"ConnectivityChecker: ping was not successful, we continue anyways."_s;
     int seconds = 0;
-    while (StateName() == u"NotLoggedInOfflineState"_s && seconds < 30) {
-        WaitUntil([&] { return !timers.PendingDelays().empty() || StateName() != u"NotLoggedInOfflineState"_s; });
+    while (!log.Contains(givenUp) && seconds < 30) {
+        WaitUntil([&] { return !timers.PendingDelays().empty() || log.Contains(givenUp); });
         timers.Advance(std::chrono::seconds(1));
         ++seconds;
     }
     EXPECT_GE(seconds, 5);
     EXPECT_EQ(log.Text().count(u"Exception from ping try"_s), 5);
-    EXPECT_TRUE(log.Contains("ConnectivityChecker: ping was not successful, we continue anyways."));
+    WaitUntil([&] { return log.Contains("AuthenticationManager: Switch to state NotLoggedInOnlineState"); });
 }
 
 } // namespace

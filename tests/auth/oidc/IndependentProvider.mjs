@@ -8,7 +8,9 @@
 //
 // Switches of the tests, POST without a body:
 //   /test/spoil-next-refresh   flips a byte of the signature of the next refreshed identity token; with
-//                              ?how=expiry, gives that answer an expires_in that no date can hold instead
+//                              ?how=expiry, gives that answer an expires_in that no date can hold instead; with
+//                              ?how=subject, gives its identity token another subject, signed again; with
+//                              ?how=user-info, gives the next user-info answer another subject instead
 //   /test/hash-access-tokens   the identity tokens of the token endpoint carry at_hash, hashed as their algorithm
 //                              says, and are signed again
 //   /test/withhold-refresh-tokens
@@ -141,7 +143,11 @@ async function handleToken(request, response, body) {
       spoilNextRefresh = undefined;
       json.expires_in = 1e300;
       say(`front: spoiled the expiry of this answer`);
-    } else if (grant === 'refresh_token' && spoilNextRefresh && json.id_token) {
+    } else if (grant === 'refresh_token' && spoilNextRefresh === 'subject' && json.id_token) {
+      spoilNextRefresh = undefined;
+      json.id_token = resign(json.id_token, { sub: 'bob' });
+      say(`front: gave the identity token of this answer another subject`);
+    } else if (grant === 'refresh_token' && spoilNextRefresh && spoilNextRefresh !== 'user-info' && json.id_token) {
       spoilNextRefresh = undefined;
       const parts = json.id_token.split('.');
       const at = Math.floor(parts[2].length / 2);
@@ -214,6 +220,14 @@ async function handle(request, response) {
     say(`revocation: ${form.get('token_type_hint') ?? 'any'} ${fingerprint(form.get('token'))}`);
   }
   const answer = await forward(request, body);
+  if (url.pathname === '/me' && spoilNextRefresh === 'user-info' && answer.status === 200) {
+    spoilNextRefresh = undefined;
+    const out = Buffer.from(JSON.stringify({ ...JSON.parse(answer.body.toString()), sub: 'bob' }));
+    say('front: gave this user-info answer another subject');
+    response.writeHead(answer.status, { ...answer.headers, 'content-length': String(out.length) });
+    response.end(out);
+    return;
+  }
   response.writeHead(answer.status, answer.headers);
   response.end(answer.body);
 }

@@ -182,9 +182,18 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     ASSERT_FALSE(first.isEmpty());
 
     // The provider rotates the token, and the answer fails the client's check (its identity token's signature, its
-    // expiry): the new token is what counts now.
+    // expiry, an identity token or user info of another subject): the new token is what counts now, and nothing
+    // else of that answer.
     QString previous = first;
-    for (const QString& how : {u"signature"_s, u"expiry"_s}) {
+    const struct {
+        QString How;
+        QString Reason;
+    } spoils[] = {{u"signature"_s, {}},
+                  {u"expiry"_s, {}},
+                  {u"subject"_s, u"The identity token of the refresh belongs to another user."_s},
+                  {u"user-info"_s, u"The user info of the refresh belongs to another user."_s}};
+    for (const auto& [how, reason] : spoils) {
+        const std::optional<QString> accessToken = Await(rig.manager->GetUserAsync())->AccessToken();
         Switch(u"spoil-next-refresh"_s, {{"how", how}});
         rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
         const LogCapture log{LogLevel::Info};
@@ -192,7 +201,11 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
         // A refusal that the client handles by working on offline is no fatal error.
         EXPECT_FALSE(log.Messages(LogLevel::Error).isEmpty()) << log.Text().toStdString();
         EXPECT_TRUE(log.Messages(LogLevel::Fatal).isEmpty()) << log.Text().toStdString();
+        EXPECT_TRUE(log.Contains(reason)) << log.Text().toStdString();
         rig.WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+        const auto kept = Await(rig.manager->GetUserAsync());
+        EXPECT_EQ(kept->UserId, "ada") << how.toStdString();
+        EXPECT_EQ(kept->AccessToken(), accessToken) << how.toStdString();
         const QString rotated = StoredRefreshToken(rig);
         EXPECT_NE(rotated, previous) << how.toStdString();
 
@@ -202,7 +215,7 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
         EXPECT_NE(previous, rotated);
     }
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
-    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 4; });
+    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 8; });
     EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
     EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
     std::cout << ProviderLog().toStdString();
