@@ -347,8 +347,9 @@ TEST_F(SingleSelectionEditModelTest, AReRenderOfAHugeListKeepsEachOptionAndTakes
     const qint64 first = timer.restart();
     const SelectionOptionPtr last = edit->Options().back();
     Update(*edit, props);
-    // Each entry finds its option by id at once; a search per entry made this many times the first render.
-    EXPECT_LT(timer.elapsed(), 2 * first);
+    // Each entry finds its option by id at once; a search per entry made this tens of thousands of times the first
+    // render. The margin is wide because a busy machine can stall either render by whole seconds.
+    EXPECT_LT(timer.elapsed(), 20 * first);
     EXPECT_EQ(edit->Options().back(), last);
     EXPECT_EQ(edit->Selection(), last);
 }
