@@ -7,7 +7,8 @@
 #include "ui/edits/selection/DropdownEditController.h"
 #include "ui/edits/selection/SelectionStyleViewModels.h"
 
-#include <QElapsedTimer>
+
+#include <ctime>
 
 namespace Korvid {
 namespace {
@@ -341,15 +342,16 @@ TEST_F(SingleSelectionEditModelTest, AReRenderOfAHugeListKeepsEachOptionAndTakes
     js.Run(u"globalThis.many = Array.from({ length: 100000 }, (_, i) => ({ id: 'o' + i, caption: 'Part ' + i, "
            u"value: 'v' + i }))"_s);
     const QString props = u"({ options: many, value: 'v99999' })"_s;
-    QElapsedTimer timer;
-    timer.start();
+    // The process's processor time, not the clock's: a busy machine stalls either render by seconds, but what each
+    // render computes stays the same.
+    const std::clock_t start = std::clock();
     const auto edit = EditOf(props, true);
-    const qint64 first = timer.restart();
+    const std::clock_t first = std::clock() - start;
     const SelectionOptionPtr last = edit->Options().back();
+    const std::clock_t again = std::clock();
     Update(*edit, props);
-    // Each entry finds its option by id at once; a search per entry made this tens of thousands of times the first
-    // render. The margin is wide because a busy machine can stall either render by whole seconds.
-    EXPECT_LT(timer.elapsed(), 20 * first);
+    // Each entry finds its option by id at once; a search per entry made this many times the first render.
+    EXPECT_LT(std::clock() - again, 2 * first);
     EXPECT_EQ(edit->Options().back(), last);
     EXPECT_EQ(edit->Selection(), last);
 }
