@@ -16,6 +16,7 @@
 #include "framework/components/ComponentRepository.h"
 #include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/OwnerThread.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "platform/background/IBackgroundJobScheduler.h"
@@ -215,6 +216,18 @@ void MainApplication::OnClosed() {
             Log::LogErrorException(std::current_exception(), u"A component failed to close."_s);
         }
     }
+    // A commit under way, which a loaded device may take seconds for, ends before the database goes.
+    std::vector<Task<>> finishing;
+    for (const auto& receiver : Receivers()) {
+        try {
+            finishing.push_back(receiver->FinishClosingAsync());
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"A component failed to close."_s);
+        }
+    }
+    const Task<> finished = WhenAll(std::move(finishing));
+    if (QueuedWorkDrain::RunUntil(finished, ClosingWorkBound) && !finished.IsCompletedSuccessfully())
+        Log::LogErrorException(finished.Error(), u"A component failed to close."_s);
     // Work already queued, such as a page's query that a save has started, ends while what it uses is there.
     QueuedWorkDrain::Run(DrainingPatience);
 }

@@ -89,6 +89,7 @@ Task<> SaveTransactions::RunCommitAsync(QString id, int unfinishedWrites) {
         throw InvalidOperationException(
             Format("Save {} cannot commit while {} of its writes have not ended.", id, unfinishedWrites));
     }
+    const AsyncLockGuard pass = EnterCommit();
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     std::shared_ptr<UnitOfWork> save;
     try {
@@ -128,6 +129,20 @@ Task<> SaveTransactions::EndOfSaveAsync(QString id) {
     RequireSave(id);
     const Task<> ended = open_->Ended.GetTask();
     co_await ended;
+}
+
+AsyncLockGuard SaveTransactions::EnterCommit() {
+    thread_.Check();
+    try {
+        return commits_.Enter();
+    } catch (const OperationCanceledException&) {
+        throw OperationCanceledException(u"Nothing more is saved: the application is closing."_s);
+    }
+}
+
+Task<> SaveTransactions::CloseCommitsAsync() {
+    thread_.Check();
+    return commits_.CloseAsync();
 }
 
 void SaveTransactions::AbortOpenSave(const QString& reason) {
