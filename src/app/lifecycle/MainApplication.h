@@ -33,10 +33,10 @@ class SessionLifecycle;
 /// about launch, activation, suspension, resumption and background runs. UI thread.
 ///
 /// The end comes in one order: closing the window or SIGTERM ends the event loop; `OnClosed` tells the components,
-/// whose work in flight ends, waits for what they must not cut short (`FinishClosingAsync`, such as a commit under
-/// way), and lets the work queued on every thread run to its end; destroying this object then removes the window, lets
-/// the work that its pages queued run, and only then lets go of the components, which stops their threads. A job that
-/// still runs after that finds the container disposed (`ObjectDisposedException`).
+/// whose work in flight ends, and lets the work queued on every thread run to its end; destroying this object then
+/// removes the window, lets the work that its pages queued run, waits for what the components must not cut short
+/// (`FinishClosingAsync`, such as a commit under way), and only then lets go of the components, which stops their
+/// threads. A job that still runs after that finds the container disposed (`ObjectDisposedException`).
 class MainApplication {
 public:
     static constexpr int DesktopMinimumWidth = 476;
@@ -89,6 +89,9 @@ private:
     void ShowMainComponent();
     void FollowLink(const QString& link);
     void WatchWindow();
+    /// Waits for what the components must not have cut short by their end (`FinishClosingAsync`), such as a commit
+    /// under way, and has them refuse such work from now on.
+    void FinishClosing();
     /// After the start, each page and each synchronization.
     void TrimMemoryWhenIdle();
     /// Reports the desktop's warnings that the application is over its memory limit.
