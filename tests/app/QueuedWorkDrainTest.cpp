@@ -1,7 +1,11 @@
 #include "app/lifecycle/QueuedWorkDrain.h"
 
 #include "framework/tasks/BackgroundTaskQueue.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,24 @@ TEST(QueuedWorkDrain, GivesUpAfterItsPatienceAndNamesTheThreadThatIsStillBusy) {
     release.set_value();
     // Once it is free, the threads are idle again.
     EXPECT_TRUE(QueuedWorkDrain::Run(3000ms));
+}
+
+TEST(QueuedWorkDrain, WaitsForWorkThatEndsOnAnotherThreadAndGivesUpOnAHangOnlyAtItsBound) {
+    const LogCapture log;
+    ManualTimers timers;
+    BackgroundTaskQueue database(u"database"_s);
+    std::promise<void> release;
+    // As a commit that a loaded device takes long for: the clock moves past the bound only after it ended.
+    const Task<> commit = database.GetExecutor()->RunAsync([wait = release.get_future()] { wait.wait(); });
+    QTimer::singleShot(0, [&] { release.set_value(); });
+    EXPECT_TRUE(QueuedWorkDrain::RunUntil(commit, 10ms));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, u"had not ended"_s));
+
+    TaskCompletionSource<> never;
+    QTimer::singleShot(0, [&] { timers.Advance(30s); });
+    EXPECT_FALSE(QueuedWorkDrain::RunUntil(never.GetTask(), 30s));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"The work that closing waits for had not ended within 30000 ms"_s))
+        << log.Text().toStdString();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "framework/components/ComponentRepository.h"
 #include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/OwnerThread.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "platform/background/IBackgroundJobScheduler.h"
@@ -88,10 +89,27 @@ MainApplication::~MainApplication() {
     application_.reset();
     mainComponent_.reset();
     QueuedWorkDrain::Run(DrainingPatience);
+    FinishClosing();
     scheduler_.reset();
     // From here on a job that still runs and resolves a component fails instead of building it afresh.
     container_->Repository().Close();
     container_->Dispose();
+}
+
+void MainApplication::FinishClosing() {
+    // Saves that the close itself started, such as the edit in focus committing what was typed, have had the drains;
+    // a commit still under way, which a loaded device may take seconds for, ends before the database goes.
+    std::vector<Task<>> finishing;
+    for (const auto& receiver : Receivers()) {
+        try {
+            finishing.push_back(receiver->FinishClosingAsync());
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"A component failed to close."_s);
+        }
+    }
+    const Task<> finished = WhenAll(std::move(finishing));
+    if (QueuedWorkDrain::RunUntil(finished, ClosingWorkBound) && !finished.IsCompletedSuccessfully())
+        Log::LogErrorException(finished.Error(), u"A component failed to close."_s);
 }
 
 void MainApplication::FinishPostedWork() {

@@ -34,8 +34,9 @@ class SessionLifecycle;
 ///
 /// The end comes in one order: closing the window or SIGTERM ends the event loop; `OnClosed` tells the components,
 /// whose work in flight ends, and lets the work queued on every thread run to its end; destroying this object then
-/// removes the window, lets the work that its pages queued run, and only then lets go of the components, which stops
-/// their threads. A job that still runs after that finds the container disposed (`ObjectDisposedException`).
+/// removes the window, lets the work that its pages queued run, waits for what the components must not cut short
+/// (`FinishClosingAsync`, such as a commit under way), and only then lets go of the components, which stops their
+/// threads. A job that still runs after that finds the container disposed (`ObjectDisposedException`).
 class MainApplication {
 public:
     static constexpr int DesktopMinimumWidth = 476;
@@ -49,6 +50,9 @@ public:
     /// How long each step of the end waits for the threads' queued work: long enough for a page's query over a day's
     /// records, short enough that a close never seems to hang.
     static constexpr std::chrono::milliseconds DrainingPatience{3000};
+    /// How long the close waits at most for the work that it must not cut short, such as a save's commit, which is
+    /// ordered by its end and not by this: only against a hang, well within what a session's end gives a process.
+    static constexpr std::chrono::milliseconds ClosingWorkBound{30000};
 
     /// Lets the work in flight end after the event loop has stopped, such as a transition or a cancelled wait on the
     /// UI thread, which would otherwise wait for good and keep what it holds. The window is gone by then.
@@ -85,6 +89,9 @@ private:
     void ShowMainComponent();
     void FollowLink(const QString& link);
     void WatchWindow();
+    /// Waits for what the components must not have cut short by their end (`FinishClosingAsync`), such as a commit
+    /// under way, and has them refuse such work from now on.
+    void FinishClosing();
     /// After the start, each page and each synchronization.
     void TrimMemoryWhenIdle();
     /// Reports the desktop's warnings that the application is over its memory limit.

@@ -2,9 +2,9 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/BackgroundTaskQueue.h"
+#include "framework/tasks/Timers.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
 #include <QThreadPool>
@@ -92,8 +92,7 @@ bool IsQuiet(const Readings& before, const Readings& after) {
 } // namespace
 
 bool QueuedWorkDrain::Run(std::chrono::milliseconds patience) {
-    QElapsedTimer watch;
-    watch.start();
+    const Timers::TimePoint start = SteadyNow();
     std::optional<Readings> last;
     for (int quietRounds = 0; quietRounds < QuietRoundsNeeded;) {
         const std::vector<Barrier> barriers = PostBarriers();
@@ -102,7 +101,7 @@ bool QueuedWorkDrain::Run(std::chrono::milliseconds patience) {
             const QStringList busy = Busy(barriers);
             if (busy.isEmpty())
                 break;
-            if (watch.hasExpired(patience.count())) {
+            if (SteadyNow() - start >= patience) {
                 Log::LogWarn("Work queued on the threads had not ended within {} ms of closing: {}", patience.count(),
                              busy.join(u", "_s));
                 return false;
@@ -115,6 +114,20 @@ bool QueuedWorkDrain::Run(std::chrono::milliseconds patience) {
         last = std::move(readings);
     }
     return true;
+}
+
+bool QueuedWorkDrain::RunUntil(const Task<>& work, std::chrono::milliseconds bound) {
+    const Timers::TimePoint start = SteadyNow();
+    for (;;) {
+        RunUiWork();
+        if (work.IsCompleted())
+            return true;
+        if (SteadyNow() - start >= bound) {
+            Log::LogError("The work that closing waits for had not ended within {} ms", bound.count());
+            return false;
+        }
+        QThread::usleep(200);
+    }
 }
 
 } // namespace Korvid

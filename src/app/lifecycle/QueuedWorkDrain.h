@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/Task.h"
+
 #include <chrono>
 
 namespace Korvid {
@@ -15,6 +17,9 @@ public:
     /// `patience` has passed; whether the threads were found idle. Work that reaches a thread by other means than its
     /// executor, such as a queued signal, is not counted, and may still run later and find the components gone.
     static bool Run(std::chrono::milliseconds patience);
+    /// Lets the threads run, as `Run` does, until `work` has completed, or at most `bound`, which only guards against
+    /// a hang and is logged as an error when reached; whether `work` completed. Both measure time on `SteadyNow`.
+    static bool RunUntil(const Task<>& work, std::chrono::milliseconds bound);
 };
 
 } // namespace Korvid

@@ -71,6 +71,10 @@ Task<QString> DataManager::StartTransientContextAsync(QString transientSessionId
     return RunAsync([=](DataServices& data) { return data.Contexts.StartAsync(transientSessionIdFromCustomizing); });
 }
 
+Task<> DataManager::FinishClosingAsync() {
+    return RunAsync([](DataServices& data) { return data.Saves.CloseCommitsAsync(); });
+}
+
 Task<> DataManager::CommitTransientContextAsync(QString id) {
     return RunAsync([=](DataServices& data) { return data.Contexts.CommitAsync(id); });
 }

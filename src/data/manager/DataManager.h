@@ -45,6 +45,8 @@ public:
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
     void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
+    /// Once every commit of a save or an editing session that had begun has ended; later ones are refused.
+    Task<> FinishClosingAsync() override;
 
 private:
     /// Queues `work(DataServices&)` for the script thread.

@@ -88,6 +88,7 @@ Task<> SaveTransactions::CommitSaveAsync(QString id) {
 }
 
 Task<> SaveTransactions::RunCommitAsync(QString id, int unfinishedWrites) {
+    AsyncLockGuard pass;
     AsyncLockGuard gate;
     std::shared_ptr<UnitOfWork> save;
     try {
@@ -96,6 +97,7 @@ Task<> SaveTransactions::RunCommitAsync(QString id, int unfinishedWrites) {
             throw InvalidOperationException(
                 Format("Save {} cannot commit while {} of its writes have not ended.", id, unfinishedWrites));
         }
+        pass = EnterCommit();
         gate = co_await dataApiGate_.WriterLockAsync();
         save = RequireSave(id);
         co_await FinishBlockAsync(save);
@@ -134,6 +136,20 @@ Task<> SaveTransactions::EndOfSaveAsync(QString id) {
     RequireSave(id);
     const Task<> ended = open_->Ended.GetTask();
     co_await ended;
+}
+
+AsyncLockGuard SaveTransactions::EnterCommit() {
+    thread_.Check();
+    try {
+        return commits_.Enter();
+    } catch (const OperationCanceledException&) {
+        throw OperationCanceledException(u"Nothing more is saved: the application is closing."_s);
+    }
+}
+
+Task<> SaveTransactions::CloseCommitsAsync() {
+    thread_.Check();
+    return commits_.CloseAsync();
 }
 
 void SaveTransactions::AbortOpenSave(const QString& reason) {

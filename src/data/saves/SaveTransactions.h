@@ -7,6 +7,7 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "framework/tasks/Timers.h"
+#include "framework/tasks/WorkFence.h"
 
 namespace Korvid {
 
@@ -54,6 +55,13 @@ public:
     /// Rolls back the open save, if there is one, on behalf of its script.
     void AbortOpenSave(const QString& reason);
 
+    /// A pass for a commit of a save or an editing session, held until the commit has ended. Throws
+    /// `OperationCanceledException` once the application has begun to close.
+    AsyncLockGuard EnterCommit();
+    /// Completes once every commit that had begun has ended, and refuses all later ones: the database must not go
+    /// while one is under way, however long a loaded device takes for it.
+    Task<> CloseCommitsAsync();
+
 private:
     struct OpenSave {
         std::shared_ptr<UnitOfWork> Unit;
@@ -95,6 +103,7 @@ private:
     /// The save that was last rolled back on behalf of its script, and why: what its script still calls fails with
     /// that.
     std::optional<std::pair<QString, QString>> aborted_;
+    WorkFence commits_;
     ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 

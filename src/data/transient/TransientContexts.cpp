@@ -20,6 +20,7 @@ Task<> TransientContexts::CommitAsync(QString id) {
     const auto pause = co_await TryPauseSavesAsync();
     if (!pause)
         throw InvalidOperationException(u"A transient context cannot be committed while a save is still open."_s);
+    const AsyncLockGuard pass = saves_.EnterCommit();
     co_await states_.CommitTransientContextAsync(id);
 }
 

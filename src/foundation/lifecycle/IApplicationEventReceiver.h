@@ -21,6 +21,9 @@ public:
     virtual void NotifyApplicationPaused() {}
     virtual void NotifyApplicationDestroyed() {}
     virtual void NotifyApplicationClosed() {}
+    /// Asked after `NotifyApplicationClosed`: completes once the work that the close must not cut short, such as a
+    /// commit under way, has ended, and refuses such work that comes later. The components go only after that.
+    virtual Task<> FinishClosingAsync() { co_return; }
     /// Once after initialization, and whenever the application comes back from a pause.
     virtual void NotifyApplicationResumed() {}
     /// Background work is about to run.

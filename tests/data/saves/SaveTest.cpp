@@ -1,13 +1,25 @@
 #include "data/saves/SaveTransactions.h"
 #include "data/transient/TransientContexts.h"
+#include "framework/tasks/BackgroundTaskQueue.h"
 #include "support/core/ExpectThrows.h"
 #include "support/data/EditingTest.h"
 #include "support/logging/LogCapture.h"
+
+#include <future>
 
 namespace Korvid {
 namespace {
 
 using SaveTest = EditingTest;
+
+/// Keeps the database thread busy until `release` is set, as a loaded device may keep it.
+Task<> HoldDatabaseThread(std::shared_future<void> release) {
+    for (const auto& queue : BackgroundTaskQueue::RunningQueues()) {
+        if (queue.Name == u"database"_s)
+            return queue.Executor->RunAsync([release] { release.wait(); });
+    }
+    throw InvalidOperationException(u"No database thread runs."_s);
+}
 
 TEST_F(SaveTest, ACommitQueuesALockedBlockForEachRootAndIsSeenByTheVeryNextQuery) {
     EXPECT_EQ(data.Js.Run(Format("await all('Order'); await data.saveAsync(async api => {{ {} }});"
@@ -409,6 +421,31 @@ TEST(SaveQueueTest, ABusinessObjectWithAnUnderscoreInItsNameIsQueuedLikeAnyOther
     data.Insert("Van", "v1");
     data.Save("await api.updateAsync(await load('Van__c', 'v1'), { Plate: 'A 1' })");
     EXPECT_EQ(data.QueuedRoots(), QStringList{"Van__c v1"});
+}
+
+TEST_F(SaveTest, TheCloseWaitsForACommitUnderWayHoweverLongItTakesAndRefusesLaterOnes) {
+    BeginSave(SetSubject("Drip"));
+    std::promise<void> release;
+    const Task<> held = HoldDatabaseThread(release.get_future().share());
+    // The function ends and the save asks to commit, which waits for the database.
+    data.Js.Run("proceed(); return 0");
+
+    const Task<> closing = data->FinishClosingAsync();
+    timers.Advance(1min);
+    data.Settle();
+    EXPECT_FALSE(closing.IsCompleted()) << "The close must not go on while a commit is under way.";
+
+    release.set_value();
+    Await(held);
+    Await(closing);
+    EXPECT_EQ(data.Js.Run("return await outcome").AsString(), "committed");
+    EXPECT_EQ(StoredSubject(), "Drip");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+
+    EXPECT_THAT(data.ErrorOfSave(SetSubject("Late")).toStdString(),
+                testing::HasSubstr("Nothing more is saved: the application is closing."));
+    EXPECT_EQ(StoredSubject(), "Drip");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
 } // namespace
