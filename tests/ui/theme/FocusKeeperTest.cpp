@@ -14,29 +14,6 @@
 namespace Korvid {
 namespace {
 
-/// Where the focus went, by the automation id of each item, in order: the bridge sends assistive tools a focus event
-/// for each item that gets the active focus and has an accessible interface, which the test platform has no bridge to
-/// send.
-class FocusEvents {
-public:
-    explicit FocusEvents(QQuickWindow& window) {
-        connection_ = QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, [this, &window] {
-            QQuickItem* const item = window.activeFocusItem();
-            if (item && item != window.contentItem() && QAccessible::queryAccessibleInterface(item))
-                heard_.append(item->objectName());
-        });
-    }
-    ~FocusEvents() { QObject::disconnect(connection_); }
-    FocusEvents(const FocusEvents&) = delete;
-    FocusEvents& operator=(const FocusEvents&) = delete;
-
-    QStringList Heard() const { return heard_; }
-
-private:
-    QStringList heard_;
-    QMetaObject::Connection connection_;
-};
-
 /// A list of orders and an order beside it, as the shell shows two pages: each is a FocusArea while it shows. The list
 /// scrolls; the order has a button that goes once pressed, a note with its toolbar, a suggestion under the note, a
 /// menu and a message bar, each of which takes the focus and then goes.
@@ -366,23 +343,6 @@ TEST_F(FocusKeeperTest, ADialogThatFadesInAfterItsInputTookTheFocusLeavesItThere
     window.Type(u"p"_s);
     EXPECT_EQ(window.TextOf(u"searchDialogBox"_s), u"pump"_s);
     ExpectFocusOn(u"searchDialogBox"_s);
-}
-
-// A popup page that opens the next page closes as that one comes, as the information page does for its privacy
-// policy: the focus waits for the page that comes and is announced once, there, and never on the page beside them.
-TEST_F(FocusKeeperTest, AFocusThatFallsWhileAPageComesGoesOnceToThatPage) {
-    ExpectFocusOn(u"card0"_s);
-    Set("orderShown", true);
-    Focus(u"add"_s);
-    const FocusEvents events(window.Window());
-    root->setProperty("searchShown", true);
-    root->setProperty("searchOpacity", 0.5);
-    Set("orderShown", false);
-    DrawFrames(3);
-    root->setProperty("searchOpacity", 1.0);
-    ExpectFocusOn(u"focusRest"_s);
-    DrawFrames(3);
-    EXPECT_EQ(events.Heard(), QStringList{u"focusRest"_s});
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

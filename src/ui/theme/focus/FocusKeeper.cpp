@@ -91,20 +91,6 @@ bool IsPageFrame(const QQuickItem* item) {
     return item->property("isPageFrame").toBool();
 }
 
-/// A page that has begun to come and has not yet shown, as one that slides or fades in over the page that opened it:
-/// the focus that falls meanwhile waits for it. Pages do not nest, so the search ends at each page.
-QQuickItem* ComingArea(QQuickItem* item) {
-    if (!item->isVisible() || !item->isEnabled())
-        return nullptr;
-    if (const auto* const area = qobject_cast<const FocusArea*>(qmlAttachedPropertiesObject<FocusArea>(item, false)))
-        return area->ShownOrder() == 0 && !area->IsShown() ? item : nullptr;
-    for (QQuickItem* const child : item->childItems()) {
-        if (QQuickItem* const coming = ComingArea(child))
-            return coming;
-    }
-    return nullptr;
-}
-
 /// Asks every scroll view around the item (an `AppScrollView`, which has `reveal`), the innermost first, to bring it
 /// into view.
 void Reveal(QQuickItem* item) {
@@ -251,11 +237,6 @@ void FocusKeeper::Recover(bool fadedOut) {
         return;
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
     OverlayView* const dialog = DialogOf(window_);
-    // A page on its way gets it as it comes: given to the page beside or beneath it meanwhile, the focus would be
-    // announced twice, first on a page that the user is leaving.
-    isRecoveryDeferred_ = !fadedOut && !dialog && ComingArea(window_.contentItem());
-    if (isRecoveryDeferred_)
-        return;
     QQuickItem* const area = dialog ? dialog : NewestArea();
     if (QQuickItem* const earlier = FromHistory(area)) {
         Give(earlier);
@@ -299,11 +280,6 @@ void FocusKeeper::Retry() {
         }
     } else {
         fadedFocus_ = nullptr;
-    }
-    // The page that the focus waited for went without showing.
-    if (isRecoveryDeferred_ && !ComingArea(window_.contentItem())) {
-        isRecoveryDeferred_ = false;
-        Recover();
     }
     // In the background the window's items have no active focus; a page waits for its controls until it is back.
     if (!pending_ || UserFocus::IsAway(window_))

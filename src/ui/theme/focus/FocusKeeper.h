@@ -23,8 +23,7 @@ class KeyboardUse;
 ///   (`isPageFrame: true`: its way out, the assistant), else its first input, else the first of those.
 /// - Where the focus falls to nothing (its item went or hid, a popup closed, a toolbar's button was pressed away) or
 ///   lies on a screen that has faded out, it goes to the item that had it before, if that is still there, else to the
-///   first Tab stop of the open dialog or of the newest page. While a page is on its way, the focus that falls waits
-///   for that page, so that the transition is announced once. A page whose controls have not come yet gets them as they
+///   first Tab stop of the open dialog or of the newest page. A page whose controls have not come yet gets them as they
 ///   come, and one that gave the focus away before it began to show keeps it until it fades in.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
@@ -96,8 +95,6 @@ private:
     /// Tells a press from the one after it.
     quint64 presses_ = 0;
     bool isRecoveryQueued_ = false;
-    /// The focus fell to nothing while a page was coming, and waits for it.
-    bool isRecoveryDeferred_ = false;
     const ThreadAffinity thread_;
 };
 
