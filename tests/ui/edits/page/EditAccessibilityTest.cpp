@@ -113,6 +113,7 @@ TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFo
     ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
     window.Click(Part(u"singleSelectionEdit:fault"_s, u"selectedOptionCaption"_s));
     QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
+    EXPECT_EQ(Node(window.Find(u"dropdownPanel"_s))->text(QAccessible::Name), u"Fault"_s) << "named after its edit";
     QQuickItem* row = window.Find(u"f8"_s, list);
     const auto reached = SpyOnAccessibleState(row, "focused");
     ASSERT_TRUE(reached);
