@@ -32,6 +32,7 @@ protected:
                     objectName: "openMenu"; x: 200; y: 60
                     primaryImageSource: Icon.More; size: Device.Icon24; svgPadding: 8; isBackgroundCircular: true
                     svgFillColor: Theme.Neutral_Intensity600; tapCommand: page.open
+                    description: "More of Work order 4711"
                 }
             })",
                        {{"open", QVariant::fromValue(open_.get())}});

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 namespace Korvid {
 
 REGISTER_VIEW(WorkOrderCard, "Tambrel.Samples", "NoteView");
@@ -163,6 +165,29 @@ TEST_F(ContextMenuTest, TheKeyboardReachesTheEntriesAndAScreenReaderNamesThem) {
     EXPECT_EQ(taps, QStringList{"call"});
 }
 
+/// The names of the menus that a screen reader finds in the window, each level once.
+QStringList MenuNames(TestWindow& window) {
+    QStringList names;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::PopupMenu && !node->state().invisible)
+            names.append(node->text(QAccessible::Name));
+        for (int index = 0; index < node->childCount(); ++index)
+            walk(node->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window.Window()));
+    names.removeDuplicates();
+    return names;
+}
+
+// Several menus open in a day: each is named after the button or the row that opened it.
+TEST_F(ContextMenuTest, EachLevelIsNamedAfterWhatOpenedIt) {
+    OpenMenu();
+    EXPECT_EQ(MenuNames(window), QStringList{u"More of Work order 4711"_s});
+    window.Click("move");
+    WaitUntil([&] { return window.IsShown("north"); });
+    EXPECT_EQ(MenuNames(window), QStringList({u"More of Work order 4711"_s, u"Move to"_s}));
+}
+
 /// The entry whose row holds the focus.
 QString FocusedEntry(TestWindow& window) {
     const QQuickItem* focused = window.Window().activeFocusItem();
@@ -261,6 +286,7 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     EXPECT_NEAR(window.BoundsOf("closeButton").width(), 390 - 32, 1);
     EXPECT_EQ(window.BoundsOf("closeButton").height(), 48);
     EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
+    EXPECT_EQ(MenuNames(window), QStringList{u"More of Work order 4711"_s});
     EXPECT_FALSE(window.IsShown("actionButton"));
     EXPECT_LT(sheet.top(), 800 - 5 * 50);
     window.SaveScreenshot("menus/sheet-light");
@@ -271,6 +297,7 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     window.WaitUntilGone("call");
     WaitForMenu();
     EXPECT_EQ(window.TextOf("popupMenu:id"), "subMenu");
+    EXPECT_EQ(MenuNames(window), QStringList{u"Move to"_s});
     window.Click("south");
     window.WaitUntilGone("popupMenu");
     WaitUntil([&] { return !taps.isEmpty(); });

@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>Probíhá</translation></message>
     <message id="Accessible_WizardStep"><translation>Krok {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Přihlašovací stránka</translation></message>
+    <message id="Accessible_MoreOf"><translation>Více pro {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>In Arbeit</translation></message>
     <message id="Accessible_WizardStep"><translation>Schritt {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Anmeldeseite</translation></message>
+    <message id="Accessible_MoreOf"><translation>Mehr zu {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

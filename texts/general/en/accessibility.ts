@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>In progress</translation></message>
     <message id="Accessible_WizardStep"><translation>Step {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Sign-in page</translation></message>
+    <message id="Accessible_MoreOf"><translation>More of {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

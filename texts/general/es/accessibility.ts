@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>En curso</translation></message>
     <message id="Accessible_WizardStep"><translation>Paso {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Página de inicio de sesión</translation></message>
+    <message id="Accessible_MoreOf"><translation>Más de {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>En cours</translation></message>
     <message id="Accessible_WizardStep"><translation>Étape {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Page de connexion</translation></message>
+    <message id="Accessible_MoreOf"><translation>Plus pour {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

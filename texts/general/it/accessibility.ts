@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>In corso</translation></message>
     <message id="Accessible_WizardStep"><translation>Passaggio {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Pagina di accesso</translation></message>
+    <message id="Accessible_MoreOf"><translation>Altro per {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>処理中</translation></message>
     <message id="Accessible_WizardStep"><translation>ステップ {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>サインインページ</translation></message>
+    <message id="Accessible_MoreOf"><translation>{0} のその他</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}：{1}</translation></message>
 </context>
 </TS>

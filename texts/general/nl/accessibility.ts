@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>Bezig</translation></message>
     <message id="Accessible_WizardStep"><translation>Stap {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Aanmeldpagina</translation></message>
+    <message id="Accessible_MoreOf"><translation>Meer voor {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>Pågår</translation></message>
     <message id="Accessible_WizardStep"><translation>Steg {0}</translation></message>
     <message id="Accessible_SignInPage"><translation>Inloggningssida</translation></message>
+    <message id="Accessible_MoreOf"><translation>Mer för {0}</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}: {1}</translation></message>
 </context>
 </TS>

@@ -32,5 +32,7 @@
     <message id="Accessible_InProgress"><translation>进行中</translation></message>
     <message id="Accessible_WizardStep"><translation>第 {0} 步</translation></message>
     <message id="Accessible_SignInPage"><translation>登录页面</translation></message>
+    <message id="Accessible_MoreOf"><translation>{0} 的更多选项</translation></message>
+    <message id="Accessible_StateOf"><translation>{0}：{1}</translation></message>
 </context>
 </TS>

@@ -22,7 +22,7 @@ DropdownMenuContainerLayout {
         color: Theme.General_IntensityWhiteX1
         border.color: Theme.General_IntensityOutline // A shadow hardly shows on a dark page.
         Accessible.role: Accessible.PopupMenu
-        Accessible.name: Texts.general("Accessible_Menu")
+        Accessible.name: root.viewModel.AccessibleName
 
         Shadow { elevation: 8; radius: 8 }
         InputBarrier {}

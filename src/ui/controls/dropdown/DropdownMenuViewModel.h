@@ -18,12 +18,15 @@ class DropdownMenuViewModel : public ObservableObject, public IDropdownMenu, pub
     QML_UNCREATABLE("")
     STORED_OBJECT(ObservableObject, Content)
     VIEW_PROPERTY(QQuickItem*, Anchor, Anchor, CONSTANT)
+    /// What a screen reader calls the list: the name of the control that it drops from, else "Menu".
+    VIEW_PROPERTY(QString, AccessibleName, AccessibleName, CONSTANT)
 
 public:
     DropdownMenuViewModel(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                           DropdownClosingCallback closingCallback);
 
     QQuickItem* Anchor() const { return anchor_; }
+    QString AccessibleName() const { return accessibleName_; }
 
     Task<> ShowAsync();
     Task<> CloseAsync() override;
@@ -35,6 +38,7 @@ public:
 
 private:
     QPointer<QQuickItem> anchor_;
+    QString accessibleName_;
     DropdownClosingCallback closingCallback_;
     bool isClosed_ = false;
     Subscription navigationStarted_;

@@ -51,6 +51,7 @@ Column {
             anchors.bottomMargin: Spacing.Gap8
             visible: !root.hasTitle
             viewModel: root.viewModel
+            fileName: root.viewModel.Title?.Caption.Text ?? ""
         }
     }
 
@@ -81,6 +82,7 @@ Column {
             x: parent.width - width
             anchors.verticalCenter: parent.verticalCenter
             viewModel: root.viewModel
+            fileName: root.viewModel.Title?.Caption.Text ?? ""
         }
     }
 

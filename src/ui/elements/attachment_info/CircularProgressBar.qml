@@ -9,6 +9,8 @@ Item {
     id: root
 
     required property AttachmentInfoElementViewModel viewModel
+    // The file's name, which the state says beside the other files' states.
+    property string fileName
 
     implicitWidth: Device.Icon24.width + 12
     implicitHeight: Device.Icon24.height + 12
@@ -23,7 +25,8 @@ Item {
         layout: LayoutMode.CaptionNotShown
         primaryImageSource: root.viewModel.StatusIcon
         // The caption is a technical name that is never shown; a screen reader says the state in words.
-        description: root.viewModel.StatusDescription
+        description: root.fileName ? Texts.general("Accessible_StateOf", root.fileName, root.viewModel.StatusDescription)
+                                   : root.viewModel.StatusDescription
         svgFillColor: Theme.Color(root.viewModel.IconFill)
         backgroundColor: Theme.Color(root.viewModel.IconBackground)
         svgHoverColor: Theme.Color(root.viewModel.IconHover)

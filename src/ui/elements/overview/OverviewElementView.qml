@@ -35,7 +35,8 @@ Item {
         padding: Spacing.Gap15
         visible: root.viewModel.IsMenuButtonVisible
         primaryImageSource: Icon.More
-        description: Texts.general("More")
+        description: root.viewModel.Title1 ? Texts.general("Accessible_MoreOf", root.viewModel.Title1)
+                                           : Texts.general("More")
         tapCommand: root.viewModel.OpenMenuCommand
     }
 

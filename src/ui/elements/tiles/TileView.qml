@@ -114,7 +114,9 @@ DocumentCardView {
             svgFillColor: Theme.Neutral_Intensity600
             svgHoverColor: Theme.Neutral_Intensity200
             svgTappedColor: Theme.Neutral_Intensity300
-            description: Texts.general("More")
+            // Beside the other files' buttons: it says of which file.
+            description: root.viewModel.Caption ? Texts.general("Accessible_MoreOf", root.viewModel.Caption)
+                                                : Texts.general("More")
             tapCommand: root.viewModel.OpenMenuCommand
             Tracking.track: true
         }

@@ -9,6 +9,8 @@ Item {
 
     required property NavigationMenuItemViewModel viewModel
     property int menuAnchorKind
+    // What the sub-menu that the row opens is called.
+    readonly property string menuName: root.viewModel.Caption.Text
     property real leftPadding
     // How far the divider and the button reach past the row's end, over the menu's padding.
     property real buttonOverhang

@@ -8,6 +8,8 @@ Item {
     id: root
 
     required property PopupMenuItemViewModel viewModel
+    // What the sub-menu that the row opens is called: the row itself stands aside.
+    readonly property string menuName: button.Accessible.name
     readonly property int menuAnchorKind: MenuAnchorKind.SubMenuAnchor
 
     objectName: viewModel.Id

@@ -10,6 +10,8 @@ Item {
 
     required property PopupMenuItemViewModel viewModel
     // Tells a menu that this row opened it.
+    // What the sub-menu that the row opens is called: the row itself stands aside.
+    readonly property string menuName: button.Accessible.name
     readonly property int menuAnchorKind: MenuAnchorKind.ListItem
 
     objectName: viewModel.Id

@@ -31,6 +31,9 @@ struct MenuAnchor {
     MenuAnchorKind Kind = MenuAnchorKind::View;
     /// The item's automation id.
     QString Id;
+    /// What a screen reader calls the item, and so the menu that it opens, as a menu button names its menu: its
+    /// `menuName`, else its accessible name.
+    QString Name;
 };
 
 } // namespace Korvid

@@ -129,17 +129,25 @@ std::shared_ptr<PopupMenuViewModelBase> GetMenuViewModel(bool isMoreMenu, MenuIt
                                                          const MenuAnchor& anchor) {
     const QString automationId =
         anchor.Kind == MenuAnchorKind::ListItem ? SubMenuAutomationId : FirstLevelMenuAutomationId;
-    if (IsLargeScreen()) {
-        if (isMoreMenu)
-            return Make<MoreMenuSpaciousViewModel>(automationId, std::move(items));
-        return Make<PopupMenuContextViewModel>(automationId, std::move(items), std::move(preferredPositionings),
-                                               anchor);
-    }
-    MenuElement element = getElement();
-    auto close = closeCommand();
-    return Make<PopupMenuMobileViewModel>(automationId, isMoreMenu, std::move(items), std::move(close),
-                                          std::move(element.ViewModel), std::move(element.ActionButtonText),
-                                          std::move(element.ActionButtonCommand));
+    const std::shared_ptr<PopupMenuViewModelBase> menu = [&]() -> std::shared_ptr<PopupMenuViewModelBase> {
+        if (IsLargeScreen()) {
+            if (isMoreMenu)
+                return Make<MoreMenuSpaciousViewModel>(automationId, std::move(items));
+            return Make<PopupMenuContextViewModel>(automationId, std::move(items), std::move(preferredPositionings),
+                                                   anchor);
+        }
+        MenuElement element = getElement();
+        auto close = closeCommand();
+        return Make<PopupMenuMobileViewModel>(automationId, isMoreMenu, std::move(items), std::move(close),
+                                              std::move(element.ViewModel), std::move(element.ActionButtonText),
+                                              std::move(element.ActionButtonCommand));
+    }();
+    // Several menus may open in a day: each is named after what opened it. The main menu's opens from no item.
+    if (!anchor.Name.isEmpty())
+        menu->SetAccessibleName(anchor.Name);
+    else
+        menu->SetAccessibleName(Texts::General(isMoreMenu ? u"More"_s : u"Accessible_Menu"_s));
+    return menu;
 }
 
 } // namespace Korvid::PopupMenuUtility

@@ -10,6 +10,8 @@ Rectangle {
 
     property ObjectListModel items
     property real bottomPadding
+    // What a screen reader calls this level: the name of what opened it.
+    property string name
     // Runs for the mouse's back button, which the rows leave alone.
     signal backClicked
 
@@ -28,7 +30,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.General_IntensityOutline // a shadow hardly shows on a dark page
     Accessible.role: Accessible.PopupMenu
-    Accessible.name: Texts.general("Accessible_Menu")
+    Accessible.name: root.name
 
     Shadow { elevation: 8; radius: 8 }
 

@@ -14,7 +14,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
-    Accessible.name: Texts.general("Accessible_Menu")
+    Accessible.name: root.menu.AccessibleName
     arrowsMoveFocus: true
     animation: PopupAnimation.MoveFromLeft
 
@@ -28,7 +28,7 @@ PopupView {
         radius: 7
         color: Theme.Neutral_IntensityX900 // dark in both themes, like the main menu beside it
         Accessible.role: Accessible.PopupMenu
-        Accessible.name: Texts.general("Accessible_Menu")
+        Accessible.name: root.menu.AccessibleName
 
         // Only the corner at the top right is round.
         Rectangle {

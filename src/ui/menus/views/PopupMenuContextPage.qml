@@ -12,7 +12,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
-    Accessible.name: Texts.general("Accessible_Menu")
+    Accessible.name: root.menu.AccessibleName
     arrowsMoveFocus: true
     animation: PopupAnimation.None
     backgroundInputTransparent: true
@@ -30,6 +30,7 @@ PopupView {
         onCloseRequested: root.viewModel.OnMenuContainerCloseRequested(true, false)
 
         MenuCard {
+            name: root.menu.AccessibleName
             items: root.menu.MenuItems
             bottomPadding: Spacing.Gap8
             onBackClicked: root.viewModel.HandleBackButton()
@@ -47,6 +48,7 @@ PopupView {
         onCloseRequested: point => root.viewModel.OnMenuContainerCloseRequested(false, firstLevel.IsInMenu(point))
 
         MenuCard {
+            name: root.menu.SecondAccessibleName
             items: root.menu.SecondMenuItems
             onBackClicked: root.viewModel.HandleBackButton()
         }

@@ -19,6 +19,8 @@ class PopupMenuContextViewModel : public PopupMenuViewModelBase {
     STORED_VALUE(MenuAnchor, SecondAnchor)
     /// Where the second level lies: beside its anchor, or where it was when a row of its own replaced it.
     STORED_PROPERTY(QRectF, SecondAnchorBounds)
+    /// The second level is named after its row.
+    DERIVED_PROPERTY(QString, SecondAccessibleName, SecondAnchor().Name)
 
 public:
     PopupMenuContextViewModel(QString automationId, MenuItemViewModels items, QList<MenuPositioning> positionings,

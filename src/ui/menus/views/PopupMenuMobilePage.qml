@@ -16,7 +16,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
-    Accessible.name: Texts.general("Accessible_Menu")
+    Accessible.name: root.menu.AccessibleName
     arrowsMoveFocus: true
     animation: PopupAnimation.MoveFromBottom
 
@@ -35,7 +35,7 @@ PopupView {
         radius: cornerRadius
         color: Theme.Color(root.menu.MenuBackgroundColor)
         Accessible.role: Accessible.PopupMenu
-        Accessible.name: Texts.general("Accessible_Menu")
+        Accessible.name: root.menu.AccessibleName
 
         // Tells the level of the menu to automation.
         Text {

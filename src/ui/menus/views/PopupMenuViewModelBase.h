@@ -20,6 +20,8 @@ class PopupMenuViewModelBase : public ObservableObject {
     STORED_VALUE(MenuItemViewModels, SecondMenuItemList)
     DERIVED_LIST(PopupMenuItemViewModelBase, SecondMenuItems, SecondMenuItemList())
     STORED_PROPERTY(bool, IsSubMenuVisible)
+    /// What a screen reader calls the menu: the name of what opened it, as "More of Order 4711", else "Menu".
+    STORED_PROPERTY(QString, AccessibleName)
 
 public:
     QString MenuAutomationId() const { return automationId_; }

@@ -2,6 +2,9 @@
 
 #include "foundation/services/Service.h"
 #include "navigation/IEditService.h"
+#include "ui/theme/focus/FocusKeeper.h"
+
+#include <QQuickItem>
 
 namespace Korvid {
 
@@ -9,6 +12,17 @@ void FocusedEdit::DoneImpl() const {
     thread_.Check();
     if (Service::EditService.IsSet())
         Service::EditService->DoneButtonClicked();
+}
+
+bool FocusedEdit::LeaveImpl(QQuickItem* input) const {
+    thread_.Check();
+    if (!input || !input->hasActiveFocus())
+        return false;
+    if (FocusKeeper* const keeper = FocusKeeper::Of(input->window()))
+        keeper->Rest(*input);
+    else
+        input->setFocus(false, Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace Korvid

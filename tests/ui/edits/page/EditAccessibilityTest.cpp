@@ -1,6 +1,7 @@
 #include "support/ui/AccessibleStates.h"
 #include "support/ui/ColorContrast.h"
 #include "ui/edits/page/EditPageTest.h"
+#include "ui/theme/application/AppWindow.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -11,7 +12,7 @@ namespace Korvid {
 namespace {
 
 /// A form as a screen reader meets it when it opens again: an outcome and a follow-up chosen earlier, a street too
-/// short to be valid once its last letter goes, a read-only serial number and a dropdown of nine faults.
+/// short to be valid once its last letter goes, a read-only serial number, a dropdown of nine faults and a note.
 constexpr char FormGenerator[] = R"((async () => ({
     type: 'editForm', props: { id: 'form' },
     children: [
@@ -21,11 +22,12 @@ constexpr char FormGenerator[] = R"((async () => ({
         { type: 'singleSelectionEdit', id: 'followUp', props: { caption: 'Follow-up', isEmptySelectionAllowed: true,
           value: 'call', options: ['Call', 'Visit', 'Quote', 'Parts', 'Invoice', 'Training', 'Check', 'Nothing']
             .map(c => ({ id: c.toLowerCase(), caption: c, value: c.toLowerCase() })) } },
-        { type: 'textEdit', id: 'street', props: { caption: 'Street', value: 'Elm',
+        { type: 'textEdit', id: 'street', props: { caption: 'Street', value: 'Elm', valueCommitted: record,
           validateInput: value => value.length >= 3 ? { result: 'valid' } : { result: 'invalid', message: 'Too short' } } },
         { type: 'textEdit', id: 'serial', props: { caption: 'Serial number', value: 'SN-4411', readOnly: true } },
         { type: 'singleSelectionEdit', id: 'fault', props: { caption: 'Fault', value: 7,
           options: [1, 2, 3, 4, 5, 6, 7, 8, 9].map(n => ({ id: 'f' + n, caption: 'Fault ' + n, value: n })) } },
+        { type: 'longTextEdit', id: 'note', props: { caption: 'Note', value: 'Leaks', valueCommitted: record } },
     ]
 })))";
 
@@ -111,6 +113,7 @@ TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFo
     ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
     window.Click(Part(u"singleSelectionEdit:fault"_s, u"selectedOptionCaption"_s));
     QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
+    EXPECT_EQ(Node(window.Find(u"dropdownPanel"_s))->text(QAccessible::Name), u"Fault"_s) << "named after its edit";
     QQuickItem* row = window.Find(u"f8"_s, list);
     const auto reached = SpyOnAccessibleState(row, "focused");
     ASSERT_TRUE(reached);
@@ -200,6 +203,37 @@ TEST_F(EditAccessibilityTest, AFieldWhoseEditEndedHoldsTheFocusInTheTreeAndTabGo
     const QQuickItem* next = window.Window().activeFocusItem();
     ASSERT_TRUE(next);
     EXPECT_GE(next->mapToScene(QPointF()).y(), below) << "Tab went to " << next->objectName().toStdString();
+}
+
+// Escape in a field or a long text leaves it, keeping what was typed, and only the next Escape closes the page.
+TEST_F(EditAccessibilityTest, EscapeInAFieldLeavesTheFieldBeforeTheNextOneClosesThePage) {
+    ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    int backs = 0;
+    QObject::connect(static_cast<AppWindow*>(&window.Window()), &AppWindow::backRequested, [&] { ++backs; });
+    const struct {
+        QString Edit, Input, Typed;
+    } cases[] = {{u"textEdit:street"_s, u"textEdit"_s, u"Elms"_s},
+                 {u"longTextEdit:note"_s, u"longTextEdit"_s, u"Leaks!"_s}};
+    for (const auto& field : cases) {
+        SCOPED_TRACE(field.Edit.toStdString());
+        backs = 0;
+        QQuickItem* input = Part(field.Edit, field.Input);
+        window.Click(input);
+        window.PressKey(Qt::Key_End);
+        window.Type(field.Typed.last(1));
+        window.PressKey(Qt::Key_Escape);
+        window.Settle();
+        const QQuickItem* focused = window.Window().activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), u"focusRest"_s);
+        EXPECT_EQ(focused->parentItem(), input);
+        EXPECT_EQ(backs, 0) << "the first Escape closed the page";
+        WaitUntil([&] { return Committed().contains(field.Typed + u"/user"_s); });
+
+        window.PressKey(Qt::Key_Escape);
+        window.Settle();
+        EXPECT_EQ(backs, 1);
+    }
 }
 
 } // namespace

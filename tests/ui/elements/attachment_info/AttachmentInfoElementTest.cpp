@@ -359,12 +359,13 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     const QPointF middle = picture("lost")->mapToItem(area, {80, 60});
     EXPECT_NEAR(middle.x(), area->width() / 2, 0.5) << "centred, on whole pixels";
     EXPECT_NEAR(middle.y(), area->height() / 2, 0.5);
-    // Where a sighted user sees only the icon, a screen reader says the state in words.
+    // Where a sighted user sees only the icon, a screen reader says the state in words, and of which file where the
+    // card names one: the states of a list of files read alike.
     const auto spoken = [&](const char* id, const char* place) {
         return QAccessible::queryAccessibleInterface(window.Find("status", window.Find(place, card(id))))
             ->text(QAccessible::Name);
     };
-    EXPECT_EQ(spoken("photo", "besideTitle"), "Downloading");
+    EXPECT_EQ(spoken("photo", "besideTitle"), "Pump after the repair: Downloading");
     EXPECT_EQ(spoken("lost", "overThumbnail"), "On this device");
     EXPECT_FALSE(window.IsShown("ring", window.Find("overThumbnail", card("lost"))));
     window.Click(window.Find("status", window.Find("overThumbnail", card("lost"))));
@@ -384,11 +385,11 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     window.Settle();
     EXPECT_EQ(upload->Downloads, 0);
     EXPECT_EQ(upload->Status(), Status::Error);
-    EXPECT_EQ(spoken("upload", "besideTitle"), "Transfer failed");
+    EXPECT_EQ(spoken("upload", "besideTitle"), "Signed report: Transfer failed");
     EXPECT_TRUE(window.IsShown("errorMessage", card("upload")));
     EXPECT_EQ(window.Find("errorMessage", card("upload"))->property("text").toString(),
               u"Download failed multiple times. Will try again later."_s);
-    EXPECT_EQ(spoken("unknown", "besideTitle"), "Not known on this device");
+    EXPECT_EQ(spoken("unknown", "besideTitle"), "Old sketch: Not known on this device");
     EXPECT_TRUE(window.IsShown("ring", window.Find("besideTitle", card("upload"))));
     EXPECT_FALSE(window.IsShown("ring", window.Find("besideTitle", card("unknown"))));
 

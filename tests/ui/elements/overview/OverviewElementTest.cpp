@@ -6,6 +6,8 @@
 #include "ui/pages/segments/footers/ShowDetailsFooterModel.h"
 #include "ui/pages/segments/footers/TagFooterModel.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -201,6 +203,9 @@ TEST_P(OverviewElementWindowTest, ATapOnTheContactRunsOneActionAndTheMoreButtonO
     window.Settle();
     EXPECT_EQ(Runs(), (QStringList{"contact", "card", "card"}));
 
+    // The menu that it opens is named after it: of this record, among the menus of a day.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("overviewElementMenuButton"))->text(QAccessible::Name),
+              "More of Order 4711");
     window.Click("overviewElementMenuButton");
     ASSERT_EQ(views->Menus.size(), 1);
     EXPECT_EQ(views->Menus[0].NativeItems.size(), 1);

@@ -9,6 +9,7 @@
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
 #include "ui/elements/tiles/TileElementViewModel.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 
@@ -272,6 +273,10 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
     window.PressKey(Qt::Key_Space);
     WaitUntil([&] { return viewer->Shown.size() == 2; });
 
+    // Beside the other files' menu buttons, each says of which file it is.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(window.Find("openMenu", window.Find("photo")))->text(QAccessible::Name),
+        "More of Pump after the repair");
     window.Click(window.Find("openMenu", window.Find("photo")));
     ASSERT_EQ(views->Menus.size(), 1);
     ASSERT_EQ(views->Menus[0].NativeItems.size(), 1);

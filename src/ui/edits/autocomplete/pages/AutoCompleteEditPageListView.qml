@@ -57,6 +57,7 @@ Rectangle {
 
                 objectName: "autoCompleteEditSearchPageInput"
                 focus: true
+                leavesOnEscape: false
                 text: page.viewModel.Text
                 inputMethodHints: page.viewModel.KeyboardType
                 onTextEdited: page.viewModel.Text = text
