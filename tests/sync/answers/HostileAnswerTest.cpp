@@ -153,7 +153,7 @@ struct HostileCase {
     Kind What;
     Fault Spoil;
     /// What holds an answer back, opened once the round has counted as hanging.
-    DevHub::Gate Holds = {};
+    std::optional<DevHub::Gate> Holds = {};
     /// For the first matching request only, before any other spoil.
     bool Once = false;
 };
@@ -285,20 +285,23 @@ std::vector<HostileCase> HostileCases() {
 #endif
 #endif
 
-/// Real time that a round may take before it counts as hanging. Unoptimized and under the sanitizers, the hub takes
-/// some seconds to send its biggest answers' first byte, longer than the silence allowed beside the shorter patience.
+/// Real time that a round may take before it counts as hanging: it runs out only when the client has hung. On a busy
+/// machine, unoptimized or under the sanitizers, the local hub takes many seconds over its biggest answers.
 #ifdef HOSTILE_UNDER_SANITIZERS
-constexpr std::chrono::milliseconds RoundPatience = 60s;
+constexpr std::chrono::milliseconds RoundPatience = 6min;
 #else
-constexpr std::chrono::milliseconds RoundPatience = 15s;
+constexpr std::chrono::milliseconds RoundPatience = 2min;
 #endif
+
+/// The silence after which the client gives up on an answer that a gate holds back. Only such a round has it: any
+/// other answer comes, however slow the machine, and a silence limit short enough for a test would judge a slow one
+/// silent. The client's own limit is minutes.
+constexpr std::chrono::milliseconds HeldSilence = 2s;
+constexpr std::chrono::milliseconds UsualSilence = 5min;
 
 class HostileAnswerTest : public SyncFixture {
 protected:
-    HostileAnswerTest() {
-        Install();
-        device->Downloads->SetSilenceLimit(RoundPatience / 4);
-    }
+    HostileAnswerTest() { Install(); }
 
     struct Sorted {
         Verdict Found;
@@ -322,6 +325,9 @@ protected:
                     backend.Faults().Always(filter, hostile->Spoil);
             }
         }
+        const bool holds =
+            std::ranges::any_of(spoils, [](const HostileCase* hostile) { return hostile->Holds.has_value(); });
+        device->Downloads->SetSilenceLimit(holds ? HeldSilence : UsualSilence);
         log.Clear();
         const int errorsBefore = device->Telemetry->Errors;
         Task<SyncOutcome> running = device->Manager->StartSyncAsync({});
@@ -333,10 +339,13 @@ protected:
         }
         backend.Faults().Clear();
         if (!ended) {
-            for (const HostileCase* hostile : spoils)
-                hostile->Holds.Open();
+            for (const HostileCase* hostile : spoils) {
+                if (hostile->Holds)
+                    hostile->Holds->Open();
+            }
             Await(running);
         }
+        device->Downloads->SetSilenceLimit(UsualSilence);
         const SyncOutcome outcome = Await(running);
         QStringList warnings = log.Messages(LogLevel::Warn);
         if (qEnvironmentVariableIsSet("TAMBREL_HOSTILE_LOG"))
