@@ -7,7 +7,6 @@
 #include "ui/edits/selection/DropdownEditController.h"
 #include "ui/edits/selection/SelectionStyleViewModels.h"
 
-
 #include <ctime>
 
 namespace Korvid {
