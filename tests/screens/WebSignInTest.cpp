@@ -210,22 +210,24 @@ TEST_F(WebSignIn, ThePageHasTheKeysAndTabPassesThroughItInOrder) {
     const auto focus = [&] { return signIn.window.Window().activeFocusItem(); };
     const auto isInPage = [&] { return Page()->isAncestorOf(focus()); };
     const auto pageFocus = [&] { return Eval("document.activeElement.id").AsString(); };
+    // The items inside the web view have no type information, so only an item of ours is asked for its name.
+    const auto focusName = [&] { return !focus() || isInPage() ? QString() : focus()->objectName(); };
     const auto& users = backend.Auth().Settings().Users;
     WaitUntil(isInPage);
     EXPECT_EQ(pageFocus(), users.first().Id);
 
     // Before the first account lies the close button, and before that, round the card, the button below the page.
     signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    WaitUntil([&] { return focus()->objectName() == "header.close"; });
+    WaitUntil([&] { return focusName() == "header.close"; });
     signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focus()->objectName(), "footer.openin");
+    EXPECT_EQ(focusName(), "footer.openin");
     // Into the page from below, at its last account, and through the others up to the first.
     for (qsizetype user = users.size() - 1; user >= 0; --user) {
         signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         WaitUntil([&] { return isInPage() && pageFocus() == users[user].Id; });
     }
     signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    WaitUntil([&] { return focus()->objectName() == "header.close"; });
+    WaitUntil([&] { return focusName() == "header.close"; });
     signIn.window.PressKey(Qt::Key_Tab);
     WaitUntil([&] { return isInPage() && pageFocus() == users.first().Id; });
 
