@@ -86,6 +86,22 @@ protected:
         return user && user->Tokens ? user->Tokens->RefreshToken : QString();
     }
 
+    /// Signs ada in, then has the provider revoke her grant, so that the next refresh is refused and the client asks
+    /// her to sign in again: it ends on the re-login's first error screen.
+    void SignInAndLoseTheGrant(SignInRig& rig) {
+        StartClient(rig);
+        WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
+        OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
+                                     authority, credentials, std::make_shared<OneBrowser>(browser), clock),
+                                 provider->GetHttpClient());
+        Await(client.RevokeRefreshTokenAsync(StoredRefreshToken(rig)));
+        rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
+        // The back channel's last answer is now the 400 of the refused refresh.
+        EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+        rig.WaitForState(u"ReloginOnlineState"_s);
+        WaitUntil([&] { return rig.screens->Shown.filter(u"error:"_s).size() == 1; });
+    }
+
     QProcess node;
     QUrl authority;
     QString providerLog;
@@ -224,17 +240,8 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
 
 TEST_F(IndependentProviderTest, AReloginAsAnotherUserLetsTheExpectedUserSignInNext) {
     SignInRig rig;
-    StartClient(rig);
-    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
-    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
-                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
-                             provider->GetHttpClient());
-    Await(client.RevokeRefreshTokenAsync(StoredRefreshToken(rig)));
-    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
-    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
-    rig.WaitForState(u"ReloginOnlineState"_s);
+    SignInAndLoseTheGrant(rig);
     const auto errorScreens = [&] { return rig.screens->Shown.filter(u"error:"_s).size(); };
-    WaitUntil([&] { return errorScreens() == 1; });
 
     rig.browser->Fields = {{"login", "bob"}, {"password", "any"}};
     rig.screens->Retry();
@@ -327,18 +334,8 @@ TEST_F(IndependentProviderTest, AClientThatTheProviderDoesNotKnowIsSaidInWords) 
 
 TEST_F(IndependentProviderTest, ARefusalAtAReloginAfterARefusedRefreshIsSaidInWords) {
     SignInRig rig;
-    StartClient(rig);
-    WaitUntil([&] { return rig.StateName() == u"LoggedInState"_s && rig.host->Trace.contains(u"hide"_s); });
-    OidcClientWrapper client(AuthenticationManagerUtils::GetOidcClientOptions(
-                                 authority, credentials, std::make_shared<OneBrowser>(browser), clock),
-                             provider->GetHttpClient());
-    Await(client.RevokeRefreshTokenAsync(StoredRefreshToken(rig)));
-    rig.clock->Advance(TimeSpan(std::chrono::minutes(6)));
-    // The back channel's last answer is now the 400 of the refused refresh.
-    EXPECT_EQ(Await(rig.manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
-    rig.WaitForState(u"ReloginOnlineState"_s);
+    SignInAndLoseTheGrant(rig);
     const auto errorScreens = [&] { return rig.screens->Shown.filter(u"error:"_s).size(); };
-    WaitUntil([&] { return errorScreens() == 1; });
 
     Switch(u"refuse-next-sign-in"_s, {{"error", "temporarily_unavailable"}});
     rig.screens->Retry();
