@@ -173,7 +173,8 @@ void PreparedSQLiteCommand::FinalizeStatement() {
 
 void PreparedSQLiteCommand::ThrowError(int result) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(connection_.Handle()));
-    if (result == SQLITE_ERROR)
+    // The connection gives extended codes, such as SQLITE_ERROR_MISSING_COLLSEQ.
+    if ((result & 0xff) == SQLITE_ERROR)
         message += u" in command: \n"_s + commandText_;
     throw SqliteException(result, message, commandText_);
 }
