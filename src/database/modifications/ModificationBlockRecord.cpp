@@ -34,4 +34,9 @@ ModificationBlockRecord ModificationBlockRecord::FromRow(const SqliteRow& row) {
     };
 }
 
+QString ModificationBlockQueueRecord::ToString() const {
+    return Format("SequenceNumber: {}, BusinessObjectType: {}, BusinessObjectRootUid: {}, BlockId: {}", SequenceNumber,
+                  BusinessObjectType, BusinessObjectRootUid, BlockId);
+}
+
 } // namespace Korvid

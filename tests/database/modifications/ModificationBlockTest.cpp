@@ -2,6 +2,7 @@
 #include "framework/observables/Observe.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -106,6 +107,14 @@ TEST_F(ModificationBlockTest, ARestartShowsWhyABlockFailedUntilItIsSentAgain) {
     EXPECT_EQ(FirstBlock()->Message(), "No such part");
     EXPECT_EQ(FirstBlock()->ErrorCode(), "E42");
     EXPECT_EQ(FirstBlock()->RetryAt(), DateTime::Parse(u"2024-03-02T10:00:00Z"));
+
+    const LogCapture log;
+    Await(database->SwitchModificationBlockStatusToFailedAsync({{id, "Busy", "E7", "after lunch"}}));
+    EXPECT_EQ(FirstBlock()->Message(), "Busy");
+    EXPECT_EQ(FirstBlock()->RetryAt(), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, Format("block '{}' gives the retry time 'after lunch'", id)))
+        << log.Text();
+    Await(database->SwitchModificationBlockStatusToFailedAsync({{id, "No such part", "E42", "2024-03-02T10:00:00"}}));
 
     for (const auto& [text, status] : {std::pair{"LOCKED", Locked}, {"blocked", Blocked}, {"lost", Unknown}}) {
         database.Execute(Format("UPDATE `$ModificationBlock` SET Status = '{}'", text));
