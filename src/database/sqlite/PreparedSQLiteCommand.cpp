@@ -146,7 +146,8 @@ int PreparedSQLiteCommand::ExecuteNonQueryInChunks(const QStringList& keys, cons
     return changedRows;
 }
 
-void PreparedSQLiteCommand::ForEachChunk(const QStringList& keys, const std::function<void(SqlValues)>& run) {
+void PreparedSQLiteCommand::ForEachChunk(QStringList keys, const std::function<void(SqlValues)>& run) {
+    keys.removeDuplicates();
     std::vector<Value> chunk;
     for (qsizetype start = 0; start < keys.size(); start += Sql::ChunkSize) {
         chunk.assign(keys.begin() + start, keys.begin() + std::min(start + Sql::ChunkSize, keys.size()));
