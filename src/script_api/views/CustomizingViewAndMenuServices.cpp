@@ -96,6 +96,16 @@ ValueMap ParseObject(const std::optional<QString>& json) {
     return parsed && parsed->IsMap() ? parsed->AsMap() : ValueMap();
 }
 
+/// The props of a page's address, from the JSON text that the script's own numbers were written into: each was a
+/// double there, and stays one, where the reader would keep an integer beyond 64 bits as a decimal, which no address
+/// can carry.
+ValueMap ParseProps(const std::optional<QString>& json) {
+    ValueMap props;
+    for (const auto& [key, value] : ParseObject(json))
+        props.Append(key, value.IsDecimal() ? Value(value.AsDouble()) : value);
+    return props;
+}
+
 /// `place` names the option in a refusal, as "options[2]" or "cancel": a button without a caption would resolve the
 /// dialog with nothing to tell it from the others.
 DialogOption ReadDialogOption(const JsObjectPtr& option, const QString& place) {
@@ -308,7 +318,7 @@ QString CustomizingViewAndMenuServices::CreatePageUri(QString pageName, std::opt
                                                       std::optional<QString> optionsJson, QString function) {
     NavigationUriBuilder builder(NavigationPageType::Page);
     NavigationUriCustomizingPage::SetPageName(builder, pageName);
-    NavigationUriCustomizingPage::SetProps(builder, ParseObject(propsJson));
+    NavigationUriCustomizingPage::SetProps(builder, ParseProps(propsJson));
     std::optional<ValueMap> options;
     if (optionsJson)
         options = ParseObject(optionsJson);
