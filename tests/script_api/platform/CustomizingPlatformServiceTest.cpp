@@ -83,6 +83,8 @@ TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) 
     EXPECT_EQ(Opened().mid(1), (QStringList{u"geo:0,0?q=Main%20Street%201,%20Springfield"_s, u"geo:0,0?q="_s}));
 
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(true));
+    EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync(new URL('other-app:open?id=7'))"_s), Value(true));
+    EXPECT_EQ(Opened().last(), u"other-app:open?id=7"_s);
     launcher->HasApplication = false;
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(false));
 }
