@@ -220,10 +220,12 @@ TEST_F(CustomizingViewServicesTest, ANumberReachesThePageAndItsAddressAsTheScrip
                   QString());
         EXPECT_EQ(pages->Generated.last()["props"]["n"].AsDouble(), given.AsDouble());
 
-        const Value address = js.Eval(Format("views.getNavigationUri(Detail, {{ n: {} }}).href", number));
+        const Value address =
+            js.Eval(Format("views.getNavigationUri(Detail, {{ n: {0} }}, {{ n: {0} }}).href", number));
         const std::optional<NavigationUri> target = NavigationUri::Wrap(address.ToString());
         ASSERT_TRUE(target) << address.ToString().toStdString();
         EXPECT_EQ(NavigationUriCustomizingPage::GetProps(*target)["n"].AsDouble(), given.AsDouble());
+        EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(*target)["n"].AsDouble(), given.AsDouble());
     }
 }
 
