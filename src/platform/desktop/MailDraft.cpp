@@ -36,12 +36,10 @@ QByteArray HeaderText(const QString& text) {
 }
 
 QByteArray RecipientsHeader(const QByteArray& name, const QList<MailRecipient>& recipients) {
-    static const QRegularExpression breaksOut(uR"([\x00-\x1F<>])"_s);
     QByteArrayList mailboxes;
     for (const MailRecipient& recipient : recipients) {
         const QString address = recipient.Address.trimmed();
-        if (address.contains(breaksOut))
-            throw ArgumentException(Format("'{}' is not a mail address.", address));
+        MailRecipient::CheckAddress(address);
         if (!address.isEmpty())
             mailboxes.append((HeaderText(recipient.DisplayName) + " <" + address.toUtf8() + '>').trimmed());
     }
@@ -75,6 +73,12 @@ void WriteAttachment(QIODevice& target, const QString& path) {
 }
 
 } // namespace
+
+void MailRecipient::CheckAddress(const QString& address) {
+    static const QRegularExpression breaksOut(uR"([\x00-\x1F<>])"_s);
+    if (address.contains(breaksOut))
+        throw ArgumentException(Format("'{}' is not a mail address.", address));
+}
 
 void MailDraft::WriteTo(QIODevice& target) const {
     // X-Unsent makes a mail application open the file for editing instead of as a received message.

@@ -10,6 +10,9 @@ namespace Korvid {
 struct MailRecipient {
     QString Address;
     QString DisplayName = {};
+
+    /// Throws ArgumentException for an address that would change the headers of the message that it goes into.
+    static void CheckAddress(const QString& address);
 };
 
 /// A mail for the user to finish and send. A plain value.

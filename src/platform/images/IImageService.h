@@ -15,6 +15,10 @@ class IImageService {
 public:
     virtual ~IImageService() = default;
 
+    /// The longest side of a barcode that is drawn: scripts choose the size, and a slip of theirs must not take all
+    /// memory.
+    static constexpr double MaxBarcodeSide = 8192;
+
     /// A PNG file of black bars on a transparent ground, without quiet zone or text. It is larger than asked where the
     /// code needs more pixels. Fails with ArgumentException for a code that the format cannot carry.
     virtual Task<QByteArray> GetBarcodeImageAsByteArrayAsync(QString code, CodeFormat format, double height,

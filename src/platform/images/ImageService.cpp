@@ -17,8 +17,6 @@ namespace Korvid {
 namespace {
 
 constexpr int ScaleAttempts = 3;
-/// Scripts choose the size of a barcode; this keeps a slip of theirs from taking all memory.
-constexpr double MaxBarcodeSide = 8192;
 
 using LayoutRule = std::function<PictureLayout(QSize source)>;
 
@@ -110,7 +108,7 @@ Task<QByteArray> ResizeAsync(QByteArray file, LayoutRule rule, Encoding encoding
 
 QImage DrawBarcode(const QString& code, CodeFormat format, double height, double width) {
     try {
-        if (!(std::abs(height) <= MaxBarcodeSide && std::abs(width) <= MaxBarcodeSide))
+        if (!(std::abs(height) <= IImageService::MaxBarcodeSide && std::abs(width) <= IImageService::MaxBarcodeSide))
             throw Exception(Format("A barcode cannot be drawn at {} by {} pixels.", width, height));
         return RenderBarcode(code, format, {int(width), int(height)});
     } catch (...) {

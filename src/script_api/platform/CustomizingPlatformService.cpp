@@ -46,8 +46,10 @@ std::optional<QuickActionBarBehavior> ParseBehavior(const QString& text) {
 QList<MailRecipient> RecipientsOf(const QStringList& addresses) {
     QList<MailRecipient> recipients;
     for (const QString& address : addresses)
-        if (!address.trimmed().isEmpty())
+        if (!address.trimmed().isEmpty()) {
+            MailRecipient::CheckAddress(address.trimmed());
             recipients.append({address.trimmed(), address.trimmed()});
+        }
     return recipients;
 }
 

@@ -5,7 +5,8 @@ exports.wrapNativeInterface = native => ({
     callPhoneNumberAsync: (number, options) => native.callPhoneNumberAsync(number, options),
     sendEmailAsync: (subject, body, toAddress, ccAddress) => native.sendEmailAsync(subject, body, toAddress, ccAddress),
     navigateToAddressAsync: address => native.navigateToAddressAsync(address),
-    openAppByUriAsync: uri => native.openAppByUriAsync(uri),
+    // The address as a text or as a URL object, as scripts hold addresses both ways.
+    openAppByUriAsync: uri => native.openAppByUriAsync(uri instanceof globalThis.URL ? uri.href : uri),
     getDeviceInfoAsync: () => native.getDeviceInfoAsync(),
     getVersionInfoAsync: () => native.getVersionInfoAsync(),
     /** Sets the client's switches: `{quickActionBarConfig: "OSDependent", verifyDuplicatedIds: true}`. */

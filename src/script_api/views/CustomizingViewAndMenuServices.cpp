@@ -88,12 +88,18 @@ QUrl OnlinePageAddress(const QString& uri) {
     }
 }
 
-/// An object of the JSON text, or an empty map for none and for anything else.
+/// The props or options of a page's address, from the JSON text that a script's values were written into: an object,
+/// or an empty map for none and for anything else. Each number was a double there, and stays one, where the reader
+/// would keep an integer beyond 64 bits as a decimal, which no address can carry.
 ValueMap ParseObject(const std::optional<QString>& json) {
     if (!json)
         return {};
     const std::optional<Value> parsed = TryParseJson(*json);
-    return parsed && parsed->IsMap() ? parsed->AsMap() : ValueMap();
+    ValueMap members;
+    if (parsed && parsed->IsMap())
+        for (const auto& [key, value] : parsed->AsMap())
+            members.Append(key, value.IsDecimal() ? Value(value.AsDouble()) : value);
+    return members;
 }
 
 /// `place` names the option in a refusal, as "options[2]" or "cancel": a button without a caption would resolve the

@@ -28,12 +28,16 @@ exports.wrapNativeInterface = (native, global) => {
 
     const isObject = value => value !== null && typeof value === "object" && !Array.isArray(value);
 
-    // Props or options of another kind would reach the page as an empty object, or as the indexes of an array.
+    // Props or options of another kind would reach the page as an empty object, or as the indexes of an array. A NaN
+    // or an infinity would reach it as null, as JSON has no such number.
     const checkPageArguments = (functionName, props, options) => {
         if (props != null && !isObject(props))
             throw argumentError(functionName, "props", "an object", props);
         if (options != null && !isObject(options))
             throw argumentError(functionName, "options", "an object", options);
+        for (const [key, value] of Object.entries(props ?? {}))
+            if (typeof value === "number" && !Number.isFinite(value))
+                throw new TypeError(`The prop '${key}' of ${functionName} must be a finite number; it is ${value}.`);
     };
 
     // `functionName` is the one that the script called, which every refusal names.

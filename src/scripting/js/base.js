@@ -12,6 +12,12 @@ var apiregistry = {};
 function require(apiNameWithApiVersion) {
     "use strict";
     const name = apiNameWithApiVersion;
+    // The engine's own words for this would point into this function instead of at the caller's mistake.
+    if (typeof name !== "string") {
+        const given = name === null || name === undefined ? String(name)
+            : Array.isArray(name) ? "an array" : typeof name === "object" ? "an object" : `a ${typeof name}`;
+        throw new TypeError(`require needs a module's name as a text, such as 'views/v1'; it was given ${given}.`);
+    }
 
     // Bundlers ask for the libraries under whatever path they found them.
     if (name.includes("moment"))

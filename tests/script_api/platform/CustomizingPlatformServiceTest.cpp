@@ -78,11 +78,20 @@ TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) 
     EXPECT_TRUE(mail.contains("first@example.com")) << mail.toStdString();
     EXPECT_FALSE(mail.contains("Cc:")) << mail.toStdString();
 
+    // An address that would add a header of its own is the script's mistake: the user is not told of it.
+    EXPECT_EQ(js.ErrorOf(u"await platform.sendEmailAsync('Visit', '', ['a@example.com'], ['b@example.com>\\r\\nBcc: "
+                         u"c@example.com'])"_s),
+              u"One of the addresses is not in a valid format: a@example.com, b@example.com>\r\nBcc: c@example.com"_s);
+    EXPECT_EQ(launcher->Opened.size(), 1);
+    EXPECT_TRUE(host->Snackbars.isEmpty());
+
     js.Run(
         u"await platform.navigateToAddressAsync('Main Street 1, Springfield'); await platform.navigateToAddressAsync('')"_s);
     EXPECT_EQ(Opened().mid(1), (QStringList{u"geo:0,0?q=Main%20Street%201,%20Springfield"_s, u"geo:0,0?q="_s}));
 
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(true));
+    EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync(new URL('other-app:open?id=7'))"_s), Value(true));
+    EXPECT_EQ(Opened().last(), u"other-app:open?id=7"_s);
     launcher->HasApplication = false;
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(false));
 }

@@ -167,6 +167,11 @@ TEST_F(CustomizingViewServicesTest, RefusesPropsThatAreNoPlainValuesAndPagesThat
          "The argument 'page' of getNavigationUri must be a page's function; it is a text."},
         {"views.getNavigationUri(Orders, { n: 10n })",
          "The argument 'props' of getNavigationUri must be a value that JSON can hold; it is an object."},
+        // JSON has no such number, so the page would get null.
+        {"views.showPageAsync(Orders, { n: NaN })",
+         "The prop 'n' of showPageAsync must be a finite number; it is NaN."},
+        {"views.getNavigationUri(Orders, { n: -Infinity })",
+         "The prop 'n' of getNavigationUri must be a finite number; it is -Infinity."},
         {"views.returnToPageAsync(123)", "Unsupported type of param1! (typeof: number )"},
         {"views.returnToPageAsync(new URL('https://example.com/elsewhere'))",
          "Invalid navigationUri 'https://example.com/elsewhere"},
@@ -203,6 +208,24 @@ TEST_F(CustomizingViewServicesTest, APageGetsEachPropAndOptionExactlyAsTheScript
         EXPECT_EQ(props["note"], given);
         const NavigationUri shown = navigation->GetNavigationStackEntries().first()->NavigationUri();
         EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(shown), (ValueMap{{"filter", given}}));
+    }
+}
+
+TEST_F(CustomizingViewServicesTest, ANumberReachesThePageAndItsAddressAsTheScriptGaveIt) {
+    for (const char* number : {"0.1", "-1.5e-7", "1e21", "2 ** 53 + 2", "12345678901234567890"}) {
+        SCOPED_TRACE(number);
+        const Value given = js.Eval(Format("{}", number));
+        ASSERT_EQ(js.ErrorOf(Format("await views.showPageAsync(Orders); await views.showPageAsync(Detail, {{ n: {} }})",
+                                    number)),
+                  QString());
+        EXPECT_EQ(pages->Generated.last()["props"]["n"].AsDouble(), given.AsDouble());
+
+        const Value address =
+            js.Eval(Format("views.getNavigationUri(Detail, {{ n: {0} }}, {{ n: {0} }}).href", number));
+        const std::optional<NavigationUri> target = NavigationUri::Wrap(address.ToString());
+        ASSERT_TRUE(target) << address.ToString().toStdString();
+        EXPECT_EQ(NavigationUriCustomizingPage::GetProps(*target)["n"].AsDouble(), given.AsDouble());
+        EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(*target)["n"].AsDouble(), given.AsDouble());
     }
 }
 

@@ -43,6 +43,10 @@ TEST(CustomizingEngine, OffersTheLibrariesAndGlobals) {
     }
     EXPECT_EQ(js.ErrorOf("require('x/v9')"), "API 'x/v9' is not supported");
     EXPECT_EQ(js.ErrorOf("require('toString')"), "API 'toString' is not supported");
+    EXPECT_EQ(js.ErrorOf("require()"), "require needs a module's name as a text, such as 'views/v1'; it was given "
+                                       "undefined.");
+    EXPECT_EQ(js.ErrorOf("require({ name: 'views/v1' })"),
+              "require needs a module's name as a text, such as 'views/v1'; it was given an object.");
 }
 
 // The user reads what the script said; where it threw is for the log, in the stack trace.

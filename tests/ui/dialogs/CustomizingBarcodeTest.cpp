@@ -115,12 +115,19 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
          "generateBarcodeAsync needs barcodeOptions.size.width as a finite number, not null, NaN or Infinity."},
         {"'123', 'QR_CODE', {size: {width: 200, height: -Infinity}}",
          "generateBarcodeAsync needs barcodeOptions.size.height as a finite number, not null, NaN or Infinity."},
+        {"'123', 'QR_CODE', {size: {width: -5, height: 90}}",
+         "generateBarcodeAsync needs barcodeOptions.size.width between 0 and 8192, not -5."},
+        {"'123', 'QR_CODE', {size: {width: 200, height: 3e9}}",
+         "generateBarcodeAsync needs barcodeOptions.size.height between 0 and 8192, not 3000000000."},
         {"'not digits', 'EAN_13'", "Failed to generate barcode"},
     };
+    const LogCapture log(LogLevel::Fatal);
     for (const auto& c : cases) {
         EXPECT_EQ(js.ErrorOf(Format("await barcode.generateBarcodeAsync({})", c.Call)), QString::fromUtf8(c.Error))
             << c.Call;
     }
+    // Each is the script's mistake, none a fault of the client.
+    EXPECT_EQ(log.Text(), QString());
 }
 
 TEST_F(BarcodeModuleTest, ARefusedHugeTextIsQuotedByItsStartAndLengthInTheRefusalAndInTheLog) {

@@ -40,7 +40,13 @@ double NumberOf(const IJsObject& size, const char* key) {
     if (!value.IsNumber())
         throw JsApiInvalidUsageException(
             Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number, not {}.", key, Excerpt(value)));
-    return value.AsDouble();
+    // Refused here by its name: the image service's own refusal would be taken for a fault of the client.
+    const double side = value.AsDouble();
+    if (side < 0 || side > IImageService::MaxBarcodeSide)
+        throw JsApiInvalidUsageException(
+            Format("generateBarcodeAsync needs barcodeOptions.size.{} between 0 and {}, not {}.", key,
+                   IImageService::MaxBarcodeSide, Excerpt(value)));
+    return side;
 }
 
 /// Width and height of the image: those of the options' "size", or 500 by 500 without options.
