@@ -13,6 +13,7 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IViewServices.h"
 #include "packages/hotreload/HotReloadClient.h"
+#include "packages/hotreload/HotReloadStatusModel.h"
 #include "platform/display/KeepScreenOn.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpExceptions.h"
@@ -433,6 +434,8 @@ Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
     installation_.Forget();
     versionInformation_.Clear();
     notices_.Forget();
+    if (hotReload_)
+        hotReload_->Status()->Restart();
     if (resetFailure)
         std::rethrow_exception(resetFailure);
     unauthenticatedDone_.TrySetResult(true);

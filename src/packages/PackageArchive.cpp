@@ -3,8 +3,11 @@
 #include "database/model/BusinessModel.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/values/Json.h"
+#include "foundation/values/JsonValueBuilder.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
+
+#include <boost/json/basic_parser_impl.hpp>
 
 namespace Korvid {
 
@@ -12,6 +15,95 @@ namespace {
 
 QString Megabytes(qint64 bytes) {
     return QLocale::c().toString(double(bytes) / 1e6, 'f', 1) + u" MB"_s;
+}
+
+/// Collects the numbers among the members of a JSON object's outermost level as they are written: a parsed double
+/// would turn a version 2024.10 into 2024.1.
+class WrittenNumbers {
+public:
+    using Error = boost::json::error_code;
+    using Text = boost::json::string_view;
+
+    static constexpr size_t max_object_size = std::numeric_limits<qint32>::max();
+    static constexpr size_t max_array_size = max_object_size;
+    static constexpr size_t max_key_size = max_object_size;
+    static constexpr size_t max_string_size = max_object_size;
+
+    /// By member name; the last of two with the same name wins, as in the parsed document.
+    QHash<QString, QString> Members;
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_object_begin(Error&) { return Enter(); }
+    bool on_object_end(size_t, Error&) { return Leave(); }
+    bool on_array_begin(Error&) { return Enter(); }
+    bool on_array_end(size_t, Error&) { return Leave(); }
+    bool on_key_part(Text part, size_t, Error&) { return Collect(part); }
+    bool on_key(Text last, size_t, Error&) {
+        Collect(last);
+        key_ = QString::fromUtf8(pieces_);
+        pieces_.clear();
+        return true;
+    }
+    bool on_string_part(Text, size_t, Error&) { return true; }
+    bool on_string(Text, size_t, Error&) { return Other(); }
+    bool on_number_part(Text part, Error&) { return Collect(part); }
+    bool on_int64(std::int64_t, Text last, Error&) { return Number(last); }
+    bool on_uint64(std::uint64_t, Text last, Error&) { return Number(last); }
+    bool on_double(double, Text last, Error&) { return Number(last); }
+    bool on_bool(bool, Error&) { return Other(); }
+    bool on_null(Error&) { return Other(); }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+private:
+    bool Enter() {
+        if (depth_++ == 1)
+            Members.remove(key_);
+        return true;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    bool Collect(Text part) {
+        pieces_.append(part.data(), part.size());
+        return true;
+    }
+    bool Number(Text last) {
+        Collect(last);
+        if (depth_ == 1)
+            Members.insert(key_, QString::fromUtf8(pieces_));
+        pieces_.clear();
+        return true;
+    }
+    bool Other() {
+        if (depth_ == 1)
+            Members.remove(key_);
+        return true;
+    }
+
+    int depth_ = 0;
+    QString key_;
+    std::string pieces_;
+};
+
+/// The numbers of the outermost object of `json` as written; empty when it cannot be read.
+QHash<QString, QString> NumbersAsWritten(const QByteArray& json) {
+    boost::json::parse_options options = JsonReadingOptions();
+    options.allow_comments = true;
+    options.allow_trailing_commas = true;
+    boost::json::basic_parser<WrittenNumbers> parser(options);
+    boost::json::error_code error;
+    parser.write_some(false, json.data(), size_t(json.size()), error);
+    return error ? QHash<QString, QString>() : std::move(parser.handler().Members);
+}
+
+/// A text as it stands, a number as written, anything else as JSON.
+QString TextOf(const Value& member, const QString& name, const QHash<QString, QString>& numbers) {
+    if (member.IsString())
+        return member.StringOr();
+    return numbers.value(name, ToJsonString(member));
 }
 
 } // namespace
@@ -56,10 +148,11 @@ PackageArchive PackageArchive::Open(QByteArray bytes, const PackageLimits& limit
     if (version.IsUndefined())
         throw IOException(u"The package's metadata.json has no version."_s);
     package.hasMetadata_ = true;
-    package.contentVersion_ = version.IsString() ? version.StringOr() : ToJsonString(version);
+    const QHash<QString, QString> numbers = NumbersAsWritten(*metadata);
+    package.contentVersion_ = TextOf(version, u"version"_s, numbers);
     const Value& minimum = (*parsed)["minimumClientVersion"];
     package.minimumClientVersionText_ =
-        minimum.IsString() ? minimum.StringOr() : (minimum.IsNullOrUndefined() ? QString() : ToJsonString(minimum));
+        minimum.IsNullOrUndefined() ? QString() : TextOf(minimum, u"minimumClientVersion"_s, numbers);
     package.minimumClientVersion_ = ParseClientVersion(package.minimumClientVersionText_);
     return package;
 }

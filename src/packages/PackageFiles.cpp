@@ -95,9 +95,12 @@ Task<> PackageFiles::DeleteIncomingAsync() const {
 Task<> PackageFiles::DeleteAllAsync() const {
     thread_.Check();
     return Executor::Pool()->RunAsync([folders = folders_] {
-        for (const QString& folder : {folders.Backup, folders.Customizing, folders.Incoming}) {
+        const std::pair<QString, QString> removals[] = {{folders.Backup, u"Remove customizing backup."_s},
+                                                        {folders.Customizing, u"Remove customizing package."_s},
+                                                        {folders.Incoming, u"Remove customizing download."_s}};
+        for (const auto& [folder, line] : removals) {
             if (FileSystem::IsDirectory(folder)) {
-                Log::LogInfo("Remove customizing folder {}.", QFileInfo(folder).fileName());
+                Log::LogInfo(line);
                 FileSystem::DeleteDirectory(folder, true);
             }
         }

@@ -60,8 +60,12 @@ Task<PackageInstallation::Result> PackageInstallation::InstallAsync(HttpResponse
         return archive;
     });
     if (archive->HasMetadata() && !archive->MinimumClientVersion()) {
+        // "\\n" is two characters here: a backslash and an "n".
         Log::LogError("Invalid Version Number for minimum client version received from hub server: '{}'. Will set it "
-                      "null instead. No check against the client version is possible.",
+                      "null instead. A valid version contains 3 integers divided by '.' \\nThe app might run as normal "
+                      "but it is not possible to make sure customizing version be checked against compatibility issues "
+                      "with the client version (new features) which may result in follow up errors in random locations "
+                      "or on specific installations.",
                       Excerpt(archive->MinimumClientVersionText()));
     }
     Log::LogInfo("MinimumClientVersion required (Info from backend): {}, if null no check will happen.",

@@ -33,6 +33,13 @@ TEST(PackageArchive, ReadsTheContentVersionAndTheMinimumClientVersion) {
         {R"({"version": "1", "minimumClientVersion": "1.2.3.4.5"})", u"1"_s, std::nullopt},
         {R"({"version": "1", "minimumClientVersion": "one"})", u"1"_s, std::nullopt},
         {R"({"version": "1"})", u"1"_s, std::nullopt},
+        // Numbers as written, not as a double would write them again.
+        {R"({"version": 2024.10, "minimumClientVersion": 1.20})", u"2024.10"_s, QVersionNumber(1, 20)},
+        {R"({"version": 1e3})", u"1e3"_s, std::nullopt},
+        {R"({"build": {"version": 9.90}, "list": [1.50], "version": /* October */ 2024.10})", u"2024.10"_s,
+         std::nullopt},
+        {R"({"version": 1.50, "version": "2"})", u"2"_s, std::nullopt},
+        {R"({"version": true})", u"true"_s, std::nullopt},
     };
     for (const auto& [metadata, contentVersion, minimum] : cases) {
         const PackageArchive archive = PackageArchive::Open(Archive({{"metadata.json", metadata}}));

@@ -32,12 +32,24 @@ Task<> SubtreeCopier::CreateSubtreeWithFilterValidationAsync(ValueMap record, co
     if (!place.HasFilter())
         co_return co_await CreateSubtreeAsync(record, place);
 
-    // A filter is SQL and may look below the record, so only the finished copy can be tested. After a failure the
-    // savepoint goes with that of the write.
+    // A filter is SQL and may look below the record, so only the finished copy can be tested.
     const QString uid = record[SystemProperties::Uid].AsString();
     const QString savepointId = co_await database_->CreateSavepointAsync();
-    co_await CreateSubtreeAsync(record, place);
-    if (co_await database_->AnyAsync(place, uid))
+    std::exception_ptr failure;
+    bool matches = false;
+    try {
+        co_await CreateSubtreeAsync(record, place);
+        matches = co_await database_->AnyAsync(place, uid);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A savepoint left open would outlive the write: the write's rollback would leave it to a holder who never comes
+    // back, and the database would take no one's writes until the next start.
+    if (failure) {
+        co_await database_->RollbackToSavepointAsync(savepointId);
+        std::rethrow_exception(failure);
+    }
+    if (matches)
         co_return co_await database_->ReleaseSavepointAsync(savepointId);
     co_await database_->RollbackToSavepointAsync(savepointId);
     Log::LogDebug("Rollback subtree creation for relation that does not match the filter validation. "

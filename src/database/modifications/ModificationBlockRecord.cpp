@@ -21,17 +21,27 @@ ModificationBlockStatus ParseStatus(const QString& text) {
     return Unknown;
 }
 
+/// A statement may select only what it needs of a block; the id is all that it must.
+QString OptionalText(const SqliteRow& row, QStringView column) {
+    return row.ColumnNames().contains(column) ? row.Text(column) : QString();
+}
+
 } // namespace
 
 ModificationBlockRecord ModificationBlockRecord::FromRow(const SqliteRow& row) {
     return {
         .Id = row.Text(u"Id"),
-        .Status = ParseStatus(row.Text(u"Status")),
-        .Message = row.Text(u"Message"),
-        .ErrorCode = row.Text(u"ErrorCode"),
-        .RetryAt = row.Text(u"RetryAt"),
-        .DataModelVersion = row.Text(u"DataModelVersion"),
+        .Status = ParseStatus(OptionalText(row, u"Status")),
+        .Message = OptionalText(row, u"Message"),
+        .ErrorCode = OptionalText(row, u"ErrorCode"),
+        .RetryAt = OptionalText(row, u"RetryAt"),
+        .DataModelVersion = OptionalText(row, u"DataModelVersion"),
     };
+}
+
+QString ModificationBlockQueueRecord::ToString() const {
+    return Format("SequenceNumber: {}, BusinessObjectType: {}, BusinessObjectRootUid: {}, BlockId: {}", SequenceNumber,
+                  BusinessObjectType, BusinessObjectRootUid, BlockId);
 }
 
 } // namespace Korvid

@@ -32,9 +32,19 @@ struct ModificationBlockRecord {
 
 /// The place of a block in the queue of one root business object.
 struct ModificationBlockQueueRecord {
+    /// "SequenceNumber: 7, BusinessObjectType: Order, BusinessObjectRootUid: 1, BlockId: ..."
+    QString ToString() const;
+
+    /// Entries are one when they are one row of the table.
+    friend bool operator==(const ModificationBlockQueueRecord& left, const ModificationBlockQueueRecord& right) {
+        return left.SequenceNumber == right.SequenceNumber;
+    }
+
     QString BusinessObjectType;
     QString BusinessObjectRootUid;
     QString BlockId;
+    /// The order of all queues together, given when the entry is stored; 0 before.
+    qint64 SequenceNumber = 0;
 };
 
 /// A block that waits to be sent, and one block that the hub server must apply before it.

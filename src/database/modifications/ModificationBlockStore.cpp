@@ -29,7 +29,8 @@ const QString DependenciesQuery = uR"(
     ORDER BY MIN(SequenceNumber))"_s;
 
 ModificationBlockQueueRecord ReadQueueEntry(const SqliteRow& row) {
-    return {row.Text(u"BusinessObjectType"), row.Text(u"BusinessObjectRootUid"), row.Text(u"BlockId")};
+    return {row.Text(u"BusinessObjectType"), row.Text(u"BusinessObjectRootUid"), row.Text(u"BlockId"),
+            row.Integer(u"SequenceNumber").value()};
 }
 
 } // namespace

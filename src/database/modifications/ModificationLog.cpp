@@ -54,9 +54,7 @@ std::vector<ModificationRecord> ModificationLog::QueryAll() {
         .ExecuteQuery({}, ModificationRecord::FromRow);
 }
 
-std::vector<ModificationRecord> ModificationLog::QueryOfBlocks(QStringList blockIds) {
-    // An id that fell into two chunks would give its records twice.
-    blockIds.removeDuplicates();
+std::vector<ModificationRecord> ModificationLog::QueryOfBlocks(const QStringList& blockIds) {
     std::vector<ModificationRecord> records =
         connection_.Command(Format("SELECT * FROM `$Modification` WHERE BlockId IN ({})", Sql::Placeholders()))
             .ExecuteQueryInChunks(blockIds, ModificationRecord::FromRow);

@@ -21,7 +21,7 @@ public:
 
     bool IsEmpty();
     std::vector<ModificationRecord> QueryAll();
-    std::vector<ModificationRecord> QueryOfBlocks(QStringList blockIds);
+    std::vector<ModificationRecord> QueryOfBlocks(const QStringList& blockIds);
     std::vector<ModificationRecord> QueryExceptOfBlocks(const QStringList& blockIds);
 
 private:

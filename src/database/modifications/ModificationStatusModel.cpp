@@ -1,5 +1,7 @@
 #include "database/modifications/ModificationStatusModel.h"
 
+#include "foundation/logging/Log.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/observables/ChangeBatch.h"
 
 #include <QSet>
@@ -20,7 +22,13 @@ public:
         status_.Set(status);
         message_.Set(failure.Message);
         errorCode_.Set(failure.ErrorCode);
-        retryAt_.Set(DateTime::TryParse(failure.RetryAt));
+        const std::optional<DateTime> retryAt = DateTime::TryParse(failure.RetryAt);
+        if (!retryAt && !failure.RetryAt.isEmpty()) {
+            Log::LogError("Error updating modification status: block '{}' gives the retry time '{}', which is no date "
+                          "and time.",
+                          id_, Excerpt(failure.RetryAt));
+        }
+        retryAt_.Set(retryAt);
     }
 
     void Update(const ModificationBlockRecord& record) {

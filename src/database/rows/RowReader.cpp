@@ -45,19 +45,16 @@ void RowReader::ForEach(const BaseObjectDefinition& definition, const std::funct
     commands_.OfNode(definition).ForEachOfAll(Now(), take, cancellation);
 }
 
-std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definition, QStringList uids,
+std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definition, const QStringList& uids,
                                              const QString& uidColumnName,
                                              const CancellationToken& cancellation) const {
     if (uids.isEmpty())
         return {};
-    // A value that is in two chunks would give its rows twice.
-    uids.removeDuplicates();
     return commands_.OfNode(definition).Query(uidColumnName, uids, Now(), cancellation);
 }
 
-std::vector<DatabaseRecord> RowReader::Query(const QString& objectType, QStringList uids,
+std::vector<DatabaseRecord> RowReader::Query(const QString& objectType, const QStringList& uids,
                                              const QString& uidColumnName) const {
-    uids.removeDuplicates();
     return commands_.OfTable(objectType).QueryAdopted(uidColumnName, uids);
 }
 

@@ -29,10 +29,10 @@ public:
     /// before the last is there. `take` may read other places meanwhile.
     void ForEach(const BaseObjectDefinition& definition, const std::function<void(DatabaseRecord)>& take,
                  const CancellationToken& cancellation = {}) const;
-    std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition, QStringList uids,
+    std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition, const QStringList& uids,
                                       const QString& uidColumnName = DatabaseConstants::UidColumnName,
                                       const CancellationToken& cancellation = {}) const;
-    std::vector<DatabaseRecord> Query(const QString& objectType, QStringList uids,
+    std::vector<DatabaseRecord> Query(const QString& objectType, const QStringList& uids,
                                       const QString& uidColumnName = DatabaseConstants::UidColumnName) const;
 
     /// The uids of the roots that pass both the script's filter and the definition's own, each once, sorted and

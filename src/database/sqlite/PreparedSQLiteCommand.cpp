@@ -146,7 +146,8 @@ int PreparedSQLiteCommand::ExecuteNonQueryInChunks(const QStringList& keys, cons
     return changedRows;
 }
 
-void PreparedSQLiteCommand::ForEachChunk(const QStringList& keys, const std::function<void(SqlValues)>& run) {
+void PreparedSQLiteCommand::ForEachChunk(QStringList keys, const std::function<void(SqlValues)>& run) {
+    keys.removeDuplicates();
     std::vector<Value> chunk;
     for (qsizetype start = 0; start < keys.size(); start += Sql::ChunkSize) {
         chunk.assign(keys.begin() + start, keys.begin() + std::min(start + Sql::ChunkSize, keys.size()));
@@ -173,7 +174,8 @@ void PreparedSQLiteCommand::FinalizeStatement() {
 
 void PreparedSQLiteCommand::ThrowError(int result) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(connection_.Handle()));
-    if (result == SQLITE_ERROR)
+    // The connection gives extended codes, such as SQLITE_ERROR_MISSING_COLLSEQ.
+    if ((result & 0xff) == SQLITE_ERROR)
         message += u" in command: \n"_s + commandText_;
     throw SqliteException(result, message, commandText_);
 }

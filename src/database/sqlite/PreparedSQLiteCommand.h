@@ -65,7 +65,8 @@ public:
     /// The first column of every row as text.
     QStringList ExecuteTextQuery(SqlValues values = {}, const CancellationToken& cancellation = {});
 
-    /// For a statement whose only parameters are `Sql::Placeholders()`: runs it once per chunk of the keys.
+    /// For a statement whose only parameters are `Sql::Placeholders()`: runs it once per chunk of the keys. A key that
+    /// is given twice counts once.
     int ExecuteNonQueryInChunks(const QStringList& keys, const CancellationToken& cancellation = {});
 
     /// As `ExecuteNonQueryInChunks`; the rows come in chunk order.
@@ -78,8 +79,9 @@ public:
         return rows;
     }
 
-    /// For a statement that has other parameters besides the keys.
-    static void ForEachChunk(const QStringList& keys, const std::function<void(SqlValues)>& run);
+    /// For a statement that has other parameters besides the keys. Each key is in one chunk only, at its first place:
+    /// one that fell into two chunks would give its rows twice.
+    static void ForEachChunk(QStringList keys, const std::function<void(SqlValues)>& run);
 
 private:
     friend class SqliteConnection;

@@ -13,6 +13,10 @@ namespace Korvid {
 SqliteException::SqliteException(int extendedResultCode, const QString& message, QString commandText)
     : Exception(message), extendedResultCode_(extendedResultCode), commandText_(std::move(commandText)) {}
 
+bool SqliteException::IsNotNullViolation() const {
+    return extendedResultCode_ == SQLITE_CONSTRAINT_NOTNULL;
+}
+
 bool IsPassingFailure(const std::exception_ptr& error) {
     static const QSet<int> passing{SQLITE_BUSY,  SQLITE_CANTOPEN, SQLITE_FULL,     SQLITE_IOERR,   SQLITE_LOCKED,
                                    SQLITE_NOMEM, SQLITE_PERM,     SQLITE_PROTOCOL, SQLITE_READONLY};

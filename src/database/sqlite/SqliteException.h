@@ -11,6 +11,8 @@ public:
 
     /// The primary code, such as 13 for a full disk.
     int ResultCode() const { return extendedResultCode_ & 0xff; }
+    /// A NULL in a NOT NULL column, as opposed to the other constraints, which share the result code 19.
+    bool IsNotNullViolation() const;
     const QString& CommandText() const { return commandText_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "database/schema/DatabaseConstants.h"
 #include "framework/errors/Exception.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 #include <sqlite3.h>
@@ -28,9 +29,15 @@ SqliteRow::RecordLayout LayoutOf(const QStringList& columns) {
     using namespace DatabaseConstants;
 
     SqliteRow::RecordLayout layout;
+    QSet<QStringView> fieldNames;
+    fieldNames.reserve(columns.size());
     for (int index = 0; index < columns.size(); ++index) {
         const QString& column = columns[index];
         if (!IsSystemColumn(column)) {
+            // Either value would be taken for the other without a word, as when two joined tables share a name.
+            if (fieldNames.contains(column))
+                throw ArgumentException(Format("The query gives two columns the name '{}'.", column));
+            fieldNames.insert(column);
             layout.Fields.push_back(index);
             layout.FieldNames.append(column);
         } else if (column == IdColumnName) {

@@ -10,4 +10,12 @@ ValueMap QueryHubDataResponseBody::ToValue() const {
             {"finished", Finished ? Value(*Finished) : Value()}};
 }
 
+QString QueryHubDataResponseBody::ToString() const {
+    const ValueMap members = ToValue();
+    ValueMap described;
+    for (const char* name : {"syncType", "records", "timestamp", "statusUpdates", "finished"})
+        described.Set(QString::fromLatin1(name), members[name]);
+    return Wire::Describe(ModelName, described);
+}
+
 } // namespace Korvid

@@ -13,6 +13,8 @@ struct QueryHubDataResponseBody : WireModel<QueryHubDataResponseBody> {
     static constexpr const char* SyncTypeNames[] = {"delta", "full"};
 
     ValueMap ToValue() const;
+    /// Lists the records before the mark and the status updates, though the answer may send them last.
+    QString ToString() const;
     friend bool operator==(const QueryHubDataResponseBody&, const QueryHubDataResponseBody&) = default;
 
     std::optional<SyncTypeEnum> SyncType;

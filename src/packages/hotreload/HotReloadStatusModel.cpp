@@ -32,6 +32,14 @@ QString HotReloadStatusModel::Name(HotReloadStatus status) {
     return Format("{}", int(status));
 }
 
+void HotReloadStatusModel::Restart() {
+    const ChangeBatch batch;
+    SetStatus(HotReloadStatus::Idle);
+    SetProgress(std::nan(""));
+    SetMessage({});
+    SetVisible(true);
+}
+
 bool HotReloadStatusModel::Apply(const QString& report) {
     const ChangeBatch batch;
     if (report.contains(u"recompiling"_s, Qt::CaseInsensitive)) {

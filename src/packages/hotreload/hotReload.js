@@ -35,7 +35,7 @@ exports.wrapNativeInterface = (native, global, options) => {
         }
     };
 
-    // Sent once both the address and the handler are known, whichever comes last.
+    // Sent as the handler is assigned, with the method and address that "open" gave before.
     global.XMLHttpRequest = class {
         open(method, url) {
             this.method = method;

@@ -36,7 +36,7 @@ std::shared_ptr<ObservableObject> PackageViews::ErrorView(PackageError error, Pa
 
 std::shared_ptr<ObservableObject>
 PackageViews::HotReloadStatusBar(const std::shared_ptr<HotReloadStatusModel>& status) {
-    if (!status || !status->IsVisible())
+    if (!status || !status->Visible())
         return nullptr;
     return Make<HotReloadStatusViewModel>(status);
 }

@@ -125,14 +125,15 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
     } catch (...) {
         error = std::current_exception();
     }
-    watch.Lap(u"Call WebServiceClient Finished"_s);
     if (IsCancellation(error)) {
         Log::LogDebug("{} OperationCanceledException thrown", Prefix(call));
         answer = Value::Null();
         error = nullptr;
     } else if (error) {
         Log::LogErrorException(error, Prefix(call));
+        watch.Lap(u"Unexpected Exception"_s);
     }
+    watch.Lap(u"Call WebServiceClient Finished"_s);
     // Once for each call, whichever way it went: the session counts its running calls to close the overlay.
     co_await EndCallAsync(call);
     if (error)

@@ -4,6 +4,7 @@
 #include "scripting/bridge/NativeCallBridge.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "scripting/errors/NativeEnd.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/UnrepresentableValue.h"
 
 namespace Korvid {
@@ -12,15 +13,22 @@ namespace {
 JavaScriptException ConvertRejectionToException(const Value& reason) {
     const JsObjectPtr object = AsJsObject(reason);
     if (object && object->Type() == JsObjectType::Object) {
-        QString stack = object->GetProperty("stack").StringOr();
-        std::exception_ptr inner = NativeEndIn(stack);
-        return {object->GetProperty("message").ToString(), std::move(stack), std::move(inner)};
+        if (const Value message = object->GetProperty("message"); !message.IsNullOrUndefined()) {
+            QString stack = object->GetProperty("stack").StringOr();
+            std::exception_ptr inner = NativeEndIn(stack);
+            return {message.ToString(), std::move(stack), std::move(inner)};
+        }
     }
     if (reason.IsNullOrUndefined())
         return {reason.IsNull() ? u"<null>"_s : u"<undefined>"_s, u"<unavailable>"_s};
     if (const auto marker = UnrepresentableValue::Of(reason))
         return {Format("<{}>", marker->Description()), u"<unavailable>"_s};
-    return {object ? object->ToJson() : reason.ToString(), u"<unavailable>"_s};
+    if (!object)
+        return {reason.ToString(), u"<unavailable>"_s};
+    // Without a message it says what it holds, and what has no JSON form, such as a function, at least what it is:
+    // the user must never read an empty error.
+    const QString json = object->IsFunction() ? QString() : object->ToJson();
+    return {json.isNull() ? Format("<{}>", DescribeScriptValue(reason)) : json, u"<unavailable>"_s};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scripting/engine/ConsoleModule.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/utilities/StringUtils.h"
 #include "foundation/values/ValueExcerpt.h"
 
 namespace Korvid {
@@ -42,7 +43,8 @@ ScriptModule ConsoleModule::Table() {
 QString ConsoleModule::Shortened(const QString& message) const {
     if (message.size() <= MaxMessageLength || AllowVerboseLogging || Log::IsEnabled(LogLevel::Debug))
         return message;
-    return Format("{}<truncated {} chars>", message.first(MaxMessageLength), message.size() - MaxMessageLength);
+    const QString kept = StringUtils::Truncate(message, MaxMessageLength);
+    return Format("{}<truncated {} chars>", kept, message.size() - kept.size());
 }
 
 } // namespace Korvid

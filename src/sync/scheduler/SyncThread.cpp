@@ -3,6 +3,7 @@
 #include "auth/facades/ISyncAuthentication.h"
 #include "foundation/errors/SynchronizationException.h"
 #include "foundation/logging/Log.h"
+#include "foundation/utilities/StringUtils.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "sync/facades/ISyncTelemetry.h"
@@ -40,8 +41,8 @@ QString ResultTextOf(const std::exception_ptr& error) {
     if (IsCancellation(cause))
         return u"Cancelled"_s;
     const QString causeName = cause ? TypeNameOf(cause).section(u'.', -1) : u"--"_s;
-    return Format("Failed:{},{},{}", causeName, NameOf(failure->Assessment()), failure->Message())
-        .left(MaxResultLength);
+    return StringUtils::Truncate(
+        Format("Failed:{},{},{}", causeName, NameOf(failure->Assessment()), failure->Message()), MaxResultLength);
 }
 
 } // namespace

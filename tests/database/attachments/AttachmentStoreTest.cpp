@@ -42,6 +42,9 @@ TEST(AttachmentStoreTest, AHandlerComesBackAsItWasLastWritten) {
     EXPECT_EQ(database.Rows(texts).at(0), (ValueList{"Download", "Pending", nullptr, nullptr, nullptr}));
     EXPECT_EQ(Await(database->QueryAttachmentHandlerAsync({"a", "b"})),
               (Handlers{{.Uid = "a", .DownloadMode = Handler::DownloadModeType::Offline}}));
+    QStringList askedTwice(150, "other");
+    askedTwice.first() = askedTwice.last() = "a";
+    EXPECT_EQ(UidsOf(database->QueryAttachmentHandlerAsync(askedTwice)), QStringList{"a"}) << "in two chunks";
 
     Await(database->RemoveAttachmentHandlerAsync({"a"}));
     EXPECT_EQ(database.Count("$AttachmentHandler"), 0);

@@ -1,7 +1,11 @@
+#include "database/sqlite/SqliteConnection.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "framework/observables/Observe.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
+
+#include <QTemporaryDir>
 
 namespace Korvid {
 namespace {
@@ -107,6 +111,14 @@ TEST_F(ModificationBlockTest, ARestartShowsWhyABlockFailedUntilItIsSentAgain) {
     EXPECT_EQ(FirstBlock()->ErrorCode(), "E42");
     EXPECT_EQ(FirstBlock()->RetryAt(), DateTime::Parse(u"2024-03-02T10:00:00Z"));
 
+    const LogCapture log;
+    Await(database->SwitchModificationBlockStatusToFailedAsync({{id, "Busy", "E7", "after lunch"}}));
+    EXPECT_EQ(FirstBlock()->Message(), "Busy");
+    EXPECT_EQ(FirstBlock()->RetryAt(), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, Format("block '{}' gives the retry time 'after lunch'", id)))
+        << log.Text();
+    Await(database->SwitchModificationBlockStatusToFailedAsync({{id, "No such part", "E42", "2024-03-02T10:00:00"}}));
+
     for (const auto& [text, status] : {std::pair{"LOCKED", Locked}, {"blocked", Blocked}, {"lost", Unknown}}) {
         database.Execute(Format("UPDATE `$ModificationBlock` SET Status = '{}'", text));
         database.Reopen();
@@ -165,6 +177,23 @@ TEST_F(ModificationBlockTest, TheMirrorTakesBackWhatIsRolledBack) {
     EXPECT_EQ(FirstBlock(), block);
     EXPECT_EQ(block->Status(), Locked);
     EXPECT_EQ(queueCounts, (std::vector<size_t>{2, 1}));
+}
+
+TEST(ModificationBlockRecordTest, NeedsOnlyTheIdOfItsRow) {
+    const QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("test.db"));
+    connection.Create();
+    const auto read = [&](const QString& columns) {
+        return connection.Command("SELECT " + columns).ExecuteQuery({}, ModificationBlockRecord::FromRow).at(0);
+    };
+
+    const ModificationBlockRecord record = read("'b1' AS Id, 'Failed' AS Status");
+    EXPECT_EQ(record.Id, "b1");
+    EXPECT_EQ(record.Status, Failed);
+    EXPECT_TRUE(record.Message.isNull());
+    EXPECT_TRUE(record.DataModelVersion.isNull());
+    EXPECT_EQ(read("'b1' AS Id").Status, Unknown);
+    EXPECT_THROWS(read("'open' AS Status"), ArgumentException, "'Id'");
 }
 
 TEST(ModificationBlockRemovalTest, ABlockWithChangesStays) {

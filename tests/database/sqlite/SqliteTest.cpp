@@ -141,6 +141,19 @@ TEST_F(SqliteTest, ErrorsAreTranslatedByTheirResultCode) {
     EXPECT_THROWS(translated("INSERT INTO missing VALUES (1)"), InvalidSchemaException, "no such table");
     EXPECT_THROWS(translated("INSERT INTO t VALUES (1), (1)"), ConstraintViolationException, "UNIQUE");
     EXPECT_THROWS(translated("SELECT 1"), DatabaseException, "DatabaseManager Error: Row");
+
+    connection.Execute("CREATE TABLE required (v NOT NULL UNIQUE)");
+    connection.Execute("INSERT INTO required VALUES (1)");
+    const auto violation = [&](const Value& value) {
+        try {
+            connection.Command("INSERT INTO required VALUES (?)").ExecuteNonQuery({value});
+        } catch (const SqliteException& error) {
+            return std::pair{error.ResultCode(), error.IsNotNullViolation()};
+        }
+        return std::pair{0, false};
+    };
+    EXPECT_EQ(violation(nullptr), std::pair(19, true));
+    EXPECT_EQ(violation(1), std::pair(19, false));
 }
 
 TEST_F(SqliteTest, RecordsSplitOffTheSystemColumns) {
@@ -161,6 +174,8 @@ TEST_F(SqliteTest, RecordsSplitOffTheSystemColumns) {
     EXPECT_THROWS(read("1 AS `$id`"), Exception, "Uid value not set!");
     EXPECT_THROWS(read("3 AS `$localStatus`"), Exception, "Cannot parse LocalStatus");
     EXPECT_THROWS(read("'one' AS `$id`"), Exception, "unexpected type");
+    EXPECT_THROWS(read("1 AS `$id`, 'u' AS `$uid`, 'a' AS Name, 'b' AS Name"), ArgumentException, "'Name'");
+    EXPECT_EQ(read("1 AS `$id`, 'u' AS `$uid`, 'v' AS `$uid`").Uid, "v");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "hub/client/ClientUtils.h"
 
 #include "hub/models/HubServerErrorMessage.h"
+#include "hub/models/QueryHubDataResponseBody.h"
 #include "support/core/ExpectThrows.h"
 
 #include <QTemporaryDir>
@@ -75,6 +76,11 @@ TEST(WireModelTest, DescribesEveryMemberButWritesOnlyThoseThatAreSet) {
     const HubServerErrorMessage error({}, {}, "Down", 17);
     EXPECT_EQ(error.ToString(), "class HubServerErrorMessage {\n  Uuid: \n  Time: \n  Message: Down\n  Code: 17\n}\n");
     EXPECT_EQ(error.ToJson(), "{\n  \"message\": \"Down\",\n  \"code\": 17\n}");
+
+    const QueryHubDataResponseBody answer{
+        .SyncType = QueryHubDataResponseBody::SyncTypeEnum::Full, .Timestamp = "7", .Finished = true};
+    EXPECT_EQ(answer.ToString(), "class QueryHubDataResponseBody {\n  SyncType: full\n  Records: []\n  Timestamp: 7\n"
+                                 "  StatusUpdates: []\n  Finished: True\n}\n");
 }
 
 } // namespace

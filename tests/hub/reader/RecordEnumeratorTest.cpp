@@ -157,6 +157,23 @@ TEST(RecordEnumeratorTest, RefusesReorderedAndMalformedAnswers) {
     }
 }
 
+TEST(RecordEnumeratorTest, ReadsTheEnumerationsByNameInAnyLetterCaseOrByNumber) {
+    const std::tuple<QByteArray, QByteArray, SyncType, Status> cases[] = {
+        {R"("full")", R"("completed")", SyncType::Full, Status::Completed},
+        {R"("Full")", R"("ERROR")", SyncType::Full, Status::Error},
+        {"2", "3", SyncType::Full, Status::Unknown},
+        {R"("DELTA")", R"("Unknown")", SyncType::Delta, Status::Unknown},
+    };
+    for (const auto& [syncType, status, expectedSyncType, expectedStatus] : cases) {
+        QByteArray answer = R"({"syncType":)" + syncType + R"(,"statusUpdates":[{"blockId":"b","status":)" + status +
+                            R"(}],"records":[]})";
+        const QueryHubDataResponseBody body =
+            RecordEnumerator([&answer] { return std::exchange(answer, {}); }).ReadToEnd();
+        EXPECT_EQ(body.SyncType, expectedSyncType) << syncType.toStdString();
+        EXPECT_EQ(body.StatusUpdates.value(0).Status, expectedStatus) << status.toStdString();
+    }
+}
+
 TEST(RecordEnumeratorTest, ReadsInvalidUtf8InATextAsReplacementCharacters) {
     // Texts cut inside a character, as a server that truncates by bytes writes them.
     const QByteArray answer = "{\"statusUpdates\":[],\"records\":[{\"uid\":\"o1\xFF\","

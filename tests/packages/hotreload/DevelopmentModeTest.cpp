@@ -46,5 +46,25 @@ TEST(DevelopmentMode, RetryLoadsTheServersScriptsAgainAndNeverAsksTheHub) {
     EXPECT_EQ(device.Views->Kinds(), QStringList{u"error"_s});
 }
 
+TEST(DevelopmentMode, TheNextUserSeesTheBarAgainAsNew) {
+    TestBackend backend;
+    QTemporaryDir folder;
+    DevelopmentServer server;
+    server.ServePackage();
+    PackageDevice device(folder.path(), backend, {u"-devServer"_s, server.Url().toString()});
+    device.Login();
+    ASSERT_EQ(device.Outcomes, QList<bool>{true});
+    const std::shared_ptr<HotReloadStatusModel> status = device.Packages->HotReload()->Status();
+    status->Apply(u"log:[WDS] 42% - [./a.js] building"_s);
+    status->Apply(u"status:check"_s);
+    status->SetVisible(false);
+
+    device.LogOut();
+    EXPECT_TRUE(status->Visible());
+    EXPECT_EQ(status->Status(), HotReloadStatus::Idle);
+    EXPECT_FALSE(status->HasProgress());
+    EXPECT_EQ(status->Message(), u""_s);
+}
+
 } // namespace
 } // namespace Korvid

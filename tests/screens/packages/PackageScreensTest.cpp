@@ -143,7 +143,7 @@ TEST_P(PackageScreens, TheHotReloadBarFollowsTheServer) {
     Save("hotreload-progress");
 
     window.Click("closeHotReloadBar");
-    EXPECT_FALSE(status->IsVisible());
+    EXPECT_FALSE(status->Visible());
 }
 
 TEST_P(PackageScreens, TheNoticesAskForARestart) {
@@ -219,7 +219,7 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("closeHotReloadBar"));
     EXPECT_EQ(signIn.window.Property("closeHotReloadBar", "Accessible.name"), "Close");
     signIn.window.PressKey(Qt::Key_Space);
-    EXPECT_FALSE(status->IsVisible());
+    EXPECT_FALSE(status->Visible());
 
     signIn.window.ShowView("Tambrel.Screens", "PackageNoticeView",
                            Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s));

@@ -113,6 +113,11 @@ TEST(DownloadErrorViewModel, NamesTheCauseAndAnUntrustedRootAsTheSignInDoes) {
     const auto answered = std::make_exception_ptr(ApiException(502, u"Error calling QueryHubData: <html>"_s));
     EXPECT_EQ(DownloadErrorViewModel::ContentFor({.Status = 200, .Failure = answered}).Cause,
               "Cause: Error calling QueryHubData: <html>");
+
+    // A long cause is cut before a whole character.
+    const auto wordy = std::make_exception_ptr(IOException(QString(398, u'x') + u"\U0001F600 and more"_s));
+    EXPECT_EQ(DownloadErrorViewModel::ContentFor({.Status = 500, .Failure = wordy}).Cause,
+              Texts::General(u"DownloadFailed_Cause"_s, QString(398, u'x') + u'…'));
 }
 
 TEST(DownloadErrorViewModel, RunsItsActionsOneAtATime) {

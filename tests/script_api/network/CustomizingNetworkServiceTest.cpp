@@ -133,7 +133,8 @@ TEST_F(NetworkModule, EachCallIsTimedWithItsLapsAndRecordedAtItsEndWhicheverWay)
     // An address that cannot be read fails before the request.
     telemetry->Laps.clear();
     EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('http://[bad', 'GET', null)"_s).isNull());
-    EXPECT_EQ(telemetry->Laps, QStringList({u"CallWebService"_s, u"Call WebServiceClient Finished"_s, u"done"_s}));
+    EXPECT_EQ(telemetry->Laps, QStringList({u"CallWebService"_s, u"Unexpected Exception"_s,
+                                            u"Call WebServiceClient Finished"_s, u"done"_s}));
 }
 
 TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {
@@ -196,6 +197,8 @@ TEST_F(NetworkModule, ACallThatTimesOutResolvesWithNull) {
     server.On("/api/slow", [](const auto&, QTcpSocket&) {}); // Never answers.
     EXPECT_TRUE(js.Eval(u"await network.callWebServiceAsync('slow', 'GET', null, {timeout: 0.2})"_s).IsNull());
     EXPECT_EQ(server.Requests.size(), 1);
+    // A cancelled call is no unexpected one.
+    EXPECT_FALSE(telemetry->Laps.contains(u"Unexpected Exception"_s));
 }
 
 TEST_F(NetworkModule, AnAnswerCutShortRejectsInsteadOfPassingForSuccess) {

@@ -80,6 +80,10 @@ TEST(PromiseWait, FailsWithARejectionOrAValueThatCannotCross) {
         {"throw { get message() { throw new Error('getter'); } }", "getter", "<unavailable>"},
         {"throw Symbol()", "<a symbol>", "<unavailable>"},
         {"throw 1n", "<a BigInt>", "<unavailable>"},
+        // Without a message it says what it holds, or what it is.
+        {"throw { code: 5 }", R"({"code":5})", "<unavailable>"},
+        {"throw () => 1", "<a function>", "<unavailable>"},
+        {"throw { toJSON() {} }", "<an object>", "<unavailable>"},
         {"return new Uint8Array(1)", "unsupported type", ""},
     };
     for (const auto& [body, message, stack] : cases) {

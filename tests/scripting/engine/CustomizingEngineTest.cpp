@@ -117,6 +117,7 @@ TEST(CustomizingEngine, WritesTheConsoleToTheLog) {
     js.Load(R"(
         console.log('a'.repeat(1000));
         console.log('b'.repeat(1001), 5);
+        console.log('e'.repeat(999) + '\u{1F600}!');
         console.warn('c'.repeat(1001));
         console.error({ id: 1 }, undefined);
         console.debug('hidden');
@@ -125,9 +126,10 @@ TEST(CustomizingEngine, WritesTheConsoleToTheLog) {
     js->SetAllowVerboseLogging(true);
     js.Load("console.log('d'.repeat(1001))");
 
-    EXPECT_EQ(log.Messages(),
-              (QStringList{QString(1000, u'a'), QString(1000, u'b') + "<truncated 1 chars>: 5", QString(1001, u'c'),
-                           R"({"id":1})", "[object Object]: Symbol(s)", QString(1001, u'd')}));
+    EXPECT_EQ(log.Messages(), (QStringList{QString(1000, u'a'), QString(1000, u'b') + "<truncated 1 chars>: 5",
+                                           // Never half a character.
+                                           QString(999, u'e') + "<truncated 3 chars>", QString(1001, u'c'),
+                                           R"({"id":1})", "[object Object]: Symbol(s)", QString(1001, u'd')}));
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "ccc"));
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2);
 }

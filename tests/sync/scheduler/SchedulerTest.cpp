@@ -45,6 +45,8 @@ TEST_F(SchedulerTest, TheHubsRefusalDecidesHowLongToWait) {
         {Fault::Status(402), "Permanent,Unknown error.", 10min},
         {Fault::Status(400), "Permanent,Error content is unknown. Message: ", 10min},
         {Fault::Status(400, "<html>", "text/html"), "Permanent,Error content is unknown. Message: ", 10min},
+        {Fault::Status(400, QString(6, u'x').append(u"\U0001F600").toUtf8(), "text/plain"),
+         "Permanent,Error content is unknown. Message: ", 10min},
         {Fault::HubError(400, 1001), "Permanent,Request parameters are malformed.", 10min},
         {Fault::HubError(400, 1002), "Permanent,Request parameters are malformed.", 10min},
         {Fault::HubError(400, 1004), "Permanent,Request parameters are malformed.", 10min},
@@ -60,6 +62,8 @@ TEST_F(SchedulerTest, TheHubsRefusalDecidesHowLongToWait) {
         const SyncOutcome outcome = device->Sync();
         const QString reported = TakeResults().join(u'\n');
         EXPECT_TRUE(reported.startsWith("Failed:ApiException," + result) && reported.size() <= 100) << reported;
+        // Cut short, but never inside a character.
+        EXPECT_FALSE(reported.back().isHighSurrogate()) << reported;
         EXPECT_FALSE(outcome.Succeeded) << result;
         EXPECT_EQ(outcome.MinutesUntilNextSync, pause) << result;
     }

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/utilities/StringUtils.h"
 #include "hub/client/ApiException.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/http/HttpExceptions.h"
@@ -58,7 +59,7 @@ QString CauseOf(std::exception_ptr failure) {
     if (message.isEmpty())
         return {};
     if (message.size() > CauseLength)
-        message = message.left(CauseLength - 1) + u'…';
+        message = StringUtils::Truncate(message, CauseLength - 1) + u'…';
     return Texts::General(u"DownloadFailed_Cause"_s, message);
 }
 

@@ -21,7 +21,7 @@ class HotReloadStatusViewModel : public ObservableObject {
     /// Only while nothing happens; empty otherwise.
     DERIVED_PROPERTY(QString, Disclaimer, DisclaimerFor(model_->Status()))
     DERIVED_PROPERTY(bool, HasDisclaimer, !Disclaimer().isEmpty())
-    COMMAND(CloseCommand, model_->SetIsVisible(false))
+    COMMAND(CloseCommand, model_->SetVisible(false))
 
 public:
     explicit HotReloadStatusViewModel(std::shared_ptr<HotReloadStatusModel> model) : model_(std::move(model)) {}

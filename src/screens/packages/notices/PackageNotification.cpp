@@ -1,5 +1,6 @@
 #include "screens/packages/notices/PackageNotification.h"
 
+#include "foundation/logging/Log.h"
 #include "framework/tasks/Executor.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "screens/packages/PackageViews.h"
@@ -23,16 +24,24 @@ std::shared_ptr<ObservableObject> PackageNotification::ViewFor(CustomizationPack
     using enum CustomizationPackageManager::Notice;
     switch (notice) {
     case UpdateRefused:
+        Log::LogInfo("CustomizationPackageManager returns UpdateRefusedView as View");
         return Make<PackageNoticeViewModel>(u"PackageUpdateNotStarted"_s, packages_->UpdateRefusal());
     case DataModelMismatch:
+        Log::LogInfo("CustomizationPackageManager returns DataModelMismatchView as View");
         return Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s);
     case SyncDelayed:
+        Log::LogInfo("CustomizationPackageManager returns SyncDelayedIssueView as View");
         return Make<PackageNoticeViewModel>(u"SyncDelayedIssue"_s);
     case None:
         break;
     }
     const std::shared_ptr<HotReloadClient>& hotReload = packages_->HotReload();
-    return hotReload ? PackageViews::HotReloadStatusBar(hotReload->Status()) : nullptr;
+    if (auto bar = hotReload ? PackageViews::HotReloadStatusBar(hotReload->Status()) : nullptr) {
+        Log::LogInfo("CustomizationPackageManager returns HotReloadStatusView as View");
+        return bar;
+    }
+    Log::LogInfo("CustomizationPackageManager returns [null] as View");
+    return nullptr;
 }
 
 } // namespace Korvid
