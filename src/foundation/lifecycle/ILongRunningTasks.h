@@ -9,18 +9,13 @@ namespace Korvid {
 
 enum class ExpirationActionResult { Revoked, Denied };
 
-/// The operating system does not let the application work in the background at all.
-class BackgroundExecutionDeniedException : public Exception {
-public:
-    using Exception::Exception;
-};
-
 /// Keeps the application running while the user is away from it. Called, and calls back, on the UI thread.
 class ILongRunningTasks {
 public:
     virtual ~ILongRunningTasks() = default;
 
-    /// The declaration lasts as long as the result. `expirationAction` hears when the system refuses or withdraws it.
+    /// The declaration lasts as long as the result. `expirationAction` hears when the system refuses or withdraws it;
+    /// a refusal is told there, never thrown.
     virtual Task<Subscription>
     DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)> expirationAction) = 0;
 };

@@ -11,6 +11,9 @@
 #include "platform/files/ZipWriter.h"
 #include "platform/http/IHttpClientProvider.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <sys/statvfs.h>
 
 namespace Korvid {
@@ -19,6 +22,15 @@ namespace {
 template <class Work>
 auto OnPoolAsync(Work work) {
     return Executor::Pool()->RunAsync(std::move(work));
+}
+
+/// The blocking twins of the Async calls wait for the disk, which may take seconds on a busy device: on the UI thread,
+/// once its loop runs, that would be a frozen window. Before the loop and on every other thread they are fine.
+void AssertMayBlock() {
+    [[maybe_unused]] const QCoreApplication* application = QCoreApplication::instance();
+    Q_ASSERT_X(!application || QThread::currentThread() != application->thread() ||
+                   QThread::currentThread()->loopLevel() == 0,
+               "FileManager", "a blocking file call on the UI thread while its loop runs: await the Async twin");
 }
 
 void CreateDirectoryOrLog(const QString& path) {
@@ -61,6 +73,7 @@ Task<DiskInfos> FileManager::GetDiskInfosAsync(QString path) {
 }
 
 bool FileManager::FileExists(const QString& fullPath) const {
+    AssertMayBlock();
     return FileSystem::IsFile(fullPath);
 }
 
@@ -69,6 +82,7 @@ Task<bool> FileManager::FileExistsAsync(QString directory, QString filename) {
 }
 
 bool FileManager::DirectoryExists(const QString& directory) const {
+    AssertMayBlock();
     return FileSystem::IsDirectory(directory);
 }
 
@@ -100,6 +114,7 @@ std::unique_ptr<QFile> FileManager::OpenFile(const QString& path, FileMode mode,
 }
 
 QString FileManager::ReadAllTextFromFile(const QString& path, const std::optional<ReadLimit>& limit) const {
+    AssertMayBlock();
     return DecodeText(ReadFileBytes(path, limit));
 }
 
@@ -144,10 +159,12 @@ Task<> FileManager::DeleteFileAsync(QString path) {
 }
 
 void FileManager::DeleteFile(const QString& path) {
+    AssertMayBlock();
     FileSystem::DeleteFile(path);
 }
 
 void FileManager::CreateDirectory(const QString& path) {
+    AssertMayBlock();
     CreateDirectoryOrLog(path);
 }
 

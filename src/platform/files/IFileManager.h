@@ -29,8 +29,9 @@ using StreamDictionary = std::map<QString, std::shared_ptr<QIODevice>>;
 enum class CopyMode { KeepExisting, Replace };
 
 /// The application's folders, and the file operations of every component. Any thread may use it. Operations that
-/// end in "Async" work on the pool; the others block, and are for threads that may wait, never for the UI thread.
-/// Failures are IOExceptions that name the path.
+/// end in "Async" work on the pool; the others block, and are for threads that may wait, never for the UI thread
+/// (checked builds assert that those with an Async twin are not called there once its loop runs). Failures are
+/// IOExceptions that name the path.
 class IFileManager {
 public:
     virtual ~IFileManager() = default;

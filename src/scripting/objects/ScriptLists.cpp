@@ -1,5 +1,6 @@
 #include "scripting/objects/ScriptLists.h"
 
+#include "foundation/utilities/StringUtils.h"
 #include "framework/support/Format.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/AuthorWarnings.h"
@@ -30,6 +31,11 @@ QString KindInWords(Entries entries) {
 }
 
 } // namespace
+
+QString ReadPlace::Name(QStringView what, const QString& id) {
+    constexpr qsizetype ShownIdCharacters = 80;
+    return Format("the {} '{}'", what, StringUtils::Truncate(id, ShownIdCharacters));
+}
 
 ReadPlace::ReadPlace(QString page, QString element)
     : page_(std::move(page)), element_(std::move(element)), outer_(innermost) {

@@ -37,6 +37,10 @@ public:
     static QString InnermostElement();
     const QString& Element() const { return element_; }
 
+    /// "the <what> '<id>'" for the element, row or step that a place reads, with the first 80 characters of a
+    /// script's id, never half a character of it: `Name(u"tile", id)`.
+    static QString Name(QStringView what, const QString& id);
+
 private:
     struct Whole {};
     ReadPlace(QString page, QString element, Whole);

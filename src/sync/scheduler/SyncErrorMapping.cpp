@@ -87,6 +87,8 @@ private:
         case 401:
         case 403:
             Fail(AuthenticationRequired, u"Access denied."_s);
+        // Every other status counts as permanent, a 429 too: the next run comes in ten minutes rather than in one,
+        // which is also what a hub that asks for fewer requests needs.
         default:
             FailAsUnknown();
         }

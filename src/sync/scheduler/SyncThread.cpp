@@ -102,8 +102,6 @@ Task<> SyncThread::ServeRequestsAsync() {
         bool succeeded = false;
         try {
             succeeded = co_await ServeAsync();
-        } catch (const BackgroundExecutionDeniedException&) {
-            Log::LogInfo("Background task was denied by OS, skipping.");
         } catch (...) {
             Log::LogErrorException(std::current_exception(), u"Unexpected exception in sync task"_s);
         }

@@ -15,6 +15,7 @@
 #include "screens/attachment_viewer/views/status/UnsupportedModel.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/navigation/FakeViewServices.h"
 
 #include <gmock/gmock.h>
 
@@ -111,6 +112,30 @@ TEST_F(ViewerModelTest, AStatusThatNothingShowsGivesTheErrorPageAndNeverFailsThe
     const auto page = Make<ViewerViewModel>(Make<ViewerModel>(download, u"Photo"_s));
     EXPECT_NO_THROW(download->SetStatus(Status::WithoutData));
     EXPECT_THROW(page->ViewModel(), NotSupportedException);
+}
+
+TEST_F(ViewerModelTest, AnHtmlFileIsReadOffTheUiThreadAndAReadThatFailsIsShownOnTheErrorPage) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService scopedViews{Service::ViewServices, views};
+    QFile file(AttachmentPath(u"a1.html"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>Filter changed</p>");
+    file.close();
+
+    const auto shown = Handler(u".html"_s, Status::Finished);
+    shown->SetFileName(u"a1.html"_s);
+    const auto page = Make<WebModel>(shown);
+    // The window goes on while the file is read.
+    EXPECT_FALSE(page->FileContent().Html);
+    WaitUntil([&] { return page->FileContent().Html == u"<p>Filter changed</p>"; });
+
+    const auto missing = Handler(u".html"_s, Status::Finished);
+    missing->SetFileName(u"a2.html"_s);
+    const auto gone = Make<WebModel>(missing);
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_TRUE(views->ErrorPages.first().startsWith(Texts::General("OpenFileError") + u'|'))
+        << views->ErrorPages.first().toStdString();
+    EXPECT_FALSE(gone->FileContent().Html);
 }
 
 TEST_F(ViewerModelTest, OpeningCountsAsViewingAndFetchesWhatIsMissing) {
@@ -224,7 +249,7 @@ TEST_F(ViewerTextsTest, AWebFileIsATextOrAnHtmlPageByItsExtension) {
     EXPECT_EQ(WebModel::GetJsFunctionName(u"/a/1.log"_s), u"loadText");
     EXPECT_EQ(WebModel::GetJsFunctionName(u"/a/1.htm"_s), u"loadContent");
 
-    const QString editor = *WebModel::ReadFileContent(u"/a/1.txt"_s).Html;
+    const QString editor = *WebModel::EditorContent().Html;
     EXPECT_THAT(editor.toStdString(), HasSubstr("ace.edit("));
     EXPECT_THAT(editor.toStdString(), testing::Not(HasSubstr("aceEditorScript")));
 }

@@ -30,6 +30,14 @@ TEST(ScriptListPlaces, NestedPlacesNameTheInnerElementOfTheOuter) {
                           "is a text, and is skipped."_s});
 }
 
+TEST(ScriptListPlaces, APlaceNamesAtMostEightyCharactersOfAnIdAndNeverHalfOfOne) {
+    EXPECT_EQ(ScriptLists::ReadPlace::Name(u"tile", u"visit"_s), u"the tile 'visit'");
+    // 79 letters and then a character outside the basic plane, whose first half would be the 80th.
+    const QString id = QString(79, u'a') + QString::fromUcs4(U"\U0001F527") + u"tail"_s;
+    EXPECT_EQ(ScriptLists::ReadPlace::Name(u"step", id), u"the step '"_s + QString(79, u'a') + u"'"_s);
+    EXPECT_EQ(ScriptLists::ReadPlace::Name(u"step", QString(90, u'b')), u"the step '"_s + QString(80, u'b') + u"'"_s);
+}
+
 TEST(ScriptListPlaces, APlaceTakenUpAgainIsNamedOnceWhereverItIsTakenUp) {
     QString page;
     QString element;

@@ -126,7 +126,7 @@ Task<> CustomElementModel::ApplyAsync(JsObjectPtr element) {
     const JsObjectPtr children = element->GetOrEmpty("children");
     trace.Step("Get element base props");
     // Named only around the reading itself: a place belongs to the thread, and an awaited update resumes anywhere.
-    const QString owner = Format("the {} '{}'", type, id_.left(80));
+    const QString owner = ScriptLists::ReadPlace::Name(type, id_);
     if (const auto model = Model(); model && !hasFailed_ && !type.isNull() && type == ElementType()) {
         {
             const ScriptLists::ReadPlace place(page_, owner);

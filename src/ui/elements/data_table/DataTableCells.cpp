@@ -46,7 +46,7 @@ std::shared_ptr<DataTableCell> MakeDataTableCell(const Value& value, const QStri
     if (type == u"formattedTextCell")
         return std::make_shared<FormattedTextCell>(std::move(id), column.Alignment, *props);
     if (type == u"buttonCell") {
-        const ScriptLists::ReadPlace place({}, Format("the buttonCell of the column '{}'", column.Id.left(80)));
+        const ScriptLists::ReadPlace place({}, ScriptLists::ReadPlace::Name(u"buttonCell of the column", column.Id));
         return std::make_shared<ButtonCell>(std::move(id), column.Alignment, *props);
     }
     if (type == u"errorCell") {

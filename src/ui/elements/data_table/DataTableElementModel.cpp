@@ -81,7 +81,7 @@ std::shared_ptr<const DataTableRow> DataTableElementModel::MakeRow(const IJsObje
     auto result = std::make_shared<DataTableRow>();
     JsObjectPtr data;
     row.GetProperties("id", result->Id, "data", data);
-    const ScriptLists::ReadPlace place({}, Format("the row '{}'", result->Id.left(80)));
+    const ScriptLists::ReadPlace place({}, ScriptLists::ReadPlace::Name(u"row", result->Id));
     const ValueList values = ScriptLists::Read(Value(data), u"data"_s);
     if (values.size() > columns.size()) {
         throw ArgumentOutOfRangeException(u"index"_s,

@@ -30,7 +30,7 @@ void TileModel::Update(const IJsObject& props) {
     SetAttachmentUid(binaryData);
     SetTag(tag ? Make<TagModel>(*tag) : nullptr);
     {
-        const ScriptLists::ReadPlace tile({}, Format("the tile '{}'", id.left(80)));
+        const ScriptLists::ReadPlace tile({}, ScriptLists::ReadPlace::Name(u"tile", id));
         SetMenuItems(ScriptLists::Read(Value(menuItems), u"menuItems"_s, ScriptLists::Entries::Objects));
     }
     SetProperties(std::move(properties));

@@ -4,6 +4,7 @@
 #include "foundation/streams/EmbeddedResourceUtility.h"
 #include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
+#include "framework/observables/Observe.h"
 #include "navigation/IViewServices.h"
 #include "platform/files/IFileManager.h"
 
@@ -37,24 +38,45 @@ QString WebModel::GetJsFunctionName(const QString& filePath) {
     return GetContentType(filePath) == ContentType::Text ? u"loadText"_s : u"loadContent"_s;
 }
 
-WebViewSource WebModel::ReadFileContent(const QString& filePath) {
-    if (GetContentType(filePath) == ContentType::Text)
-        return WebViewSource::FromHtml(EditorPage());
-    return WebViewSource::FromHtml(GetFileContent(filePath));
+WebViewSource WebModel::EditorContent() {
+    return WebViewSource::FromHtml(EditorPage());
 }
 
-QString WebModel::GetFileContent(const QString& filePath) {
-    if (filePath.isEmpty())
-        return {};
-    const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
-    try {
-        return files->ReadAllTextFromFile(filePath, files->Limits().ShownFile);
-    } catch (const TooLargeException&) {
-        // Whoever sent the file decides its size: the page stays empty and the error page says why.
-        Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::current_exception(),
-                                                                Texts::General("OpenFileError")));
-        return {};
+WebModel::WebModel(std::shared_ptr<IAttachmentHandler> handler) : ViewerModelBase(std::move(handler)) {
+    subscriptions_ += Follow([this] { return FilePath(); }, [this](const QString& path) { ShowFile(path); });
+}
+
+void WebModel::ShowFile(const QString& filePath) {
+    const NewestWins::Ticket reading = readings_.Begin();
+    if (filePath.isEmpty()) {
+        SetFileContent({});
+        return;
     }
+    // The editor page is handed its text once it has loaded.
+    if (GetContentType(filePath) == ContentType::Text) {
+        SetFileContent(EditorContent());
+        return;
+    }
+    SetFileContent({});
+    Detach(ReadHtmlAsync(filePath, reading));
+}
+
+// Holds no reference of the model: its end overtakes the read, which then touches nothing of it.
+Task<> WebModel::ReadHtmlAsync(QString filePath, NewestWins::Ticket reading) {
+    const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
+    std::exception_ptr failure;
+    try {
+        const QString text =
+            co_await reading.Guard(files->ReadAllTextFromFileAsync(filePath, files->Limits().ShownFile));
+        SetFileContent(WebViewSource::FromHtml(text));
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reading.ThrowIfOvertaken();
+    // Whoever sent the file decides its size, and it may have gone meanwhile: the page stays empty and the error page
+    // says why.
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General("OpenFileError"));
 }
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/NewestWins.h"
 #include "screens/attachment_viewer/views/ViewerModelBase.h"
 #include "ui/web/WebViewSource.h"
 
@@ -13,23 +14,31 @@ public:
 
 private:
     DERIVED_VALUE(QString, FilePath, AttachmentHandler()->File())
-    DERIVED_VALUE(WebViewSource, FileContent, ReadFileContent(FilePath()))
+    /// The editor page for a text, at once; an HTML file's own text once the file has been read on the pool, and
+    /// empty until then, without a file and after a failed read (which the error page tells).
+    STORED_VALUE(WebViewSource, FileContent)
     DERIVED_VALUE(QString, JsFunctionName, GetJsFunctionName(FilePath()))
     /// Anyone may have written an HTML file.
     DERIVED_VALUE(bool, IsContentInert, GetContentType(FilePath()) == ContentType::Html)
 
 public:
-    explicit WebModel(std::shared_ptr<IAttachmentHandler> handler) : ViewerModelBase(std::move(handler)) {}
+    explicit WebModel(std::shared_ptr<IAttachmentHandler> handler);
 
     /// By the file's extension, in any case: ".txt" and ".log" are texts, ".htm" and ".html" HTML. Throws
     /// NotSupportedException for any other.
     static ContentType GetContentType(const QString& filePath);
     /// The page function that gets the file: "loadText" for a text, "loadContent" for HTML.
     static QString GetJsFunctionName(const QString& filePath);
-    /// The editor page for a text, with its editor inside, so that it needs no network; the file's own text for HTML,
-    /// and an empty one without a file.
-    static WebViewSource ReadFileContent(const QString& filePath);
-    static QString GetFileContent(const QString& filePath);
+    /// The editor page for a text, with its editor inside, so that it needs no network.
+    static WebViewSource EditorContent();
+
+private:
+    void ShowFile(const QString& filePath);
+    Task<> ReadHtmlAsync(QString filePath, NewestWins::Ticket reading);
+
+    /// A read that a later file overtook sets nothing.
+    NewestWins readings_;
+    Subscriptions subscriptions_;
 };
 
 } // namespace Korvid

@@ -25,7 +25,7 @@ std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const
     // No array at all hides the search values' lines, where an empty one shows them empty.
     std::optional<QStringList> searchValues;
     if (!additional.IsNullOrUndefined()) {
-        const ScriptLists::ReadPlace place({}, Format("the option '{}'", id.left(80)));
+        const ScriptLists::ReadPlace place({}, ScriptLists::ReadPlace::Name(u"option", id));
         if (const auto entries =
                 ScriptLists::ReadIfList(additional, u"additionalSearchValues"_s, ScriptLists::Entries::Texts)) {
             searchValues.emplace();

@@ -36,7 +36,7 @@ Task<bool> WizardCloseGuard::ActionBeforeCloseAsync() {
     try {
         const auto handler = page_.validationHandler_.Get();
         if (handler && !handler->IsCurrentValueEqualsInitialValue()) {
-            if (co_await page_.validation_.ValidateAsync(&WizardStepValidation::ShowVerdict)) {
+            if (co_await page_.ValidateStepElementsAsync(&WizardStepValidation::ShowVerdict)) {
                 co_await RunStepActionAsync(*step, SaveContext::close);
                 co_return true;
             }

@@ -151,7 +151,7 @@ Task<> WizardNavigation::LeaveWelcomeAsync() {
     std::exception_ptr failure;
     try {
         page_.validation_.SetAutoValidationOn(true);
-        if (!co_await page_.validation_.ValidateAsync(&WizardStepValidation::ShowVerdict))
+        if (!co_await page_.ValidateStepElementsAsync(&WizardStepValidation::ShowVerdict))
             co_return;
         if (first && !co_await RunLeavingActionAsync(first))
             co_return;
@@ -247,7 +247,7 @@ Task<> WizardNavigation::LeaveStepAsync() {
     std::exception_ptr failure;
     try {
         page_.validation_.SetAutoValidationOn(true);
-        if (!co_await page_.validation_.ValidateAsync(&WizardStepValidation::ShowVerdict))
+        if (!co_await page_.ValidateStepElementsAsync(&WizardStepValidation::ShowVerdict))
             co_return;
         if (intermediateSteps_.isEmpty())
             throw JsApiInvalidUsageException(u"The wizard has no step on screen."_s);
@@ -362,7 +362,7 @@ Task<> WizardNavigation::BackAsync() {
             const auto handler = page_.validationHandler_.Get();
             if (handler && !handler->IsCurrentValueEqualsInitialValue()) {
                 QString message;
-                const bool isValid = co_await page_.validation_.ValidateAsync(
+                const bool isValid = co_await page_.ValidateStepElementsAsync(
                     [&message](const JsValidatePageResult& verdict) { message = verdict.Message; });
                 if (!isValid) {
                     WizardStepValidation::ShowMessage(Texts::General(u"WizardPageLeaveTitle"_s) + u"\n"_s +

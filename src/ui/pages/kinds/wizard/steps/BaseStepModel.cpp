@@ -193,7 +193,7 @@ void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialize
 void BaseStepModel::HandleTab(const JsObjectPtr& props, const JsObjectPtr& children, Task<> pageInitialized) {
     if (!tab_)
         tab_ = Make<Korvid::TabModel>(id_, nullptr);
-    const ScriptLists::ReadPlace place(pageId_, Format("the step '{}'", id_.left(80)));
+    const ScriptLists::ReadPlace place(pageId_, ScriptLists::ReadPlace::Name(u"step", id_));
     tab_->Update(props, children, std::move(pageInitialized), nullptr);
 }
 

@@ -37,7 +37,7 @@ void FinalStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
     SetId(props.GetOr<QString>("id", u""_s));
     PlaceholderTexts::Values texts;
     {
-        const ScriptLists::ReadPlace place(PageId(), Format("the closing step '{}'", Id().left(80)));
+        const ScriptLists::ReadPlace place(PageId(), ScriptLists::ReadPlace::Name(u"closing step", Id()));
         texts = PlaceholderTexts::Read(props, true);
     }
     QString caption = props.GetOr<QString>("closeCaption", Texts::General(u"WizardPageFinalButton"_s));

@@ -28,7 +28,7 @@ void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
     const QString caption = props.GetOr<QString>("caption", QString());
     PlaceholderTexts::Values texts;
     {
-        const ScriptLists::ReadPlace place(PageId(), Format("the welcome step '{}'", Id().left(80)));
+        const ScriptLists::ReadPlace place(PageId(), ScriptLists::ReadPlace::Name(u"welcome step", Id()));
         texts = PlaceholderTexts::Read(props, false);
     }
     JsObjectPtr validate = props.Get<JsFunctionPtr>("validate");
