@@ -98,6 +98,8 @@ TEST_F(SchedulerTest, ADemandedFullRunFollowsAtOnceAndIsOwedUntilItSucceeds) {
     log.Clear();
     EXPECT_TRUE(device->Sync().Succeeded);
     EXPECT_TRUE(log.Contains("Finished Delta sync."));
+    // A pass is reported by what it set out to do, and the full run that was owed was no delta.
+    EXPECT_THAT(device->Telemetry->Take("sync", "type"), ElementsAre("Full", "Delta"));
 }
 
 TEST_F(SchedulerTest, IndicesThatACrashLeftDroppedComeBack) {
