@@ -246,6 +246,19 @@ TEST_F(SchedulerTest, ABackgroundRunIsTrueOnlyWhenTheRunAndTheTransfersHaveFinis
     EXPECT_FALSE(device->Shell->AttachmentsFinished.HasSubscribers());
 }
 
+TEST_F(SchedulerTest, ABackgroundRunWaitsForTheTransfersThatFollowItsOwnAdoption) {
+    const Task<bool> fetch = WithSlowDownload([&] { return device->Manager->RunInSuspendedModeAsync({}); });
+    // The queues of an earlier adoption run empty while this run downloads.
+    device->Shell->AttachmentsFinished.Raise();
+    slowAnswer.Open();
+    WaitUntil([&] { return !TakeResults().isEmpty(); });
+    RunQueuedWork();
+    EXPECT_FALSE(fetch.IsCompleted());
+
+    device->Shell->AttachmentsFinished.Raise();
+    EXPECT_TRUE(Await(fetch));
+}
+
 TEST_F(SchedulerTest, ABackgroundRunThatOnlyUploadsWaitsForNoTransfers) {
     DevHub::PackageFiles newer = BarePackage();
     newer["index.js"] += "// Newer.";
