@@ -121,6 +121,7 @@ Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSou
 
     if (!co_await database.DoesDatabaseExistAsync() || !co_await database.IsLatestSchemaVersionAsync())
         co_await SetUpAsync(installation);
+    // A model without a version cannot show that it is the one that the database was made for.
     else if (request.FullSync || installation.Model->Version().isEmpty() ||
              co_await database.GetMetaDataVersionAsync() != installation.Model->Version())
         co_await MigrateAsync(installation);

@@ -34,12 +34,15 @@ Task<bool> BackGroundSync::FetchAsync(CancellationToken token) {
         co_return false;
     co_await scheduler_.UnblockAuthenticationManualResetEventAsync();
 
-    // The transfers may finish before the run is reported as ended.
+    // The transfers may finish before the run is reported as ended. Only those that follow its adoption count:
+    // queues that an earlier adoption started may run empty while this run downloads.
     const TaskCompletionSource<> transferred;
-    const Subscription listening =
-        attachments_()->AttachmentsFinished.Subscribe([transferred] { transferred.TrySetCompleted(); });
     const auto adopted = std::make_shared<std::atomic_bool>(false);
     const Subscription adopting = adoptingData_.Subscribe([adopted] { *adopted = true; });
+    const Subscription listening = attachments_()->AttachmentsFinished.Subscribe([transferred, adopted] {
+        if (*adopted)
+            transferred.TrySetCompleted();
+    });
     if (!(co_await scheduler_.StartSyncAsync(token)).Succeeded)
         co_return false;
     // A run that only sent modifications starts no transfers, and nothing would ever report their end.

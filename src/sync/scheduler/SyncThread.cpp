@@ -140,11 +140,12 @@ Task<SyncThread::PassResult> SyncThread::StartSyncAndHandleSyncErrorsAsync() {
     passCancellation_ = CancellationSource::Linked({requestToken_});
     const Subscription declaration =
         co_await dependencies_.DeclareLongRunningAsync("Synchronization", passCancellation_);
+    passAction_.reset();
     const SynchronizationAction action = nextSyncAction_;
     const auto start = SteadyNow();
 
     const std::exception_ptr error = co_await ErrorOf(RunSyncAsync(passCancellation_.Token()));
-    ReportPass(action, SteadyNow() - start, error);
+    ReportPass(passAction_.value_or(action), SteadyNow() - start, error);
     if (error)
         co_return co_await HandleFailureAsync(error);
     minutesUntilNextSync_ = SyncTuning::RegularWait;
@@ -191,6 +192,8 @@ Task<> SyncThread::WorkAsync(CancellationToken token) {
     const auto user = co_await WithCancellation(dependencies_.Authentication->GetUserPropertiesAsync(), token);
     if (nextSyncAction_ == SynchronizationAction::Delta && user && co_await runner_.NeedsFullSyncAsync(*user))
         nextSyncAction_ = SynchronizationAction::Full;
+    if (!passAction_)
+        passAction_ = nextSyncAction_;
 
     co_await runner_.RunAsync(nextSyncAction_, user, token);
     if (nextSyncAction_ == SynchronizationAction::Full)

@@ -72,6 +72,9 @@ private:
     Task<> work_;
 
     SynchronizationAction nextSyncAction_ = SynchronizationAction::Delta;
+    /// What the pass in progress set out to do, once its first work has decided: a full run that the database owes is
+    /// found only then.
+    std::optional<SynchronizationAction> passAction_;
     std::chrono::minutes minutesUntilNextSync_ = SyncTuning::RegularWait;
     ThreadAffinity thread_;
 };

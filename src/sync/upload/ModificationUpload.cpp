@@ -94,7 +94,7 @@ Task<> ModificationUpload::LogOpenModificationsAsync() {
         else
             Log::LogInfo("No open modifications detected.");
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Exception occurred in LogOpenModificationsAsync."_s);
+        Log::LogErrorException(std::current_exception(), u"Exception occurred in LogOpenModifications."_s);
     }
 }
 

@@ -102,6 +102,8 @@ TEST_F(SchedulerTest, ADemandedFullRunFollowsAtOnceAndIsOwedUntilItSucceeds) {
     log.Clear();
     EXPECT_TRUE(device->Sync().Succeeded);
     EXPECT_TRUE(log.Contains("Finished Delta sync."));
+    // A pass is reported by what it set out to do, and the full run that was owed was no delta.
+    EXPECT_THAT(device->Telemetry->Take("sync", "type"), ElementsAre("Full", "Delta"));
 }
 
 TEST_F(SchedulerTest, IndicesThatACrashLeftDroppedComeBack) {
@@ -246,6 +248,19 @@ TEST_F(SchedulerTest, ABackgroundRunIsTrueOnlyWhenTheRunAndTheTransfersHaveFinis
     EXPECT_FALSE(Await(device->Manager->RunInSuspendedModeAsync({})));
     EXPECT_EQ(OrderQueries(), 3);
     EXPECT_FALSE(device->Shell->AttachmentsFinished.HasSubscribers());
+}
+
+TEST_F(SchedulerTest, ABackgroundRunWaitsForTheTransfersThatFollowItsOwnAdoption) {
+    const Task<bool> fetch = WithSlowDownload([&] { return device->Manager->RunInSuspendedModeAsync({}); });
+    // The queues of an earlier adoption run empty while this run downloads.
+    device->Shell->AttachmentsFinished.Raise();
+    slowAnswer.Open();
+    WaitUntil([&] { return !TakeResults().isEmpty(); });
+    RunQueuedWork();
+    EXPECT_FALSE(fetch.IsCompleted());
+
+    device->Shell->AttachmentsFinished.Raise();
+    EXPECT_TRUE(Await(fetch));
 }
 
 TEST_F(SchedulerTest, ABackgroundRunThatOnlyUploadsWaitsForNoTransfers) {

@@ -99,7 +99,7 @@ TEST_F(UploadTest, AStoppedTransferKeepsTheBlocksAndTheLogShowsThem) {
 
     Database().Execute("UPDATE `$Modification` SET OperationType = 'merge'");
     logOpen();
-    EXPECT_TRUE(log.Contains("Exception occurred in LogOpenModificationsAsync."));
+    EXPECT_TRUE(log.Contains("Exception occurred in LogOpenModifications."));
 }
 
 } // namespace
