@@ -2,6 +2,8 @@
 
 #include "foundation/values/Value.h"
 
+#include <optional>
+
 namespace Korvid {
 
 /// Stored and sorted by its number.
@@ -19,8 +21,8 @@ struct AuthenticationEnvironment {
     QString InstanceUrl = {};
     /// "default" for an environment that names none.
     QString Scope = {};
-    /// Texts.
-    ValueMap CustomPermissions = {};
+    /// Texts; absent when the environment names none, which no user can be made of.
+    std::optional<ValueMap> CustomPermissions = {};
     ValueMap CustomAttributes = {};
 };
 

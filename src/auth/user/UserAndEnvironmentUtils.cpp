@@ -66,8 +66,11 @@ QList<AuthenticationEnvironment> EnvironmentsOf(const ValueMap& entry) {
     if (!entry["custom_attributes"].IsMap())
         throw FormatException(u"Environment custom attributes are missing"_s);
     base.CustomAttributes = TextMap(entry["custom_attributes"]);
-    if (entry["custom_permissions"].IsMap())
-        base.CustomPermissions = TextMap(entry["custom_permissions"]);
+    if (const Value& permissions = entry["custom_permissions"]; !permissions.IsNullOrUndefined()) {
+        if (!permissions.IsMap())
+            throw FormatException(u"Environment custom permissions are no JSON object"_s);
+        base.CustomPermissions = TextMap(permissions);
+    }
     if (base.InstanceUrl.isEmpty())
         base.InstanceUrl = base.CustomAttributes["instance_url"].StringOr();
 
@@ -176,7 +179,9 @@ QUrl RequireHubServerUrl(const AuthenticationUser& user) {
 void InitDataFromEnvironment(const AuthenticationEnvironment& environment, AuthenticationUser& user,
                              bool isSingleEnvironment) {
     user.CustomAttributes = environment.CustomAttributes;
-    user.CustomPermissions = environment.CustomPermissions;
+    if (!environment.CustomPermissions)
+        throw CorruptDataException(u"Custom permissions are missing."_s);
+    user.CustomPermissions = *environment.CustomPermissions;
     if (!environment.InstanceUrl.isEmpty()) {
         const auto address = AbsoluteAddress(environment.InstanceUrl);
         if (!address)

@@ -18,10 +18,20 @@ std::unique_ptr<ISecureStorage> ChooseStore(const InstallationSettings& settings
     return std::make_unique<KeyringSecretStore>(Format("Tambrel ({})", dataFolder));
 }
 
+bool IsBlank(const QString& key) {
+    return key.trimmed().isEmpty();
+}
+
 } // namespace
 
 struct SecureStorage::State {
     static Task<std::optional<QString>> GetAsync(std::shared_ptr<State> self, QString key) {
+        // Nothing can be stored under such a key, so nothing is there to read.
+        if (IsBlank(key)) {
+            Log::LogError("A secret cannot be read without a key.");
+            Log::LogError("Tried to set key: '{}'", key);
+            co_return std::nullopt;
+        }
         const auto turn = co_await self->Mutex.LockAsync();
         try {
             co_return co_await self->Store->GetAsync(key);
@@ -34,7 +44,7 @@ struct SecureStorage::State {
     static Task<> SetAsync(std::shared_ptr<State> self, QString key, QString value) {
         const auto turn = co_await self->Mutex.LockAsync();
         try {
-            if (key.isEmpty() || value.isNull())
+            if (IsBlank(key) || value.isNull())
                 throw ArgumentException(u"A secret needs a key and a value."_s);
             co_await self->Store->SetAsync(key, value);
         } catch (...) {

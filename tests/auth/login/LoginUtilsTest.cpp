@@ -11,6 +11,7 @@
 #include "support/core/ExpectThrows.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
+#include "support/http/TestAuthority.h"
 
 namespace Korvid {
 namespace {
@@ -168,6 +169,13 @@ TEST(LoginUtils, AsksTheServiceForTheOptionsWithTheClientIdEscaped) {
     EXPECT_THROWS(Await(GetLoginOptionsAsync(http, server.Url(), clientId)), ServerConnectivityException, "JSON");
     server.close();
     EXPECT_THROW(Await(GetLoginOptionsAsync(http, server.Url(), clientId)), ServerConnectivityException);
+
+    // An intercepting proxy's root is named, so that the user can tell it to whoever set it up.
+    StubHttpServer intercepted(TestAuthority().Issue());
+    intercepted.On("/auth/provider", StubHttpServer::Answer(200, "[]"));
+    EXPECT_THROWS(Await(GetLoginOptionsAsync(http, intercepted.Url(), clientId)), ServerConnectivityException,
+                  Texts::General("SslPolicyErrors", u"Test Root"_s));
+    EXPECT_TRUE(intercepted.Requests.isEmpty());
 }
 
 } // namespace

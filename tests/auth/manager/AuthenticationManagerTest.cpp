@@ -365,6 +365,29 @@ TEST_F(AuthenticationManagerTest, OfflineWhileTheServiceIsBackTheTokenIsRefreshe
     EXPECT_EQ(Refreshes(), 1);
 }
 
+TEST_F(AuthenticationManagerTest, OfflineWhileInTheBackgroundTheMinuteBeforeTheRefreshStartsWithTheResume) {
+    SignIn();
+    Stop();
+    backend.SetReachable(false);
+    ManualTimers timers;
+    Start();
+    manager->NotifyApplicationPaused();
+    WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    backend.SetReachable(true);
+    backend.ForgetRequests();
+    RunQueuedWork();
+    EXPECT_THAT(timers.PendingDelays(),
+                testing::Not(testing::Contains(OfflineStartOrAccessExpiredCasOfflineState::Minute)));
+
+    manager->NotifyApplicationResumed();
+    timers.WaitForDelay(OfflineStartOrAccessExpiredCasOfflineState::Minute);
+    timers.Advance(std::chrono::seconds(59));
+    EXPECT_EQ(Refreshes(), 0);
+    timers.Advance(std::chrono::seconds(1));
+    WaitUntil([&] { return StateName() == u"LoggedInState"_s; });
+    EXPECT_EQ(Refreshes(), 1);
+}
+
 TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmedOneDeletesEverything) {
     SignIn();
     database.Save(Order);

@@ -28,7 +28,8 @@ const QString TwoEnvironments = R"({
     "1": {"id": "north", "description": "Northwest", "type": "qa", "scopes": ["metro", "rural"],
           "custom_attributes": {"hsu": "http://127.0.0.1:9/hub", "instance_url": "http://127.0.0.1:9/crm"},
           "custom_permissions": {"orders": "write"}},
-    "2": {"id": "train", "type": 1, "instance_url": "http://127.0.0.1:8/", "custom_attributes": {"hsu": "http://h/"}}
+    "2": {"id": "train", "type": 1, "instance_url": "http://127.0.0.1:8/", "custom_attributes": {"hsu": "http://h/"},
+          "custom_permissions": {}}
 })";
 
 ValueMap ClaimsOf(const QString& environments = TwoEnvironments) {
@@ -60,9 +61,10 @@ TEST(UserAndEnvironmentUtils, GivesOneEnvironmentForEachScopeInTheOrderOfTheClai
 }
 
 TEST(UserAndEnvironmentUtils, RefusesEnvironmentsThatAreMissingOrMalformed) {
-    for (const QString& environments : {u"[]"_s, u"not json"_s, uR"({"1": {"custom_attributes": {}}})"_s,
-                                        uR"({"1": {"id": "x"}})"_s, uR"({"1": {"id": "x", "type": "staging",
-                                        "custom_attributes": {}}})"_s}) {
+    for (const QString& environments :
+         {u"[]"_s, u"not json"_s, uR"({"1": {"custom_attributes": {}}})"_s, uR"({"1": {"id": "x"}})"_s,
+          uR"({"1": {"id": "x", "type": "staging", "custom_attributes": {}}})"_s,
+          uR"({"1": {"id": "x", "custom_attributes": {}, "custom_permissions": []}})"_s}) {
         EXPECT_THROWS(GetEnvironments(ClaimsOf(environments)), CorruptDataException,
                       "Environments are missing in the user claims or have wrong format.")
             << environments.toStdString();
@@ -101,7 +103,8 @@ TEST(UserAndEnvironmentUtils, BuildsTheUserFromTheClaimsTheTokenAndTheChosenEnvi
 }
 
 TEST(UserAndEnvironmentUtils, ACrmBackendTakesItsTokenAndAddressFromTheAccessToken) {
-    ValueMap claims = ClaimsOf(R"({"1": {"id": "e", "custom_attributes": {"hsu": "http://h/"}}})");
+    ValueMap claims =
+        ClaimsOf(R"({"1": {"id": "e", "custom_attributes": {"hsu": "http://h/"}, "custom_permissions": {}}})");
     claims.Set("instance_type", "0");
     const Tokens tokens = TokensWith({{"pro", "salesforce"}, {"tok", "session!1"}, {"sfu", "https://crm.example/x"}});
     const AuthenticationUser user = CreateUser(claims, GetEnvironments(claims)[0], tokens, "sf", true);
@@ -125,6 +128,10 @@ TEST(UserAndEnvironmentUtils, EveryGapInTheDataIsCorruptData) {
     noHub.CustomAttributes.Remove("hsu");
     AuthenticationEnvironment badAddress = environment;
     badAddress.InstanceUrl = "relative/path";
+    // Named by none of the claim's environments, or as null.
+    const auto noPermissions = GetEnvironments(ClaimsOf(R"({"1": {"id": "e", "custom_attributes": {"hsu": "http://h/"}},
+        "2": {"id": "f", "custom_attributes": {}, "custom_permissions": null}})"));
+    ASSERT_EQ(noPermissions.size(), 2);
     AuthenticationEnvironment noAddress = environment;
     noAddress.InstanceUrl.clear();
     noAddress.CustomAttributes.Remove("instance_url");
@@ -145,6 +152,8 @@ TEST(UserAndEnvironmentUtils, EveryGapInTheDataIsCorruptData) {
         {withClaim("instance_type", "7"), environment, azure, "p", "Unknown backend provider type (7)."},
         {withClaim("instance_type", "0"), environment, azure, "p", "Backend access token is missing."},
         {ClaimsOf(), noHub, azure, "p", "Missing hub server url."},
+        {ClaimsOf(), noPermissions[0], azure, "p", "Custom permissions are missing."},
+        {ClaimsOf(), noPermissions[1], azure, "p", "Custom permissions are missing."},
         {ClaimsOf(), badAddress, azure, "p", "Instance url is malformed."},
         {ClaimsOf(), noAddress, azure, "p", "Instance url is missing in custom attributes or is malformed."},
         {ClaimsOf(), noAddress, TokensWith({{"pro", "salesforce"}}), "p",

@@ -37,6 +37,12 @@ protected:
 
         EXPECT_THROW(Await(storage.SetAsync("user", QString())), ArgumentException);
         EXPECT_TRUE(log.Contains("Tried to set key: 'user'\nAlso the value is null or empty..."));
+        for (const QString blank : {"", "  "}) {
+            EXPECT_THROW(Await(storage.SetAsync(blank, secret)), ArgumentException);
+            log.Clear();
+            EXPECT_EQ(Await(storage.GetAsync(blank)), std::nullopt);
+            EXPECT_TRUE(log.Contains(Format("Tried to set key: '{}'", blank)));
+        }
         EXPECT_EQ(Await(Open(settings).GetAsync("user")), secret);
         EXPECT_EQ(Await(Open(settings, "elsewhere").GetAsync("user")), std::nullopt);
     }
