@@ -177,7 +177,7 @@ protected:
         geolocation_ = std::make_shared<GeolocationService>(
             positions, std::make_shared<PositionPermissions>(std::make_shared<DevicePermissions>(), positions),
             std::make_shared<SettingsStorageProvider>(folder_.path()), std::make_shared<DateTimeService>(),
-            [](QString, QString, QString) { return Task<>(); });
+            [](QString, QString, DialogOption) { return Task<>(); });
         geolocation_->OnCustomizingInjectionFinished(true);
         data.Js.Register(std::make_shared<CustomizingGeolocationService>(geolocation_));
         // The bank-card dialog over card readers in this process. A German card lies in the second one, so every

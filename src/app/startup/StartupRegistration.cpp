@@ -337,8 +337,9 @@ void StartupRegistration::RegisterComponents() {
     const std::shared_ptr<IDevicePermissions> permissions =
         positions ? std::make_shared<PositionPermissions>(platform->Permissions(), positions) : platform->Permissions();
     const auto geolocation = std::make_shared<GeolocationService>(
-        positions, permissions, settings, clock, [](QString title, QString message, QString button) {
-            return Service::ViewServices->ShowAlertAsync(std::move(title), std::move(message), std::move(button));
+        positions, permissions, settings, clock, [](QString title, QString message, DialogOption option) -> Task<> {
+            co_await Service::ViewServices->ShowSelectionDialogAsync(std::move(title), std::move(message),
+                                                                     {std::move(option)});
         });
     repository.AddInstance<IGeolocationService, IGeolocationServiceInternal>(geolocation);
     repository.AddComponent<GeolocationConnections, ILoadOnStartUp>();

@@ -34,7 +34,8 @@ FormatCategory ParseCategory(const QString& text) {
 } // namespace
 
 QStringList GetFilePickerFileTypes(const std::optional<QString>& formatCategory) {
-    if (formatCategory) {
+    // A blank category is none, which offers every file.
+    if (formatCategory && !formatCategory->trimmed().isEmpty()) {
         const auto found = std::ranges::find(Categories, ParseCategory(*formatCategory), &CategoryTypes::Category);
         if (found != std::end(Categories))
             return QString::fromLatin1(found->Extensions).split(u' ');

@@ -15,7 +15,7 @@ namespace Korvid {
 enum class FormatCategory { Images = 0, Videos = 1, ImagesAndVideos = 2, Pdf = 3, Text = 4 };
 
 /// The picker's filter for a category, given by its name in any case or by its number: extensions with their dot, or
-/// "*" alone. An unknown name means images; no category or an unknown number means every file.
+/// "*" alone. An unknown name means images; no category, a blank one or an unknown number means every file.
 QStringList GetFilePickerFileTypes(const std::optional<QString>& formatCategory);
 
 /// Where the picker opens for a start location, with "*" first among its types, so that any file can be picked.

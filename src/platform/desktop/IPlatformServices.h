@@ -46,7 +46,7 @@ public:
     virtual bool IsSpecialUrlScheme(const QUrl& uri) const = 0;
     /// Dials with the telephone application; a failure is told as `NavigateToAsync` tells it.
     virtual Task<> CallPhoneAsync(QString number) = 0;
-    /// Opens the draft in the mail application. A failure is shown to the user and does not fail the task.
+    /// Opens the draft in the mail application. A failure is shown to the user and fails the task with its reason.
     virtual Task<> SendEmailAsync(MailDraft draft) = 0;
     /// Hands the file to the application for its type, unless the title is blank. Never fails, and always answers false
     /// because nothing tells whether the user went through with it.

@@ -44,7 +44,8 @@ Value GeolocationStatus::ToValue() const {
 }
 
 Value MonitoringRegionTransition::ToValue() const {
-    return ValueMap{{"regionId", RegionId}, {"timestamp", Timestamp}, {"transition", NameOf(Transition)}};
+    // Scripts compare the transition with its number, as the errors' codes; only the log names it.
+    return ValueMap{{"regionId", RegionId}, {"timestamp", Timestamp}, {"transition", int(Transition)}};
 }
 
 } // namespace Korvid

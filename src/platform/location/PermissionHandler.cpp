@@ -74,7 +74,9 @@ Task<> PermissionHandler::ShowMessageIfNeededAsync(PermissionStatus requested, Q
         co_return;
     }
     Log::LogInfo("Show message for requested permission {}.", NameOf(requested));
-    co_await showNotice_(Texts::General("PermissionRequest"), message, Texts::General("Alert_GotIt"));
+    co_await showNotice_(
+        Texts::General("PermissionRequest"), message,
+        {.Caption = Texts::General("Alert_GotIt"), .Id = u"gotIt"_s, .Color = ColorStyle::Primary, .IsCancel = true});
     co_await settings_->SaveSettingsAsync(PermissionHandlerSettings{requested});
 }
 

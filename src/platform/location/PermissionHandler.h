@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/records/DialogOption.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
@@ -15,8 +16,8 @@ class ISettingsStorageProvider;
 /// Gets the location permission, after showing the package's explanation once for each level. UI thread.
 class PermissionHandler final : public LifetimeBound {
 public:
-    /// Shows a dialog with one button and completes when it is closed.
-    using ShowNotice = std::function<Task<>(QString title, QString message, QString buttonCaption)>;
+    /// Shows a dialog with this one option and completes when it is closed.
+    using ShowNotice = std::function<Task<>(QString title, QString message, DialogOption option)>;
 
     PermissionHandler(std::shared_ptr<IDevicePermissions> permissions,
                       std::shared_ptr<ISettingsStorageProvider> settings, ShowNotice showNotice);

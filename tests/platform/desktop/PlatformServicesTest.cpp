@@ -248,6 +248,7 @@ TEST_F(PlatformServicesTest, PicksAFileOfACategory) {
 
     EXPECT_THAT(GetFilePickerFileTypes("3"), ElementsAre(".pdf"));
     EXPECT_THAT(GetFilePickerFileTypes("9"), ElementsAre("*"));
+    EXPECT_THAT(GetFilePickerFileTypes(" "), ElementsAre("*"));
     EXPECT_EQ(GetFilePickerFileTypes("whatever"), GetFilePickerFileTypes("Images"));
 }
 

@@ -64,11 +64,12 @@ protected:
     GeolocationServiceTest() { service->OnCustomizingInjectionFinished(true); }
 
     std::unique_ptr<GeolocationService> Create(std::shared_ptr<IPositionSource> source) {
-        return std::make_unique<GeolocationService>(source, device, std::make_shared<SettingsStorageProvider>(folder()),
-                                                    std::make_shared<ManualClock>(),
-                                                    [this](QString title, QString message, QString button) {
-                                                        return HearAsync(title + '|' + message + '|' + button);
-                                                    });
+        return std::make_unique<GeolocationService>(
+            source, device, std::make_shared<SettingsStorageProvider>(folder()), std::make_shared<ManualClock>(),
+            [this](QString title, QString message, DialogOption option) {
+                return HearAsync(Format("{}|{}|{} {} {} {}", title, message, option.Caption, option.Id,
+                                        NameOf(*option.Color), option.IsCancel));
+            });
     }
 
     Task<> HearAsync(QString what) {
@@ -205,7 +206,7 @@ TEST_F(GeolocationServiceTest, TheExplanationIsShownOnceForEachLevelUntilLogout)
     Track(R"({"distance": 5})");
     locate();
     locate();
-    EXPECT_THAT(heard, ElementsAre("Permission Request|Why|Got It"));
+    EXPECT_THAT(heard, ElementsAre("Permission Request|Why|Got It gotIt Primary true"));
     Track(options);
     service.reset();
     service = Create(device);
@@ -236,8 +237,7 @@ TEST_F(GeolocationServiceTest, WatchedRegionsFollowTheLists) {
 
     EXPECT_THAT(device->Calls, ElementsAre("monitor", "add 2", "remove 2", "add 1", "add 3", "remove 1", "remove 3",
                                            "stop monitoring"));
-    EXPECT_THAT(heard,
-                ElementsAre(R"(b {"regionId":"x","timestamp":"2024-03-02T09:05:07+00:00","transition":"enter"})"));
+    EXPECT_THAT(heard, ElementsAre(R"(b {"regionId":"x","timestamp":"2024-03-02T09:05:07+00:00","transition":1})"));
     EXPECT_TRUE(log.Contains("transition changed callback threw exception."));
 }
 

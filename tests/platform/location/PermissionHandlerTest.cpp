@@ -38,7 +38,7 @@ TEST(PermissionHandler, ADamagedRecordOfShownExplanationsCostsOneMoreShowingAndT
     const auto permissions = std::make_shared<GrantingPermissions>();
     QStringList shown;
     PermissionHandler handler(permissions, std::make_shared<SettingsStorageProvider>(folder.path()),
-                              [&shown](QString, QString message, QString) {
+                              [&shown](QString, QString message, DialogOption) {
                                   shown << message;
                                   return Task<>();
                               });

@@ -22,7 +22,7 @@ TEST(GeolocationModule, ReportsThatADesktopHasNoLocation) {
     QTemporaryDir folder;
     const auto service = std::make_shared<GeolocationService>(
         nullptr, std::make_shared<DevicePermissions>(), std::make_shared<SettingsStorageProvider>(folder.path()),
-        std::make_shared<DateTimeService>(), [](QString, QString, QString) { return Task<>(); });
+        std::make_shared<DateTimeService>(), [](QString, QString, DialogOption) { return Task<>(); });
     TestEngine js;
     js.Register(std::make_shared<CustomizingGeolocationService>(service));
     js.Load(u"var geolocation = require('geolocation/v1');"_s);
@@ -129,7 +129,7 @@ protected:
     const std::shared_ptr<GeolocationService> service = std::make_shared<GeolocationService>(
         source, std::make_shared<PositionPermissions>(std::make_shared<DevicePermissions>(), source),
         std::make_shared<SettingsStorageProvider>(folder.path()), std::make_shared<DateTimeService>(),
-        [](QString, QString, QString) { return Task<>(); });
+        [](QString, QString, DialogOption) { return Task<>(); });
     TestEngine js;
 };
 
@@ -167,7 +167,7 @@ TEST_F(GeolocationModuleOverNmea, TellsAGeofenceThatTheDeviceEntersAndLeavesIt) 
            u"async t => heard.push(t.regionId + ' ' + t.transition), null, {})"_s);
     EXPECT_EQ(js.Eval(u"(await geolocation.getGeolocationStatusAsync()).isMonitoringRunning"_s), Value(true));
     WaitUntil([&] { return Heard().size() == 2; });
-    EXPECT_EQ(Heard(), QStringList({u"alexanderplatz enter"_s, u"alexanderplatz exit"_s}));
+    EXPECT_EQ(Heard(), QStringList({u"alexanderplatz 1"_s, u"alexanderplatz 0"_s}));
     js.Run(u"geolocation.stopMonitoring('fountains')"_s);
 }
 

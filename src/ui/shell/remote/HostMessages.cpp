@@ -124,6 +124,14 @@ HostResponse ElementNotFoundError(HostResponse response, const QString& elementI
     return Failed(std::move(response), Code::ElementNotFound, std::move(message), "ElementNotFoundError : ");
 }
 
+HostResponse ViewModelNotFoundError(HostResponse response, const QString& elementId, const QString& currentPageId) {
+    return Failed(std::move(response), Code::ViewModelNotFound,
+                  Format("The ViewModel for element with id : ({}) was not found, check element id or other details. "
+                         "Current Page is {}",
+                         OrNull(elementId), OrNull(currentPageId)),
+                  "ViewModelNotFoundError : ");
+}
+
 HostResponse TabIdNotFoundError(HostResponse response, const QString& tabId, const QString& currentPageId,
                                 const QString& allCurrentTabIds) {
     return Failed(std::move(response), Code::TabWithCurrentIdNotFound,

@@ -87,6 +87,8 @@ HostResponse TabContentNotFoundError(HostResponse response, const QString& tabCo
                                      const QString& currentTabContentId);
 HostResponse PageNotScrollableError(HostResponse response);
 HostResponse ElementNotFoundError(HostResponse response, const QString& elementId, const QString& elementSubId);
+/// No action answers it: an element's view-model is never looked for apart from its page.
+HostResponse ViewModelNotFoundError(HostResponse response, const QString& elementId, const QString& currentPageId);
 HostResponse TabIdNotFoundError(HostResponse response, const QString& tabId, const QString& currentPageId,
                                 const QString& allCurrentTabIds);
 HostResponse PageDoesNotSupportTabsError(HostResponse response, const QString& currentPageId);
