@@ -101,6 +101,8 @@ public:
     virtual void DeleteFile(const QString& path) = 0;
     /// The same for a clean-up on a path that is failing already: a failure is logged and answered with false.
     bool DeleteFileSafe(const QString& path) noexcept;
+    /// The same, on the pool.
+    Task<bool> DeleteFileSafeAsync(QString path);
 
     // Folders
 

@@ -186,7 +186,7 @@ Task<SendingReportResult> DiagnosticReportUtils::SendLockedAsync(DiagnosticRepor
     if (database)
         co_await services.Attachments->StartUploadDatabaseAsAttachmentAsync(*database);
     Log::LogInfo("Log sent successfully.");
-    services.Files->DeleteFileSafe(*archivePath);
+    co_await services.Files->DeleteFileSafeAsync(*archivePath);
     co_return SendingReportResult::Success;
 }
 
