@@ -73,6 +73,29 @@ TEST_F(AuthenticationManagerTest, AFirstSignInWaitsForThePackageAndAnnouncesTheU
     EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state LoginInProgressState"));
 }
 
+TEST_F(AuthenticationManagerTest, WhileThePackageIsCheckedALogoutDoesNothingAndARefreshWaitsForTheNextState) {
+    afterLogin->Outcome.reset();
+    Start();
+    WaitForState(u"LoginInProgressState"_s);
+
+    Await(manager->PerformLogoutAsync());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "PerformLogoutAsync was called in LoginInProgressState, this should not "
+                                             "happen."));
+    EXPECT_EQ(StateName(), u"LoginInProgressState"_s);
+    const Task<RefreshStatus> refresh = manager->RefreshTokenAsync();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "RefreshTokenAsync was called in LoginInProgressState"));
+    EXPECT_FALSE(refresh.IsCompleted());
+
+    // The signed-in state answers it: its tokens are fresh, so nobody is asked.
+    backend.ForgetRequests();
+    afterLogin->Complete(true);
+    EXPECT_EQ(Await(refresh), RefreshStatus::LoggedIn);
+    EXPECT_EQ(StateName(), u"LoggedInState"_s);
+    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
+}
+
 TEST_F(AuthenticationManagerTest, AnswersFromTheSignedInUserAndEmptyWithoutOne) {
     screens->HoldProviders = true;
     Start();
