@@ -281,6 +281,28 @@ TEST_F(AuthenticationManagerTest, AFailedRefreshDecidesBetweenSigningInAgainAndW
     }
 }
 
+TEST_F(AuthenticationManagerTest, AnEnvironmentNoLongerOfferedAsksToSignInAgainAndSaysWhich) {
+    SignIn();
+    const QString chosen = StoredUser()->EnvironmentId;
+    backend.Auth().Configure([&](DevHub::AuthSettings& settings) {
+        for (DevHub::Environment& environment : settings.Users.first().Environments) {
+            if (environment.Id == chosen)
+                environment.Id += u"-moved"_s;
+        }
+    });
+    clock->Advance(TimeSpan(std::chrono::minutes(10)));
+
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+    EXPECT_EQ(StateName(), u"ReloginOnlineState"_s);
+    // The screen that asks the same user to sign in again names the environment in its banner.
+    WaitUntil([&] { return screens->Shown.last().startsWith(u"error:"_s); });
+    EXPECT_TRUE(screens->Shown.last().startsWith(u"error:"_s + Texts::General("EnvironmentNotFound", chosen) + u'|'))
+        << screens->Shown.last().toStdString();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Environment " + chosen));
+    EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
+}
+
 TEST_F(AuthenticationManagerTest, ARefreshTokenReplacedByARefreshThatFailsLaterIsKept) {
     // The service takes the old refresh token back as it hands out the new one; then the user info does not come.
     for (const bool restart : {false, true}) {
