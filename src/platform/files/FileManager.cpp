@@ -12,6 +12,7 @@
 #include "platform/http/IHttpClientProvider.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 
 #include <sys/statvfs.h>
@@ -160,7 +161,12 @@ Task<> FileManager::DeleteFileAsync(QString path) {
 
 void FileManager::DeleteFile(const QString& path) {
     AssertMayBlock();
-    FileSystem::DeleteFile(path);
+    // The caller expected a file there; a bare name in place of a path is the usual cause.
+    if (!FileSystem::DeleteFile(path)) {
+        Log::LogWarn("Path {} could not be found and therefore not deleted. (If you only see a file name instead of "
+                     "path in this message: That's why)",
+                     path);
+    }
 }
 
 void FileManager::CreateDirectory(const QString& path) {
@@ -245,7 +251,9 @@ std::shared_ptr<IHttpClient> FileManager::NewHttpClient() const {
 
 bool IFileManager::DeleteFileSafe(const QString& path) noexcept {
     try {
-        DeleteFile(path);
+        // A clean-up that finds nothing to delete is done, and says nothing; a dangling link is still deleted.
+        if (FileExists(path) || QFileInfo(path).isSymLink())
+            DeleteFile(path);
         return true;
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Could not delete "_s + path);

@@ -168,9 +168,12 @@ void ClearDirectory(const QString& path) {
     });
 }
 
-void DeleteFile(const QString& path) {
-    if (::unlink(Native(path).c_str()) != 0 && errno != ENOENT)
+bool DeleteFile(const QString& path) {
+    if (::unlink(Native(path).c_str()) == 0)
+        return true;
+    if (errno != ENOENT)
         ThrowFileError("delete", path);
+    return false;
 }
 
 bool TryDeleteFile(const QString& path) {

@@ -26,8 +26,8 @@ void CreateDirectories(const QString& path);
 void CreatePrivateDirectory(const QString& path);
 void DeleteDirectory(const QString& path, bool recursive);
 void ClearDirectory(const QString& path);
-/// A missing file counts as deleted; a file that stays is an error.
-void DeleteFile(const QString& path);
+/// A missing file counts as deleted, and is answered with false; a file that stays is an error.
+bool DeleteFile(const QString& path);
 /// Like DeleteFile, but logs a failure and answers false.
 bool TryDeleteFile(const QString& path);
 /// Moves a file or folder without ever replacing `target`.

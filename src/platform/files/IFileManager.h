@@ -97,9 +97,10 @@ public:
     virtual void RenameFile(const QString& oldPath, const QString& newPath) = 0;
     /// Deletes the file at `path`. A missing file is no error: the file is gone either way. One that stays fails.
     virtual Task<> DeleteFileAsync(QString path) = 0;
-    /// The same, blocking.
+    /// The same, blocking, for a file that the caller expects there: a missing one is logged at Warn.
     virtual void DeleteFile(const QString& path) = 0;
-    /// The same for a clean-up on a path that is failing already: a failure is logged and answered with false.
+    /// The same for a clean-up on a path that is failing already: nothing there is quietly done, a failure is logged
+    /// and answered with false.
     bool DeleteFileSafe(const QString& path) noexcept;
     /// The same, on the pool.
     Task<bool> DeleteFileSafeAsync(QString path);

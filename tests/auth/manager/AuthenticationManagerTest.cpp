@@ -73,6 +73,29 @@ TEST_F(AuthenticationManagerTest, AFirstSignInWaitsForThePackageAndAnnouncesTheU
     EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state LoginInProgressState"));
 }
 
+TEST_F(AuthenticationManagerTest, WhileThePackageIsCheckedALogoutDoesNothingAndARefreshWaitsForTheNextState) {
+    afterLogin->Outcome.reset();
+    Start();
+    WaitForState(u"LoginInProgressState"_s);
+
+    Await(manager->PerformLogoutAsync());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "PerformLogoutAsync was called in LoginInProgressState, this should not "
+                                             "happen."));
+    EXPECT_EQ(StateName(), u"LoginInProgressState"_s);
+    const Task<RefreshStatus> refresh = manager->RefreshTokenAsync();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "RefreshTokenAsync was called in LoginInProgressState"));
+    EXPECT_FALSE(refresh.IsCompleted());
+
+    // The signed-in state answers it: its tokens are fresh, so nobody is asked.
+    backend.ForgetRequests();
+    afterLogin->Complete(true);
+    EXPECT_EQ(Await(refresh), RefreshStatus::LoggedIn);
+    EXPECT_EQ(StateName(), u"LoggedInState"_s);
+    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
+}
+
 TEST_F(AuthenticationManagerTest, AnswersFromTheSignedInUserAndEmptyWithoutOne) {
     screens->HoldProviders = true;
     Start();
@@ -256,6 +279,28 @@ TEST_F(AuthenticationManagerTest, AFailedRefreshDecidesBetweenSigningInAgainAndW
         EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
         Stop();
     }
+}
+
+TEST_F(AuthenticationManagerTest, AnEnvironmentNoLongerOfferedAsksToSignInAgainAndSaysWhich) {
+    SignIn();
+    const QString chosen = StoredUser()->EnvironmentId;
+    backend.Auth().Configure([&](DevHub::AuthSettings& settings) {
+        for (DevHub::Environment& environment : settings.Users.first().Environments) {
+            if (environment.Id == chosen)
+                environment.Id += u"-moved"_s;
+        }
+    });
+    clock->Advance(TimeSpan(std::chrono::minutes(10)));
+
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+    EXPECT_EQ(StateName(), u"ReloginOnlineState"_s);
+    // The screen that asks the same user to sign in again names the environment in its banner.
+    WaitUntil([&] { return screens->Shown.last().startsWith(u"error:"_s); });
+    EXPECT_TRUE(screens->Shown.last().startsWith(u"error:"_s + Texts::General("EnvironmentNotFound", chosen) + u'|'))
+        << screens->Shown.last().toStdString();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Environment " + chosen));
+    EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
 }
 
 TEST_F(AuthenticationManagerTest, ARefreshTokenReplacedByARefreshThatFailsLaterIsKept) {

@@ -205,13 +205,21 @@ TEST_F(FileManagerTest, DeletesWithoutFollowingLinks) {
     folder.Write("work/deep/a", "");
     QFile::link(folder("outside"), folder("work/link"));
 
-    // Every form of deleting a file keeps one contract: a missing file is gone either way, one that stays fails.
+    // Every form of deleting a file keeps one contract: a missing file is gone either way, one that stays fails. Only
+    // the blocking delete, whose caller expected the file, says that it found none.
     Await(files.DeleteFileAsync(folder("missing")));
-    files.DeleteFile(folder("missing"));
     EXPECT_TRUE(files.DeleteFileSafe(folder("missing")));
+    EXPECT_TRUE(files.DeleteFileSafe(folder("work")));
     EXPECT_THROW(files.ClearDirectory(folder("missing")), IOException);
     EXPECT_THROW(files.ClearDirectory({}), IOException);
     EXPECT_THAT(log.Messages(), IsEmpty());
+    files.DeleteFile(folder("missing"));
+    EXPECT_EQ(log.Messages().size(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Path " + folder("missing") + " could not be found")) << log.Text();
+    log.Clear();
+    QFile::link(folder("gone"), folder("dangling"));
+    EXPECT_TRUE(files.DeleteFileSafe(folder("dangling")));
+    EXPECT_FALSE(QFileInfo(folder("dangling")).isSymLink());
     EXPECT_THROWS(Await(files.DeleteFileAsync("/proc/version")), IOException, "/proc/version");
     EXPECT_THROWS(files.DeleteFile("/proc/version"), IOException, "/proc/version");
     EXPECT_FALSE(files.DeleteFileSafe("/proc/version"));
