@@ -262,13 +262,7 @@ bool IFileManager::DeleteFileSafe(const QString& path) noexcept {
 }
 
 Task<bool> IFileManager::DeleteFileSafeAsync(QString path) {
-    try {
-        co_await DeleteFileAsync(path);
-        co_return true;
-    } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Could not delete "_s + path);
-        co_return false;
-    }
+    co_return co_await OnPoolAsync([this, path] { return DeleteFileSafe(path); });
 }
 
 } // namespace Korvid

@@ -102,7 +102,7 @@ public:
     /// The same for a clean-up on a path that is failing already: nothing there is quietly done, a failure is logged
     /// and answered with false.
     bool DeleteFileSafe(const QString& path) noexcept;
-    /// The same, on the pool.
+    /// The same, on the pool; the caller keeps the manager alive until it ends.
     Task<bool> DeleteFileSafeAsync(QString path);
 
     // Folders

@@ -210,6 +210,8 @@ TEST_F(FileManagerTest, DeletesWithoutFollowingLinks) {
     Await(files.DeleteFileAsync(folder("missing")));
     EXPECT_TRUE(files.DeleteFileSafe(folder("missing")));
     EXPECT_TRUE(files.DeleteFileSafe(folder("work")));
+    EXPECT_TRUE(Await(files.DeleteFileSafeAsync(folder("missing"))));
+    EXPECT_TRUE(Await(files.DeleteFileSafeAsync(folder("work"))));
     EXPECT_THROW(files.ClearDirectory(folder("missing")), IOException);
     EXPECT_THROW(files.ClearDirectory({}), IOException);
     EXPECT_THAT(log.Messages(), IsEmpty());
@@ -223,6 +225,7 @@ TEST_F(FileManagerTest, DeletesWithoutFollowingLinks) {
     EXPECT_THROWS(Await(files.DeleteFileAsync("/proc/version")), IOException, "/proc/version");
     EXPECT_THROWS(files.DeleteFile("/proc/version"), IOException, "/proc/version");
     EXPECT_FALSE(files.DeleteFileSafe("/proc/version"));
+    EXPECT_FALSE(Await(files.DeleteFileSafeAsync(u"/proc/version"_s)));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "/proc/version"));
     EXPECT_THROW(Await(files.DeleteFileAsync(folder("work/deep"))), IOException) << "a folder is no file";
     EXPECT_THROW(files.DeleteDirectory(folder("work"), false), IOException);
