@@ -133,7 +133,10 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
     for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
-    WaitUntil([&] { return LogText().contains(u"Supported Languages: en, de"_s); });
+    // The first line of start-up's own, in every language that the texts come in.
+    WaitUntil([&] {
+        return LogText().contains(u"Supported Languages (ManifestLanguages): cs, de, en, es, fr, it, ja, nl, sv, zh-CN"_s);
+    });
 }
 
 /// Whether this process has mapped a file whose path holds `name`.
@@ -208,7 +211,7 @@ TEST_F(Startup, TheMainMenuOffersTheInformationPageWithTheUsersCardTheBuildsVers
     EXPECT_TRUE(view->IsCancelableView());
     const auto page = std::dynamic_pointer_cast<ApplicationInfoViewModel>(view->GetView());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->VersionInfo(), BuildInfo::Version());
+    EXPECT_EQ(page->VersionInfo(), BuildInfo::Version().VersionString);
     EXPECT_THAT(page->PrivacyPolicy().toStdString(), testing::HasSubstr("<head>#htmlHeadContent#"));
     // No package yet, so no content version; the signed-in user's card is the one group.
     EXPECT_TRUE(page->CombinedVersionInfo().isEmpty());
