@@ -135,7 +135,8 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
     // The first line of start-up's own, in every language that the texts come in.
     WaitUntil([&] {
-        return LogText().contains(u"Supported Languages (ManifestLanguages): cs, de, en, es, fr, it, ja, nl, sv, zh-CN"_s);
+        return LogText().contains(
+            u"Supported Languages (ManifestLanguages): cs, de, en, es, fr, it, ja, nl, sv, zh-CN"_s);
     });
 }
 
@@ -275,17 +276,33 @@ TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {
     WaitUntil([&] { return LogText().contains(u"Fetch event triggered."_s); });
 }
 
-TEST_F(Startup, ALaterStartBringsTheMinimisedWindowBack) {
+TEST_F(Startup, ALaterStartBringsTheMinimisedWindowBackAndTheLogFollowsTheWindow) {
     MainApplication client(*startup_);
     client.OnLaunched({});
     QQuickWindow& window = client.Application()->Window();
     window.showMinimized();
     ASSERT_TRUE(window.windowStates().testFlag(Qt::WindowMinimized));
+    WaitUntil([&] { return LogText().contains(u"Application Lifecycle entered background"_s); });
 
     client.OnActivated({});
 
     EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowMinimized));
     EXPECT_TRUE(window.isVisible());
+    window.close();
+    WaitUntil([&] { return LogText().contains(u"Application Lifecycle OnWindowClosed"_s); });
+    const QString log = LogText();
+    const QStringList lines{u"Application Lifecycle leaving background"_s,
+                            u"Application Lifecycle OnWindowVisibilityChanged true"_s,
+                            u"Application Lifecycle OnWindowVisibilityChanged false"_s,
+                            u"Application Lifecycle entered background"_s,
+                            u"Application Lifecycle leaving background"_s,
+                            u"Application Lifecycle OnWindowClosed"_s};
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        from = log.indexOf(line, from);
+        ASSERT_GE(from, 0) << line.toStdString() << " in order, in\n" << log.toStdString();
+        ++from;
+    }
 }
 
 TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {

@@ -397,13 +397,14 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
     repository.AddComponent<HtmlViewerModule, IModule>();
     repository.AddComponent<ViewerProvider, IViewerProvider>();
-    repository.AddComponent<ApplicationInfoDialogModule, IModule>(ApplicationInfoProvider::GetOptions([shown = version_.VersionString] {
-        return ApplicationInfoProvider::Options{.ApplicationName = u"Tambrel Mobile Client"_s,
-                                                .Logo = u"AppIcon"_s,
-                                                .CopyrightInfo = Texts::General(u"CopyrigthInfo"_s),
-                                                .VersionInfo = shown,
-                                                .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
-    }));
+    repository.AddComponent<ApplicationInfoDialogModule, IModule>(
+        ApplicationInfoProvider::GetOptions([shown = version_.VersionString] {
+            return ApplicationInfoProvider::Options{.ApplicationName = u"Tambrel Mobile Client"_s,
+                                                    .Logo = u"AppIcon"_s,
+                                                    .CopyrightInfo = Texts::General(u"CopyrigthInfo"_s),
+                                                    .VersionInfo = shown,
+                                                    .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
+        }));
     repository.AddComponent<ThirdPartyLibrariesModule, IModule>(
         ThirdPartyLibrariesModule::Options{.InfoItemGroups = {LibraryCredits::Read()}});
 }
@@ -459,7 +460,7 @@ StartupRegistration::CreateOnlinePageProvider(const std::shared_ptr<INavigationM
         .Platform = Service::PlatformServices.Get(),
         .Navigation = navigation,
         .CustomJavaScript = WebUtils::GetOnlinePageJavaScriptCode(VersionUtility::GetVersionString(version_.Version),
-                                                                   version_.VersionString)});
+                                                                  version_.VersionString)});
     // The navigation holds its providers weakly.
     repository_->AddInstance<OnlinePageProvider>(provider);
     return provider;
