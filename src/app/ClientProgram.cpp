@@ -84,8 +84,8 @@ int ClientProgram::Run() {
         instance.emplace(dataFolder);
         if (!instance->IsPrimary() && !HandOver(*instance, arguments))
             return EXIT_SUCCESS;
-        const bool caught =
-            CrashCapture::Install({.Folder = CrashReportFiles::FolderIn(dataFolder), .Version = BuildInfo::Version()});
+        const bool caught = CrashCapture::Install(
+            {.Folder = CrashReportFiles::FolderIn(dataFolder), .Version = BuildInfo::Version().VersionString});
         startup.emplace(dataFolder, startup_);
         client.emplace(*startup);
         Log::LogInfo(caught ? "A crash is reported at the next start" : "A crash is not caught for a report");

@@ -192,7 +192,10 @@ void PackageArchive::CheckBusinessModel() {
 }
 
 bool PackageArchive::RequiresNewerClientThan(const QVersionNumber& client) const {
-    return minimumClientVersion_ && QVersionNumber::compare(client, *minimumClientVersion_) < 0;
+    // The client's version counts in all four parts, however it was written: 1.2 runs a package that asks for 1.2.0.0.
+    QList<int> parts = client.segments();
+    parts.resize(std::max<qsizetype>(parts.size(), 4));
+    return minimumClientVersion_ && QVersionNumber::compare(QVersionNumber(parts), *minimumClientVersion_) < 0;
 }
 
 void PackageArchive::ExtractTo(const QString& folder) {

@@ -38,7 +38,8 @@ public:
     /// Nothing when absent or not two to four numbers joined by ".".
     const std::optional<QVersionNumber>& MinimumClientVersion() const { return minimumClientVersion_; }
 
-    /// Compared part by part; a missing part ranks below 0, so 1.2 is below 1.2.0.0.
+    /// Compared part by part; a missing part of the minimum ranks below 0, so 1.2 is below 1.2.0.0. The client's own
+    /// missing parts are 0.
     bool RequiresNewerClientThan(const QVersionNumber& client) const;
 
     /// Fails with IOException, naming the cause, for a business model that is missing or cannot be used: the initial

@@ -133,7 +133,11 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
     for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
-    WaitUntil([&] { return LogText().contains(u"Supported Languages: en, de"_s); });
+    // The first line of start-up's own, in every language that the texts come in.
+    WaitUntil([&] {
+        return LogText().contains(
+            u"Supported Languages (ManifestLanguages): cs, de, en, es, fr, it, ja, nl, sv, zh-CN"_s);
+    });
 }
 
 /// Whether this process has mapped a file whose path holds `name`.
@@ -208,7 +212,7 @@ TEST_F(Startup, TheMainMenuOffersTheInformationPageWithTheUsersCardTheBuildsVers
     EXPECT_TRUE(view->IsCancelableView());
     const auto page = std::dynamic_pointer_cast<ApplicationInfoViewModel>(view->GetView());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->VersionInfo(), BuildInfo::Version());
+    EXPECT_EQ(page->VersionInfo(), BuildInfo::Version().VersionString);
     EXPECT_THAT(page->PrivacyPolicy().toStdString(), testing::HasSubstr("<head>#htmlHeadContent#"));
     // No package yet, so no content version; the signed-in user's card is the one group.
     EXPECT_TRUE(page->CombinedVersionInfo().isEmpty());
@@ -272,17 +276,33 @@ TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {
     WaitUntil([&] { return LogText().contains(u"Fetch event triggered."_s); });
 }
 
-TEST_F(Startup, ALaterStartBringsTheMinimisedWindowBack) {
+TEST_F(Startup, ALaterStartBringsTheMinimisedWindowBackAndTheLogFollowsTheWindow) {
     MainApplication client(*startup_);
     client.OnLaunched({});
     QQuickWindow& window = client.Application()->Window();
     window.showMinimized();
     ASSERT_TRUE(window.windowStates().testFlag(Qt::WindowMinimized));
+    WaitUntil([&] { return LogText().contains(u"Application Lifecycle entered background"_s); });
 
     client.OnActivated({});
 
     EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowMinimized));
     EXPECT_TRUE(window.isVisible());
+    window.close();
+    WaitUntil([&] { return LogText().contains(u"Application Lifecycle OnWindowClosed"_s); });
+    const QString log = LogText();
+    const QStringList lines{u"Application Lifecycle leaving background"_s,
+                            u"Application Lifecycle OnWindowVisibilityChanged true"_s,
+                            u"Application Lifecycle OnWindowVisibilityChanged false"_s,
+                            u"Application Lifecycle entered background"_s,
+                            u"Application Lifecycle leaving background"_s,
+                            u"Application Lifecycle OnWindowClosed"_s};
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        from = log.indexOf(line, from);
+        ASSERT_GE(from, 0) << line.toStdString() << " in order, in\n" << log.toStdString();
+        ++from;
+    }
 }
 
 TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {

@@ -100,15 +100,17 @@ TEST(PackageArchive, StopsAnEntryThatHoldsMoreThanItDeclares) {
 }
 
 TEST(PackageArchive, ComparesTheClientVersionPartByPart) {
-    const QVersionNumber client({1, 2, 0, 0});
     const struct {
         const char* Minimum;
         bool RequiresNewer;
     } cases[] = {{"1.2", false}, {"1.2.0.0", false}, {"1.2.0.1", true}, {"1.3", true}, {"0.9.9", false}};
-    for (const auto& [minimum, requiresNewer] : cases) {
-        const PackageArchive archive = PackageArchive::Open(Archive(
-            {{"metadata.json", Format(R"({{"version": "1", "minimumClientVersion": "{}"}})", minimum).toUtf8()}}));
-        EXPECT_EQ(archive.RequiresNewerClientThan(client), requiresNewer) << minimum;
+    // A client's version written short is the same version.
+    for (const QVersionNumber& client : {QVersionNumber({1, 2, 0, 0}), QVersionNumber(1, 2, 0), QVersionNumber(1, 2)}) {
+        for (const auto& [minimum, requiresNewer] : cases) {
+            const PackageArchive archive = PackageArchive::Open(Archive(
+                {{"metadata.json", Format(R"({{"version": "1", "minimumClientVersion": "{}"}})", minimum).toUtf8()}}));
+            EXPECT_EQ(archive.RequiresNewerClientThan(client), requiresNewer) << client.toString() << " " << minimum;
+        }
     }
 }
 

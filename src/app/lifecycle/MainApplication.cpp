@@ -64,6 +64,18 @@ Task<> ReleaseWhatIdleKeepsAsync(QPointer<QQuickWindow> window, std::shared_ptr<
     co_await engine->CollectGarbageAsync();
 }
 
+/// Notes in the log that the window is closed. (The window's own signal carries a type that Qt does not publish.)
+class CloseLog final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* /*window*/, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            Log::LogInfo("Application Lifecycle OnWindowClosed");
+        return false;
+    }
+};
+
 } // namespace
 
 MainApplication::MainApplication(IRepositoryResolver& resolver)
@@ -77,7 +89,7 @@ MainApplication::MainApplication(IRepositoryResolver& resolver)
     subscriptions_ += session_->Suspending.Subscribe([this] { OnSuspending(); });
     subscriptions_ += session_->Resuming.Subscribe([this] { OnResuming(); });
     if (const auto notifications = container_->TryResolveInstance<INotificationActionHandler>())
-        subscriptions_ += notifications->ActionInvoked.Subscribe([this] { OnActivated({}); });
+        subscriptions_ += notifications->ActionInvoked.Subscribe([this] { Activate(u"ToastNotification"_s, {}); });
     FollowSignIn();
 }
 
@@ -131,7 +143,8 @@ void MainApplication::OnLaunched(LaunchArguments arguments) {
     // Every receiver exists before anything happens.
     Receivers();
     WatchMemory();
-    Log::LogInfo("Application was activated by launch");
+    Log::LogInfo("Application was NotRunning");
+    Log::LogInfo("Application was activated by Launch");
     if (!arguments.Switches.isEmpty())
         Log::LogInfo("Command line arguments: {}", arguments.Switches.join(u' '));
     auto switches = CommandLineArguments::GetCommandLineArguments(arguments.Switches);
@@ -194,8 +207,12 @@ void MainApplication::FollowSignIn() {
 }
 
 void MainApplication::OnActivated(const QString& link) {
+    Activate(link.isEmpty() ? u"Launch"_s : u"Protocol"_s, link);
+}
+
+void MainApplication::Activate(const QString& kind, const QString& link) {
     thread_.Check();
-    Log::LogInfo("Application Lifecycle Kind {}", link.isEmpty() ? u"Launch"_s : u"Protocol"_s);
+    Log::LogInfo("Application Lifecycle Kind {}", kind);
     CommandLineArguments none;
     InitializeUiIfNeeded(none);
     if (!link.isEmpty())
@@ -290,9 +307,19 @@ void MainApplication::WatchWindow() {
         Log::LogInfo("Application Lifecycle OnWindowActivated {}", window.isActive());
         scheduler_->SetUserPresent(window.isActive());
     });
-    QObject::connect(&window, &QWindow::visibleChanged, &window, [](bool isVisible) {
-        Log::LogInfo("Application Lifecycle OnWindowVisibilityChanged {}", isVisible);
-    });
+    // A minimised window is out of sight as a hidden one is, and the application is then in the background.
+    QObject::connect(&window, &QWindow::visibilityChanged, &window,
+                     [isShown = false](QWindow::Visibility visibility) mutable {
+                         const bool shown = visibility != QWindow::Hidden && visibility != QWindow::Minimized;
+                         if (std::exchange(isShown, shown) == shown)
+                             return;
+                         if (shown)
+                             Log::LogInfo("Application Lifecycle leaving background");
+                         Log::LogInfo("Application Lifecycle OnWindowVisibilityChanged {}", shown);
+                         if (!shown)
+                             Log::LogInfo("Application Lifecycle entered background");
+                     });
+    window.installEventFilter(new CloseLog(&window));
     // Which renderer draws depends on the machine and on what the environment names (see RendererChoice), so the log
     // says it. Emitted on the render thread where there is one.
     QObject::connect(

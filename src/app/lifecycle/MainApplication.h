@@ -82,6 +82,8 @@ public:
     App* Application() const { return application_.get(); }
 
 private:
+    /// `kind` names the activation in the log: "Launch", "Protocol" or "ToastNotification".
+    void Activate(const QString& kind, const QString& link);
     void InitializeUiIfNeeded(CommandLineArguments& arguments, bool isShown = true);
     /// Withdraws the background task at a logout and registers it again at the next sign-in.
     void FollowSignIn();

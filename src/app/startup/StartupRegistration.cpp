@@ -36,6 +36,7 @@
 #include "foundation/settings/InstallationId.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/texts/TextCatalog.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeService.h"
 #include "foundation/time/SchedulerService.h"
@@ -147,9 +148,6 @@
 namespace Korvid {
 namespace {
 
-/// The languages that the application's texts come in.
-constexpr auto ShippedLanguages = "en, de";
-
 /// The diagnostic-report upload service's base address; reports fail with a logged reason without one.
 QUrl DiagnosticReportServiceUrl() {
     return InstallationSettings::Load().Address(u"diagnosticReport.url"_s).value_or(QUrl());
@@ -158,7 +156,7 @@ QUrl DiagnosticReportServiceUrl() {
 } // namespace
 
 StartupRegistration::StartupRegistration(QString dataFolder, StartupOptions options)
-    : dataFolder_(std::move(dataFolder)), options_(options) {}
+    : dataFolder_(std::move(dataFolder)), options_(options), version_(BuildInfo::Version()) {}
 
 StartupRegistration::~StartupRegistration() {
     if (serviceContainer_)
@@ -185,7 +183,8 @@ ComponentRepository& StartupRegistration::GetRepository() {
     }
     FillServiceLocator();
     serviceContainer_->ResolveInstance<ISyncInterrupter>()->Init();
-    Log::LogInfo("Start-up has registered the components of version {}", BuildInfo::Version());
+    Log::LogInfo("AppVersion from Assembly: {}, VersionInfo?.InformationalVersion: {}, actually used version:{}",
+                 BuildInfo::FileVersion(), BuildInfo::InformationalVersion(), version_.VersionString);
     return *repository_;
 }
 
@@ -194,13 +193,14 @@ void StartupRegistration::StartLog() {
     // Before this run's lines follow them.
     PendingCrashReports::KeepLogOfCrashedRun(CrashReportFiles::FolderIn(dataFolder_), logFile.AbsoluteName());
     repository_->AddComponent<Logger, ILoggerInternal, IApplicationEventReceiver>(
-        Logger::Options{.LogFile = logFile, .Version = BuildInfo::Version()});
+        Logger::Options{.LogFile = logFile, .Version = version_.VersionString});
     logger_ = std::dynamic_pointer_cast<Logger>(serviceContainer_->ResolveInstance<ILoggerInternal>());
     Log::SetInstance(logger_);
 
     Service::CultureService.Set(std::make_shared<CultureService>());
-    Log::LogInfo("Supported Languages: {}", ShippedLanguages);
-    Log::LogInfo("Languages List from Settings: {}", QLocale::system().uiLanguages().join(u", "_s));
+    Log::LogInfo("Supported Languages (ManifestLanguages): {}", TextCatalog::Languages().join(u", "_s));
+    Log::LogInfo("Languages List from Settings (GlobalizationPreferences): {}",
+                 QLocale::system().uiLanguages().join(u", "_s));
     CultureUtils::InitCultureInfoFromSystem();
 }
 
@@ -257,7 +257,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<SignInHost, ISignInHost>();
     repository.AddComponent<CustomizationPackageManager, CustomizationPackageManager,
                             IAuthenticationAfterLoginTaskProvider, IApplicationEventReceiver>(
-        CustomizationPackageManager::Options{.Version = QVersionNumber::fromString(BuildInfo::Version()),
+        CustomizationPackageManager::Options{.Version = version_.Version,
                                              .Limits = PackageLimits::FromInstallation(installation)});
     repository.AddComponent<PackageViews, IPackageViews>();
     repository.AddComponent<PackageNotification, IPermanentNotificationProvider>();
@@ -286,7 +286,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<HubServerUriHandler, IHubServerUriHandler, IApplicationEventReceiver>();
     repository.AddComponent<SynchronizationManager, ISynchronizationManager, ISyncInfo, ISynchronizationFirstTimeSetup,
                             IApplicationEventReceiver, IScheduleServiceTask, ICanStartSync>(
-        SynchronizationManager::Options{.ClientVersion = BuildInfo::Version()});
+        SynchronizationManager::Options{.ClientVersion = version_.VersionString});
     repository.AddComponent<SyncInterrupter, ISyncInterrupter>();
     repository.AddComponent<ModificationCleanup, IModificationCleanup>();
     repository.AddComponent<CustomizingEngine, ICustomizingEngine>();
@@ -358,14 +358,14 @@ void StartupRegistration::RegisterScriptModules(const ReadLimits& readLimits) {
                                           .PackageFolder = PackageFolders::UnderDataFolder(dataFolder_).Package});
     repository.AddComponent<CustomizingPlatformService, ICustomizationInterfaceProvider>(
         CustomizingPlatformService::Options{
-            .Version = BuildInfo::Version(),
-            .VersionName = BuildInfo::Version(),
+            .Version = VersionUtility::GetVersionString(version_.Version),
+            .VersionName = version_.VersionString,
             .InstallId = installationId_,
             .VersionInformation = [] {
                 return Service::ComponentProvider->ResolveInstance<CustomizationPackageManager>()->VersionInformation();
             }});
     repository.AddComponent<CustomizingDiagnosticReportProvider, ICustomizationInterfaceProvider>(
-        CustomizingDiagnosticReportProvider::Options{.VersionString = BuildInfo::Version(),
+        CustomizingDiagnosticReportProvider::Options{.VersionString = version_.VersionString,
                                                      .ServiceUrl = DiagnosticReportServiceUrl(),
                                                      .InstallId = installationId_});
     repository.AddComponent<WebServiceProvider, IWebServiceProvider>();
@@ -392,19 +392,20 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<LoggerSettings, LoggerSettings, IApplicationEventReceiver>();
     repository.AddComponent<SendLogActionHandler, ISystemNotificationButtonHandler>();
     repository.AddComponent<DiagnosticReportDialogProvider, IDiagnosticReportDialogProvider>(
-        DiagnosticReportDialogProvider::Options{.VersionString = BuildInfo::Version(),
+        DiagnosticReportDialogProvider::Options{.VersionString = version_.VersionString,
                                                 .ServiceUrl = DiagnosticReportServiceUrl(),
                                                 .InstallId = installationId_});
     repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
     repository.AddComponent<HtmlViewerModule, IModule>();
     repository.AddComponent<ViewerProvider, IViewerProvider>();
-    repository.AddComponent<ApplicationInfoDialogModule, IModule>(ApplicationInfoProvider::GetOptions([] {
-        return ApplicationInfoProvider::Options{.ApplicationName = u"Tambrel Mobile Client"_s,
-                                                .Logo = u"AppIcon"_s,
-                                                .CopyrightInfo = Texts::General(u"CopyrigthInfo"_s),
-                                                .VersionInfo = BuildInfo::Version(),
-                                                .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
-    }));
+    repository.AddComponent<ApplicationInfoDialogModule, IModule>(
+        ApplicationInfoProvider::GetOptions([shown = version_.VersionString] {
+            return ApplicationInfoProvider::Options{.ApplicationName = u"Tambrel Mobile Client"_s,
+                                                    .Logo = u"AppIcon"_s,
+                                                    .CopyrightInfo = Texts::General(u"CopyrigthInfo"_s),
+                                                    .VersionInfo = shown,
+                                                    .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
+        }));
     repository.AddComponent<ThirdPartyLibrariesModule, IModule>(
         ThirdPartyLibrariesModule::Options{.InfoItemGroups = {LibraryCredits::Read()}});
 }
@@ -459,7 +460,8 @@ StartupRegistration::CreateOnlinePageProvider(const std::shared_ptr<INavigationM
             authentication, services.ResolveInstance<ISystemBrowser>(), navigation),
         .Platform = Service::PlatformServices.Get(),
         .Navigation = navigation,
-        .CustomJavaScript = WebUtils::GetOnlinePageJavaScriptCode(BuildInfo::Version(), BuildInfo::Version())});
+        .CustomJavaScript = WebUtils::GetOnlinePageJavaScriptCode(VersionUtility::GetVersionString(version_.Version),
+                                                                  version_.VersionString)});
     // The navigation holds its providers weakly.
     repository_->AddInstance<OnlinePageProvider>(provider);
     return provider;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup/IRepositoryResolver.h"
+#include "foundation/utilities/VersionUtility.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,8 @@ private:
 
     const QString dataFolder_;
     const StartupOptions options_;
+    /// What the build names: the four parts, and the text that users, the log and the hub see.
+    const VersionUtility::VersionInfo version_;
     QUuid installationId_;
     std::unique_ptr<Quillmark::ComponentRepository> repository_;
     std::unique_ptr<Quillmark::ComponentContainer> serviceContainer_;

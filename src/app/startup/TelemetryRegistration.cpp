@@ -18,7 +18,7 @@ std::shared_ptr<TelemetryManager> CreateTelemetry(const InstallationSettings& in
                                                   const TelemetryServices& services) {
     auto channel = OtlpLogChannel::Create({.Url = installation.Address(u"telemetry.url"_s),
                                            .AppSecret = installation.Text(u"telemetry.appSecret"_s).value_or(QString()),
-                                           .Version = BuildInfo::Version(),
+                                           .Version = BuildInfo::Version().VersionString,
                                            .QueueFolder = services.DataFolder + u"/telemetry/queue"_s},
                                           services.Http);
     return TelemetryManager::Create(

@@ -2,8 +2,16 @@
 
 namespace Korvid::BuildInfo {
 
-QString Version() {
+QString FileVersion() {
     return QStringLiteral(TAMBREL_VERSION);
+}
+
+QString InformationalVersion() {
+    return QStringLiteral(TAMBREL_INFORMATIONAL_VERSION);
+}
+
+VersionUtility::VersionInfo Version() {
+    return VersionUtility::GetProgramVersion(FileVersion(), InformationalVersion());
 }
 
 } // namespace Korvid::BuildInfo

@@ -2,6 +2,7 @@
 
 #include "framework/support/Format.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTranslator>
 
@@ -38,6 +39,14 @@ TextCatalog::TextCatalog(Culture language, const QString& root) : language_(std:
 }
 
 TextCatalog::~TextCatalog() = default;
+
+QStringList TextCatalog::Languages(const QString& root) {
+    const QString prefix = QString::fromLatin1(TableNames.front()) + u'_';
+    QStringList languages;
+    for (const QString& name : QDir(root).entryList({prefix + u"*.qm"_s}, QDir::Files, QDir::Name))
+        languages.append(name.mid(prefix.size()).chopped(3));
+    return languages;
+}
 
 QString TextCatalog::Find(TextTable table, const QString& key) const {
     const QByteArray id = key.toUtf8();

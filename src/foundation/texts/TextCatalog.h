@@ -2,6 +2,8 @@
 
 #include "foundation/culture/Culture.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -19,6 +21,9 @@ public:
     /// `root` holds the files "<table>_<language>.qm".
     explicit TextCatalog(Culture language, const QString& root = u":/texts"_s);
     ~TextCatalog();
+
+    /// The languages that the general texts come in, such as "de" or "zh-CN", in the order of their names.
+    static QStringList Languages(const QString& root = u":/texts"_s);
 
     const Culture& Language() const { return language_; }
     /// Empty for a key that no table holds.

@@ -23,4 +23,10 @@ QString GetDevBuildVersionString(const QVersionNumber& version) {
     return GetVersionString(version) + u" [Dev Build]"_s;
 }
 
+VersionInfo GetProgramVersion(const QString& fileVersion, const QString& informationalVersion) {
+    QVersionNumber version = GetVersion(fileVersion);
+    QString shown = informationalVersion.isEmpty() ? GetDevBuildVersionString(version) : informationalVersion;
+    return {.Version = std::move(version), .VersionString = std::move(shown)};
+}
+
 } // namespace Korvid::VersionUtility

@@ -21,6 +21,10 @@ QVersionNumber GetVersion(const QString& text);
 QString GetVersionString(const QVersionNumber& version);
 QString GetDevBuildVersionString(const QVersionNumber& version);
 
+/// The program's version from what its build names: `fileVersion` read as `GetVersion` reads it, and shown as
+/// `informationalVersion`, or as the four parts followed by " [Dev Build]" where the build names none.
+VersionInfo GetProgramVersion(const QString& fileVersion, const QString& informationalVersion);
+
 /// The `VersionInformation()` lists of all providers, joined in their order.
 template <class Providers>
 auto GetVersionInfo(const Providers& providers) {

@@ -93,5 +93,22 @@ TEST(VersionUtility, ReadsVersionsAndTakesAnythingElseForTheNewest) {
         EXPECT_EQ(GetVersionString(GetVersion(text)), "9999.999.0.0") << text;
 }
 
+TEST(VersionUtility, NamesTheProgramsVersionAsItsBuildDoes) {
+    using namespace VersionUtility;
+    const struct {
+        const char* FileVersion;
+        const char* InformationalVersion;
+        QVersionNumber Version;
+        const char* Shown;
+    } cases[] = {{"2025.4.13.0", "", QVersionNumber({2025, 4, 13, 0}), "2025.4.13.0 [Dev Build]"},
+                 {"2025.4.13", "2025.4.13", QVersionNumber({2025, 4, 13, 0}), "2025.4.13"},
+                 {"", "", QVersionNumber({9999, 999, 0, 0}), "9999.999.0.0 [Dev Build]"}};
+    for (const auto& [fileVersion, informational, version, shown] : cases) {
+        const VersionInfo program = GetProgramVersion(fileVersion, informational);
+        EXPECT_EQ(program.Version, version) << fileVersion;
+        EXPECT_EQ(program.VersionString, shown) << fileVersion;
+    }
+}
+
 } // namespace
 } // namespace Korvid

@@ -35,6 +35,13 @@ TEST_F(WebNavigation, ReportsALoadAndWritesItsAddressBack) {
     EXPECT_EQ(View->Uri(), Server.Url("/a"));
     for (const auto& request : Server.Requests)
         EXPECT_EQ(request.Headers["user-agent"], "Tambrel/1") << request.Target.constData();
+    // What the page sends keeps the browser's own.
+    Server.On("/sent", StubHttpServer::Answer(204));
+    Server.Requests.clear();
+    Eval("(await fetch('/sent', {method: 'POST', body: 'x'})).status");
+    ASSERT_EQ(Server.Requests.size(), 1);
+    EXPECT_EQ(Server.Requests.first().Method, "POST");
+    EXPECT_THAT(Server.Requests.first().Headers["user-agent"].toStdString(), testing::HasSubstr("Mozilla/"));
     WaitUntil([&] { return Window.ColorAt({700, 500}) == QColor("#4C91BF"); });
     Window.SaveScreenshot("web/page");
 

@@ -21,10 +21,22 @@ void PrepareBrowser() {
 
 } // namespace
 
-void LocalContentOnly::interceptRequest(QWebEngineUrlRequestInfo& info) {
+void ViewRequestRules::SetUserAgent(const QString& userAgent) {
+    const std::lock_guard lock(userAgentMutex_);
+    userAgent_ = userAgent.toUtf8();
+}
+
+void ViewRequestRules::interceptRequest(QWebEngineUrlRequestInfo& info) {
     static const QStringList local{LocalContent::Scheme, u"data"_s, u"blob"_s, u"about"_s};
-    if (isActive_ && !local.contains(info.requestUrl().scheme()))
+    if (isLocalContentOnly_ && !local.contains(info.requestUrl().scheme())) {
         info.block(true);
+        return;
+    }
+    if (info.requestMethod() != "GET")
+        return;
+    const std::lock_guard lock(userAgentMutex_);
+    if (!userAgent_.isEmpty())
+        info.setHttpHeader("User-Agent", userAgent_);
 }
 
 WebProfile::WebProfile(LocalContentHandler::FileSource files) : content_(std::move(files)) {
@@ -33,7 +45,7 @@ WebProfile::WebProfile(LocalContentHandler::FileSource files) : content_(std::mo
     // Without a storage name, a profile keeps nothing on the disk.
     native_ = std::make_unique<QQuickWebEngineProfile>();
     native_->installUrlSchemeHandler(LocalContent::Scheme, &content_);
-    native_->setUrlRequestInterceptor(&localOnly_);
+    native_->setUrlRequestInterceptor(&rules_);
 }
 
 WebProfile::~WebProfile() = default;

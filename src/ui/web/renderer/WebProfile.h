@@ -6,20 +6,27 @@
 #include <QQuickWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include <mutex>
+
 namespace Korvid {
 
 class CookieContainer;
 class CookieMirror;
 
-/// Refuses every request that leaves the view's local content, once it is switched on. Called on the browser's I/O
-/// thread, so its switch is atomic.
-class LocalContentOnly : public QWebEngineUrlRequestInterceptor {
+/// What the view asks of each request of its pages: once switched on, it refuses every request that leaves the view's
+/// local content; with a user agent, it sends the pages' GET requests (documents, pictures and scripts) under that
+/// name, and leaves what a page sends, such as a form, under the browser's own. Called on the browser's I/O thread,
+/// so what it reads is guarded.
+class ViewRequestRules : public QWebEngineUrlRequestInterceptor {
 public:
-    void SetActive(bool active) { isActive_ = active; }
+    void SetLocalContentOnly(bool only) { isLocalContentOnly_ = only; }
+    void SetUserAgent(const QString& userAgent);
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
 private:
-    std::atomic<bool> isActive_ = false;
+    std::atomic<bool> isLocalContentOnly_ = false;
+    std::mutex userAgentMutex_;
+    QByteArray userAgent_;
 };
 
 /// The browser state of one web view: cookies, storage, cache and local content, all in memory. No two views share
@@ -33,17 +40,17 @@ public:
     QQuickWebEngineProfile& Native() { return *native_; }
     LocalContentHandler& Content() { return content_; }
 
-    /// An empty one restores the browser's own.
-    void SetUserAgent(const QString& userAgent) { native_->setHttpUserAgent(userAgent); }
+    /// For the GET requests of the pages; an empty one restores the browser's own.
+    void SetUserAgent(const QString& userAgent) { rules_.SetUserAgent(userAgent); }
     void SetCookies(std::shared_ptr<CookieContainer> jar);
     /// Brings the jar's changes into the browser.
     void PushCookies();
     /// Keeps the pages to what the view serves itself.
-    void SetLocalContentOnly(bool only) { localOnly_.SetActive(only); }
+    void SetLocalContentOnly(bool only) { rules_.SetLocalContentOnly(only); }
 
 private:
     LocalContentHandler content_;
-    LocalContentOnly localOnly_;
+    ViewRequestRules rules_;
     std::unique_ptr<QQuickWebEngineProfile> native_;
     std::unique_ptr<CookieMirror> cookies_;
     const ThreadAffinity thread_;
