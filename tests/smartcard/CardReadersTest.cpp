@@ -55,7 +55,7 @@ TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
     CardEvents events(readers);
     CardImage image;
     image.On(Hex(u"00 A4 04 00 01 AA 00"), Hex(u"01 02 03 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     Await(readers.StartAllCardReaderAsync());
     // A card that is already there when watching starts counts as inserted.
@@ -83,7 +83,7 @@ TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
 TEST_F(CardReadersTest, AStopRightAfterAStartOrACardChangeEndsTheWatchAtOnce) {
     PcscCardReaders readers;
     Await(readers.InitAsync());
-    VirtualCard card(CardImage(), VirtualCard::SecondReaderPort);
+    VirtualCard card(CardImage(), VirtualCard::SecondReader);
     for (int round = 0; round < 20; ++round) {
         Await(readers.StartAllCardReaderAsync());
         if (round % 4 == 1)
@@ -104,13 +104,12 @@ TEST_F(CardReadersTest, AServiceThatStopsTakesTheCardsAndIsWatchedAgainOnceItIsB
     Await(readers.InitAsync());
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     Await(readers.StartAllCardReaderAsync());
     events.WaitFor(u"in 1"_s);
 
-    if (!Testing::StopPcscService())
-        GTEST_SKIP() << "The PC/SC service is not this program's to stop.";
+    ASSERT_TRUE(Testing::StopPcscService()) << "The program's own service was not running.";
     events.WaitFor(u"lost"_s);
     EXPECT_EQ(events.Seen(), (QStringList{u"in 1"_s, u"out 1"_s, u"lost"_s}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"The PC/SC service stopped answering"_s)) << log.Text();
@@ -147,7 +146,7 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
 
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     events.WaitFor(u"in 1"_s);
     EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), Hex(u"11 22 90 00"));
@@ -164,7 +163,7 @@ TEST_F(CardReadersTest, ClosingWhileACallHangsInTheServiceEndsAfterItsPatience) 
     const LogCapture log;
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     auto readers = std::make_unique<PcscCardReaders>();
     CardEvents events(*readers);
