@@ -363,6 +363,9 @@ start_client() {
     # The software GL driver is unloaded with the display connection at the end, after which the leak check can no
     # longer see the globals that hold its memory; loaded from the start, it stays.
     [[ -n ${E2E_SANITIZED:-} && -f $E2E_GL_DRIVER ]] && environment+=(LD_PRELOAD="$E2E_GL_DRIVER")
+    # Each client starts with the pointer where a fresh server has it, in the middle of the screen, and not over the
+    # button that the last one was closed by, which would greet the new one in its hovered colour.
+    xdotool mousemove $(($(scaled "$E2E_WIDTH") / 2)) $(($(scaled "$E2E_HEIGHT") / 2))
     env "${environment[@]}" "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
     CLIENT_PID=$!
     e2e_pids+=("$CLIENT_PID")
