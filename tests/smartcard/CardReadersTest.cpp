@@ -19,26 +19,34 @@ using Testing::CardImage;
 using Testing::Hex;
 using Testing::VirtualCard;
 
-/// Records the card events, which come on the readers' thread.
+/// Records the card events, which come on the readers' thread. Ending a subscription does not wait for a handler that
+/// runs there, so the record is shared with the handlers and outlives the recorder.
 struct CardEvents {
+    struct Record {
+        void Add(const QString& event) {
+            const std::scoped_lock lock(mutex);
+            seen << event;
+        }
+        std::mutex mutex;
+        QStringList seen;
+    };
+
     explicit CardEvents(IMultiCardReaderInterface& readers)
-        : inserted(readers.CardPutInField.Subscribe([this](uint8_t id) { Add(u"in "_s + QString::number(id)); })),
-          removed(readers.CardRemovedFromField.Subscribe([this](uint8_t id) { Add(u"out "_s + QString::number(id)); })),
-          watched(readers.ReadersWatched.Subscribe([this](bool now) { Add(now ? u"watched"_s : u"lost"_s); })) {}
-    void Add(const QString& event) {
-        const std::scoped_lock lock(mutex);
-        seen << event;
-    }
+        : inserted(readers.CardPutInField.Subscribe(
+              [record = record](uint8_t id) { record->Add(u"in "_s + QString::number(id)); })),
+          removed(readers.CardRemovedFromField.Subscribe(
+              [record = record](uint8_t id) { record->Add(u"out "_s + QString::number(id)); })),
+          watched(readers.ReadersWatched.Subscribe(
+              [record = record](bool now) { record->Add(now ? u"watched"_s : u"lost"_s); })) {}
     QStringList Seen() const {
-        const std::scoped_lock lock(mutex);
-        return seen;
+        const std::scoped_lock lock(record->mutex);
+        return record->seen;
     }
     void WaitFor(const QString& event, int times = 1) const {
         WaitUntil([&] { return Seen().count(event) >= times; });
     }
 
-    mutable std::mutex mutex;
-    QStringList seen;
+    const std::shared_ptr<Record> record = std::make_shared<Record>();
     Subscription inserted, removed, watched;
 };
 
