@@ -74,7 +74,8 @@ int ReservedPorts() {
         if (low <= 21000)
             throw IOException(u"The system hands out ports from %1 on, which leaves none for the readers"_s.arg(low));
         const QString locks = QDir::temp().filePath(u"tambrel-test-ports"_s);
-        QDir().mkpath(locks);
+        if (!QDir().mkpath(locks) || !QFileInfo(locks).isWritable())
+            throw IOException(u"The ports' locks cannot be made in "_s + locks);
         const auto lock = [&](int port) {
             // Closed on exec, so that the service, which may outlive this program by a moment, holds no lock.
             const int file = ::open(QFile::encodeName(locks + u'/' + QString::number(port)).constData(),
