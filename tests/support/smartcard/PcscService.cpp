@@ -144,7 +144,8 @@ std::unique_ptr<QProcess> StartProcess() {
     QStringList arguments;
     if (::geteuid() != 0)
         arguments << u"--user"_s << u"--map-root-user"_s;
-    arguments << u"--mount"_s << u"--propagation"_s << u"private"_s << u"sh"_s << u"-c"_s << QString::fromUtf16(ServiceScript) << Folder();
+    arguments << u"--mount"_s << u"--propagation"_s << u"private"_s << u"sh"_s << u"-c"_s
+              << QString::fromUtf16(ServiceScript) << Folder();
     process->start(u"unshare"_s, arguments);
     if (!process->waitForStarted())
         throw IOException(u"pcscd does not start: "_s + process->errorString());

@@ -16,8 +16,9 @@ class IMultiCardReaderInterface;
 namespace Korvid::Testing {
 
 /// A card of ours in a virtual reader of the program's own PC/SC service (EnsurePcscService), speaking vpcd's socket
-/// protocol on a thread of its own: each message is a two-byte length, then an APDU or one control byte (0 off, 1 on, 2 reset, 4 ATR). Connecting
-/// inserts the card and closing the socket removes it. Answers come from the image, and the commands are kept.
+/// protocol on a thread of its own: each message is a two-byte length, then an APDU or one control byte (0 off, 1 on, 2
+/// reset, 4 ATR). Connecting inserts the card and closing the socket removes it. Answers come from the image, and the
+/// commands are kept.
 class VirtualCard {
 public:
     /// vpcd's two readers.
