@@ -45,7 +45,7 @@ void CardReadVersusReplay(benchmark::State& state) {
     EcCardReader reader(readers, std::make_shared<ManualClock>());
     Await(reader.StartAsync());
     VirtualCard card(CardImage::Load(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s)),
-                     VirtualCard::SecondReaderPort);
+                     VirtualCard::SecondReader);
     card.Insert();
     WaitUntilAnswering(*readers, 1, QByteArray::fromHex("00B2010C00"));
 

@@ -173,7 +173,9 @@ protected:
         xdotool_ = QStandardPaths::findExecutable("xdotool");
         if (server.isEmpty() || xdotool_.isEmpty())
             GTEST_SKIP() << "This needs Xvfb and xdotool.";
-        screen_.start(server, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        // Without -noreset the server resets whenever its last client leaves, and drops a client that connects in that
+        // moment, as a start right after an xdotool call.
+        screen_.start(server, {"-displayfd", "1", "-noreset", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
         WaitUntil([&] { return screen_.canReadLine(); });
         display_ = ":" + QString::fromLatin1(screen_.readLine()).trimmed();
     }

@@ -1,6 +1,8 @@
-// Puts a card of ours into one of vpcd's virtual readers for the scenarios, starting the PC/SC service unless one
-// answers: virtual_card CARD_FILE PORT TRACE_FILE. SIGUSR1 inserts the card, SIGUSR2 takes it out, SIGTERM ends the
-// program (and the service that it started). Each command that the card got is in TRACE_FILE, a line of hex each.
+// Puts a card of ours into one of vpcd's two virtual readers for the scenarios: virtual_card CARD_FILE READER
+// TRACE_FILE, with READER 0 or 1. The readers are those of the service whose socket PCSCLITE_CSOCK_NAME names, which
+// the program starts in that socket's folder unless it answers there. SIGUSR1 inserts the card, SIGUSR2 takes it out,
+// SIGTERM ends the program (and the service that it started). Each command that the card got is in TRACE_FILE, a line
+// of hex each.
 #include "support/smartcard/VirtualCard.h"
 
 #include <QFile>
@@ -25,7 +27,12 @@ void WriteTrace(const VirtualCard& card, const QString& path) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: virtual_card CARD_FILE PORT TRACE_FILE\n");
+        std::fprintf(stderr, "usage: virtual_card CARD_FILE READER TRACE_FILE\n");
+        return 2;
+    }
+    // A service in a folder of this program's own would be one that no client finds.
+    if (qEnvironmentVariableIsEmpty("PCSCLITE_CSOCK_NAME")) {
+        std::fprintf(stderr, "virtual_card: PCSCLITE_CSOCK_NAME names no socket for the service\n");
         return 2;
     }
     // Blocked before any thread starts, so that only the wait below takes them.

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The customer's bank card at the completion of an order, in the machine's PC/SC service with vpcd's two virtual
-# readers: a German card in the second reader gives its IBAN in a snackbar once the dialog has closed itself, and the
+# The customer's bank card at the completion of an order, in a PC/SC service of the scenario's own with vpcd's two
+# virtual readers: a German card in the second reader gives its IBAN in a snackbar once the dialog has closed itself, and the
 # card got exactly the commands of a reading; an Austrian card is refused until it is taken out; the header's close after
 # a reading gives nothing; without the service the dialog fails at once. The full card number never reaches the log.
 source "$(dirname "$0")/lib.sh"
 
 readonly Iban=DE23100000001234567890 CardNumber=672201001234567890
-readonly FirstReader=35963 SecondReader=35964
+readonly FirstReader=0 SecondReader=1
+# The card programs start the service in this folder, with its socket, readers' ports and log; the client finds it by
+# the same variable, and never sees the machine's service or another scenario's.
+mkdir -p "$E2E_OUT/pcsc"
+export PCSCLITE_CSOCK_NAME=$E2E_OUT/pcsc/pcscd.comm
 
 # Where the controls are on a desktop's screen and on a phone's.
 declare -A At
@@ -31,7 +35,7 @@ at() {
     echo "${At[$1]}"
 }
 
-# start_card NAME FILE PORT: a card of ours beside the reader of that port, which insert_card puts into it.
+# start_card NAME FILE READER: a card of ours beside that reader, which insert_card puts into it.
 declare -A Cards
 start_card() {
     "$E2E_BIN/virtual_card" "$E2E_ROOT/tests/support/smartcard/cards/$2" "$3" "$E2E_OUT/$1-trace.txt" \
@@ -156,15 +160,11 @@ remove_card german
 step "Without the card service the dialog fails at once, and Close gives nothing"
 stop_card german
 stop_card austrian
-if pgrep -x pcscd >/dev/null; then
-    echo "   (a card service of the machine runs on; the step is left out)"
-else
-    read_card_until "The bank-card dialog shows Error."
-    shot 09-no-card-service
-    without=$(next_in_log "The bank-card dialog ended without a card.")
-    click $(at close)
-    wait_log "The bank-card dialog ended without a card." "$without"
-fi
+read_card_until "The bank-card dialog shows Error."
+shot 09-no-card-service
+without=$(next_in_log "The bank-card dialog ended without a card.")
+click $(at close)
+wait_log "The bank-card dialog ended without a card." "$without"
 
 step "Without the showcase flag the more menu has no Native Demo"
 stop_client

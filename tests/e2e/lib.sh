@@ -158,15 +158,35 @@ test_count() {
     (($(count_in "$1" "$2") >= $3))
 }
 
+# start_display: an X server of the scenario's own. Xvfb takes the first free display itself (-displayfd), and the
+# scenario uses it once the server that listens there is the one that it started and a client has connected. Without
+# -noreset the server resets whenever its last client leaves, and drops a client that connects meanwhile, as the next
+# start of the client right after a close does ("could not connect to display").
 start_display() {
-    local fifo=$E2E_OUT/display
+    local fifo=$E2E_OUT/display number=
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$(scaled "$E2E_WIDTH")x$(scaled "$E2E_HEIGHT")x24" -nolisten tcp 3>"$fifo" >"$E2E_OUT/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "$(scaled "$E2E_WIDTH")x$(scaled "$E2E_HEIGHT")x24" -nolisten tcp \
+        3>"$fifo" >"$E2E_OUT/xvfb.log" 2>&1 &
+    e2e_xvfb=$!
     e2e_pids+=($!)
-    read -r number <"$fifo"
+    # The fifo ends without a number when the server ends before it takes connections.
+    read -r number <"$fifo" || true
     rm "$fifo"
+    [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb named no display: $(tail -n 3 "$E2E_OUT/xvfb.log")"
     export DISPLAY=:$number
+    wait_for "display $DISPLAY answering as this scenario's own" display_is_ours "$number"
     start_portal
+}
+
+# display_is_ours NUMBER: whether the socket that display NUMBER listens on is held by this scenario's Xvfb, and a
+# client connects there. Fails the scenario at once when that server has ended.
+display_is_ours() {
+    signal_child 0 "$e2e_xvfb" || fail "Xvfb ended: $(tail -n 3 "$E2E_OUT/xvfb.log")"
+    local inode
+    # The kernel's table of local sockets: the flags 00010000 mark one that listens, the name is the display's.
+    inode=$(awk -v name="@/tmp/.X11-unix/X$1" '$4 == "00010000" && $8 == name { print $7 }' /proc/net/unix)
+    [[ -n $inode ]] && ls -l "/proc/$e2e_xvfb/fd" 2>/dev/null | grep -qF "socket:[$inode]" &&
+        xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # start_session_bus: a session bus of the scenario's own, once, for the services that it plays.
@@ -216,11 +236,11 @@ start_portal() {
 }
 
 # reserve_port: a port in $BACKEND_PORT that this scenario keeps until it ends, also while its backend is stopped. It
-# lies below the range that the system hands out by itself, and a lock in a folder that all scenarios share keeps the
-# others off it, so a restarted backend finds it free. Another program may hold it already: start_backend then
-# reserves another.
+# lies below the range that the system hands out by itself, and a lock in a folder that all tests share (the virtual
+# card readers lock their ports there too) keeps the others off it, so a restarted backend finds it free. Another
+# program may hold it already: start_backend then reserves another.
 reserve_port() {
-    local folder=${TMPDIR:-/tmp}/tambrel-e2e-ports low port attempt
+    local folder=${TMPDIR:-/tmp}/tambrel-test-ports low port attempt
     mkdir -p "$folder"
     read -r low _ </proc/sys/net/ipv4/ip_local_port_range
     ((low > 21000)) || fail "the system hands out ports from $low on, which leaves none for the backend"
@@ -343,6 +363,9 @@ start_client() {
     # The software GL driver is unloaded with the display connection at the end, after which the leak check can no
     # longer see the globals that hold its memory; loaded from the start, it stays.
     [[ -n ${E2E_SANITIZED:-} && -f $E2E_GL_DRIVER ]] && environment+=(LD_PRELOAD="$E2E_GL_DRIVER")
+    # Each client starts with the pointer where a fresh server has it, in the middle of the screen, and not over the
+    # button that the last one was closed by, which would greet the new one in its hovered colour.
+    xdotool mousemove $(($(scaled "$E2E_WIDTH") / 2)) $(($(scaled "$E2E_HEIGHT") / 2))
     env "${environment[@]}" "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
     CLIENT_PID=$!
     e2e_pids+=("$CLIENT_PID")

@@ -33,7 +33,7 @@ TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
     std::atomic<int> inserted = -1;
     const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t target) { inserted = target; });
     Await(reader.StartAsync());
-    VirtualCard card(Card(u"girocard.card"_s), VirtualCard::SecondReaderPort);
+    VirtualCard card(Card(u"girocard.card"_s), VirtualCard::SecondReader);
     card.Insert();
     WaitUntil([&] { return inserted == 1; });
 
@@ -63,7 +63,7 @@ TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
 TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsAgain) {
     Await(reader.StartAsync());
     Await(reader.StartAsync());
-    VirtualCard card(Card(u"austrian.card"_s), VirtualCard::FirstReaderPort);
+    VirtualCard card(Card(u"austrian.card"_s), VirtualCard::FirstReader);
     card.Insert();
     WaitUntilAnswering(*readers, 0, Hex(u"00 B2 01 0C 00"));
     EXPECT_THROWS(Await(reader.ReadCardInfoAsync(0, {CardIssuerCountry::Germany})),

@@ -19,26 +19,34 @@ using Testing::CardImage;
 using Testing::Hex;
 using Testing::VirtualCard;
 
-/// Records the card events, which come on the readers' thread.
+/// Records the card events, which come on the readers' thread. Ending a subscription does not wait for a handler that
+/// runs there, so the record is shared with the handlers and outlives the recorder.
 struct CardEvents {
+    struct Record {
+        void Add(const QString& event) {
+            const std::scoped_lock lock(mutex);
+            seen << event;
+        }
+        std::mutex mutex;
+        QStringList seen;
+    };
+
     explicit CardEvents(IMultiCardReaderInterface& readers)
-        : inserted(readers.CardPutInField.Subscribe([this](uint8_t id) { Add(u"in "_s + QString::number(id)); })),
-          removed(readers.CardRemovedFromField.Subscribe([this](uint8_t id) { Add(u"out "_s + QString::number(id)); })),
-          watched(readers.ReadersWatched.Subscribe([this](bool now) { Add(now ? u"watched"_s : u"lost"_s); })) {}
-    void Add(const QString& event) {
-        const std::scoped_lock lock(mutex);
-        seen << event;
-    }
+        : inserted(readers.CardPutInField.Subscribe(
+              [record = record](uint8_t id) { record->Add(u"in "_s + QString::number(id)); })),
+          removed(readers.CardRemovedFromField.Subscribe(
+              [record = record](uint8_t id) { record->Add(u"out "_s + QString::number(id)); })),
+          watched(readers.ReadersWatched.Subscribe(
+              [record = record](bool now) { record->Add(now ? u"watched"_s : u"lost"_s); })) {}
     QStringList Seen() const {
-        const std::scoped_lock lock(mutex);
-        return seen;
+        const std::scoped_lock lock(record->mutex);
+        return record->seen;
     }
     void WaitFor(const QString& event, int times = 1) const {
         WaitUntil([&] { return Seen().count(event) >= times; });
     }
 
-    mutable std::mutex mutex;
-    QStringList seen;
+    const std::shared_ptr<Record> record = std::make_shared<Record>();
     Subscription inserted, removed, watched;
 };
 
@@ -55,7 +63,7 @@ TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
     CardEvents events(readers);
     CardImage image;
     image.On(Hex(u"00 A4 04 00 01 AA 00"), Hex(u"01 02 03 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     Await(readers.StartAllCardReaderAsync());
     // A card that is already there when watching starts counts as inserted.
@@ -83,7 +91,7 @@ TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
 TEST_F(CardReadersTest, AStopRightAfterAStartOrACardChangeEndsTheWatchAtOnce) {
     PcscCardReaders readers;
     Await(readers.InitAsync());
-    VirtualCard card(CardImage(), VirtualCard::SecondReaderPort);
+    VirtualCard card(CardImage(), VirtualCard::SecondReader);
     for (int round = 0; round < 20; ++round) {
         Await(readers.StartAllCardReaderAsync());
         if (round % 4 == 1)
@@ -104,13 +112,12 @@ TEST_F(CardReadersTest, AServiceThatStopsTakesTheCardsAndIsWatchedAgainOnceItIsB
     Await(readers.InitAsync());
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     Await(readers.StartAllCardReaderAsync());
     events.WaitFor(u"in 1"_s);
 
-    if (!Testing::StopPcscService())
-        GTEST_SKIP() << "The PC/SC service is not this program's to stop.";
+    ASSERT_TRUE(Testing::StopPcscService()) << "The program's own service was not running.";
     events.WaitFor(u"lost"_s);
     EXPECT_EQ(events.Seen(), (QStringList{u"in 1"_s, u"out 1"_s, u"lost"_s}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"The PC/SC service stopped answering"_s)) << log.Text();
@@ -147,7 +154,7 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
 
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     events.WaitFor(u"in 1"_s);
     EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), Hex(u"11 22 90 00"));
@@ -164,7 +171,7 @@ TEST_F(CardReadersTest, ClosingWhileACallHangsInTheServiceEndsAfterItsPatience) 
     const LogCapture log;
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
-    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    VirtualCard card(image, VirtualCard::SecondReader);
     card.Insert();
     auto readers = std::make_unique<PcscCardReaders>();
     CardEvents events(*readers);

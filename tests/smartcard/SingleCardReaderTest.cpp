@@ -37,10 +37,10 @@ TEST_F(SingleCardReaderTest, WatchesOnlyTheChosenReaderAndReadsTheCardInIt) {
 
     Await(reader_->StartCardReaderAsync(ids[1]));
     Await(reader_->StartCardReaderAsync(ids[0]));
-    VirtualCard elsewhere(CardImage(), VirtualCard::FirstReaderPort);
+    VirtualCard elsewhere(CardImage(), VirtualCard::FirstReader);
     elsewhere.Insert();
     VirtualCard card(CardImage::Load(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s)),
-                     VirtualCard::SecondReaderPort);
+                     VirtualCard::SecondReader);
     card.Insert();
     WaitUntil([&] { return inserted_count_ == 1; });
 

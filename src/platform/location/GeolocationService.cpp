@@ -23,12 +23,22 @@ namespace {
 
 template <class Function>
 auto GeolocationService::OnUiThreadAsync(Function function) {
-    return Executor::Ui()->InvokeAsync([this, lifetime = Lifetime(), function = std::move(function)] {
-        if (lifetime.expired())
+    return Executor::Ui()->InvokeAsync([weak = weak_from_this(), function = std::move(function)] {
+        const std::shared_ptr<GeolocationService> self = weak.lock();
+        if (!self)
             throw OperationCanceledException();
-        thread_.Check();
-        return function();
+        self->thread_.Check();
+        if constexpr (std::is_void_v<decltype(function())>)
+            function();
+        else
+            return KeepingAliveAsync(self, function());
     });
+}
+
+template <class T>
+Task<T> GeolocationService::KeepingAliveAsync(std::shared_ptr<GeolocationService> self, Task<T> operation) {
+    (void)self;
+    co_return co_await std::move(operation);
 }
 
 GeolocationService::GeolocationService(std::shared_ptr<IPositionSource> source,

@@ -13,8 +13,11 @@ namespace Korvid {
 class IDateTimeService;
 
 /// Checks permission and setting before anything starts, and holds reports back until there is a script to take them.
-/// It belongs to the UI thread; the operations of its two interfaces go there by themselves.
-class GeolocationService final : public IGeolocationService, public IGeolocationServiceInternal, public LifetimeBound {
+/// It belongs to the UI thread; the operations of its two interfaces go there by themselves, and each keeps the
+/// service alive until it ends, as they wait for the user and the device. Made by std::make_shared.
+class GeolocationService final : public IGeolocationService,
+                                 public IGeolocationServiceInternal,
+                                 public std::enable_shared_from_this<GeolocationService> {
 public:
     /// Without a `source`, as on a desktop, geolocation is not supported.
     GeolocationService(std::shared_ptr<IPositionSource> source, std::shared_ptr<IDevicePermissions> permissions,
@@ -44,9 +47,12 @@ public:
 private:
     using ErrorCode = GeolocationServiceErrorCode;
 
-    /// Calls `function` on the UI thread, unless this object is gone by then.
+    /// Calls `function` on the UI thread, unless this object is gone by then, and keeps it alive until the task that
+    /// `function` returns has ended.
     template <class Function>
     auto OnUiThreadAsync(Function function);
+    template <class T>
+    static Task<T> KeepingAliveAsync(std::shared_ptr<GeolocationService> self, Task<T> operation);
 
     Task<Location> FindLocationAsync(Value options);
     Task<GeolocationStatus> ReadStatusAsync();

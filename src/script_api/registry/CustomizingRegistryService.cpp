@@ -44,8 +44,15 @@ Task<> CustomizingRegistryService::PerformInitializationAsync() {
     }
 }
 
+// The module's object goes with its engine, which the reset ends: until the next engine registers the module again,
+// or if it never does, an initialization or a further reset must not call into the engine that went.
 Task<> CustomizingRegistryService::ResetAsync() {
-    if (const JsObjectPtr callback = Callback())
+    JsObjectPtr callback;
+    {
+        const std::scoped_lock lock(mutex_);
+        callback = std::exchange(callback_, nullptr);
+    }
+    if (callback)
         co_await callback->CallSynchronousPropertyAsync(u"clearRegistry"_s);
 }
 

@@ -28,7 +28,7 @@ public:
 
     /// Ends when every initialization has run, or has taken InitializationLimit; those that fail are only logged.
     Task<> PerformInitializationAsync() override;
-    /// Forgets which add-ons serve which service.
+    /// Forgets which add-ons serve which service, and the module's object: the engine goes after a reset.
     Task<> ResetAsync() override;
     Task<> ResetForHotReloadAsync() override { return {}; }
 

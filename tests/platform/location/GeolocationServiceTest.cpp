@@ -21,7 +21,10 @@ using testing::IsEmpty;
 /// A device with a receiver. It writes down what it is told, and its user refuses every permission prompt.
 struct Device final : IPositionSource, IDevicePermissions {
     void SetListener(IGeolocationServiceInternal* listener) override { Listener = listener; }
-    bool IsLocationSettingEnabled() const override { return IsEnabled; }
+    bool IsLocationSettingEnabled() const override {
+        ++SettingReads;
+        return IsEnabled;
+    }
     Task<Location> GetLocationAsync(GeolocationOptions) override { return Position.GetTask(); }
     Task<> StartTrackingAsync(GeolocationOptions options) override { return NoteAsync("track " + Describe(options)); }
     void AdaptOptions(const GeolocationOptions& options) override { Calls << "adapt " + Describe(options); }
@@ -34,7 +37,11 @@ struct Device final : IPositionSource, IDevicePermissions {
         return NoteAsync(Format("add {}", regions.size()));
     }
 
-    Task<bool> GetIsGpsTrackingAllowedAsync(bool) override { co_return Granted == PermissionStatus::always; }
+    Task<bool> GetIsGpsTrackingAllowedAsync(bool) override {
+        if (HeldAnswer)
+            co_return co_await HeldAnswer->GetTask();
+        co_return Granted == PermissionStatus::always;
+    }
     Task<bool> GetIsLocationAllowedAsync(bool) override { co_return Granted >= PermissionStatus::whenInUse; }
     Task<bool> GetIsCameraAllowedAsync() override { co_return false; }
     Task<bool> GetIsStorageReadAllowedAsync() override { co_return false; }
@@ -56,6 +63,9 @@ struct Device final : IPositionSource, IDevicePermissions {
     bool IsEnabled = true;
     std::optional<GeolocationServiceErrorCode> Failure;
     TaskCompletionSource<Location> Position;
+    /// Where set, the answer about the permission comes only once the test gives it.
+    std::optional<TaskCompletionSource<bool>> HeldAnswer;
+    mutable int SettingReads = 0;
     QStringList Calls;
 };
 
@@ -63,8 +73,8 @@ class GeolocationServiceTest : public testing::Test {
 protected:
     GeolocationServiceTest() { service->OnCustomizingInjectionFinished(true); }
 
-    std::unique_ptr<GeolocationService> Create(std::shared_ptr<IPositionSource> source) {
-        return std::make_unique<GeolocationService>(
+    std::shared_ptr<GeolocationService> Create(std::shared_ptr<IPositionSource> source) {
+        return std::make_shared<GeolocationService>(
             source, device, std::make_shared<SettingsStorageProvider>(folder()), std::make_shared<ManualClock>(),
             [this](QString title, QString message, DialogOption option) {
                 return HearAsync(Format("{}|{}|{} {} {} {}", title, message, option.Caption, option.Id,
@@ -109,7 +119,7 @@ protected:
     LogCapture log;
     QStringList heard;
     std::shared_ptr<Device> device = std::make_shared<Device>();
-    std::unique_ptr<GeolocationService> service = Create(device);
+    std::shared_ptr<GeolocationService> service = Create(device);
 };
 
 TEST_F(GeolocationServiceTest, WithoutASourceNothingIsSupported) {
@@ -176,6 +186,21 @@ TEST_F(GeolocationServiceTest, BadOptionsEndTheTracking) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Distance could not be parsed.")) << options;
         EXPECT_FALSE(Await(service->GetGeolocationStatusAsync()).IsTrackingRunning);
     }
+}
+
+// Its owner may let it go while an operation waits for the device; the operation then goes on with it to its end.
+TEST_F(GeolocationServiceTest, AnOperationKeepsTheServiceAliveThatItsOwnerLetGo) {
+    device->HeldAnswer.emplace();
+    const Task<> checking = service->CheckAndNotifyIfFailedAsync();
+    RunQueuedWork();
+    const std::weak_ptr<GeolocationService> watched = service;
+    service.reset();
+    EXPECT_FALSE(watched.expired());
+
+    device->HeldAnswer->SetResult(true);
+    Await(checking);
+    EXPECT_EQ(device->SettingReads, 1);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(GeolocationServiceTest, ReportsWaitForASuccessfulInjection) {

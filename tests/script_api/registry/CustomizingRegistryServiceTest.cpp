@@ -65,6 +65,16 @@ TEST_F(CustomizingRegistryServiceTest, AResetForgetsTheServicesButNotTheIds) {
     EXPECT_EQ(js.Eval("registry.useAddOns('svc').length"), 0);
 }
 
+// Until the next engine registers the module again, or where it never does, nothing reaches the engine that went.
+TEST_F(CustomizingRegistryServiceTest, AfterAResetNothingCallsIntoTheEngineThatWent) {
+    js.Run("registry.registerInitialization(() => {})");
+    Await(registry->ResetAsync());
+    Await(js->ResetEngineAsync());
+
+    EXPECT_NO_THROW(Await(registry->PerformInitializationAsync()));
+    EXPECT_NO_THROW(Await(registry->ResetAsync()));
+}
+
 TEST_F(CustomizingRegistryServiceTest, RunsEveryInitializationInOrderPastOnesThatFail) {
     LogCapture log;
     js.Load(R"(

@@ -35,9 +35,9 @@ HangGuard::~HangGuard() {
 void PcscTest::SetUp() {
     EnsurePcscService();
     // A card that an earlier test or program left in a reader would be this test's first card event.
-    for (const int port : {VirtualCard::FirstReaderPort, VirtualCard::SecondReaderPort})
-        ASSERT_TRUE(WaitForCardState(VirtualCard::ReaderName(port), false, 10s))
-            << "A card is left in " << VirtualCard::ReaderName(port).toStdString();
+    for (const int reader : {VirtualCard::FirstReader, VirtualCard::SecondReader})
+        ASSERT_TRUE(WaitForCardState(VirtualCard::ReaderName(reader), false, 10s))
+            << "A card is left in " << VirtualCard::ReaderName(reader).toStdString();
 }
 
 } // namespace Korvid::Testing

@@ -39,7 +39,7 @@ constexpr std::chrono::milliseconds SeenPatience = 10s;
 
 } // namespace
 
-VirtualCard::VirtualCard(CardImage image, int port) : image_(std::move(image)), port_(port) {}
+VirtualCard::VirtualCard(CardImage image, int reader) : image_(std::move(image)), reader_(reader) {}
 
 VirtualCard::~VirtualCard() {
     try {
@@ -50,23 +50,24 @@ VirtualCard::~VirtualCard() {
     }
 }
 
-QString VirtualCard::ReaderName(int port) {
-    return u"Virtual PCD 00 0"_s + QString::number(port - FirstReaderPort);
+QString VirtualCard::ReaderName(int reader) {
+    return u"Virtual PCD 00 0"_s + QString::number(reader);
 }
 
 void VirtualCard::Insert() {
     Remove();
+    const int port = VirtualReaderPort(reader_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_port = htons(uint16_t(port_));
+        address.sin_port = htons(uint16_t(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             socket_ = socket;
             thread_ = std::thread([this, socket] { Serve(socket); });
-            if (!WaitForCardState(ReaderName(port_), true, SeenPatience))
-                throw IOException(u"The service does not see the card in "_s + ReaderName(port_));
+            if (!WaitForCardState(ReaderName(reader_), true, SeenPatience))
+                throw IOException(u"The service does not see the card in "_s + ReaderName(reader_));
             return;
         }
         ::close(socket);
@@ -83,8 +84,8 @@ void VirtualCard::Remove() {
     thread_.join();
     ::close(socket_);
     socket_ = -1;
-    if (!WaitForCardState(ReaderName(port_), false, SeenPatience))
-        throw IOException(u"The service still sees a card in "_s + ReaderName(port_));
+    if (!WaitForCardState(ReaderName(reader_), false, SeenPatience))
+        throw IOException(u"The service still sees a card in "_s + ReaderName(reader_));
 }
 
 void VirtualCard::HoldAnswers(bool hold) {

@@ -15,18 +15,19 @@ class IMultiCardReaderInterface;
 
 namespace Korvid::Testing {
 
-/// A card of ours in a virtual reader of pcscd's vpcd driver, speaking its socket protocol on a thread of its own:
-/// each message is a two-byte length, then an APDU or one control byte (0 off, 1 on, 2 reset, 4 ATR). Connecting
-/// inserts the card and closing the socket removes it. Answers come from the image, and the commands are kept.
+/// A card of ours in a virtual reader of the program's own PC/SC service (EnsurePcscService), speaking vpcd's socket
+/// protocol on a thread of its own: each message is a two-byte length, then an APDU or one control byte (0 off, 1 on, 2
+/// reset, 4 ATR). Connecting inserts the card and closing the socket removes it. Answers come from the image, and the
+/// commands are kept.
 class VirtualCard {
 public:
-    /// The ports of vpcd's two readers.
-    static constexpr int FirstReaderPort = 35963;
-    static constexpr int SecondReaderPort = 35964;
+    /// vpcd's two readers.
+    static constexpr int FirstReader = 0;
+    static constexpr int SecondReader = 1;
 
-    static QString ReaderName(int port);
+    static QString ReaderName(int reader);
 
-    VirtualCard(CardImage image, int port);
+    VirtualCard(CardImage image, int reader);
     ~VirtualCard();
 
     /// These return once the service has seen the card come or go, and throw if it does not.
@@ -41,7 +42,7 @@ private:
     void Serve(int socket);
 
     const CardImage image_;
-    const int port_;
+    const int reader_;
     int socket_ = -1;
     std::thread thread_;
     mutable std::mutex mutex_;
