@@ -45,9 +45,10 @@ PreserveViewStateService::PreserveViewStateService(std::shared_ptr<ISyncAuthenti
 PreserveViewStateService::~PreserveViewStateService() = default;
 
 void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
-    deactivated_ = arguments.PopFlag(QString::fromLatin1(DeactivateSwitchName));
+    // Each must say "true" or "false": one that stands alone is refused with the start, as any unreadable switch is.
+    deactivated_ = arguments.PopBoolean(QString::fromLatin1(DeactivateSwitchName), false);
     Log::LogInfo("Is deactivatePreservedStates launch parameter active? {}", deactivated_);
-    const bool reset = arguments.PopFlag(QString::fromLatin1(ResetSwitchName));
+    const bool reset = arguments.PopBoolean(QString::fromLatin1(ResetSwitchName), false);
     Log::LogInfo("Is resetPreservedStates launch parameter active? {}", reset);
     if (reset)
         Cleanup();

@@ -10,6 +10,7 @@
 #include "platform/files/FileManager.h"
 #include "platform/files/FileSystem.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/AddressValueCases.h"
 #include "support/navigation/FakeNavigationView.h"
@@ -316,6 +317,13 @@ TEST_F(PreserveViewStateTest, LaunchSwitchesTurnItOffOrStartItEmpty) {
     EXPECT_EQ(reset->RestoreMainMenuItem(), std::nullopt);
     Await(reset->StoreMainMenuItemAsync(u"new"_s));
     EXPECT_EQ(reset->RestoreMainMenuItem(), (ValueMap{{"target", "new"}}));
+
+    for (const QStringList& unreadable :
+         {QStringList{u"-deactivatePreservedStates"_s}, QStringList{u"-resetPreservedStates"_s, u"yes"_s}}) {
+        CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments(unreadable);
+        EXPECT_THROWS(PreserveViewStateService(signIn, files, clock).NotifyApplicationInitialized(arguments, QDir()),
+                      FormatException, u"Command line switch \"%1\" has an invalid format"_s.arg(unreadable[0].mid(1)));
+    }
 }
 
 TEST_F(PreserveViewStateTest, ExcludesPagesOfKindsThatKeepNoState) {
