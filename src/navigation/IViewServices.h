@@ -18,6 +18,7 @@ class QQuickItem;
 namespace Korvid {
 
 class IJsObject;
+class IPopupMenuCustomViewProvider;
 class KeepScreenOn;
 class PopupMenuItemModelBase;
 class TextButtonModel;
@@ -119,9 +120,14 @@ public:
     virtual Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
                                          QList<MenuPositioning> preferredPositionings) = 0;
     /// The same with an element above the entries, which a small screen's bottom sheet shows: an IPopupMenuElement.
+    /// It is an element's, which exists only once the user interface is, so it does not wait.
     virtual Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
                                                       std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
                                                       QList<MenuPositioning> preferredPositionings) = 0;
+    /// Native entries in a view that `customViewProvider` supplies, such as a list page's, with no anchor.
+    virtual Task<>
+    DisplayPopupMenuInCustomViewAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                      std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider) = 0;
 
     /// These two do not wait for the user interface, and are for the UI thread.
     virtual std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

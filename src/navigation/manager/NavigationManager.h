@@ -65,6 +65,8 @@ public:
     bool CanGoBack() const;
 
     std::chrono::milliseconds TimeoutTillRejection() const { return timeoutTillRejection_; }
+    /// For navigations that begin to wait from now on.
+    void SetTimeoutTillRejection(std::chrono::milliseconds timeout) { timeoutTillRejection_ = timeout; }
 
     static void UpdatePageWithNewNavigationParameters(const NavigationStackEntry& entry, const NavigationUri& uri);
 

@@ -4,6 +4,8 @@
 #include "framework/tasks/Task.h"
 #include "navigation/views/NavigationStackEntry.h"
 
+#include <QObject>
+
 namespace Korvid {
 
 class INavigationView;
@@ -28,10 +30,19 @@ public:
     virtual bool ExcludePage(const std::shared_ptr<INavigationView>& view) const = 0;
 };
 
-/// Marks the content of a view whose state is not preserved, such as an edit, search or wizard page.
+/// Marks the content of a view whose state is not preserved, such as an edit, search or wizard page. A view that
+/// shows one of several kinds of content, such as a script page, answers for the content it shows.
 class INotPreservedView {
 public:
     virtual ~INotPreservedView() = default;
+
+    virtual bool IsNotPreserved() const { return true; }
+
+    /// Whether `content` is marked so and says so.
+    static bool IsMarked(const QObject* content) {
+        const auto* marked = dynamic_cast<const INotPreservedView*>(content);
+        return marked && marked->IsNotPreserved();
+    }
 };
 
 } // namespace Korvid

@@ -45,9 +45,10 @@ PreserveViewStateService::PreserveViewStateService(std::shared_ptr<ISyncAuthenti
 PreserveViewStateService::~PreserveViewStateService() = default;
 
 void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
-    deactivated_ = arguments.PopFlag(QString::fromLatin1(DeactivateSwitchName));
+    // Each must say "true" or "false": one that stands alone is refused with the start, as any unreadable switch is.
+    deactivated_ = arguments.PopBoolean(QString::fromLatin1(DeactivateSwitchName), false);
     Log::LogInfo("Is deactivatePreservedStates launch parameter active? {}", deactivated_);
-    const bool reset = arguments.PopFlag(QString::fromLatin1(ResetSwitchName));
+    const bool reset = arguments.PopBoolean(QString::fromLatin1(ResetSwitchName), false);
     Log::LogInfo("Is resetPreservedStates launch parameter active? {}", reset);
     if (reset)
         Cleanup();
@@ -58,7 +59,7 @@ void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments
 Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId,
                                                      NavigationStack stack) {
     if (deactivated_) {
-        Log::LogTrace("StoreViewStateAsync ignored, feature deactivated via command line");
+        Log::LogTrace("StoreViewState ignored, feature deactivated via command line");
         co_return;
     }
     if (pageId.isEmpty()) {
@@ -88,7 +89,7 @@ void PreserveViewStateService::StoreModuleAndPage(const QString& moduleId, const
 
 Task<> PreserveViewStateService::StoreMainMenuItemAsync(QString menuId) {
     if (deactivated_) {
-        Log::LogTrace("StoreMainMenuItemAsync ignored, feature deactivated via command line");
+        Log::LogTrace("StoreMainMenuItem ignored, feature deactivated via command line");
         co_return;
     }
     Entries().insert(QString::fromLatin1(LastSelectedMainMenuKey),
@@ -126,10 +127,14 @@ std::optional<QList<NavigationUri>> PreserveViewStateService::RestoreModuleAndPa
 }
 
 bool PreserveViewStateService::ExcludePage(const std::shared_ptr<INavigationView>& view) const {
-    return view && dynamic_cast<const INotPreservedView*>(view->Content().get());
+    return view && INotPreservedView::IsMarked(view->Content().get());
 }
 
 void PreserveViewStateService::Cleanup() {
+    Cleanup("The preserved states could not be deleted");
+}
+
+void PreserveViewStateService::Cleanup(const char* deletionFailure) {
     thread_.Check();
     ++generation_;
     viewStateCache_.clear();
@@ -141,12 +146,12 @@ void PreserveViewStateService::Cleanup() {
     // The next user must not be taken to the pages of the one who signed out.
     navigationStackUris_.clear();
     // Queued behind the writes, so that none of them brings the old entries back.
-    Detach(writes_.EnqueueBackgroundTask([files = fileManager_, path = preservedStatesFilePath_] {
+    Detach(writes_.EnqueueBackgroundTask([files = fileManager_, path = preservedStatesFilePath_, deletionFailure] {
         try {
             if (files->FileExists(path))
                 files->DeleteFile(path);
         } catch (...) {
-            Log::LogErrorException(std::current_exception(), "The preserved states could not be deleted");
+            Log::LogErrorException(std::current_exception(), deletionFailure);
         }
     }));
 }
@@ -187,7 +192,7 @@ Task<> PreserveViewStateService::LoadPreservedViewStatesAsync() {
         Log::LogErrorException(std::current_exception(), "Reading PreservedStates from file system failed. Will Delete "
                                                          "it to create a new clean ones. Old Sates are lost...");
         if (generation == generation_)
-            Cleanup();
+            Cleanup("Also the deletion failed");
     }
     isLoaded_ = true;
     if (std::exchange(writeWhenLoaded_, false))

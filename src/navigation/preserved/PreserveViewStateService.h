@@ -56,6 +56,8 @@ public:
     Task<> LoadedAsync();
 
 private:
+    /// `deletionFailure` is what the log says when the file cannot be deleted.
+    void Cleanup(const char* deletionFailure);
     PreservedStatesFile::Entries& Entries();
     void StartLoading();
     Task<> LoadPreservedViewStatesAsync();

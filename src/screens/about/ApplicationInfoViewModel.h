@@ -2,6 +2,7 @@
 
 #include "foundation/records/IApplicationInfoDetailsProvider.h"
 #include "foundation/texts/Texts.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "screens/about/credits/IThirdPartyLibrariesProvider.h"
 #include "screens/about/items/InfoItemAdapters.h"
 #include "screens/about/items/InfoItemOwner.h"
@@ -13,7 +14,10 @@ namespace Korvid {
 /// The information page: the product's copyright and version, the versions and items of every details provider as
 /// they were when the page opened, and the ways to the privacy policy and the library credits. Its snackbar says when
 /// no application opens a link. UI thread.
-class ApplicationInfoViewModel final : public ObservableObject, public InfoItemOwner, public ISnackbarContainerView {
+class ApplicationInfoViewModel final : public ObservableObject,
+                                       public InfoItemOwner,
+                                       public ISnackbarContainerView,
+                                       public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

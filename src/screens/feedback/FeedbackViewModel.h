@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/Commands.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "screens/feedback/LoggerSettings.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 
@@ -8,7 +9,7 @@ namespace Korvid {
 
 /// The feedback page: the extended-logging switch, which follows `Service::LoggerSettings` from wherever it changes,
 /// and the way to the diagnostic report, which asks for a description. UI thread.
-class FeedbackViewModel : public ObservableObject, public ISnackbarContainerView {
+class FeedbackViewModel : public ObservableObject, public ISnackbarContainerView, public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -2,6 +2,7 @@
 
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/ViewAccess.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/web/WebViewSource.h"
 
@@ -13,7 +14,7 @@ namespace Korvid {
 
 /// One piece of HTML under a caption, with the application's style sheet and a viewport in its head, and a snackbar
 /// at its foot. UI thread.
-class HtmlViewerViewModel final : public ObservableObject, public ISnackbarContainerView {
+class HtmlViewerViewModel final : public ObservableObject, public ISnackbarContainerView, public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/preserved/IPreserveViewService.h"
 #include "screens/showcase/DataGridViewModel.h"
 #include "screens/showcase/INativeDemoView.h"
 #include "screens/showcase/NativeDemoViewModel.h"
@@ -8,7 +9,7 @@ namespace Korvid {
 
 /// The showcase page: what its view binds to, the rows of its two data grids, and its place in the navigation. It
 /// covers the window, closes with its header's button, and stops the samples when it closes. UI thread.
-class NativeDemoView : public ObservableObject, public INativeDemoView {
+class NativeDemoView : public ObservableObject, public INativeDemoView, public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -265,7 +265,7 @@ TEST_F(NavigationManagerTest, AStalledProviderMakesTheNextRequestBeRejectedAfter
     Open({u"Orders"_s});
     const TaskCompletionSource<> release = provider->Hold(u"Slow"_s);
     const Task<> slow = navigation->NavigateToAsync(Page(u"Slow"_s));
-    const LogCapture log;
+    LogCapture log;
     // Queued behind the slow one, and their callers go on.
     EXPECT_TRUE(navigation->NavigateToAsync(Page(u"Next"_s)).IsCompleted());
     const Task<GoBackResult> back = navigation->GoBackAsync(false, true);
@@ -281,6 +281,22 @@ TEST_F(NavigationManagerTest, AStalledProviderMakesTheNextRequestBeRejectedAfter
     Await(slow);
     EXPECT_EQ(Stack(), (QStringList{"Slow", "Orders"}));
     EXPECT_FALSE(provider->Views.contains(u"Next"_s));
+
+    // The time can be set, for the waits that begin from then on.
+    navigation->SetTimeoutTillRejection(2000ms);
+    EXPECT_EQ(navigation->TimeoutTillRejection(), 2000ms);
+    const TaskCompletionSource<> again = provider->Hold(u"Slower"_s);
+    const Task<> slower = navigation->NavigateToAsync(Page(u"Slower"_s));
+    log.Clear();
+    (void)navigation->NavigateToAsync(Page(u"Later"_s));
+    timers.Advance(1999ms);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, u"rejected"_s));
+    timers.Advance(1ms);
+    RunQueuedWork();
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, u"NavigationManager: Navigation rejected, other navigation is in progress"_s));
+    again.SetCompleted();
+    Await(slower);
 }
 
 // A page's first update runs while the navigation makes the page, and may show its failure or close the page: each

@@ -10,6 +10,7 @@
 #include "platform/files/FileManager.h"
 #include "platform/files/FileSystem.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/AddressValueCases.h"
 #include "support/navigation/FakeNavigationView.h"
@@ -210,6 +211,35 @@ TEST_F(PreserveViewStateTest, ResetsAFileThatItCannotRead) {
     }
 }
 
+/// A disk that has the file but can neither read nor delete it.
+class BrokenDisk final : public FileManager {
+public:
+    using FileManager::FileManager;
+
+    Task<QString> ReadAllTextFromFileAsync(QString, std::optional<ReadLimit>) override {
+        throw IOException(u"Input/output error"_s);
+    }
+    void DeleteFile(const QString&) override { throw IOException(u"Read-only file system"_s); }
+};
+
+// Both failures are logged, and the service goes on with what it holds.
+TEST_F(PreserveViewStateTest, AFileThatCannotBeReadNorDeletedIsLoggedTwiceAndTheRunGoesOn) {
+    FileSystem::Replace(FilePath(), QByteArray("{}"));
+    const LogCapture log;
+    const auto service =
+        std::make_unique<PreserveViewStateService>(signIn, std::make_shared<BrokenDisk>(folder.path()), clock);
+    CommandLineArguments arguments;
+    service->NotifyApplicationInitialized(arguments, QDir());
+    Await(service->LoadedAsync());
+    Await(service->FlushAsync());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Reading PreservedStates from file system failed. Will Delete it to "
+                                              "create a new clean ones. Old Sates are lost..."_s))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Also the deletion failed"_s)) << log.Text();
+    Await(service->StoreMainMenuItemAsync(u"orders"_s));
+    EXPECT_EQ(service->RestoreMainMenuItem(), (ValueMap{{"target", "orders"}}));
+}
+
 TEST_F(PreserveViewStateTest, SignOutForgetsEverythingOfTheUser) {
     const auto service = Start();
     const QList<NavigationUri> pages{Page(u"Root"_s), Page(u"Detail"_s, {{"tab", 1}})};
@@ -260,12 +290,21 @@ TEST_F(PreserveViewStateTest, KeepsTheModulesPagesInMemoryOnly) {
 TEST_F(PreserveViewStateTest, LaunchSwitchesTurnItOffOrStartItEmpty) {
     {
         const auto service = Start({u"-deactivatePreservedStates"_s, u"true"_s});
+        const LogCapture log;
         Await(service->StoreViewStateAsync(u"page/A"_s, Page(u"A"_s, {{"a", 1}}), u"m"_s, StackOf({Page(u"A"_s)})));
         Await(service->StoreMainMenuItemAsync(u"m"_s));
         Await(service->FlushAsync());
         EXPECT_FALSE(QFile::exists(FilePath()));
         EXPECT_EQ(service->RestoreViewState(u"page/A"_s), std::nullopt);
+        EXPECT_EQ(service->RestoreMainMenuItem(), std::nullopt);
         EXPECT_EQ(service->RestoreModuleAndPages(u"m"_s), std::nullopt);
+        // One line each, word for word: what a search of the logs looks for.
+        EXPECT_EQ(log.Messages(),
+                  (QStringList{u"StoreViewState ignored, feature deactivated via command line"_s,
+                               u"StoreMainMenuItem ignored, feature deactivated via command line"_s,
+                               u"RestoreViewState ignored, feature deactivated via command line"_s,
+                               u"RestoreMainMenuItem ignored, feature deactivated via command line"_s,
+                               u"RestoreModuleAndPages ignored, feature deactivated via command line"_s}));
     }
     {
         const auto service = Start();
@@ -278,6 +317,13 @@ TEST_F(PreserveViewStateTest, LaunchSwitchesTurnItOffOrStartItEmpty) {
     EXPECT_EQ(reset->RestoreMainMenuItem(), std::nullopt);
     Await(reset->StoreMainMenuItemAsync(u"new"_s));
     EXPECT_EQ(reset->RestoreMainMenuItem(), (ValueMap{{"target", "new"}}));
+
+    for (const QStringList& unreadable :
+         {QStringList{u"-deactivatePreservedStates"_s}, QStringList{u"-resetPreservedStates"_s, u"yes"_s}}) {
+        CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments(unreadable);
+        EXPECT_THROWS(PreserveViewStateService(signIn, files, clock).NotifyApplicationInitialized(arguments, QDir()),
+                      FormatException, u"Command line switch \"%1\" has an invalid format"_s.arg(unreadable[0].mid(1)));
+    }
 }
 
 TEST_F(PreserveViewStateTest, ExcludesPagesOfKindsThatKeepNoState) {

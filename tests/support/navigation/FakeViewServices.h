@@ -74,6 +74,12 @@ public:
         co_return;
     }
 
+    Task<> DisplayPopupMenuInCustomViewAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                             std::shared_ptr<IPopupMenuCustomViewProvider>) override {
+        Menus.push_back({nullptr, nullptr, {}, std::move(menuItems)});
+        co_return;
+    }
+
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject>, QQuickItem*,
                                                 DropdownClosingCallback) override {
         return nullptr;

@@ -408,13 +408,18 @@ public:
         Anchors.append(anchor.Id + u'*' + QString::number(items.size()));
         co_return;
     }
-    Task<> ShowMenuItemsWithElementUiAsync(MenuItemList, std::shared_ptr<ObservableObject>, MenuAnchor,
+    Task<> ShowMenuItemsWithElementUiAsync(MenuItemList items, std::shared_ptr<ObservableObject>, MenuAnchor,
                                            QList<MenuPositioning>) override {
+        Anchors.append(u"element*"_s + QString::number(items.size()));
         co_return;
     }
-    Task<> ShowMenuItemsAsync(MenuItemList, MenuAnchor, QList<MenuPositioning>) override { co_return; }
-    Task<> ShowMenuItemsInCustomViewAsync(MenuItemList, std::shared_ptr<IPopupMenuCustomViewProvider>,
+    Task<> ShowMenuItemsAsync(MenuItemList items, MenuAnchor, QList<MenuPositioning>) override {
+        Anchors.append(u"native*"_s + QString::number(items.size()));
+        co_return;
+    }
+    Task<> ShowMenuItemsInCustomViewAsync(MenuItemList items, std::shared_ptr<IPopupMenuCustomViewProvider>,
                                           MenuAnchor) override {
+        Anchors.append(u"custom*"_s + QString::number(items.size()));
         co_return;
     }
     Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>>) override { co_return; }
@@ -447,6 +452,25 @@ TEST(ViewServicesMenus, AScriptsMenuWaitsForTheUiAndOpensWhereItsAnchorWas) {
     without->SetUiInitialized(true);
     EXPECT_THROWS(Await(without->DisplayPopupMenuFromJsObjectAsync(nullptr, nullptr, {})), NotSupportedException,
                   "Popup menus are not available.");
+}
+
+// An element's menu belongs to a page, which is there only once the user interface is; the others may be asked for
+// earlier, and wait.
+TEST(ViewServicesMenus, OnlyAnElementsMenuOpensBeforeTheUiIsInitialized) {
+    const auto menus = std::make_shared<FakePopupMenus>();
+    const auto views = std::make_shared<ViewServices>(nullptr, menus, std::make_shared<FakeDialogs>(), nullptr,
+                                                      ViewServices::Options());
+    const QList<std::shared_ptr<PopupMenuItemModelBase>> items{nullptr};
+    const Task<> native = views->DisplayPopupMenuAsync(items, nullptr, {});
+    const Task<> custom = views->DisplayPopupMenuInCustomViewAsync(items, nullptr);
+    const Task<> element = views->DisplayPopupMenuWithElementUiAsync(items, nullptr, nullptr, {});
+    RunQueuedWork();
+    EXPECT_EQ(menus->Anchors, QStringList{u"element*1"_s});
+    views->SetUiInitialized(true);
+    Await(element);
+    Await(native);
+    Await(custom);
+    EXPECT_EQ(menus->Anchors, (QStringList{u"element*1"_s, u"native*1"_s, u"custom*1"_s}));
 }
 
 TEST(AlertView, AnAlertWithoutAnAcceptTextHasOnlyItsCancelButton) {

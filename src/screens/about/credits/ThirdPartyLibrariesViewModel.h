@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/preserved/IPreserveViewService.h"
 #include "screens/about/credits/IThirdPartyLibrariesProvider.h"
 #include "screens/about/items/InfoItemAdapters.h"
 #include "screens/about/items/InfoItemOwner.h"
@@ -11,7 +12,8 @@ namespace Korvid {
 /// when no application opens a project page. UI thread.
 class ThirdPartyLibrariesViewModel final : public ObservableObject,
                                            public InfoItemOwner,
-                                           public ISnackbarContainerView {
+                                           public ISnackbarContainerView,
+                                           public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -16,6 +16,8 @@ PopUpDialogCard {
             option: root.viewModel.CancelOption
             objectName: "cancel"
             x: 8
+            topPadding: Spacing.Gap8
+            bottomPadding: Spacing.Gap8
             maxWidth: (root.width - 24) / 2
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Spacing.Gap8

@@ -261,9 +261,16 @@ Task<> ViewServices::DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<Po
                                                         QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
-    co_await WaitForUiInitializedAsync();
     co_await PopupMenus().ShowMenuItemsWithElementUiAsync(std::move(menuItems), std::move(element), at,
                                                           std::move(preferredPositionings));
+}
+
+Task<>
+ViewServices::DisplayPopupMenuInCustomViewAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                                std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider) {
+    const auto self = shared_from_this();
+    co_await WaitForUiInitializedAsync();
+    co_await PopupMenus().ShowMenuItemsInCustomViewAsync(std::move(menuItems), std::move(customViewProvider), {});
 }
 
 std::shared_ptr<IDropdownMenu> ViewServices::ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

@@ -60,6 +60,8 @@ public:
     Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
                                               std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
                                               QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuInCustomViewAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                             std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider) override;
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                 DropdownClosingCallback closingCallback) override;
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,

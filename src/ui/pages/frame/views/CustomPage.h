@@ -3,6 +3,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/ViewAccess.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/IPageElements.h"
 #include "navigation/views/IPageView.h"
@@ -34,7 +35,8 @@ class CustomPage : public ObservableObject,
                    public IPageElements,
                    public IPageScrollTo,
                    public IPageScrollTheElement,
-                   public ISnackbarContainerView {
+                   public ISnackbarContainerView,
+                   public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -56,6 +58,8 @@ public:
     QString NavigationLevel() const override;
     std::shared_ptr<ObservableObject> GetView() override { return Shared(this); }
     std::shared_ptr<ObservableObject> Content() const override;
+    /// As the kind of page that it shows now.
+    bool IsNotPreserved() const override { return INotPreservedView::IsMarked(PageContent().get()); }
     Subscription BlockInput() override;
     void SetNavigationParameter(const NavigationUri& uri) override;
     std::shared_ptr<ObservableObject> GetMinimizableView() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/preserved/IPreserveViewService.h"
 #include "navigation/views/ICancelableView.h"
 #include "navigation/views/IViewEvents.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
@@ -11,7 +12,10 @@ namespace Korvid {
 /// What the edit page shows beyond every page: its own footer with the mode's buttons, which also shows the page's
 /// snackbar, and the trash button of its header. The user closes the page rather than leaves it. Closing the page
 /// releases its edits. UI thread.
-class EditPageViewModel : public BasePageViewModel, public ICancelableView, public IViewEvents {
+class EditPageViewModel : public BasePageViewModel,
+                          public ICancelableView,
+                          public IViewEvents,
+                          public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

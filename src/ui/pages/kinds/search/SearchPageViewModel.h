@@ -4,6 +4,7 @@
 #include "framework/observables/ViewAccess.h"
 #include "framework/tasks/DebounceDispatcher.h"
 #include "navigation/IEditService.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "navigation/views/IViewEvents.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/headers/tabbed/TabButtonViewModel.h"
@@ -17,7 +18,10 @@ class IBarcodeScannerProvider;
 /// circle, the button beside the input (scan while the text is empty and the element offers scanning, clear while
 /// there is text), the tab strip, and a notice when not every result could be shown. Its input tells the edit service
 /// when it has the focus, so that no other edit's toolbar stays, but offers no toolbar of its own. UI thread.
-class SearchPageViewModel : public BasePageViewModel, public IViewEvents, public IEditWithToolbarSupport {
+class SearchPageViewModel : public BasePageViewModel,
+                            public IViewEvents,
+                            public IEditWithToolbarSupport,
+                            public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/preserved/IPreserveViewService.h"
 #include "navigation/views/ICancelableView.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/kinds/wizard/WizardPageFooterViewModel.h"
@@ -10,7 +11,7 @@ namespace Korvid {
 /// snackbar, whether the wizard has a welcome and a closing step (which chooses the page's view once), and the kind of
 /// the step on screen, which recolours the page on the closing step. The user closes a wizard rather than leaves it.
 /// UI thread.
-class WizardPageViewModel : public BasePageViewModel, public ICancelableView {
+class WizardPageViewModel : public BasePageViewModel, public ICancelableView, public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
