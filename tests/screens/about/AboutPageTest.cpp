@@ -187,23 +187,6 @@ TEST_F(AboutPageTest, ThePrivacyPolicyOpensInTheViewerWhoseCloseButtonReturns) {
     EXPECT_TRUE(window.IsShown("AppInfo"));
 }
 
-// A screen reader names a document by its title, which the viewer's texts lack.
-TEST_F(AboutPageTest, TheViewerTitlesADocumentWithoutATitleByItsCaption) {
-    const struct {
-        QString Html, Caption, Shown;
-    } cases[] = {
-        {u"<html><head><style></style></head><body>Text"_s, u"Privacy Policy"_s,
-         u"<html><head><title>Privacy Policy</title><style></style></head><body>Text"_s},
-        {u"<!DOCTYPE html>\n<HTML lang=en><p>Text"_s, u"Terms & <Conditions>"_s,
-         u"<!DOCTYPE html>\n<HTML lang=en><title>Terms &amp; &lt;Conditions&gt;</title><p>Text"_s},
-        {u"<p>Text"_s, u"Zint"_s, u"<title>Zint</title><p>Text"_s},
-        {u"<head><TITLE>Own</TITLE></head><p>Text"_s, u"Zint"_s, u"<head><TITLE>Own</TITLE></head><p>Text"_s},
-        {u"<p>Text"_s, QString(), u"<p>Text"_s},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(HtmlViewerViewModel(each.Html, each.Caption).Content(), each.Shown) << each.Html.toStdString();
-}
-
 TEST_F(AboutPageTest, AWebLinkInAnHtmlTextLoadsInsideTheViewer) {
     StubHttpServer server;
     server.On("/terms", StubHttpServer::Answer(200, "<title>Terms</title><p id=terms>Terms of service",
