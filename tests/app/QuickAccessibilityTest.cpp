@@ -44,12 +44,12 @@ Item {
     Text { objectName: "link"; text: "Terms"; activeFocusOnTab: true; Accessible.role: Accessible.StaticText }
     T.AbstractButton {
         objectName: "radio"; width: 40; height: 40; property int accessibleRole: Accessible.RadioButton
-        Accessible.role: accessibleRole; Accessible.name: "Partly done"; Accessible.checked: true
+        Accessible.role: accessibleRole; Accessible.name: "Partly done"; readonly property bool accessibleChecked: true
     }
     T.AbstractButton {
         objectName: "chip"; width: 40; height: 40; property int accessibleRole: Accessible.CheckBox
-        property bool isSelected
-        Accessible.role: accessibleRole; Accessible.name: "Hydraulic"; Accessible.checked: isSelected
+        property bool isSelected; readonly property bool accessibleChecked: isSelected
+        Accessible.role: accessibleRole; Accessible.name: "Hydraulic"
     }
     T.TextField {
         objectName: "name"; width: 40; height: 40; placeholderText: "Name"

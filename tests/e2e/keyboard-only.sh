@@ -75,6 +75,11 @@ focus_is() {
     [[ $(focused) == $1 ]]
 }
 
+focus_is_not() {
+    # shellcheck disable=SC2053 # the pattern is meant to match
+    [[ $(focused) != $1 ]]
+}
+
 # sign_in_by_keys: the welcome screen's button, the first account of the login page, which has the keys as it opens,
 # and the environment, each with Tab and Return.
 sign_in_by_keys() {
@@ -160,6 +165,21 @@ shot 11-wizard-done
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
 wait_for "the completion at the hub" hub_has "order completed $Summary True"
 wait_for "the wizard's time at the hub" hub_has "$WizardNote"
+step "The information page and the pages of its links: the privacy policy and the libraries' credits"
+press_awaiting "push button 'Close'" Return "'orderDetails': Page is visible"
+echo "   focus on $(focused "push button 'Close'")"
+press "push button 'More'" Return
+press_awaiting "* 'About'" Return "applicationInfoPage"
+shot 12-about
+# The text is the page's content: the browser has the keys, and its document is named by the page's title.
+press "push button 'Privacy Policy'" Return
+wait_for "the privacy policy's document" focus_is "document* 'Privacy Policy'"
+shot 13-privacy-policy
+key Escape
+wait_for "the focus back on the link" focus_is "push button 'Privacy Policy'"
+press "push button '3rd Party Libraries'" Return
+wait_for "the libraries' credits" focus_is_not "push button '3rd Party Libraries'"
+shot 14-credits
 stop_client
 [[ ! -s $E2E_OUT/faults.txt ]] || fail "the screen reader's audit found faults: $(cat "$E2E_OUT/faults.txt")"
 echo "PASSED"

@@ -19,6 +19,13 @@ namespace {
 constexpr char ActiveProperty[] = "isActive";
 /// The property by which our buttons say their role, which Qt's button writes over with its own.
 constexpr char RoleProperty[] = "accessibleRole";
+/// The property by which a button of ours that is checked or not says which, such as a chip: Qt's button writes its
+/// own `checked` and `checkable`, false for a button that does not toggle itself, over the ones that a view gives
+/// `Accessible`, as it is completed while a screen reader runs and again as one comes.
+constexpr char CheckedProperty[] = "accessibleChecked";
+/// The property by which an input, or a control of ours that stands for one, says that it is only read: Qt's text field
+/// still says that it is editable, and a list of a read-only edit that it opens.
+constexpr char ReadOnlyProperty[] = "readOnly";
 /// The property by which a control that opens a list says whether it is open; Qt 6.4's `Accessible` has no expanded
 /// state.
 constexpr char ExpandedProperty[] = "accessibleExpanded";
@@ -66,6 +73,10 @@ public:
         if (expanded >= 0 && type->property(expanded).hasNotifySignal())
             QObject::connect(item, type->property(expanded).notifySignal(), this, metaObject()->method(expanded_),
                              Qt::UniqueConnection);
+        const int checked = type->indexOfProperty(CheckedProperty);
+        if (checked >= 0 && type->property(checked).hasNotifySignal())
+            QObject::connect(item, type->property(checked).notifySignal(), this, metaObject()->method(checked_),
+                             Qt::UniqueConnection);
         const int description = type->indexOfProperty(DescriptionProperty);
         if (description >= 0 && type->property(description).hasNotifySignal())
             QObject::connect(item, type->property(description).notifySignal(), this, metaObject()->method(description_),
@@ -89,6 +100,16 @@ public Q_SLOTS:
             return;
         QAccessible::State changed;
         changed.disabled = true;
+        QAccessibleStateChangeEvent event(sender(), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    /// Qt's bridge forwards a change of the checked state; it reads the state itself from the interface.
+    void CheckedChanged() {
+        if (!sender())
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
         QAccessibleStateChangeEvent event(sender(), changed);
         QAccessible::updateAccessibility(&event);
     }
@@ -166,6 +187,7 @@ private:
     }
 
     const int changed_ = metaObject()->indexOfSlot("Changed()");
+    const int checked_ = metaObject()->indexOfSlot("CheckedChanged()");
     const int expanded_ = metaObject()->indexOfSlot("ExpandedChanged()");
     const int description_ = metaObject()->indexOfSlot("DescriptionChanged()");
     const int selected_ = metaObject()->indexOfSlot("SelectedChanged()");
@@ -257,12 +279,24 @@ public:
         // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is.
         if (role() == QAccessible::StaticText && !item_->activeFocusOnTab())
             state.focusable = false;
+        const QVariant checked = item_->property(CheckedProperty);
+        if (checked.isValid()) {
+            state.checkable = true;
+            state.checked = checked.toBool();
+        }
         // An item that may or may not open a list leaves the property undefined where it opens none.
         const QVariant expanded = item_->property(ExpandedProperty);
         if (expanded.isValid()) {
             state.expandable = true;
             state.expanded = expanded.toBool();
             state.collapsed = !state.expanded;
+        }
+        // What is only read edits and opens nothing, and takes the focus only where Tab reaches it.
+        if (item_->property(ReadOnlyProperty).toBool()) {
+            state.readOnly = true;
+            state.editable = false;
+            state.expandable = state.expanded = state.collapsed = false;
+            state.focusable = state.focusable && (item_->activeFocusOnTab() || item_->hasActiveFocus());
         }
         return state;
     }

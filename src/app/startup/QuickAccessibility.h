@@ -13,9 +13,16 @@ namespace Korvid {
 /// - A plain text that takes no Tab is not focusable, which Qt says of every text.
 /// - A button of ours has the role that it says in `accessibleRole`, such as a chip's check box: Qt's button sets its
 ///   own role over the one that a view gives `Accessible.role`, as it is completed and again as a screen reader comes.
+/// - A button of ours that is checked or not, such as a chip, says which in `accessibleChecked`: Qt's button writes its
+///   own unchecked state over the one that a view gives `Accessible.checked`, as it is completed while a screen reader
+///   runs and again as one comes, so a chip chosen before its page opened would read unchecked. A change of it is
+///   announced.
 /// - An input says the description that it holds in `accessibleDescription`, such as that it is needed: Qt's text
 ///   field and text area write their placeholder over the one that a view gives `Accessible.description`, as they
 ///   are completed while a screen reader runs and again as one comes. A change of it is announced.
+/// - An input that is only read, or a control of ours that stands for one and says so in `readOnly`, says that it is
+///   read-only, not editable, opens no list, and is focusable only where Tab reaches it: Qt's text field says editable
+///   and focusable whatever it is, and a read-only edit's list control says what it would open.
 /// - A control that opens a list says in `accessibleExpanded` whether it is open, which Qt 6.4's `Accessible` cannot
 ///   say. Its bridge to the bus forwards no change of it, so the change is sent to the bus here, as the bridge sends
 ///   the changes that it does forward.

@@ -7,13 +7,32 @@
 #include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/web/html/WebUtils.h"
 
+#include <QRegularExpression>
+
 namespace Korvid {
 
 REGISTER_VIEW(HtmlViewerViewModel, "Tambrel.Screens", "HtmlViewerView");
 
+namespace {
+
+/// The text with the caption as its document's title, unless it has one: a screen reader names a document by its
+/// title, and the texts that the viewer shows, such as the privacy policy, have none.
+QString WithTitle(QString html, const QString& caption) {
+    static const QRegularExpression title(u"<title[\\s>]"_s, QRegularExpression::CaseInsensitiveOption);
+    if (caption.isEmpty() || html.contains(title))
+        return html;
+    // Into the head, or where the parser begins one: after the doctype and the document's element.
+    static const QRegularExpression opening(u"^\\s*(<!doctype[^>]*>\\s*)?(<html[^>]*>\\s*)?(<head[^>]*>)?"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch start = opening.match(html);
+    return html.insert(start.capturedEnd(), u"<title>"_s + caption.toHtmlEscaped() + u"</title>"_s);
+}
+
+} // namespace
+
 HtmlViewerViewModel::HtmlViewerViewModel(QString content, QString caption, bool isNativeNavigation)
     : caption_(std::move(caption)),
-      content_(content.replace(QLatin1String(HeadPlaceholder), HtmlHead())),
+      content_(WithTitle(content.replace(QLatin1String(HeadPlaceholder), HtmlHead()), caption_)),
       isNativeNavigation_(isNativeNavigation) {}
 
 const QString& HtmlViewerViewModel::HtmlHead() {

@@ -12,14 +12,14 @@
 
 namespace Korvid {
 
-/// One piece of HTML under a caption, with the application's style sheet and a viewport in its head, and a snackbar
-/// at its foot. UI thread.
+/// One piece of HTML under a caption, with the application's style sheet and a viewport in its head, the caption as its
+/// title where it has none, and a snackbar at its foot. UI thread.
 class HtmlViewerViewModel final : public ObservableObject, public ISnackbarContainerView, public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     DERIVED_PROPERTY(QString, Caption, caption_)
-    /// With every "#htmlHeadContent#" replaced by the head.
+    /// With every "#htmlHeadContent#" replaced by the head, and a title.
     DERIVED_PROPERTY(QString, Content, content_)
     DERIVED_PROPERTY(Korvid::WebViewSource, Source, WebViewSource::FromHtml(content_))
     /// Shown above a modal page, whose close button then pops it rather than going back in the navigation.

@@ -165,6 +165,7 @@ TEST_F(AboutPageTest, ThePrivacyPolicyOpensInTheViewerWhoseCloseButtonReturns) {
     const QString html = ShownHtml();
     EXPECT_THAT(html.toStdString(), HasSubstr(HtmlViewerViewModel::HtmlHead().toStdString()));
     EXPECT_THAT(html.toStdString(), testing::Not(HasSubstr("#htmlHeadContent#")));
+    EXPECT_THAT(html.toStdString(), HasSubstr("<head><title>Privacy Policy</title>"));
     window.SaveInBothThemes(u"about/privacy-policy"_s);
 
     // Its mail address goes to the desktop's mail program, and the viewer stays.

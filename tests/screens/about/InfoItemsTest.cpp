@@ -138,16 +138,33 @@ protected:
                            std::make_shared<PlatformServiceProvider>(launcher, folder.path())};
 };
 
-TEST_F(HtmlViewerTest, PutsTheHeadAtEachPlaceholderAndLeavesOtherTextsAlone) {
+TEST_F(HtmlViewerTest, PutsTheHeadAtEachPlaceholderAndLeavesOtherTextsAloneButForATitle) {
     const QString& head = HtmlViewerViewModel::HtmlHead();
     EXPECT_THAT(head.toStdString(), testing::StartsWith("<style>"));
     EXPECT_THAT(head.toStdString(), testing::HasSubstr("</style><meta name='viewport' content='width=device-width' "
                                                        "initial-scale='1.0'"));
     const auto twice =
         Make<HtmlViewerViewModel>(u"<html><head>#htmlHeadContent#<style/></head>#htmlHeadContent#"_s, u"Licence"_s);
-    EXPECT_EQ(twice->Content(), "<html><head>" + head + "<style/></head>" + head);
+    EXPECT_EQ(twice->Content(), "<html><head><title>Licence</title>" + head + "<style/></head>" + head);
     EXPECT_EQ(twice->Source().Html, twice->Content());
-    EXPECT_EQ(Make<HtmlViewerViewModel>(u"<p>Plain</p>"_s, u"Licence"_s)->Content(), "<p>Plain</p>");
+    EXPECT_EQ(Make<HtmlViewerViewModel>(u"<p>Plain</p>"_s, QString())->Content(), "<p>Plain</p>");
+}
+
+// A screen reader names a document by its title, which the viewer's texts lack.
+TEST_F(HtmlViewerTest, TitlesADocumentWithoutATitleByItsCaption) {
+    const struct {
+        QString Html, Caption, Shown;
+    } cases[] = {
+        {u"<html><head><style></style></head><body>Text"_s, u"Privacy Policy"_s,
+         u"<html><head><title>Privacy Policy</title><style></style></head><body>Text"_s},
+        {u"<!DOCTYPE html>\n<HTML lang=en><p>Text"_s, u"Terms & <Conditions>"_s,
+         u"<!DOCTYPE html>\n<HTML lang=en><title>Terms &amp; &lt;Conditions&gt;</title><p>Text"_s},
+        {u"<p>Text"_s, u"Zint"_s, u"<title>Zint</title><p>Text"_s},
+        {u"<head><TITLE>Own</TITLE></head><p>Text"_s, u"Zint"_s, u"<head><TITLE>Own</TITLE></head><p>Text"_s},
+        {u"<p>Text"_s, QString(), u"<p>Text"_s},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Make<HtmlViewerViewModel>(each.Html, each.Caption)->Content(), each.Shown) << each.Html.toStdString();
 }
 
 TEST_F(HtmlViewerTest, HandsTelephoneMessageMailAndMapLinksToTheDesktopAndKeepsTheRest) {

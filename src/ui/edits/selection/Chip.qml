@@ -37,8 +37,8 @@ ImageButtonEx {
     focusPolicy: Qt.TabFocus
     accessibleRole: isRadioButton ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.name: caption || objectName
-    Accessible.checkable: true
-    Accessible.checked: isSelected
+    // Qt's button writes its own unchecked state over `Accessible.checked`; assistive tools hear this one.
+    readonly property bool accessibleChecked: isSelected
     Keys.onSpacePressed: root.clicked()
 
     state: isSelected ? (isReadOnly ? "SelectedReadOnly" : "Selected") : (isReadOnly ? "NotSelectedReadOnly"

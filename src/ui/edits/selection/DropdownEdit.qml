@@ -30,6 +30,8 @@ KorvidEditBorder {
 
         // Tells a screen reader that the option list is open.
         readonly property bool accessibleExpanded: controller.isOpen
+        // Tells a screen reader that the edit is only read, and opens no list.
+        readonly property bool readOnly: root.viewModel.ReadOnly
 
         objectName: "dropdownInput"
         implicitHeight: Math.max(caption.implicitHeight, waterMark.implicitHeight)

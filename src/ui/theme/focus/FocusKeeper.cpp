@@ -85,6 +85,15 @@ bool IsBrowser(const QQuickItem* item) {
            !(item->parentItem() && item->parentItem()->property("isPageContent").toBool());
 }
 
+/// Within a browser, whatever page it belongs to.
+bool IsInBrowser(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickWebEngineView"))
+            return true;
+    }
+    return false;
+}
+
 /// Part of a page's frame rather than what the page is about (its back or close button, the assistant), as its first
 /// Tab stops often are: `isPageFrame: true`.
 bool IsPageFrame(const QQuickItem* item) {
@@ -424,8 +433,11 @@ bool FocusKeeper::Give(QQuickItem* item) {
         Rest(*item);
         return true;
     }
-    // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
-    item->forceActiveFocus(keyboard_.IsOn() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way. A
+    // browser that Tab reaches puts its focus on its page's first link, which may stand at the page's foot, where a
+    // screen reader would then begin to read: given the focus otherwise, it keeps the one that its page chose, or
+    // its document has it.
+    item->forceActiveFocus(keyboard_.IsOn() && !IsInBrowser(item) ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;
 }
 

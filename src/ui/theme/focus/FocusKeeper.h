@@ -30,7 +30,8 @@ class KeyboardUse;
 /// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views
 ///   stay where the user left them.
 ///
-/// The focus it gives comes with Tab's reason while the user works with the keys (`KeyboardUse`). An edit that ends
+/// The focus it gives comes with Tab's reason while the user works with the keys (`KeyboardUse`), but to a browser,
+/// which would take Tab's reason to move to its page's first link. An edit that ends
 /// leaves the focus in a `FocusRest` inside its input (`Rest`), since focusing the input would begin it again.
 class FocusKeeper : public QObject {
     Q_OBJECT

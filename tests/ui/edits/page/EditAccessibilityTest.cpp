@@ -1,3 +1,4 @@
+#include "app/startup/QuickAccessibility.h"
 #include "support/ui/AccessibleStates.h"
 #include "support/ui/ColorContrast.h"
 #include "ui/edits/page/EditPageTest.h"
@@ -33,10 +34,15 @@ constexpr char FormGenerator[] = R"((async () => ({
 
 class EditAccessibilityTest : public EditPageTest {
 protected:
-    ~EditAccessibilityTest() override { QAccessible::setActive(false); }
+    // The client's interfaces, from the first one that the window makes.
+    EditAccessibilityTest() { QuickAccessibility::Install(); }
+    ~EditAccessibilityTest() override {
+        QAccessible::setActive(false);
+        QuickAccessibility::Uninstall();
+    }
 
-    /// As a screen reader that starts: Qt's controls then hand their own states to their accessible properties, as
-    /// they do when they complete while one runs.
+    /// As a screen reader that starts, over the interfaces that the client gives it: Qt's controls then hand their own
+    /// states to their accessible properties, as they do when they complete while one runs.
     static void StartScreenReader() { QAccessible::setActive(true); }
 
     QQuickItem* Part(const QString& edit, const QString& id) { return window.Find(id, window.Find(edit)); }
