@@ -7,6 +7,8 @@
 
 #include <QDBusMessage>
 
+#include <algorithm>
+
 namespace Korvid {
 namespace {
 
@@ -15,6 +17,9 @@ constexpr auto Path = "/org/freedesktop/systemd1";
 constexpr auto Manager = "org.freedesktop.systemd1.Manager";
 /// Stopping a timer that the manager never loaded.
 constexpr auto NoSuchUnit = "org.freedesktop.systemd1.NoSuchUnit";
+/// The refusals that mean that the application is not to run in the background: the user has masked the timer, or
+/// the bus's policy keeps the application from the manager.
+constexpr const char* Denials[] = {"org.freedesktop.systemd1.UnitMasked", "org.freedesktop.DBus.Error.AccessDenied"};
 
 } // namespace
 
@@ -28,10 +33,12 @@ Task<> UserManagerTimer::RegisterAsync(std::chrono::minutes interval) {
     if (!co_await IsManagerThereAsync())
         throw NotSupportedException(u"There is no service manager of the user on the session bus."_s);
     co_await WriteUnitsAsync(BackgroundUnits::For(command_, interval));
-    co_await CallManagerAsync(u"Reload"_s, {});
-    co_await CallManagerAsync(u"EnableUnitFiles"_s, {QStringList{PathOf(BackgroundUnits::TimerName)}, false, true});
+    co_await CallManagerAsync(u"Reload"_s, {}, {}, IsRegistering::Yes);
+    co_await CallManagerAsync(u"EnableUnitFiles"_s, {QStringList{PathOf(BackgroundUnits::TimerName)}, false, true}, {},
+                              IsRegistering::Yes);
     // A timer that runs already starts its quarter anew.
-    co_await CallManagerAsync(u"RestartUnit"_s, {QString::fromLatin1(BackgroundUnits::TimerName), u"replace"_s});
+    co_await CallManagerAsync(u"RestartUnit"_s, {QString::fromLatin1(BackgroundUnits::TimerName), u"replace"_s}, {},
+                              IsRegistering::Yes);
 }
 
 Task<> UserManagerTimer::UnregisterAsync() {
@@ -60,14 +67,21 @@ Task<bool> UserManagerTimer::IsManagerThereAsync() const {
         reply.arguments().constFirst().toBool();
 }
 
-Task<> UserManagerTimer::CallManagerAsync(QString method, QVariantList arguments, QString harmless) const {
+Task<> UserManagerTimer::CallManagerAsync(QString method, QVariantList arguments, QString harmless,
+                                          IsRegistering registering) const {
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(Service), QString::fromLatin1(Path),
                                                        QString::fromLatin1(Manager), method);
     call.setArguments(arguments);
     const QDBusMessage reply = co_await CallBusAsync(bus_, call);
-    if (reply.type() != QDBusMessage::ReplyMessage && (harmless.isEmpty() || reply.errorName() != harmless))
-        throw IOException(
-            Format("{}: the service manager's {} failed: {}", reply.errorName(), method, reply.errorMessage()));
+    if (reply.type() == QDBusMessage::ReplyMessage || (!harmless.isEmpty() && reply.errorName() == harmless))
+        co_return;
+    QString message =
+        Format("{}: the service manager's {} failed: {}", reply.errorName(), method, reply.errorMessage());
+    // Taking the timer away again is no use of the background, so only a registration is denied.
+    if (registering == IsRegistering::Yes &&
+        std::ranges::any_of(Denials, [&](const char* denial) { return reply.errorName() == QLatin1String(denial); }))
+        throw BackgroundAccessDeniedException(reply.errorName(), std::move(message));
+    throw IOException(std::move(message));
 }
 
 Task<> UserManagerTimer::WriteUnitsAsync(BackgroundUnits units) const {

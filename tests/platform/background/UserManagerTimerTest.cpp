@@ -96,15 +96,34 @@ TEST_F(UserManagerTimerTest, WithoutAManagerNothingIsWrittenAndWhatIsLeftIsRemov
 
 TEST_F(UserManagerTimerTest, AFailureOfTheManagerNamesIt) {
     OfferManager();
-    manager_.Failures[u"EnableUnitFiles"_s] = u"org.freedesktop.systemd1.UnitMasked"_s;
+    manager_.Failures[u"EnableUnitFiles"_s] = u"org.freedesktop.systemd1.UnitNotFound"_s;
 
     EXPECT_THROWS(Await(timer_.RegisterAsync(15min)), IOException,
-                  "org.freedesktop.systemd1.UnitMasked: the service manager's EnableUnitFiles failed: refused by the "
+                  "org.freedesktop.systemd1.UnitNotFound: the service manager's EnableUnitFiles failed: refused by the "
                   "test");
     EXPECT_EQ(manager_.Calls.size(), 2) << "Nothing is started after the failure.";
 
     manager_.Failures = {{u"StopUnit"_s, u"org.freedesktop.DBus.Error.AccessDenied"_s}};
     EXPECT_THROWS(Await(timer_.UnregisterAsync()), IOException, "AccessDenied");
+}
+
+TEST_F(UserManagerTimerTest, AMaskedTimerOrARefusingPolicyDeniesTheBackground) {
+    OfferManager();
+    const std::pair<const char*, const char*> cases[] = {
+        {"EnableUnitFiles", "org.freedesktop.systemd1.UnitMasked"},
+        {"RestartUnit", "org.freedesktop.systemd1.UnitMasked"},
+        {"Reload", "org.freedesktop.DBus.Error.AccessDenied"},
+    };
+    for (const auto& [method, error] : cases) {
+        manager_.Failures = {{QString::fromLatin1(method), QString::fromLatin1(error)}};
+        try {
+            Await(timer_.RegisterAsync(15min));
+            ADD_FAILURE() << method << " refused with " << error << " did not deny the background.";
+        } catch (const BackgroundAccessDeniedException& denied) {
+            EXPECT_EQ(denied.Status(), QString::fromLatin1(error));
+            EXPECT_THAT(denied.Message().toStdString(), HasSubstr(method));
+        }
+    }
 }
 
 TEST(BackgroundUnits, TakeEveryWordLiterally) {
