@@ -6,6 +6,7 @@
 #include "platform/files/FileSystem.h"
 
 #include <QDBusMessage>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,7 +20,15 @@ constexpr auto Manager = "org.freedesktop.systemd1.Manager";
 constexpr auto NoSuchUnit = "org.freedesktop.systemd1.NoSuchUnit";
 /// The refusals that mean that the application is not to run in the background: the user has masked the timer, or
 /// the bus's policy keeps the application from the manager.
-constexpr const char* Denials[] = {"org.freedesktop.systemd1.UnitMasked", "org.freedesktop.DBus.Error.AccessDenied"};
+constexpr auto UnitMasked = "org.freedesktop.systemd1.UnitMasked";
+constexpr const char* Denials[] = {UnitMasked, "org.freedesktop.DBus.Error.AccessDenied"};
+
+/// A unit file that links to /dev/null is the user's mask, which says that the unit is never to start. Writing ours
+/// in its place, or deleting it at a logout, would undo that choice.
+bool IsMasked(const QString& path) {
+    const QFileInfo file(path);
+    return file.isSymLink() && file.symLinkTarget() == u"/dev/null"_s;
+}
 
 } // namespace
 
@@ -50,8 +59,10 @@ Task<> UserManagerTimer::UnregisterAsync() {
     }
     co_await CallManagerAsync(u"StopUnit"_s, {QString::fromLatin1(BackgroundUnits::TimerName), u"replace"_s},
                               QString::fromLatin1(NoSuchUnit));
+    // A masked timer has nothing of ours left to disable.
     co_await CallManagerAsync(u"DisableUnitFiles"_s,
-                              {QStringList{QString::fromLatin1(BackgroundUnits::TimerName)}, false});
+                              {QStringList{QString::fromLatin1(BackgroundUnits::TimerName)}, false},
+                              QString::fromLatin1(UnitMasked));
     co_await RemoveUnitsAsync();
     co_await CallManagerAsync(u"Reload"_s, {});
 }
@@ -87,6 +98,11 @@ Task<> UserManagerTimer::CallManagerAsync(QString method, QVariantList arguments
 Task<> UserManagerTimer::WriteUnitsAsync(BackgroundUnits units) const {
     co_await Executor::Pool()->RunAsync([folder = unitFolder_, timer = PathOf(BackgroundUnits::TimerName),
                                          service = PathOf(BackgroundUnits::ServiceName), units] {
+        for (const QString& unit : {timer, service}) {
+            if (IsMasked(unit))
+                throw BackgroundAccessDeniedException(QString::fromLatin1(UnitMasked),
+                                                      Format("The user has masked '{}'.", unit));
+        }
         FileSystem::CreateDirectories(folder);
         FileSystem::Replace(service, units.Service);
         FileSystem::Replace(timer, units.Timer);
@@ -97,8 +113,10 @@ Task<> UserManagerTimer::RemoveUnitsAsync() const {
     co_await Executor::Pool()->RunAsync([folder = unitFolder_, timer = PathOf(BackgroundUnits::TimerName),
                                          service = PathOf(BackgroundUnits::ServiceName)] {
         FileSystem::TryDeleteFile(JoinPath(folder, u"timers.target.wants/"_s + BackgroundUnits::TimerName));
-        FileSystem::TryDeleteFile(timer);
-        FileSystem::TryDeleteFile(service);
+        for (const QString& unit : {timer, service}) {
+            if (!IsMasked(unit))
+                FileSystem::TryDeleteFile(unit);
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -123,6 +124,29 @@ TEST_F(UserManagerTimerTest, AMaskedTimerOrARefusingPolicyDeniesTheBackground) {
             EXPECT_EQ(denied.Status(), QString::fromLatin1(error));
             EXPECT_THAT(denied.Message().toStdString(), HasSubstr(method));
         }
+    }
+}
+
+TEST_F(UserManagerTimerTest, TheUsersMaskInTheUnitFolderStaysThroughRegisteringAndUnregistering) {
+    OfferManager();
+    for (const char* masked : {BackgroundUnits::TimerName, BackgroundUnits::ServiceName}) {
+        ASSERT_TRUE(QFile::link(u"/dev/null"_s, Unit(masked)));
+
+        try {
+            Await(timer_.RegisterAsync(15min));
+            ADD_FAILURE() << "A mask of " << masked << " did not deny the background.";
+        } catch (const BackgroundAccessDeniedException& denied) {
+            EXPECT_EQ(denied.Status(), u"org.freedesktop.systemd1.UnitMasked"_s);
+        }
+        EXPECT_TRUE(manager_.Calls.isEmpty()) << manager_.Calls.join(u", "_s).toStdString();
+        manager_.Failures[u"DisableUnitFiles"_s] = u"org.freedesktop.systemd1.UnitMasked"_s;
+        AwaitCompletion(timer_.UnregisterAsync());
+
+        EXPECT_EQ(QFileInfo(Unit(masked)).symLinkTarget(), u"/dev/null"_s) << masked;
+        EXPECT_THAT(units_.Files(), ElementsAre(QString::fromLatin1(masked)));
+        QFile::remove(Unit(masked));
+        manager_.Calls.clear();
+        manager_.Failures.clear();
     }
 }
 
