@@ -26,7 +26,7 @@ Task<> BackgroundJobScheduler::RegisterAsync() {
     const std::shared_ptr<AsyncMutex> registering = registering_;
     const AsyncLockGuard turn = co_await registering->LockAsync();
     Unregister();
-    if (co_await TryRegisterWithTheSystemAsync())
+    if (co_await TryRegisterWithTheSystemAsync() != SystemRegistration::Unavailable)
         co_return;
     try {
         registration_.emplace();
@@ -37,14 +37,18 @@ Task<> BackgroundJobScheduler::RegisterAsync() {
     }
 }
 
-Task<bool> BackgroundJobScheduler::TryRegisterWithTheSystemAsync() {
+Task<BackgroundJobScheduler::SystemRegistration> BackgroundJobScheduler::TryRegisterWithTheSystemAsync() {
     if (!system_)
-        co_return false;
+        co_return SystemRegistration::Unavailable;
     try {
         co_await system_->RegisterAsync(FreshnessTime);
         Log::LogInfo("Registered the background task '{}' with the system every {} minutes", BackgroundTaskName,
                      FreshnessTime.count());
-        co_return true;
+        co_return SystemRegistration::Taken;
+    } catch (const BackgroundAccessDeniedException& denied) {
+        // The user's choice: the application then synchronizes only while the user works with it.
+        Log::LogWarn("Background access denied. Status: {}", denied.Status());
+        co_return SystemRegistration::Denied;
     } catch (const NotSupportedException& unsupported) {
         Log::LogInfo("{} The background task runs only while the application does.", unsupported.Message());
     } catch (...) {
@@ -52,7 +56,7 @@ Task<bool> BackgroundJobScheduler::TryRegisterWithTheSystemAsync() {
                                u"The system did not take the background task, which runs only while the application "
                                u"does."_s);
     }
-    co_return false;
+    co_return SystemRegistration::Unavailable;
 }
 
 Task<> BackgroundJobScheduler::UnregisterAsync() {

@@ -37,8 +37,9 @@ public:
 private:
     /// Stops the timer of the process and the run in progress.
     void Unregister();
-    /// False where the system cannot take the trigger, which then stays in the process.
-    Task<bool> TryRegisterWithTheSystemAsync();
+    enum class SystemRegistration { Taken, Denied, Unavailable };
+    /// Where the system cannot take the trigger, it stays in the process; where the system denies it, there is none.
+    Task<SystemRegistration> TryRegisterWithTheSystemAsync();
     Task<> TriggerLoopAsync(CancellationToken token);
     Task<> RunJobAsync(std::shared_ptr<BackgroundActivation> activation);
     bool ConditionsHold() const;

@@ -32,7 +32,7 @@ public:
     virtual ~IBackgroundJobScheduler() = default;
 
     /// Replaces an earlier registration of the trigger, with the system where it can start the application, else in
-    /// this process. Never fails: failures are logged.
+    /// this process; where the system denies the background, there is none. Never fails: failures are logged.
     virtual Task<> RegisterAsync() = 0;
     /// Withdraws the registration, such as at a logout, and cancels a run in progress. Never fails: failures are
     /// logged.

@@ -22,8 +22,11 @@ public:
 
 private:
     Task<bool> IsManagerThereAsync() const;
-    /// Throws IOException when the manager fails, unless with the error named `harmless`.
-    Task<> CallManagerAsync(QString method, QVariantList arguments, QString harmless = {}) const;
+    enum class IsRegistering { No, Yes };
+    /// Throws IOException when the manager fails, unless with the error named `harmless`; while registering,
+    /// BackgroundAccessDeniedException for a refusal that denies the application the background.
+    Task<> CallManagerAsync(QString method, QVariantList arguments, QString harmless = {},
+                            IsRegistering registering = IsRegistering::No) const;
     Task<> WriteUnitsAsync(BackgroundUnits units) const;
     Task<> RemoveUnitsAsync() const;
     QString PathOf(const char* unit) const;

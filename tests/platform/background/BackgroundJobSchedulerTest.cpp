@@ -191,6 +191,21 @@ TEST_F(SystemBackgroundScheduling, WhereTheSystemRefusesTheTriggerStaysInTheProc
     }
 }
 
+TEST_F(SystemBackgroundScheduling, WhereTheSystemDeniesTheBackgroundThereIsNoTrigger) {
+    const LogCapture log;
+    system_->Refusal = std::make_exception_ptr(BackgroundAccessDeniedException(
+        u"org.freedesktop.systemd1.UnitMasked"_s, u"Unit tambrel-background.timer is masked."_s));
+
+    AwaitCompletion(scheduler_.RegisterAsync());
+    timers_.Advance(45min);
+
+    EXPECT_TRUE(Activations.empty()) << "No timer of the process stands in for the user's choice.";
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warn, u"Background access denied. Status: org.freedesktop.systemd1.UnitMasked"_s))
+        << log.Text().toStdString();
+    EXPECT_FALSE(log.Contains(LogLevel::Error, u""_s));
+}
+
 TEST_F(SystemBackgroundScheduling, UnregisteringWithdrawsTheTriggerAndCancelsTheRun) {
     AwaitCompletion(scheduler_.RegisterAsync());
     const std::shared_ptr<BackgroundActivation> activation = scheduler_.Fire();

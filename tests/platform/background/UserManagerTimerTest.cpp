@@ -6,6 +6,7 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -96,15 +97,57 @@ TEST_F(UserManagerTimerTest, WithoutAManagerNothingIsWrittenAndWhatIsLeftIsRemov
 
 TEST_F(UserManagerTimerTest, AFailureOfTheManagerNamesIt) {
     OfferManager();
-    manager_.Failures[u"EnableUnitFiles"_s] = u"org.freedesktop.systemd1.UnitMasked"_s;
+    manager_.Failures[u"EnableUnitFiles"_s] = u"org.freedesktop.systemd1.UnitNotFound"_s;
 
     EXPECT_THROWS(Await(timer_.RegisterAsync(15min)), IOException,
-                  "org.freedesktop.systemd1.UnitMasked: the service manager's EnableUnitFiles failed: refused by the "
+                  "org.freedesktop.systemd1.UnitNotFound: the service manager's EnableUnitFiles failed: refused by the "
                   "test");
     EXPECT_EQ(manager_.Calls.size(), 2) << "Nothing is started after the failure.";
 
     manager_.Failures = {{u"StopUnit"_s, u"org.freedesktop.DBus.Error.AccessDenied"_s}};
     EXPECT_THROWS(Await(timer_.UnregisterAsync()), IOException, "AccessDenied");
+}
+
+TEST_F(UserManagerTimerTest, AMaskedTimerOrARefusingPolicyDeniesTheBackground) {
+    OfferManager();
+    const std::pair<const char*, const char*> cases[] = {
+        {"EnableUnitFiles", "org.freedesktop.systemd1.UnitMasked"},
+        {"RestartUnit", "org.freedesktop.systemd1.UnitMasked"},
+        {"Reload", "org.freedesktop.DBus.Error.AccessDenied"},
+    };
+    for (const auto& [method, error] : cases) {
+        manager_.Failures = {{QString::fromLatin1(method), QString::fromLatin1(error)}};
+        try {
+            Await(timer_.RegisterAsync(15min));
+            ADD_FAILURE() << method << " refused with " << error << " did not deny the background.";
+        } catch (const BackgroundAccessDeniedException& denied) {
+            EXPECT_EQ(denied.Status(), QString::fromLatin1(error));
+            EXPECT_THAT(denied.Message().toStdString(), HasSubstr(method));
+        }
+    }
+}
+
+TEST_F(UserManagerTimerTest, TheUsersMaskInTheUnitFolderStaysThroughRegisteringAndUnregistering) {
+    OfferManager();
+    for (const char* masked : {BackgroundUnits::TimerName, BackgroundUnits::ServiceName}) {
+        ASSERT_TRUE(QFile::link(u"/dev/null"_s, Unit(masked)));
+
+        try {
+            Await(timer_.RegisterAsync(15min));
+            ADD_FAILURE() << "A mask of " << masked << " did not deny the background.";
+        } catch (const BackgroundAccessDeniedException& denied) {
+            EXPECT_EQ(denied.Status(), u"org.freedesktop.systemd1.UnitMasked"_s);
+        }
+        EXPECT_TRUE(manager_.Calls.isEmpty()) << manager_.Calls.join(u", "_s).toStdString();
+        manager_.Failures[u"DisableUnitFiles"_s] = u"org.freedesktop.systemd1.UnitMasked"_s;
+        AwaitCompletion(timer_.UnregisterAsync());
+
+        EXPECT_EQ(QFileInfo(Unit(masked)).symLinkTarget(), u"/dev/null"_s) << masked;
+        EXPECT_THAT(units_.Files(), ElementsAre(QString::fromLatin1(masked)));
+        QFile::remove(Unit(masked));
+        manager_.Calls.clear();
+        manager_.Failures.clear();
+    }
 }
 
 TEST(BackgroundUnits, TakeEveryWordLiterally) {

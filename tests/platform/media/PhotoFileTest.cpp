@@ -36,7 +36,7 @@ TEST(PhotoFile, TurnsByItsOrientationAndAPictureWithoutOneIsUpright) {
     const struct {
         std::optional<char> Orientation;
         int Rotation;
-    } cases[] = {{std::nullopt, 0}, {1, 0}, {2, 0}, {3, 180}, {6, 90}, {8, 270}};
+    } cases[] = {{std::nullopt, 0}, {1, 0}, {2, 0}, {3, 180}, {4, 0}, {5, 0}, {6, 90}, {7, 0}, {8, 270}, {9, 0}};
     for (const auto& [orientation, rotation] : cases) {
         const QByteArray jpeg = Jpeg({40, 20});
         const QString path = folder.Write(u"photo.jpg"_s, orientation ? WithOrientation(jpeg, *orientation) : jpeg);

@@ -3,14 +3,24 @@ import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
 
-// A contact in one row under a line: the caption and both texts, and at most two round buttons. Under the mouse the
-// row lights up while a tap on it runs something, but not while the mouse is on a button.
+// A contact in one row under a line: the caption and both texts, and at most two round buttons. Under the mouse, or
+// under a finger while it touches, the row lights up while a tap on it runs something, but not while the mouse is on a
+// button, nor for a finger that came down on one.
 Item {
     id: root
 
     required property ContactElementViewModel viewModel
-    readonly property bool isHighlighted: rowHover.hovered && !primaryHover.hovered && !secondaryHover.hovered
+    readonly property bool isHighlighted: (rowHover.hovered && !primaryHover.hovered && !secondaryHover.hovered
+                                           || rowTouch.active && !isOnButton(rowTouch.point.pressPosition))
                                           && viewModel.ContactTapCommand !== null
+
+    function isOnButton(position: point): bool {
+        for (const button of [primary, secondary]) {
+            if (button.visible && button.contains(button.mapFromItem(root, position)))
+                return true;
+        }
+        return false;
+    }
 
     objectName: viewModel.Id
     implicitHeight: 1 + Math.max(texts.implicitHeight, buttons.implicitHeight)
@@ -18,6 +28,18 @@ Item {
     Accessible.name: viewModel.Caption
 
     MouseHover { id: rowHover }
+
+    // A finger never hovers, so its contact stands for it until it is lifted. It lies over the buttons, which would
+    // keep a touch from a handler beneath them, and only looks on.
+    Item {
+        anchors.fill: parent
+        z: 1
+
+        PointHandler {
+            id: rowTouch
+            acceptedDevices: PointerDevice.TouchScreen
+        }
+    }
 
     Rectangle {
         objectName: "highlight"
@@ -71,6 +93,8 @@ Item {
         spacing: 0
 
         GrayRoundButton {
+            id: primary
+
             objectName: root.viewModel.PrimaryAction?.AutomationId ?? "primaryAction"
             anchors.verticalCenter: parent.verticalCenter
             padding: Spacing.Gap8
@@ -83,6 +107,8 @@ Item {
         }
 
         GrayRoundButton {
+            id: secondary
+
             objectName: root.viewModel.SecondaryAction?.AutomationId ?? "secondaryAction"
             anchors.verticalCenter: parent.verticalCenter
             padding: Spacing.Gap8

@@ -7,6 +7,8 @@
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace Korvid {
@@ -192,6 +194,22 @@ TEST_F(EditBorderTest, ATapInThePaddingFocusesTheInputAndABlankTextLetsTheCaptio
     window.Click("input1");
     EXPECT_FALSE(viewModel->IsFocused());
     WaitUntil([&] { return PaintedFrameIn(window)->LabelAnimationProgress() == 1; });
+}
+
+TEST_F(EditBorderTest, AFingerOnTheFrameCountsAsHoverUntilItIsLiftedAndStillReachesTheInput) {
+    const auto viewModel = ViewModelOf(u"({ caption: 'Street' })"_s);
+    TestWindow window({.Size = {420, 200}});
+    ShowEdits(window, {viewModel});
+    const QPoint inside = window.BoundsOf("input0").center().toPoint();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, inside);
+    EXPECT_TRUE(viewModel->IsEditHovered());
+    QTest::touchEvent(&window.Window(), screen.get()).move(0, inside + QPoint(4, 0));
+    EXPECT_TRUE(viewModel->IsEditHovered());
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, inside + QPoint(4, 0));
+    EXPECT_FALSE(viewModel->IsEditHovered());
+    EXPECT_TRUE(window.Find("input0")->hasActiveFocus()) << "the frame only looks on";
 }
 
 TEST_F(EditBorderTest, AReadOnlyEditIsAFilledBoxThatShowsItsValueOnlyWhenItHasOne) {

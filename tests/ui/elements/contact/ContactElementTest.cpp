@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 
 namespace Korvid {
@@ -233,6 +234,21 @@ TEST_P(ContactElementWindowTest, TheCompactFormShowsTwoRoundButtonsAndLightsUpOn
     window.Hover("actions.call");
     window.Settle();
     EXPECT_FALSE(highlighted()) << "the button lights up, not the row";
+
+    // A finger lights the row up while it touches it, but not one that came down on a button; the mouse stays on the
+    // button meanwhile.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPoint onText = window.BoundsOf("text1").center().toPoint();
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, onText);
+    EXPECT_TRUE(highlighted());
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, onText);
+    EXPECT_FALSE(highlighted());
+    const QPoint onButton = window.BoundsOf("actions.call").center().toPoint();
+    const size_t menus = views->Menus.size();
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, onButton);
+    EXPECT_FALSE(highlighted());
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, onButton);
+    EXPECT_EQ(views->Menus.size(), menus + 1) << "the row only looks on, and the button takes its tap";
 }
 
 TEST_P(ContactElementWindowTest, SaysWhatCouldNotBeDoneWhenNoApplicationTakesTheTarget) {
