@@ -11,9 +11,17 @@ Rectangle {
     id: root
 
     required property OnlinePageViewModel viewModel
+    // Left free below the toolbar where the page's place asks for it, as beside the phone's menu bar.
+    readonly property real marginBottom: PageContext.current.FooterMarginBottom
 
     objectName: "OnlinePage"
-    color: "white"
+    color: "transparent"
+
+    Rectangle {
+        width: root.width
+        height: root.height - root.marginBottom
+        color: "white"
+    }
 
     OnlinePageHeader {
         id: header
@@ -76,7 +84,7 @@ Rectangle {
 
         objectName: "toolbar"
         z: 1
-        y: root.height - height
+        y: root.height - root.marginBottom - height
         width: root.width
         height: 1 + buttons.height + Device.SafeInsets.bottom
         color: Theme.General_IntensityWhiteX1

@@ -200,6 +200,9 @@ TEST_P(OnlinePageWindowTest, ASnackbarStandsAboveTheToolbar) {
     WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
     EXPECT_EQ(window.TextOf("singleMessage.text"), "The call could not be started.");
     EXPECT_LE(window.BoundsOf("Snackbar").bottom(), window.BoundsOf("toolbar").top());
+    // Beside the phone's menu bar the page keeps a line free below its toolbar.
+    const bool isPhone = GetParam().Window.Idiom == FormFactor::Phone;
+    EXPECT_EQ(window.BoundsOf("toolbar").bottom(), window.BoundsOf("OnlinePage").bottom() - (isPhone ? 1 : 0));
     window.SaveInBothThemes(u"online_page/snackbar-"_s + GetParam().Name);
 }
 

@@ -2,6 +2,7 @@
 #include "support/core/ExpectThrows.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/spine/RootFrameLarge.h"
+#include "ui/shell/spine/RootFrameMobile.h"
 
 namespace Korvid {
 namespace {
@@ -87,6 +88,19 @@ TEST_F(RootFrameOnPhoneTest, ShowsEveryPushedPageOverEverything) {
     EXPECT_EQ(MasterPages(), QStringList{u"Root"_s});
     EXPECT_EQ(FullScreenPages(), QStringList{u"B"_s});
     EXPECT_EQ(frame_->PageContainerMasterFullScreen()->PageCount(), 2);
+}
+
+// Beside the phone's menu bar a page's footer keeps a line free below it; a page over the whole frame keeps none, nor
+// does one in the large frame.
+TEST_F(RootFrameOnPhoneTest, ThePagesBesideThePhonesMenuLeaveALineBelowTheirFooters) {
+    const auto phone = Make<RootFrameMobile>();
+    Await(phone->ClearPagesAndSetRootViewAsync(Page(u"Root"_s)));
+    Await(phone->PushPageAsync(Page(u"A"_s), 0));
+    EXPECT_EQ(phone->PageContainerMaster()->CurrentPage()->Context()->FooterMarginBottom(), 1);
+    EXPECT_EQ(phone->CurrentPage()->Context()->FooterMarginBottom(), 0);
+
+    ShowRoot(u"Root"_s);
+    EXPECT_EQ(frame_->CurrentPage()->Context()->FooterMarginBottom(), 0);
 }
 
 TEST_F(RootFrameTest, ReplacesThePagesOfTheNavigationInBothContainers) {

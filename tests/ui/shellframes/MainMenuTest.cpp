@@ -1,5 +1,6 @@
 #include "ui/shell/menu/MainMenu.h"
 
+#include "framework/errors/Exception.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "navigation/views/NavigationStackEntry.h"
@@ -10,6 +11,7 @@
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "sync/cleanup/ModificationCleanup.h"
+#include "ui/menus/items/IMenuItemHost.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
@@ -56,6 +58,17 @@ public:
     Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>>) override { return Closed.GetTask(); }
 
     TaskCompletionSource<> Closed;
+};
+
+/// Takes what a menu entry's tap asks of its menu, and tells the test of an error.
+class QuietMenuHost : public IMenuItemHost {
+public:
+    Task<> ShowSubMenuAsync(MenuItemList, MenuAnchor) override { co_return; }
+    void ShowSnackbar(const QString&) override {}
+    Task<> ShowErrorAsync(std::exception_ptr error) override {
+        ADD_FAILURE() << MessageOf(error).toStdString();
+        co_return;
+    }
 };
 
 class MainMenuTest : public testing::Test {
@@ -254,6 +267,28 @@ TEST_F(MainMenuTest, TheMoreEntrySaysWhileItsMenuIsOpen) {
             held->Closed.SetCompleted();
         WaitUntil([&] { return !more->IsMenuOpen(); });
     }
+}
+
+// An entry in the more menu runs as one in the bar does: a tap while its action still runs does nothing more.
+TEST_F(MainMenuTest, AMoreMenuEntryIsNotRunAgainWhileItsActionRuns) {
+    scripts->Add(u"orders"_s, 0);
+    const auto report = scripts->Add(u"report"_s, -1, true);
+    TaskCompletionSource<> sent;
+    report->AfterPage = [&sent] { return sent.GetTask(); };
+    const auto menu = Create();
+    const auto item = menu->MoreMenuItems().value(1);
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->Id(), u"report"_s);
+    const auto host = std::make_shared<QuietMenuHost>();
+
+    const Task<> first = item->ActionAsync({}, host);
+    const Task<> second = item->ActionAsync({}, host);
+    EXPECT_EQ(report->Runs, 1);
+    sent.SetCompleted();
+    Await(first);
+    Await(second);
+    Await(item->ActionAsync({}, host));
+    EXPECT_EQ(report->Runs, 2);
 }
 
 TEST_F(MainMenuTest, OpensTheFirstEntryOnceInjectedUnlessNoneIsAtPositionZero) {

@@ -34,13 +34,13 @@ TEST_P(TitleBarLogoTest, FitsTheTitleBarToTheLogoAndItsMargins) {
     EXPECT_EQ(container.Margins(), Thickness(7, given.Expected.Top, 9, given.Expected.Bottom));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TitleBarLogoTest,
-                         testing::Values(TitleBarCase{std::nullopt, 0, 0, {32, 32, 0, 0}},
-                                         TitleBarCase{20, 4, 4, {32, 20, 4, 4}},
-                                         TitleBarCase{40, 10, 10, {60, 40, 10, 10}},
-                                         TitleBarCase{20, 2.5, 3.5, {32, 20, 2, 4}},
-                                         TitleBarCase{60, 4, 4, {60, 60, 0, 0}}, TitleBarCase{80, 0, 0, {64, 64, 0, 0}},
-                                         TitleBarCase{20, 30, 30, {20, 20, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    , TitleBarLogoTest,
+    testing::Values(TitleBarCase{std::nullopt, 0, 0, {32, 32, 0, 0}}, TitleBarCase{20, 4, 4, {32, 20, 4, 4}},
+                    TitleBarCase{40, 10, 10, {60, 40, 10, 10}}, TitleBarCase{20, 2.5, 3.5, {32, 20, 2, 4}},
+                    // The bar is as high as the logo with its margins; only the margins round.
+                    TitleBarCase{20, 10.5, 10, {40.5, 20, 10, 10}}, TitleBarCase{60, 4, 4, {60, 60, 0, 0}},
+                    TitleBarCase{80, 0, 0, {64, 64, 0, 0}}, TitleBarCase{20, 30, 30, {20, 20, 0, 0}}));
 
 TEST(TitleBarLogo, ShowsTheProductLogoWithoutAConfigurationAndCentresARightAlignedOne) {
     const auto device = Make<DeviceConfiguration>(DeviceConfiguration::Options{});

@@ -22,16 +22,16 @@ int Rounded(double value) {
 TitleBar ComputeTitleBarHeightAndVerticalMargin(int logoHeight, const Thickness& margins) {
     const double sum = logoHeight + margins.Top + margins.Bottom;
     if (sum <= Limits::MaximumTitleBarHeight) {
-        return {.Height = std::max(Rounded(sum), Limits::MinimumTitleBarHeight),
+        return {.Height = std::max(sum, double(Limits::MinimumTitleBarHeight)),
                 .LogoHeight = logoHeight,
                 .Top = Rounded(margins.Top),
                 .Bottom = Rounded(margins.Bottom)};
     }
     const int height = std::min(logoHeight, Limits::MaximumTitleBarHeight);
-    return {.Height = height, .LogoHeight = height};
+    return {.Height = double(height), .LogoHeight = height};
 }
 
-int SetCustomLogoProperties(LogoConfigContainer& container, const LogoConfig& config) {
+double SetCustomLogoProperties(LogoConfigContainer& container, const LogoConfig& config) {
     container.SetLogoSource(config.Logo);
     const TitleBar bar =
         ComputeTitleBarHeightAndVerticalMargin(config.LogoHeight.value_or(Limits::DefaultHeight), config.ParsedMargins);

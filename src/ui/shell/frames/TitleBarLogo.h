@@ -18,7 +18,8 @@ namespace TitleBarLogo {
 /// The title bar for a logo of `logoHeight` with its margins: 32 to 64 high where the logo and its vertical margins fit
 /// into 64; otherwise the margins go, and a logo taller than 64 is cut down to it.
 struct TitleBar {
-    int Height = 0;
+    /// As high as the logo with its margins, unrounded; only the margins are whole numbers.
+    double Height = 0;
     int LogoHeight = 0;
     int Top = 0;
     int Bottom = 0;
@@ -29,7 +30,7 @@ TitleBar ComputeTitleBarHeightAndVerticalMargin(int logoHeight, const Thickness&
 
 /// Fills `container` from the theme's configuration and returns the title bar's height. A right-aligned logo is
 /// logged and centred.
-int SetCustomLogoProperties(LogoConfigContainer& container, const LogoConfig& config);
+double SetCustomLogoProperties(LogoConfigContainer& container, const LogoConfig& config);
 
 /// Shows the package's logo if there is one, and sets the device's title-bar height to fit.
 void Update(LogoConfigContainer& container, IDeviceConfiguration& device, const std::optional<LogoConfig>& config);

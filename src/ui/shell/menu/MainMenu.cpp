@@ -189,7 +189,8 @@ Task<> MainMenu::OpenMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry,
 }
 
 Task<> MainMenu::RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry) {
-    co_await entry->ActivateAsync();
+    // Through the entry's command, as a tap in the bar: a tap while its action still runs does nothing more.
+    co_await entry->ShowCommand()->ExecuteAsync();
     // The bar shows that the active page is behind "more".
     if (!entry->IsPopup() && moreEntry_)
         moreEntry_->SetIsActive(true);

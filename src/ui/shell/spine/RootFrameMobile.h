@@ -10,6 +10,10 @@ class RootFrameMobile : public RootFrameBase, public IMainViewMobile {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+
+public:
+    /// The footers of the pages beside the menu keep a line free above the menu bar.
+    RootFrameMobile() { PageContainerMaster()->SetFooterMarginBottom(1); }
 };
 
 } // namespace Korvid

@@ -35,6 +35,8 @@ class PageContext : public ObservableObject {
     DERIVED_PROPERTY(bool, IsOrbekVisible, !IsEmbeddedInNonMaximizedSideBar())
     /// Null outside the side bar.
     STORED_OBJECT(ICommand, ToggleMaximizeCallback)
+    /// What the page's footer, or a page that has its own bar at its foot, leaves free below it.
+    STORED_PROPERTY(double, FooterMarginBottom)
 
 public:
     /// The context of the page that `item` is in; never null.

@@ -45,6 +45,21 @@ TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedKeepsItsButtonsWhi
     WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
 }
 
+// Beside the phone's menu bar the footer keeps a line free below it, and so does the toolbar that stands in for it.
+TEST_F(BaseFooterViewTest, LeavesTheLineBelowItThatItsPlaceAsksFor) {
+    ShowFooter(Apply(SimpleFooter));
+    const double pageBottom = window.BoundsOf("pageFooter").bottom();
+    const double height = window.Find("pageFooter")->height();
+    EXPECT_EQ(window.BoundsOf("footerContent").bottom(), pageBottom);
+
+    context->SetFooterMarginBottom(1);
+    WaitUntil([&] { return window.Find("pageFooter")->height() == height + 1; });
+    EXPECT_EQ(window.BoundsOf("footerContent").bottom(), pageBottom - 1);
+    window.Click("edit");
+    WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
+    WaitUntil([&] { return window.BoundsOf("editToolbar").bottom() == pageBottom - 1; });
+}
+
 TEST_F(BaseFooterViewTest, AClickRightAfterLeavingAnEditReachesTheButtonThatTheToolbarGivesBack) {
     js.Load("var taps = 0;");
     ShowFooter(Apply("({ type: 'simpleFooter', primaryAction: { caption: 'Save', actionAsync: () => { taps++; } } })"));

@@ -23,10 +23,13 @@ BaseFooterItem {
     readonly property bool showsToolbar: (footerViewModel?.ShouldShowToolbar ?? false)
                                          && !PageContext.current.IsEmbeddedInNonMaximizedSideBar
     readonly property Item shownContent: presenter.children.length > 0 ? presenter.children[0] : null
+    // Left free below the footer where the page's place asks for it, as beside the phone's menu bar.
+    readonly property real marginBottom: PageContext.current.FooterMarginBottom
 
     toolbar: toolbar
     footerContent: footerContent
-    implicitHeight: showsToolbar ? toolbar.implicitHeight : footerContent.height > 0 ? footerContent.height + 1 : 0
+    implicitHeight: marginBottom
+                    + (showsToolbar ? toolbar.implicitHeight : footerContent.height > 0 ? footerContent.height + 1 : 0)
 
     // Above the strip: the snackbar at the left, the floating action button at the right.
     Item {
@@ -67,6 +70,7 @@ BaseFooterItem {
         id: toolbar
 
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.marginBottom
         width: root.width
         visible: false
         // On its way out it takes no more input: a click meant for the buttons that come back must reach them.
@@ -83,7 +87,7 @@ BaseFooterItem {
         objectName: "footer"
         // Only its top line shows: the others lie just outside the page.
         x: -1
-        y: root.height - footerContent.height - 1
+        y: root.height - root.marginBottom - footerContent.height - 1
         width: root.width + 2
         height: footerContent.height + 2
         color: root.contentColor

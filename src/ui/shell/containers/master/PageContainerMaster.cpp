@@ -75,7 +75,7 @@ Task<> PageContainerMaster::ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellP
         containerChanges_.Reset();
         co_await old->DisposePageContainerAsync();
     }
-    const auto container = Make<PageContainer>(*rootView);
+    const auto container = Make<PageContainer>(*rootView, FooterMarginBottom());
     containerChanges_ = container->ContainerChanged.Subscribe([this](QuickActionsType type) { SetQuickActions(type); });
     co_await container->SetSideBarActiveAsync(IsSideBarActive());
     SetContainer(container);

@@ -21,6 +21,8 @@ class PageContainerMaster : public SmoothAnimationContentView {
     /// Null until the first root view.
     STORED_VALUE(std::shared_ptr<PageContainer>, Container)
     STORED_VALUE(QuickActionsType, QuickActions, QuickActionsType::MainContentActionsOnly)
+    /// What the footers of its pages leave free below them, from the next root view on.
+    STORED_VALUE(double, FooterMarginBottom)
     /// The container's top page (its side bar while no page is open), or null before the first root view.
     DERIVED_OBJECT(ShellPage, CurrentPage, Container() ? Container()->Top() : nullptr)
     /// The view whose quick actions come first and the one beside it, or null; none before the first root view.

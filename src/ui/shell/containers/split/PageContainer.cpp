@@ -7,7 +7,8 @@
 
 namespace Korvid {
 
-PageContainer::PageContainer(const ShellPage& rootView) : containerState_(PageContainerState::Initial()) {
+PageContainer::PageContainer(const ShellPage& rootView, double footerMarginBottom)
+    : containerState_(PageContainerState::Initial()), footerMarginBottom_(footerMarginBottom) {
     ReplaceState(PageContainerState::ChangePageContainerState(containerState_,
                                                               PageContainerState::WidthSizeTypeOf(Size().width())));
     const auto sideBar = Make<SidebarContainer>(rootView);
@@ -118,11 +119,13 @@ void PageContainer::UpdateDynamicResource() {
         });
     }
     sideBar.SetToggleMaximizeCallback(embedded ? toggleMaximize_ : nullptr);
+    sideBar.SetFooterMarginBottom(footerMarginBottom_);
     for (qsizetype index = 1; index < pages.size(); ++index) {
         PageContext& page = *pages[index]->Context();
         page.SetIsEmbeddedInSideBar(false);
         page.SetIsMaximizeButtonActive(true);
         page.SetToggleMaximizeCallback(nullptr);
+        page.SetFooterMarginBottom(footerMarginBottom_);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     /// Which area's quick actions are in sight; raised when that may have changed.
     Event<QuickActionsType> ContainerChanged;
 
-    explicit PageContainer(const ShellPage& rootView);
+    /// Each page's footer leaves `footerMarginBottom` free below it.
+    explicit PageContainer(const ShellPage& rootView, double footerMarginBottom = 0);
 
     /// Replaced when the width class changes.
     const std::shared_ptr<PageContainerState>& ContainerState() const { return containerState_; }
@@ -49,6 +50,7 @@ private:
     bool IsSubPageOpen() const { return ChildPages().size() > 1; }
 
     std::shared_ptr<PageContainerState> containerState_;
+    const double footerMarginBottom_;
     std::shared_ptr<ICommand> toggleMaximize_;
 };
 
