@@ -94,8 +94,7 @@ PopupView {
 
                     AppImage {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        // Leaves room for the texts in a low window.
-                        height: Math.min(212, root.height / 4)
+                        height: 212
                         width: height
                         source: Icon.BrandAssetsOrbekBig
                         fillMode: Image.PreserveAspectFit
