@@ -43,6 +43,8 @@ PopupView {
 
         objectName: "assistantBackground"
         anchors.fill: parent
+        // Smooth edges only once it has grown: the frames of the animation go by too fast to show them.
+        antialiasing: state === 1
         onStateChanged: requestPaint()
         onStartChanged: requestPaint()
         onEndChanged: requestPaint()
