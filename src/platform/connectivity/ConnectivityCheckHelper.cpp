@@ -17,7 +17,9 @@ ConnectivityCheckHelper::ConnectivityCheckHelper(const IConnectivity& connectivi
 
 ConnectivityCheckHelper::~ConnectivityCheckHelper() {
     Log::LogInfo("Dispose");
+    connectivityChanged_ = {};
     timer_.Cancel();
+    Log::LogInfo("Dispose");
 }
 
 void ConnectivityCheckHelper::StartChecking(bool serviceUnavailable) {

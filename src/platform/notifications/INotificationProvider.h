@@ -31,6 +31,8 @@ struct SystemNotificationContent {
     std::optional<NotificationTapActionContainer> TapAction;
     /// Shown only when there are one to five of them.
     QList<NotificationButton> Buttons;
+    /// A notification that takes a typed or spoken reply. A desktop notification takes none, so it is not shown.
+    std::optional<ConversationDataContainer> Conversation;
 };
 
 /// A notification that this run has shown.

@@ -1,7 +1,5 @@
 #include "platform/notifications/NotificationProviderBase.h"
 
-#include "foundation/logging/Log.h"
-
 namespace Korvid {
 
 NotificationProviderBase::NotificationProviderBase(
@@ -24,7 +22,6 @@ Task<> NotificationProviderBase::HandleNotificationButtonClickAsync(
             co_return;
         }
     }
-    Log::LogInfo("No handler for the notification button '{}'", handlerName);
 }
 
 void NotificationProviderBase::HandleConversationRead(

@@ -16,6 +16,9 @@ public:
 /// Never has anything to do, because each adoption removes the rows that it replaces. Any thread.
 class CleanupManager final : public ICleanupManager {
 public:
+    /// No limit: there is nothing to clean up.
+    static constexpr int Threshold = -1;
+
     Task<bool> IsCleanupNecessaryAsync() override { return TaskFromResult(false); }
     Task<> RunCleanupAsync() override { return {}; }
 };

@@ -43,6 +43,8 @@ PopupView {
 
         objectName: "assistantBackground"
         anchors.fill: parent
+        // Smooth edges only once it has grown: the frames of the animation go by too fast to show them.
+        antialiasing: state === 1
         onStateChanged: requestPaint()
         onStartChanged: requestPaint()
         onEndChanged: requestPaint()
@@ -94,8 +96,7 @@ PopupView {
 
                     AppImage {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        // Leaves room for the texts in a low window.
-                        height: Math.min(212, root.height / 4)
+                        height: 212
                         width: height
                         source: Icon.BrandAssetsOrbekBig
                         fillMode: Image.PreserveAspectFit

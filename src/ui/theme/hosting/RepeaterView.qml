@@ -15,6 +15,11 @@ Column {
     // Runs with the view-model whose view was tapped.
     property ICommand itemClickCommand
 
+    // The list whose first views have been made, so that each view added from now on follows a change of it.
+    property QtObject followedSource
+    property bool isComplete
+
+    // For a view that a change of the list adds, not for those made when a list is given.
     signal itemCreated(view: Item, model: QtObject)
 
     // Null between the rows.
@@ -29,6 +34,11 @@ Column {
 
     visible: repeater.count > 0
     spacing: Spacing.Gap6
+    // A list given at the start has its views by now.
+    Component.onCompleted: {
+        isComplete = true;
+        followedSource = itemsSource;
+    }
 
     // One for all rows, whichever template made them.
     ItemTapHandler {
@@ -43,7 +53,12 @@ Column {
         id: repeater
 
         model: root.itemsSource
-        onItemAdded: (index, item) => root.itemCreated(item, root.itemsSource.At(index))
+        // The repeater makes a new list's views before it says that its model changed.
+        onModelChanged: root.followedSource = root.isComplete ? root.itemsSource : null
+        onItemAdded: (index, item) => {
+            if (root.followedSource && root.followedSource === root.itemsSource)
+                root.itemCreated(item, root.itemsSource.At(index));
+        }
 
         ViewHost { width: root.width; variant: root.variant }
     }

@@ -54,6 +54,39 @@ TEST_F(RepeaterViewTest, MirrorsItsSourceExactly) {
     EXPECT_FALSE(repeater_->isVisible());
 }
 
+TEST(RepeaterViewCreationTest, AnnouncesTheViewsThatAChangeAddsButNotThoseOfAListItIsGiven) {
+    TestWindow window;
+    const auto first = Make<NoteViewModel>("first");
+    const auto second = Make<NoteViewModel>("second");
+    const auto a = Make<NoteViewModel>("a");
+    const auto b = Make<NoteViewModel>("b");
+    const auto c = Make<NoteViewModel>("c");
+    first->SetSources({a, b});
+    second->SetSources({b, c});
+    const QByteArray qml = R"(Item { id: root; property var list
+        RepeaterView { width: 300; itemsSource: root.list.Replies
+                       property var created: []
+                       onItemCreated: (view, model) => created.push(model) } })";
+    QQuickItem* repeater = window.ShowQml(qml, {{"list", QVariant::fromValue(first.get())}})->childItems().first();
+    const auto created = [&] {
+        QList<QObject*> models;
+        for (const QVariant& model : repeater->property("created").toList())
+            models += model.value<QObject*>();
+        return models;
+    };
+    EXPECT_THAT(window.TextsIn(), ElementsAre("a", "b"));
+    EXPECT_THAT(created(), ElementsAre());
+
+    first->SetSources({a, c, b});
+    EXPECT_THAT(created(), ElementsAre(c.get()));
+
+    repeater->parentItem()->setProperty("list", QVariant::fromValue(second.get()));
+    EXPECT_THAT(window.TextsIn(), ElementsAre("b", "c"));
+    EXPECT_THAT(created(), ElementsAre(c.get()));
+    second->SetSources({a, b, c});
+    EXPECT_THAT(created(), ElementsAre(c.get(), a.get()));
+}
+
 TEST_F(RepeaterViewTest, ATapRunsTheCommandWithTheItem) {
     list_->SetSources({a_, b_});
     window_.Click("b");
