@@ -6,9 +6,9 @@ namespace Korvid {
 
 /// The scanner's choices that outlive a dialog and a restart. With nothing stored, both are on. A plain value.
 struct BarcodeScannerSettings {
-    /// The settings class of the scanner's view-model, named as every nested settings class is: its namespace and its
-    /// own name, without the class that encloses it.
-    static constexpr auto SettingsName = "Korvid.Components.Scanner.Settings";
+    /// Named with the view-model that encloses it, unlike the other nested settings classes: the devices in use keep
+    /// their scanner's choices under this name.
+    static constexpr auto SettingsName = "Korvid.Components.Scanner.BarcodeScannerViewModel.Settings";
 
     static BarcodeScannerSettings FromValue(const Value& stored) {
         return {stored["HoldToScanModeActive"].BoolOr(true), stored["SoundOn"].BoolOr(true)};
