@@ -174,6 +174,35 @@ TEST(ImageExViewModel, AViewFollowsTheModelAndHidesWithoutASource) {
     EXPECT_FALSE(window.IsShown("image"));
 }
 
+// The id names the view for automation, so it is the one the model had when it came; a model without one keeps it.
+// Taking the model away hides the image and leaves the rest as the last model had it.
+TEST(ImageExViewModel, KeepsTheIdTheModelCameWithAndTheLastModelsLookWithoutAModel) {
+    const auto first = Make<ImageExModel>(u"Korvid.svg.icons.Circle_Big_Filled.svg"_s, u"mark"_s);
+    first->SetColorStyle(ColorStyle::Danger);
+    first->SetIsVisible(true);
+    first->SetIsEnabled(false);
+    const auto viewModel = Make<ImageExViewModel>(first);
+    first->SetAutomationId(u"renamed"_s);
+    EXPECT_EQ(viewModel->AutomationId(), "mark");
+
+    viewModel->SetModel(Make<ImageExModel>(u"Korvid.svg.icons.Arrow_Left.svg"_s));
+    EXPECT_EQ(viewModel->AutomationId(), "mark");
+    EXPECT_EQ(viewModel->ColorStyle(), ColorStyle::Primary);
+
+    viewModel->SetModel(first);
+    viewModel->SetModel(nullptr);
+    EXPECT_EQ(viewModel->AutomationId(), "renamed");
+    EXPECT_EQ(viewModel->Source(), "");
+    EXPECT_FALSE(viewModel->IsVisible());
+    EXPECT_EQ(viewModel->ColorStyle(), ColorStyle::Danger);
+    EXPECT_FALSE(viewModel->IsEnabled());
+
+    const auto fixed = Make<ImageExViewModel>(u"Korvid.svg.icons.Arrow_Left.svg"_s);
+    EXPECT_EQ(fixed->ColorStyle(), ColorStyle::Accent1);
+    EXPECT_TRUE(fixed->IsEnabled());
+    EXPECT_TRUE(fixed->IsVisible());
+}
+
 TEST(AppImage, AWebImageIsTintedAndShowsAgainWithoutTheServer) {
     const QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());

@@ -2,6 +2,7 @@
 
 #include "foundation/services/Service.h"
 #include "navigation/INavigationManager.h"
+#include "ui/elements/base/IElementOwnerPage.h"
 
 namespace Korvid {
 
@@ -9,11 +10,14 @@ ElementViewModelBase::ElementViewModelBase(std::shared_ptr<ICustomElementModel> 
                                            std::shared_ptr<ElementModelBase> model)
     : slot_(std::move(slot)), model_(std::move(model)) {}
 
-bool ElementViewModelBase::TapImpl(QObject* sender) {
+bool ElementViewModelBase::TapImpl(QObject* sender, QObject* owner) {
     if (!IsTappableAsCard())
         return false;
     if (const auto uri = model_->ActionUri()) {
-        Detach(Service::Navigation->NavigateToAsync(*uri));
+        const auto* page = dynamic_cast<const IElementOwnerPage*>(owner);
+        const std::optional<NavigationUri> origin = page ? page->OwnerNavigationUri() : std::nullopt;
+        Detach(origin ? Service::Navigation->NavigateToAsync(*origin, *uri)
+                      : Service::Navigation->NavigateToAsync(*uri));
         return true;
     }
     const auto command = model_->ActionAsync();

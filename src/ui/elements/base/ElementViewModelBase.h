@@ -45,9 +45,11 @@ public:
     std::shared_ptr<ICommand> TapCommand() const { return model_->ActionAsync(); }
 
     /// What a tap on the card does: it follows ActionUri, or else runs TapCommand if that can run, unless the card
-    /// takes no taps. Tells whether it did either, for the press animation.
-    VIEW_INVOKABLE(bool, tap, (QObject * sender), TapImpl(sender))
-    bool TapImpl(QObject* sender);
+    /// takes no taps. Tells whether it did either, for the press animation. `owner`, an IElementOwnerPage or null, is
+    /// the page whose list shows the card. The link leads from that page: the pages above it on the stack, which a side
+    /// bar shows beside it, give way to the link's target.
+    VIEW_INVOKABLE(bool, tap, (QObject * sender, QObject* owner), TapImpl(sender, owner))
+    bool TapImpl(QObject* sender, QObject* owner = nullptr);
 
 protected:
     virtual ApplicationStyle ChosenBorderColorStyle() { return ApplicationStyle::General_IntensityOutline; }

@@ -13,6 +13,8 @@ Item {
     required property ElementViewModelBase viewModel
     // The frame of the list's elements that ask for nothing else.
     property int usualKind: ElementContainerKind.Card
+    // The page whose list this is, which the element's link leads from; null outside a page.
+    property QtObject ownerPage: null
 
     readonly property bool keepsUsualKind: !viewModel.HasContainerWish
                                            || (viewModel.WrapInContainer && usualKind === ElementContainerKind.WithLine)
@@ -37,7 +39,7 @@ Item {
     Keys.onSpacePressed: root.tap()
 
     function tap() {
-        if (!root.viewModel.tap(root))
+        if (!root.viewModel.tap(root, root.ownerPage))
             return;
         if (!root.press)
             root.press = pressAnimation.createObject(root, { item: root });

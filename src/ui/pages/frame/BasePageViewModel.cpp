@@ -66,6 +66,12 @@ bool BasePageViewModel::HasSnackbarRoom() const {
     return dynamic_cast<IPageFooterViewModel*>(FooterModel().get()) != nullptr;
 }
 
+std::optional<NavigationUri> BasePageViewModel::OwnerNavigationUri() const {
+    if (const auto host = model_->CustomPageModel())
+        return host->NavigationUri();
+    return std::nullopt;
+}
+
 Korvid::ElementContainerKind BasePageViewModel::ComputeElementContainerKind() {
     return model_->ElementStyle() == Korvid::ElementStyle::Plain ? ElementContainerKind::Plain
                                                                  : ElementContainerKind::Card;

@@ -6,6 +6,7 @@
 #include "framework/tasks/Cancellation.h"
 #include "navigation/views/IPageWithTabsView.h"
 #include "ui/controls/snackbar/ISnackbarContainerView.h"
+#include "ui/elements/base/IElementOwnerPage.h"
 #include "ui/pages/frame/IBasePageModel.h"
 #include "ui/pages/frame/IBasePageViewModel.h"
 
@@ -19,7 +20,8 @@ namespace Korvid {
 class BasePageViewModel : public ObservableObject,
                           public IBasePageViewModel,
                           public ISnackbarContainerView,
-                          public IPageViewModelWithTabs {
+                          public IPageViewModelWithTabs,
+                          public IElementOwnerPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -63,6 +65,9 @@ public:
     /// without a footer view has no room.
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override;
     bool HasSnackbarRoom() const override;
+
+    /// The host's target, which follows the page's props and options as the stack does.
+    std::optional<NavigationUri> OwnerNavigationUri() const override;
 
 protected:
     /// The base makes the page segments' tab view-model.

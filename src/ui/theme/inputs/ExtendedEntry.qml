@@ -21,20 +21,18 @@ Entry {
 
     DragHandler {
         readonly property int swipeLength: 40
-        property real distance
 
         // A mouse drag selects text.
         acceptedDevices: PointerDevice.TouchScreen
         target: null
         yAxis.enabled: false
-        onTranslationChanged: {
-            if (active)
-                distance = centroid.position.x - centroid.pressPosition.x;
-        }
+        // Measured when the finger lifts: a quick swipe may end with the very move that made the handler active, and
+        // then no change of its translation comes while it is.
         onActiveChanged: {
             if (active)
-                distance = 0;
-            else if (distance <= -swipeLength)
+                return;
+            const distance = centroid.position.x - centroid.pressPosition.x;
+            if (distance <= -swipeLength)
                 root.leftSwipe();
             else if (distance >= swipeLength)
                 root.rightSwipe();

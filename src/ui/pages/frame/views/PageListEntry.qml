@@ -11,6 +11,8 @@ Item {
     // An element's or a section row's view-model, which have no common type.
     required property var viewModel
     property int usualKind: ElementContainerKind.Card
+    // The page's view-model, which an element's link leads from.
+    property QtObject ownerPage: null
     readonly property bool isElement: viewModel instanceof ElementViewModelBase
 
     implicitHeight: content.implicitHeight
@@ -34,6 +36,7 @@ Item {
         ElementContainer {
             viewModel: root.viewModel
             usualKind: root.usualKind
+            ownerPage: root.ownerPage
         }
     }
 

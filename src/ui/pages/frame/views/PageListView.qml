@@ -46,6 +46,7 @@ Item {
 
                 PageListEntry {
                     usualKind: root.page.elementContainerKind
+                    ownerPage: root.page.pageViewModel
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "ui/pages/frame/views/CustomPageViewModel.h"
 #include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
 #include "ui/pages/headers/IUiPageHeaderFactory.h"
+#include "ui/pages/kinds/PagesOnStack.h"
 #include "ui/pages/segments/tabs/TabViewModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
@@ -122,6 +123,29 @@ TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
     EXPECT_EQ(page->Page()->CurrentListView(), list);
     EXPECT_EQ(scroll->property("contentY").toReal(), position);
     EXPECT_EQ(window.Window().activeFocusItem(), focused);
+}
+
+// As a side bar shows it: the page stays in sight with another above it on the stack. A card's link leads from the
+// page, so the target takes that other page's place rather than standing on it; on the page on top it is a plain push.
+TEST_F(ScriptPageViewTest, ACardsLinkLeadsFromItsPageAndTakesThePlaceOfWhatStandsAboveIt) {
+    PagesOnStack pages;
+    Service::Navigation.Reset();
+    Service::Navigation.Set(pages.navigation);
+    const NavigationUri detail = PagesOnStack::Named(u"detail"_s);
+    const NavigationUri other = PagesOnStack::Named(u"other"_s);
+    const auto host =
+        Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 3}, {u"actionUri"_s, detail.ToString()}}});
+    const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+    window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+    WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
+
+    for (const bool isCovered : {true, false}) {
+        SCOPED_TRACE(isCovered ? "covered" : "on top");
+        pages.Open(isCovered ? QList{host->NavigationUri(), other} : QList{host->NavigationUri()});
+        window.Click(window.Find(u"container_noteCard:c0"_s));
+        WaitUntil([&] { return pages.Targets().first() == detail.ToString(); });
+        EXPECT_EQ(pages.Targets(), QStringList({detail.ToString(), host->NavigationUri().ToString()}));
+    }
 }
 
 TEST_F(ScriptPageViewTest, ABlockedPageShowsItsLayerOverEverything) {
