@@ -103,8 +103,8 @@ void VerifyDuplicateIds(const Models& models) {
 
 /// The models for a script's array, the list member `member` such as a control's "tags", in the array's order. An entry
 /// whose `id` is that of a current model not taken yet updates that model and keeps it, so that its views stay; any
-/// other entry, also one without `id`, gets a new model from `create`; a null or undefined entry gets none. Anything but
-/// an array gives no models, and ScriptLists::Read names it in the log; an entry that is no object, or whose model
+/// other entry, also one without `id`, gets a new model from `create`; a null or undefined entry gets none. Anything
+/// but an array gives no models, and ScriptLists::Read names it in the log; an entry that is no object, or whose model
 /// refuses it, fails the whole list with an error that names the entry, as in "tags[2]". Models that share an id are
 /// refused as VerifyDuplicateIds says. A list that fails changes no current model. For the thread that updates the
 /// models.
