@@ -1,8 +1,12 @@
 #include "script_api/files/AttachmentElementsUtility.h"
 
+#include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "navigation/IViewServices.h"
 #include "platform/files/IFileManager.h"
 #include "script_api/files/AttachmentFolders.h"
+#include "script_api/files/IViewerProvider.h"
 
 #include <QFileInfo>
 
@@ -45,6 +49,17 @@ Task<bool> FileIsMissingAsync(QString file) {
     const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
     const QFileInfo path(AttachmentFolders::Resolve(AttachmentFolders::Attachments(*files), file));
     co_return !co_await files->FileExistsAsync(path.path(), path.fileName());
+}
+
+Task<> OpenAttachmentViewerAsync(std::shared_ptr<IAttachmentHandler> handler, QString caption, bool openViewerOnTop) {
+    if (handler) {
+        co_await Service::ComponentProvider->ResolveInstance<IViewerProvider>()->ShowAttachmentAsync(
+            std::move(handler), std::move(caption), openViewerOnTop);
+        co_return;
+    }
+    co_await Service::ViewServices->ShowAlertAsync(Texts::General("AttachmentNotAvailable_Title"),
+                                                   Texts::General("AttachmentNotAvailable_Message"),
+                                                   Texts::General("Alert_GotIt"), std::nullopt);
 }
 
 double GetPercentage(IAttachmentHandler::StatusTypes status, std::optional<qint64> transferredSize,

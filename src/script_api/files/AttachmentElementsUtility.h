@@ -16,6 +16,10 @@ Task<bool> CanStartDownloadAsync(std::shared_ptr<const IAttachmentHandler> handl
 /// disk is asked on the pool, so that no caller on the UI thread waits for it.
 Task<bool> FileIsMissingAsync(QString file);
 
+/// Opens the viewer on the attachment's file, above the pages when `openViewerOnTop`; without a record, an alert says
+/// that the file is not on this device. Completes once either is shown.
+Task<> OpenAttachmentViewerAsync(std::shared_ptr<IAttachmentHandler> handler, QString caption, bool openViewerOnTop);
+
 /// Between 0 and 1; not a number while the transfer waits or has failed, since no progress can be shown then.
 double GetPercentage(IAttachmentHandler::StatusTypes status, std::optional<qint64> transferredSize,
                      std::optional<qint64> totalSize);

@@ -122,6 +122,11 @@ TEST_F(ContactEntryTest, ShowsItsTextsTagsAndMarkAndRunsItsActionWhenTapped) {
                            "Open Monday to Friday"}));
     EXPECT_EQ(window.BoundsOf(window.Find("avatar", window.Find("gate"))->parentItem()->parentItem()).size(),
               QSizeF(40, 40));
+    // Its tags stand 14 apart in a row, and wrap 2 below it.
+    const QRectF first = window.BoundsOf(window.Find("vip", window.Find("gate")));
+    const QRectF second = window.BoundsOf(window.Find("late", window.Find("gate")));
+    EXPECT_EQ(second.left() - first.right(), 14);
+    EXPECT_EQ(second.top(), first.top());
     EXPECT_TRUE(window.IsShown("mark", window.Find("gate")));
     EXPECT_FALSE(window.IsShown("mark", window.Find("plain")));
     EXPECT_FALSE(window.IsShown("caption", window.Find("plain")));

@@ -35,7 +35,7 @@ TEST_F(TitleWithIconTest, ShowsIconCaptionSubCaptionAndTheMenuOfItsAction) {
                                          js.Snapshot("{ type: 'menu', menuItems: [{ caption: 'Call' }] }"));
     ShowTitle(model);
     EXPECT_EQ(window.TextsIn(), (QStringList{"Pump station 4", "since 2019"}));
-    EXPECT_EQ(window.BoundsOf("icon"), QRectF(16, 21, 24, 24));
+    EXPECT_EQ(window.BoundsOf("icon"), QRectF(16, 20, 24, 24));
     EXPECT_EQ(window.BoundsOf("action").right(), 376);
     EXPECT_EQ(window.Property("action", "primaryImageSource"), TitleWithIconModel::DefaultMenuIcon);
     // It shows only its icon, so a screen reader names it by its caption, and a menu without one as "more".
@@ -45,7 +45,10 @@ TEST_F(TitleWithIconTest, ShowsIconCaptionSubCaptionAndTheMenuOfItsAction) {
     EXPECT_EQ(nameOfAction(), Texts::General(u"More"_s));
     SaveInBothThemes("title-with-icon");
     EXPECT_EQ(window.Property("title", "color"), QColor(Qt::white));
-    window.Click("action");
+    // A tap a little beside the small disk reaches it too, though the disk takes no more room.
+    const QRectF disk = window.BoundsOf("action");
+    EXPECT_EQ(disk.width(), 32);
+    window.ClickAt(disk.center() - QPointF(disk.width() / 2 + 12, 12));
     ASSERT_EQ(views->Menus.size(), 1);
     EXPECT_EQ(views->Menus[0].Anchor, window.Find("action"));
 

@@ -68,10 +68,13 @@ TEST_F(JsListUtilsTest, AListThatFailsChangesNoCurrentModel) {
         EXPECT_EQ(current[1]->Caption(), "B");
     }
 
-    const auto taken = update(u"[{ id: 'b', caption: 'B2' }, { id: 'a', caption: 'A2' }, { id: 'c' }]"_s);
+    // Null entries are left out, and the others keep their order and their models.
+    const auto taken =
+        update(u"[null, { id: 'b', caption: 'B2' }, undefined, { id: 'a', caption: 'A2' }, { id: 'c' }, null]"_s);
     ASSERT_EQ(taken.size(), 3);
     EXPECT_EQ(taken[0], current[1]);
     EXPECT_EQ(taken[1], current[0]);
+    EXPECT_EQ(taken[2]->Id(), "c");
     EXPECT_EQ(current[0]->Caption(), "A2");
     EXPECT_EQ(current[1]->Caption(), "B2");
 }

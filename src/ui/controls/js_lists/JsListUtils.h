@@ -103,10 +103,11 @@ void VerifyDuplicateIds(const Models& models) {
 
 /// The models for a script's array, the list member `member` such as a control's "tags", in the array's order. An entry
 /// whose `id` is that of a current model not taken yet updates that model and keeps it, so that its views stay; any
-/// other entry, also one without `id`, gets a new model from `create`. Anything but an array gives no models, and
-/// ScriptLists::Read names it in the log; an entry that is no object, or whose model refuses it, fails the whole list
-/// with an error that names the entry, as in "tags[2]". Models that share an id are refused as VerifyDuplicateIds says.
-/// A list that fails changes no current model. For the thread that updates the models.
+/// other entry, also one without `id`, gets a new model from `create`; a null or undefined entry gets none. Anything
+/// but an array gives no models, and ScriptLists::Read names it in the log; an entry that is no object, or whose model
+/// refuses it, fails the whole list with an error that names the entry, as in "tags[2]". Models that share an id are
+/// refused as VerifyDuplicateIds says. A list that fails changes no current model. For the thread that updates the
+/// models.
 ///
 /// `Model` has `QString Id()`; `create` takes a `const IJsObject&`, and `update` a `Model&` and the entry.
 template <class Model, class Create, class Update>
@@ -120,9 +121,18 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
     for (size_t index = 0; index < current.size(); ++index)
         untaken[current[index]->Id()].push_back(index);
     const ValueList entries = ScriptLists::Read(array, member);
-    // The positions of the entries that a current model takes, with their props, for the updates at the end.
-    std::vector<std::pair<qsizetype, JsObjectPtr>> kept;
+    // The entries that a current model takes: their place in the script's array, their model's in the result, and
+    // their props, for the updates at the end.
+    struct Kept {
+        QString Place;
+        size_t Index;
+        JsObjectPtr Props;
+    };
+    std::vector<Kept> kept;
     for (qsizetype position = 0; position < entries.size(); ++position) {
+        // A null entry stands for none, as a script gives where it leaves an entry out by a condition.
+        if (entries[position].IsNullOrUndefined())
+            continue;
         const QString place = member + u'[' + QString::number(position) + u']';
         const JsObjectPtr props = AsJsObject(entries[position]);
         if (!props)
@@ -137,7 +147,7 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
         // An entry for a current model is checked on a model of its own, which goes: the current ones change only
         // once every entry has passed, so that a list refused at its last entry leaves the first ones as they were.
         if (model)
-            kept.emplace_back(position, props);
+            kept.push_back({place, models.size(), props});
         ForEntry(place, [&] {
             std::shared_ptr<Model> made = create(*props);
             if (!model)
@@ -146,8 +156,8 @@ std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array, const QSt
         models.push_back(std::move(model));
     }
     VerifyDuplicateIds(models);
-    for (const auto& [position, props] : kept)
-        ForEntry(member + u'[' + QString::number(position) + u']', [&] { update(*models[position], *props); });
+    for (const auto& [place, index, props] : kept)
+        ForEntry(place, [&] { update(*models[index], *props); });
     return models;
 }
 

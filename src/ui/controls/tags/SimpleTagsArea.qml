@@ -3,13 +3,14 @@ import Tambrel.Controls
 import Tambrel.Theme
 
 // Tags side by side, wrapping into further rows: `SimpleTagsArea { tags: root.viewModel.Tags }`. Hidden without tags.
-Flow {
+KorvidFlexLayout {
     id: root
 
     // Of SimpleTagViewModel.
     property ObjectListModel tags
 
-    spacing: Spacing.Gap8
+    columnSpacing: Spacing.Gap14
+    rowSpacing: Spacing.Gap2
     visible: repeater.count > 0
 
     Repeater {

@@ -2,13 +2,10 @@
 
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
-#include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
 #include "framework/observables/Observe.h"
-#include "navigation/IViewServices.h"
 #include "script_api/files/AttachmentElementsUtility.h"
 #include "script_api/files/IAttachmentManager.h"
-#include "script_api/files/IViewerProvider.h"
 #include "scripting/objects/IJsObject.h"
 
 namespace Korvid {
@@ -75,15 +72,8 @@ QString AttachmentInfoElementModel::Thumbnail() const {
 
 Task<> AttachmentInfoElementModel::OpenViewerAsync() {
     const auto self = Shared(this);
-    const QString caption = Title() ? Title()->Caption() : QString();
-    if (const auto record = AttachmentHandler()) {
-        co_await Service::ComponentProvider->ResolveInstance<IViewerProvider>()->ShowAttachmentAsync(record, caption,
-                                                                                                     false);
-        co_return;
-    }
-    co_await Service::ViewServices->ShowAlertAsync(Texts::General("AttachmentNotAvailable_Title"),
-                                                   Texts::General("AttachmentNotAvailable_Message"),
-                                                   Texts::General("Alert_GotIt"), std::nullopt);
+    co_await AttachmentElementsUtility::OpenAttachmentViewerAsync(AttachmentHandler(),
+                                                                  Title() ? Title()->Caption() : QString(), false);
 }
 
 } // namespace Korvid

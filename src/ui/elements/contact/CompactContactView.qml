@@ -97,7 +97,10 @@ Item {
 
             objectName: root.viewModel.PrimaryAction?.AutomationId ?? "primaryAction"
             anchors.verticalCenter: parent.verticalCenter
+            // Its padding widens it already, and the other button stands right beside it.
             padding: Spacing.Gap8
+            tapMarginX: 0
+            tapMarginY: 0
             visible: root.viewModel.PrimaryAction !== null
             primaryImageSource: root.viewModel.PrimaryAction?.Icon ?? ""
             description: root.viewModel.PrimaryAction?.Caption ?? ""
@@ -111,7 +114,10 @@ Item {
 
             objectName: root.viewModel.SecondaryAction?.AutomationId ?? "secondaryAction"
             anchors.verticalCenter: parent.verticalCenter
+            // Its padding widens it already, and the other button stands right beside it.
             padding: Spacing.Gap8
+            tapMarginX: 0
+            tapMarginY: 0
             visible: root.viewModel.SecondaryAction !== null
             primaryImageSource: root.viewModel.SecondaryAction?.Icon ?? ""
             description: root.viewModel.SecondaryAction?.Caption ?? ""

@@ -76,6 +76,9 @@ Column {
                                             required property ImageButtonExViewModel viewModel
 
                                             objectName: viewModel.AutomationId
+                                            // Half the way to the next button, and none into the next contact.
+                                            tapMarginX: Spacing.Gap4
+                                            tapMarginY: 0
                                             primaryImageSource: viewModel.Source
                                             description: viewModel.Caption
                                             tapCommand: viewModel.CommandAsync

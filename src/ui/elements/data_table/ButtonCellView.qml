@@ -28,7 +28,9 @@ Item {
                     required property ImageButtonExViewModel viewModel
 
                     objectName: viewModel.AutomationId
-                    svgPadding: Spacing.Gap4
+                    // Half the way to the next button, and none into the rows above and below.
+                    tapMarginX: Spacing.Gap8
+                    tapMarginY: 0
                     primaryImageSource: viewModel.Source
                     tapCommand: viewModel.CommandAsync
                     visible: viewModel.IsVisible

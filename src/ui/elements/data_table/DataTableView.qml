@@ -194,6 +194,9 @@ Column {
             }
             GrayRoundButton {
                 objectName: "pageBack"
+                // The two buttons stand 4 apart: each reaches half the way to the other.
+                tapMarginX: Spacing.Gap2
+                tapMarginY: 0
                 primaryImageSource: Icon.ChevronLeft
                 tapCommand: root.viewModel.Backward
                 isEnabled: root.viewModel.IsBackwardPossible
@@ -201,6 +204,8 @@ Column {
             }
             GrayRoundButton {
                 objectName: "pageForward"
+                tapMarginX: Spacing.Gap2
+                tapMarginY: 0
                 primaryImageSource: Icon.ChevronRight
                 tapCommand: root.viewModel.Forward
                 isEnabled: root.viewModel.IsForwardPossible

@@ -32,7 +32,10 @@ Item {
         objectName: "overviewElementMenuButton"
         x: root.width - width + 15
         y: -15
+        // Its padding is the reach of the tap already.
         padding: Spacing.Gap15
+        tapMarginX: 0
+        tapMarginY: 0
         visible: root.viewModel.IsMenuButtonVisible
         primaryImageSource: Icon.More
         description: root.viewModel.Title1 ? Texts.general("Accessible_MoreOf", root.viewModel.Title1)

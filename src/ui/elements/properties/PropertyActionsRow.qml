@@ -20,6 +20,8 @@ Row {
                 required property ImageButtonExViewModel viewModel
 
                 objectName: viewModel.AutomationId
+                tapMarginX: Spacing.Gap8
+                tapMarginY: 0
                 primaryImageSource: viewModel.Source
                 tapCommand: viewModel.CommandAsync
                 visible: viewModel.IsVisible

@@ -1,11 +1,9 @@
 #include "ui/elements/tiles/TileModel.h"
 
-#include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
-#include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
-#include "script_api/files/IViewerProvider.h"
+#include "script_api/files/AttachmentElementsUtility.h"
 #include "scripting/objects/IJsObject.h"
 #include "scripting/objects/ScriptLists.h"
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
@@ -53,14 +51,7 @@ std::shared_ptr<ObservableObject> TileModel::AttachmentCardForMenu() const {
 
 Task<> TileModel::OpenViewerAsync() {
     const auto self = Shared(this);
-    if (const auto record = Record()) {
-        co_await Service::ComponentProvider->ResolveInstance<IViewerProvider>()->ShowAttachmentAsync(record, Caption(),
-                                                                                                     false);
-        co_return;
-    }
-    co_await Service::ViewServices->ShowAlertAsync(Texts::General("AttachmentNotAvailable_Title"),
-                                                   Texts::General("AttachmentNotAvailable_Message"),
-                                                   Texts::General("Alert_GotIt"), std::nullopt);
+    co_await AttachmentElementsUtility::OpenAttachmentViewerAsync(Record(), Caption(), false);
 }
 
 } // namespace Korvid

@@ -13,7 +13,7 @@ namespace Korvid {
 enum class ElementStyle { Wrapped, Plain };
 QML_ENUM(ElementStyle, Wrapped, Plain)
 
-/// The script's "pageLayout" option, by member name in any letter case; `Boxed` for anything else.
+/// The script's "pageLayout" option, by member name in any letter case or by value ("0"); `Boxed` for anything else.
 PageLayout ParsePageLayout(QStringView name);
 /// The script's "elementStyle" option, by member name in any letter case; `Wrapped` for anything else.
 ElementStyle ParseElementStyle(QStringView name);

@@ -41,6 +41,11 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_FALSE(window.Property("pageForward", "isActive").toBool());
     EXPECT_EQ(window.PressTaker("pageForward"), window.Find("pageForward"));
     EXPECT_EQ(window.TextOf("rowsCaption"), "11-12 of 12");
+    // The two buttons stand close together: a tap at the edge of one is its own, not its neighbour's.
+    const QRectF back = window.BoundsOf("pageBack");
+    window.ClickAt({back.right() - 3, back.center().y()});
+    EXPECT_EQ(window.TextOf("rowsCaption"), "6-10 of 12");
+    window.Click("pageForward");
 
     // The table is wider than a phone: its end fades out until it is scrolled there.
     QQuickItem* const grid = window.Find("TableGrid");

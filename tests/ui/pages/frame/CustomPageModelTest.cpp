@@ -121,13 +121,19 @@ TEST_F(CustomPageModelTest, RunsAgainOnAChangeOfWhatItReadOnlyAndWhileHiddenOnce
     // The same kind: the model is updated in place.
     EXPECT_EQ(page->Model(), model);
 
+    // What waits for the page to be shown says so in the log, as what runs at once does.
+    const LogCapture log(LogLevel::Debug);
     Await(page->NotifyGetHiddenAsync(false));
     Rename(u"o1"_s, u"Flooding"_s);
     Rename(u"o1"_s, u"Dry"_s);
     ExpectRuns(page, 2);
+    EXPECT_EQ(log.Messages(LogLevel::Debug).filter(u"'order': Page"_s),
+              QStringList({u"'order': Page is hidden"_s, u"'order': Page update required"_s,
+                           u"'order': Page update required"_s}));
 
     page->NotifyGetVisible();
     ExpectRuns(page, 3);
+    EXPECT_EQ(log.Messages(LogLevel::Debug).filter(u"'order': Page is visible"_s).size(), 1);
 }
 
 // A page that marks the order it shows as seen writes what it read on every run; a save of anyone else's afterwards

@@ -143,12 +143,15 @@ bool CustomPageModel::IsHeldBack() const {
 }
 
 void CustomPageModel::RunIfNeeded() {
-    switch (scheduler_.RunIfNeeded(IsHeldBack())) {
+    const PageUpdateScheduler::Next next = scheduler_.RunIfNeeded(IsHeldBack());
+    // Also for a request that waits, for the page to be shown or for the run under way.
+    if (next != PageUpdateScheduler::Next::RefreshElements)
+        Log::LogDebug("'{}': Page update required", LogId("<creation>"));
+    switch (next) {
     case PageUpdateScheduler::Next::RefreshElements:
         RefreshElements();
         break;
     case PageUpdateScheduler::Next::StartRuns:
-        Log::LogDebug("'{}': Page update required", LogId("<creation>"));
         Detach(RunUpdatesAsync());
         break;
     case PageUpdateScheduler::Next::Nothing:
