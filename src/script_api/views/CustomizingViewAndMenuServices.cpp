@@ -346,9 +346,13 @@ Task<> CustomizingViewAndMenuServices::ReturnToPageByUriAsync(QUrl uri) {
 void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional<JsObjectPtr> options,
                                                   std::optional<JsObjectPtr> action) {
     message = ShownValueLimits::CutText(std::move(message), u"'message' of showSnackbar"_s);
+    // Both kinds take the same turns to the screen, so that they come in the order the script asked for them: a
+    // button is made on the UI thread first.
     if (!action || !*action) {
         const bool smallSize = options && *options && (*options)->GetOr("smallSize", false);
-        dependencies_.Views->ShowSnackbar(std::move(message), smallSize);
+        dependencies_.Views->BeginRunOnUiThread([views = dependencies_.Views, message = std::move(message), smallSize] {
+            views->ShowSnackbar(message, smallSize);
+        });
         return;
     }
     QString text;

@@ -289,6 +289,16 @@ TEST_F(CustomizingViewServicesTest, DialogsResolveWithTheCaptionThatTheUserChose
     EXPECT_EQ(js.Eval("await views.showSelectionDialogAsync('Pick', ['a'])"), Value::Null());
 }
 
+TEST_F(CustomizingViewServicesTest, SnackbarsComeInTheOrderTheScriptAskedForThemWithOrWithoutAnAction) {
+    js.Run(R"(
+        views.showSnackbar('Deleted', undefined, { text: 'Undo', actionAsync: async () => {} });
+        views.showSnackbar('Saved');
+        views.showSnackbar('Synchronized', undefined, { text: 'Show', actionAsync: async () => {} });
+    )");
+    WaitUntil([&] { return views->Snackbars.size() == 3; });
+    EXPECT_EQ(views->Snackbars, QStringList({u"Deleted"_s, u"Saved"_s, u"Synchronized"_s}));
+}
+
 TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheActionButtonIsColouredByName) {
     js.Run(R"(
         views.showSnackbar('Saved', { smallSize: true });
@@ -302,6 +312,7 @@ TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheAc
         views.showSnackbar('Deleted', undefined, { text: 'Fail', actionAsync: async () => { throw new Error('no'); } });
         views.showSnackbar('Saved', undefined, { text: 'OK' });
     )");
+    WaitUntil([&] { return views->Snackbars.size() == 8; });
     EXPECT_EQ(views->SmallSnackbars, QList<bool>({true, false}));
     ASSERT_EQ(buttons->Buttons.size(), 6);
     const ColorStyle expected[] = {ColorStyle::Primary, ColorStyle::Danger, ColorStyle::General, ColorStyle::Primary};

@@ -244,7 +244,8 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     EXPECT_FALSE(second->SoundOn());
     EXPECT_FALSE(second->HoldToScanModeActive());
     // Also after a restart, which reads what was stored afresh, from the file that every version names alike.
-    EXPECT_TRUE(QFile::exists(folder.filePath(u"settings/Korvid.Components.Scanner.BarcodeScannerViewModel.Settings.json"_s)));
+    EXPECT_TRUE(
+        QFile::exists(folder.filePath(u"settings/Korvid.Components.Scanner.BarcodeScannerViewModel.Settings.json"_s)));
     settings = std::make_shared<SettingsStorageProvider>(folder.path());
     EXPECT_TRUE(Scanner(BarcodeScannerMode::ScanOneAndClose)->IsScanning());
 
