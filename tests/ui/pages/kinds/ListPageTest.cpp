@@ -189,7 +189,7 @@ TEST(JsPageFilterTest, ReadsBackOnlyAStoredIdAndValueThatAreTexts) {
     EXPECT_FALSE(JsPageFilter::Parse(Value(ValueMap{{u"id"_s, u"owner"_s}})));
     EXPECT_FALSE(JsPageFilter::Parse(Value(ValueMap{{u"id"_s, 7}, {u"value"_s, u"mine"_s}})));
     EXPECT_FALSE(JsPageFilter::Parse(Value(u"mine"_s)));
-    const QStringList lines = log.Messages(LogLevel::Warn);
+    const QStringList lines = log.Messages(LogLevel::Error);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(uR"(Is: {"id":"owner"})"_s)) << lines[0];
     EXPECT_TRUE(lines[2].endsWith(u"Is: mine"_s)) << lines[2];
