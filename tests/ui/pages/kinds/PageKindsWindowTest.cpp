@@ -75,16 +75,20 @@ protected:
 
     /// A package theme that gives both list headers a logo, and the large one its own colours.
     void InstallLogoTheme() {
+        InstallTheme(R"({
+            "ListHeaderSpacious": {"Background": "#1F4E79", "ForegroundPrimary": "#FFFFFF",
+                "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF",
+                "LogoConfig": {"LogoHeight": 40, "Margins": "16, 8", "HorizontalAlignment": "Left"}},
+            "ListHeaderCompact": {"LogoConfig": {"LogoHeight": 32, "Margins": "0, 12"}}})");
+    }
+
+    void InstallTheme(const QByteArray& json) {
         const QString folder = window.DataPath() + "/customizing/package/theme";
         QDir().mkpath(folder);
         for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
             QFile file(folder + u'/' + QLatin1StringView(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(R"({
-                "ListHeaderSpacious": {"Background": "#1F4E79", "ForegroundPrimary": "#FFFFFF",
-                    "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF",
-                    "LogoConfig": {"LogoHeight": 40, "Margins": "16, 8", "HorizontalAlignment": "Left"}},
-                "ListHeaderCompact": {"LogoConfig": {"LogoHeight": 32, "Margins": "0, 12"}}})");
+            file.write(json);
         }
         window.Device().NotifyToReloadTheme();
     }
@@ -223,6 +227,32 @@ TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
     EXPECT_GT(window.Property("logo", "color").value<QColor>().lightnessF(), 0.5) << "light on the dark header";
     window.Device().SetTheme(Theme::Light);
     SaveForm(u"list-logo"_s);
+}
+
+// A logo lower than its row, which the phone header's buttons make 60 high, lies in it as the theme aligns it, and
+// a centred one is centred between its margins.
+TEST_P(PageKindsWindowTest, TheLogoLiesInItsAreaAsTheThemeAlignsItWithinItsMargins) {
+    Show(OpenPage(QString::fromUtf8(OrderList)));
+    const bool isPhone = GetParam().Window.Idiom == FormFactor::Phone;
+    for (const char* alignment : {"Top", "Center", "Bottom"}) {
+        SCOPED_TRACE(alignment);
+        const QByteArray config =
+            QByteArray(R"({"LogoHeight": 20, "Margins": "40, 4, 0, 4", "VerticalAlignment": ")") + alignment + R"("})";
+        InstallTheme(R"({"ListHeaderSpacious": {"LogoConfig": )" + config +
+                     R"(}, "ListHeaderCompact": {"LogoConfig": )" + config + "}}");
+        const auto placed = [&] {
+            const QRectF area = window.BoundsOf("logoArea");
+            const QRectF logo = window.BoundsOf("logo");
+            const QRectF inner = area.adjusted(40, 4, 0, -4);
+            const double y = alignment == std::string_view("Top")      ? inner.top()
+                             : alignment == std::string_view("Bottom") ? inner.bottom() - logo.height()
+                                                                       : inner.center().y() - logo.height() / 2;
+            return qFuzzyCompare(logo.center().x(), inner.center().x()) && qAbs(logo.top() - y) < 0.5;
+        };
+        WaitUntil([&] { return window.IsShown("logo") && placed(); });
+        if (isPhone)
+            EXPECT_GT(window.BoundsOf("logoArea").height(), 28) << "a row higher than the logo and its margins";
+    }
 }
 
 // The view services give a snackbar to the page on top; every kind shows it in its footer, with or without footer
