@@ -79,6 +79,11 @@ Task<bool> EditPageValidation::SaveOrKeepValidatingAsync() {
     co_return true;
 }
 
+Task<bool> EditPageValidation::SaveIfValidAsync() {
+    thread_.Check();
+    co_return co_await JudgeAsync(true);
+}
+
 Task<> EditPageValidation::ValidateAsync() {
     thread_.Check();
     co_await JudgeAsync(false);
