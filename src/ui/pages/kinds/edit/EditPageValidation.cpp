@@ -162,6 +162,8 @@ Task<JsValidatePageResult> EditPageValidation::GetValidationResultAsync(Holder h
                 u"validate function of the page must return its result at once, not a promise."_s);
     }
     const Value answer = co_await SnapshotAsync(returned);
+    if (answer.IsNullOrUndefined())
+        throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);
     const JsObjectPtr object = AsJsObject(answer);
     if (!object)
         throw CallbackAnswer::Refusing(u"validate"_s, u"the edit page"_s, u"an object"_s, answer);
