@@ -10,6 +10,7 @@
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/hosting/PageContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ protected:
     void InstallLogoTheme() {
         InstallTheme(R"({
             "ListHeaderSpacious": {"Background": "#1F4E79", "ForegroundPrimary": "#FFFFFF",
-                "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF",
+                "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF", "Ellipse": "#2B6CA3",
                 "LogoConfig": {"LogoHeight": 40, "Margins": "16, 8", "HorizontalAlignment": "Left"}},
             "ListHeaderCompact": {"LogoConfig": {"LogoHeight": 32, "Margins": "0, 12"}}})");
     }
@@ -227,6 +228,26 @@ TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
     EXPECT_GT(window.Property("logo", "color").value<QColor>().lightnessF(), 0.5) << "light on the dark header";
     window.Device().SetTheme(Theme::Light);
     SaveForm(u"list-logo"_s);
+}
+
+// On the large header with the theme's colours the side bar's button takes them too, maximized or not.
+TEST_P(PageKindsWindowTest, TheSideBarsButtonTakesTheColoursOfTheHeaderWithTheLogo) {
+    if (GetParam().Window.Idiom != FormFactor::Desktop)
+        GTEST_SKIP() << "the compact header has no such button";
+    InstallLogoTheme();
+    Show(OpenPage(QString::fromUtf8(OrderList)));
+    WaitUntil([&] { return window.IsShown("logo"); });
+    const auto context = Make<PageContext>();
+    context->SetIsEmbeddedInSideBar(true);
+    context->SetIsMaximizeButtonActive(true);
+    context->ProvideTo(*window.Find(u"listHeader"_s));
+    WaitUntil([&] { return window.IsShown("maximizeButton"); });
+    EXPECT_EQ(window.Property("maximizeButton", "svgFillColor").value<QColor>(), QColor(u"#C8DCF0"_s));
+
+    context->SetIsMaximizeButtonActive(false);
+    WaitUntil([&] { return window.IsShown("minimizeButton"); });
+    EXPECT_EQ(window.Property("minimizeButton", "svgFillColor").value<QColor>(), QColor(u"#FFFFFF"_s));
+    EXPECT_EQ(window.Property("minimizeButton", "backgroundColor").value<QColor>(), QColor(u"#2B6CA3"_s));
 }
 
 // A logo lower than its row, which the phone header's buttons make 60 high, lies in it as the theme aligns it, and
