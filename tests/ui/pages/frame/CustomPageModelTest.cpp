@@ -208,8 +208,8 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
         EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), QString::fromUtf8(each.Seen));
         if (each.Logged)
             EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed. Filter must consist of a json with "
-                                                     u"string properties 'id' and 'value'. "_s +
-                                                         QString::fromUtf8(each.Logged)))
+                                                      u"string properties 'id' and 'value'. "_s +
+                                                          QString::fromUtf8(each.Logged)))
                 << log.Text();
         else
             EXPECT_EQ(log.Text(), "");
