@@ -1,5 +1,6 @@
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "support/logging/LogCapture.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/list/JsPageFilter.h"
@@ -111,6 +112,30 @@ TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAno
     Change(host, u"() => ({ type: 'listPage', props: { title: 'Orders' } })"_s);
     EXPECT_TRUE(model->MenuItemModels().isEmpty());
     EXPECT_FALSE(Make<ListPageViewModel>(nullptr, model)->HasFilter());
+}
+
+// The current filter's value checks every option of that id, whichever filter it belongs to; where the check of
+// shared ids is on, such a menu fails the run and the page keeps its menu.
+TEST_F(ListPageTest, OptionsOfTwoFiltersThatShareAnIdAreBothCheckedOrRefusedByTheCheckOfSharedIds) {
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    const ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    data.Js.Load(uR"(
+        function orders(props, options) {
+            return { type: 'listPage', props: { id: 'orders', title: 'Orders', currentFilter: { value: 'open' },
+                filters: [{ id: 'status', type: 'simpleFilter', options: [{ id: 'open', caption: 'Open' }] },
+                          { id: 'gate', type: 'simpleFilter', options: [{ id: 'open', caption: 'Gate open' }] }] } };
+        })"_s);
+    const auto host = OpenPage(u"orders"_s);
+    const auto model = ModelOf<ListPageModel>(host);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Captions(*model), QStringList({"Open*", "Gate open*"}));
+    EXPECT_EQ(model->Title(), "Gate open") << "the last option that matches names the page";
+
+    const auto items = model->MenuItemModels();
+    configuration->VerifiesDuplicatedIds = true;
+    Change(host, u"orders"_s);
+    ASSERT_TRUE(ModelOf<ErrorPageModel>(host));
+    EXPECT_EQ(model->MenuItemModels(), items);
 }
 
 TEST_F(ListPageTest, APartOfTheFiltersOfTheWrongKindIsSkippedAndNamedInTheLog) {
