@@ -6,6 +6,7 @@
 #include "support/ui/WindowForm.h"
 #include "ui/controls/snackbar/SnackbarViewModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
@@ -114,6 +115,8 @@ TEST_P(PageKindsWindowTest, ADetailsPageShowsHeaderTabsAndFooterAndUpdatesInPlac
     EXPECT_TRUE(window.IsShown("tab:history"));
     EXPECT_TRUE(window.FindText("Close"));
     QQuickItem* const card = window.Find(u"noteCard:subject"_s);
+    // Dark over the header, white as the script gives it no colours.
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"DetailsPageView"_s)), StatusBarTextColor::Black);
     SaveForm(u"details"_s);
 
     data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leaking badly' })"_s);
@@ -198,6 +201,7 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
 TEST_P(PageKindsWindowTest, APickedFilterBringsTheListBackToItsTop) {
     Show(OpenPage(QString::fromUtf8(LongOrderList)));
     WaitUntil([&] { return CardText(u"o3"_s) == "all"; });
+    EXPECT_EQ(StatusBar::EffectiveTextColor(window.Find(u"listPage:orders"_s)), StatusBarTextColor::Black);
     QQuickItem* const list = window.Find(u"ScrollView"_s);
     window.Wheel(list, 10);
     WaitUntil([&] { return list->property("contentY").toReal() > 100 && !list->property("moving").toBool(); });
