@@ -214,6 +214,26 @@ TEST_P(PageKindsWindowTest, APickedFilterBringsTheListBackToItsTop) {
     WaitUntil([&] { return CardText(u"o3"_s) == "open"; });
 }
 
+// Collapsed, the phone's header shows its title between the buttons, centred and smaller, and the summary fades out;
+// on the first page too, which has no back button.
+TEST_P(PageKindsWindowTest, TheCollapsedPhoneHeaderCentresItsTitleBetweenTheButtons) {
+    if (GetParam().Window.Idiom != FormFactor::Phone)
+        GTEST_SKIP() << "the large header keeps its title where it is";
+    Show(OpenPage(QString::fromUtf8(LongOrderList)));
+    WaitUntil([&] { return CardText(u"o3"_s) == "all"; });
+    ASSERT_FALSE(window.IsShown("BackButton"));
+    const double expandedSize = window.Property("filter", "fontSize").toDouble();
+    QQuickItem* const list = window.Find(u"ScrollView"_s);
+    window.Wheel(list, 20);
+    WaitUntil([&] {
+        return !list->property("moving").toBool() &&
+               window.Find("listHeader")->height() == window.Property("listHeader", "collapsedHeight").toDouble();
+    });
+    EXPECT_NEAR(window.BoundsOf("filter").center().x(), window.Window().width() / 2.0, 1);
+    EXPECT_LT(window.Property("filter", "fontSize").toDouble(), expandedSize);
+    EXPECT_EQ(window.Property("summaryText", "opacity").toDouble(), 0);
+}
+
 TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
     InstallLogoTheme();
     const auto host = OpenPage(QString::fromUtf8(OrderList));
