@@ -213,9 +213,9 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
         const auto page = Open({.Generator = OrderPage, .PageOptions = {{u"filter"_s, each.Filter}}});
         EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), QString::fromUtf8(each.Seen));
         if (each.Logged)
-            EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Filter values malformed. Filter must consist of a json with "
-                                                     u"string properties 'id' and 'value'. "_s +
-                                                         QString::fromUtf8(each.Logged)))
+            EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed. Filter must consist of a json with "
+                                                      u"string properties 'id' and 'value'. "_s +
+                                                          QString::fromUtf8(each.Logged)))
                 << log.Text();
         else
             EXPECT_EQ(log.Text(), "");
@@ -227,7 +227,7 @@ TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNul
     data.Js.Eval(u"await opts.update(undefined, { filter: { id: 'owner', value: 3 } })"_s);
     Drain(page);
     EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), "null");
-    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Filter values malformed"_s));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed"_s));
 }
 
 TEST_F(CustomPageModelTest, PropsOrOptionsTooLargeForTheAddressAreRefusedAndTheOldOnesStay) {

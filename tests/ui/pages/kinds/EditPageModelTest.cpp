@@ -137,6 +137,22 @@ TEST_F(EditPageModelTest, APageOpenedFromTheSearchPageGoesBackPastIt) {
     EXPECT_FALSE(OpenOrder()->IsOpenedFromSearchPage());
 }
 
+// Add & Back leaves the validation of later corrections as it found it, where Add turns it on after a refusal.
+TEST_F(EditPageModelTest, ARefusedAddAndBackLeavesTheAutoValidationAsItFoundIt) {
+    stack->Stack = {OwnUri(), SearchPageUri()};
+    const auto page = OpenOrder();
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
+    Await(PressAsync(page->SecondaryButtonModel()));
+    EXPECT_EQ(menuViews->Snackbars, QStringList{u"Please correct marked fields"_s});
+    EXPECT_FALSE(page->IsAutoValidationOn());
+
+    // The correction asks nothing: the save after it is the first to ask the script.
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-7"_s}}));
+    Await(PressAsync(page->PrimaryButtonModel()));
+    EXPECT_EQ(Count(u"validations"_s), 1);
+    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
+}
+
 TEST_F(EditPageModelTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndLaterCommitsValidateAgain) {
     const auto page = OpenOrder();
     // The script gives the edit on the second tab a value that fails its check.
@@ -194,7 +210,8 @@ TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheE
          "Not today", "", "Two"},
         {"{ result: 'invalid', message: ' ', editMessages: [] }", "Please correct marked fields", "", ""},
         {"{ result: 'Valid' }", "", "'Valid' is no result of a page validation", ""},
-        {"undefined", "", "The answer of 'validate' of the edit page must be an object; it is undefined.", ""},
+        {"undefined", "", "validate function of the page must return an object.", ""},
+        {"null", "", "validate function of the page must return an object.", ""},
         {"'valid'", "", "The answer of 'validate' of the edit page must be an object; it is a text.", ""},
         {"{ message: 'Fine' }", "", "Result of the ValidatePageResult must be defined.", ""},
         {"Promise.resolve({ result: 'valid' })", "",

@@ -1,3 +1,4 @@
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/pages/kinds/PageInWindow.h"
 
 #include <QDeadlineTimer>
@@ -149,6 +150,7 @@ TEST_P(EditPageWindowTest, TheHeaderTitleKeepsItsInsetAboveTheTabs) {
     else
         EXPECT_NEAR(title.left() + window.Property(u"title"_s, "leftPadding").toReal(), 16, 0.5)
             << "no back button, so at the header's own inset";
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"Page"_s)), StatusBarTextColor::Black) << "over the white header";
 }
 
 TEST_P(EditPageWindowTest, TheTrashButtonOfTheHeaderDeletesAndGoesBack) {

@@ -1,5 +1,6 @@
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "support/logging/LogCapture.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/list/JsPageFilter.h"
@@ -113,6 +114,30 @@ TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAno
     EXPECT_FALSE(Make<ListPageViewModel>(nullptr, model)->HasFilter());
 }
 
+// The current filter's value checks every option of that id, whichever filter it belongs to; where the check of
+// shared ids is on, such a menu fails the run and the page keeps its menu.
+TEST_F(ListPageTest, OptionsOfTwoFiltersThatShareAnIdAreBothCheckedOrRefusedByTheCheckOfSharedIds) {
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    const ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    data.Js.Load(uR"(
+        function orders(props, options) {
+            return { type: 'listPage', props: { id: 'orders', title: 'Orders', currentFilter: { value: 'open' },
+                filters: [{ id: 'status', type: 'simpleFilter', options: [{ id: 'open', caption: 'Open' }] },
+                          { id: 'gate', type: 'simpleFilter', options: [{ id: 'open', caption: 'Gate open' }] }] } };
+        })"_s);
+    const auto host = OpenPage(u"orders"_s);
+    const auto model = ModelOf<ListPageModel>(host);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Captions(*model), QStringList({"Open*", "Gate open*"}));
+    EXPECT_EQ(model->Title(), "Gate open") << "the last option that matches names the page";
+
+    const auto items = model->MenuItemModels();
+    configuration->VerifiesDuplicatedIds = true;
+    Change(host, u"orders"_s);
+    ASSERT_TRUE(ModelOf<ErrorPageModel>(host));
+    EXPECT_EQ(model->MenuItemModels(), items);
+}
+
 TEST_F(ListPageTest, APartOfTheFiltersOfTheWrongKindIsSkippedAndNamedInTheLog) {
     const auto host = OpenPage(QString::fromUtf8(OrderList));
     const auto model = ModelOf<ListPageModel>(host);
@@ -189,7 +214,7 @@ TEST(JsPageFilterTest, ReadsBackOnlyAStoredIdAndValueThatAreTexts) {
     EXPECT_FALSE(JsPageFilter::Parse(Value(ValueMap{{u"id"_s, u"owner"_s}})));
     EXPECT_FALSE(JsPageFilter::Parse(Value(ValueMap{{u"id"_s, 7}, {u"value"_s, u"mine"_s}})));
     EXPECT_FALSE(JsPageFilter::Parse(Value(u"mine"_s)));
-    const QStringList lines = log.Messages(LogLevel::Warn);
+    const QStringList lines = log.Messages(LogLevel::Error);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(uR"(Is: {"id":"owner"})"_s)) << lines[0];
     EXPECT_TRUE(lines[2].endsWith(u"Is: mine"_s)) << lines[2];

@@ -6,10 +6,12 @@
 #include "support/ui/WindowForm.h"
 #include "ui/controls/snackbar/SnackbarViewModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/hosting/PageContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,16 +77,20 @@ protected:
 
     /// A package theme that gives both list headers a logo, and the large one its own colours.
     void InstallLogoTheme() {
+        InstallTheme(R"({
+            "ListHeaderSpacious": {"Background": "#1F4E79", "ForegroundPrimary": "#FFFFFF",
+                "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF", "Ellipse": "#2B6CA3",
+                "LogoConfig": {"LogoHeight": 40, "Margins": "16, 8", "HorizontalAlignment": "Left"}},
+            "ListHeaderCompact": {"LogoConfig": {"LogoHeight": 32, "Margins": "0, 12"}}})");
+    }
+
+    void InstallTheme(const QByteArray& json) {
         const QString folder = window.DataPath() + "/customizing/package/theme";
         QDir().mkpath(folder);
         for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
             QFile file(folder + u'/' + QLatin1StringView(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(R"({
-                "ListHeaderSpacious": {"Background": "#1F4E79", "ForegroundPrimary": "#FFFFFF",
-                    "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF",
-                    "LogoConfig": {"LogoHeight": 40, "Margins": "16, 8", "HorizontalAlignment": "Left"}},
-                "ListHeaderCompact": {"LogoConfig": {"LogoHeight": 32, "Margins": "0, 12"}}})");
+            file.write(json);
         }
         window.Device().NotifyToReloadTheme();
     }
@@ -109,6 +115,8 @@ TEST_P(PageKindsWindowTest, ADetailsPageShowsHeaderTabsAndFooterAndUpdatesInPlac
     EXPECT_TRUE(window.IsShown("tab:history"));
     EXPECT_TRUE(window.FindText("Close"));
     QQuickItem* const card = window.Find(u"noteCard:subject"_s);
+    // Dark over the header, white as the script gives it no colours.
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"DetailsPageView"_s)), StatusBarTextColor::Black);
     SaveForm(u"details"_s);
 
     data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leaking badly' })"_s);
@@ -193,6 +201,7 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
 TEST_P(PageKindsWindowTest, APickedFilterBringsTheListBackToItsTop) {
     Show(OpenPage(QString::fromUtf8(LongOrderList)));
     WaitUntil([&] { return CardText(u"o3"_s) == "all"; });
+    EXPECT_EQ(StatusBar::EffectiveTextColor(window.Find(u"listPage:orders"_s)), StatusBarTextColor::Black);
     QQuickItem* const list = window.Find(u"ScrollView"_s);
     window.Wheel(list, 10);
     WaitUntil([&] { return list->property("contentY").toReal() > 100 && !list->property("moving").toBool(); });
@@ -203,6 +212,26 @@ TEST_P(PageKindsWindowTest, APickedFilterBringsTheListBackToItsTop) {
     WaitUntil([&] { return window.TextOf("filterTitle") == "Open orders"; });
     WaitUntil([&] { return list->property("contentY").toReal() == 0; });
     WaitUntil([&] { return CardText(u"o3"_s) == "open"; });
+}
+
+// Collapsed, the phone's header shows its title between the buttons, centred and smaller, and the summary fades out;
+// on the first page too, which has no back button.
+TEST_P(PageKindsWindowTest, TheCollapsedPhoneHeaderCentresItsTitleBetweenTheButtons) {
+    if (GetParam().Window.Idiom != FormFactor::Phone)
+        GTEST_SKIP() << "the large header keeps its title where it is";
+    Show(OpenPage(QString::fromUtf8(LongOrderList)));
+    WaitUntil([&] { return CardText(u"o3"_s) == "all"; });
+    ASSERT_FALSE(window.IsShown("BackButton"));
+    const double expandedSize = window.Property("filter", "fontSize").toDouble();
+    QQuickItem* const list = window.Find(u"ScrollView"_s);
+    window.Wheel(list, 20);
+    WaitUntil([&] {
+        return !list->property("moving").toBool() &&
+               window.Find("listHeader")->height() == window.Property("listHeader", "collapsedHeight").toDouble();
+    });
+    EXPECT_NEAR(window.BoundsOf("filter").center().x(), window.Window().width() / 2.0, 1);
+    EXPECT_LT(window.Property("filter", "fontSize").toDouble(), expandedSize);
+    EXPECT_EQ(window.Property("summaryText", "opacity").toDouble(), 0);
 }
 
 TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
@@ -223,6 +252,52 @@ TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
     EXPECT_GT(window.Property("logo", "color").value<QColor>().lightnessF(), 0.5) << "light on the dark header";
     window.Device().SetTheme(Theme::Light);
     SaveForm(u"list-logo"_s);
+}
+
+// On the large header with the theme's colours the side bar's button takes them too, maximized or not.
+TEST_P(PageKindsWindowTest, TheSideBarsButtonTakesTheColoursOfTheHeaderWithTheLogo) {
+    if (GetParam().Window.Idiom != FormFactor::Desktop)
+        GTEST_SKIP() << "the compact header has no such button";
+    InstallLogoTheme();
+    Show(OpenPage(QString::fromUtf8(OrderList)));
+    WaitUntil([&] { return window.IsShown("logo"); });
+    const auto context = Make<PageContext>();
+    context->SetIsEmbeddedInSideBar(true);
+    context->SetIsMaximizeButtonActive(true);
+    context->ProvideTo(*window.Find(u"listHeader"_s));
+    WaitUntil([&] { return window.IsShown("maximizeButton"); });
+    EXPECT_EQ(window.Property("maximizeButton", "svgFillColor").value<QColor>(), QColor(u"#C8DCF0"_s));
+
+    context->SetIsMaximizeButtonActive(false);
+    WaitUntil([&] { return window.IsShown("minimizeButton"); });
+    EXPECT_EQ(window.Property("minimizeButton", "svgFillColor").value<QColor>(), QColor(u"#FFFFFF"_s));
+    EXPECT_EQ(window.Property("minimizeButton", "backgroundColor").value<QColor>(), QColor(u"#2B6CA3"_s));
+}
+
+// A logo lower than its row, which the phone header's buttons make 60 high, lies in it as the theme aligns it, and
+// a centred one is centred between its margins.
+TEST_P(PageKindsWindowTest, TheLogoLiesInItsAreaAsTheThemeAlignsItWithinItsMargins) {
+    Show(OpenPage(QString::fromUtf8(OrderList)));
+    const bool isPhone = GetParam().Window.Idiom == FormFactor::Phone;
+    for (const char* alignment : {"Top", "Center", "Bottom"}) {
+        SCOPED_TRACE(alignment);
+        const QByteArray config =
+            QByteArray(R"({"LogoHeight": 20, "Margins": "40, 4, 0, 4", "VerticalAlignment": ")") + alignment + R"("})";
+        InstallTheme(R"({"ListHeaderSpacious": {"LogoConfig": )" + config +
+                     R"(}, "ListHeaderCompact": {"LogoConfig": )" + config + "}}");
+        const auto placed = [&] {
+            const QRectF area = window.BoundsOf("logoArea");
+            const QRectF logo = window.BoundsOf("logo");
+            const QRectF inner = area.adjusted(40, 4, 0, -4);
+            const double y = alignment == std::string_view("Top")      ? inner.top()
+                             : alignment == std::string_view("Bottom") ? inner.bottom() - logo.height()
+                                                                       : inner.center().y() - logo.height() / 2;
+            return qFuzzyCompare(logo.center().x(), inner.center().x()) && qAbs(logo.top() - y) < 0.5;
+        };
+        WaitUntil([&] { return window.IsShown("logo") && placed(); });
+        if (isPhone)
+            EXPECT_GT(window.BoundsOf("logoArea").height(), 28) << "a row higher than the logo and its margins";
+    }
 }
 
 // The view services give a snackbar to the page on top; every kind shows it in its footer, with or without footer

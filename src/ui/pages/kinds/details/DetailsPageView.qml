@@ -15,6 +15,7 @@ Rectangle {
                                                      : ApplicationStyle.General_IntensityWhiteX1)
 
     objectName: "DetailsPageView"
+    StatusBar.textColor: viewModel.StatusBarTextColorStyle
     color: viewModel.ElementStyle === ElementStyle.Plain ? Theme.General_IntensityWhiteX1 : Theme.Neutral_Intensity100
     // Elements that fade their overflow out fade into the page's background.
     onColorChanged: adoptGradientColor()

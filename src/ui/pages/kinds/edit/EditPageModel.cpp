@@ -223,7 +223,8 @@ Task<> EditPageModel::PrimaryActionAsync() {
 
 Task<> EditPageModel::AddAndBackActionAsync() {
     const Subscription block = Service::Navigation->BlockInput();
-    if (co_await validation_.SaveOrKeepValidatingAsync())
+    // Unlike the other saves, this one leaves the validation of later corrections as it found it.
+    if (co_await validation_.SaveIfValidAsync())
         co_await GoBackAfterStoringAsync();
 }
 

@@ -79,6 +79,11 @@ Task<bool> EditPageValidation::SaveOrKeepValidatingAsync() {
     co_return true;
 }
 
+Task<bool> EditPageValidation::SaveIfValidAsync() {
+    thread_.Check();
+    co_return co_await JudgeAsync(true);
+}
+
 Task<> EditPageValidation::ValidateAsync() {
     thread_.Check();
     co_await JudgeAsync(false);
@@ -157,6 +162,8 @@ Task<JsValidatePageResult> EditPageValidation::GetValidationResultAsync(Holder h
                 u"validate function of the page must return its result at once, not a promise."_s);
     }
     const Value answer = co_await SnapshotAsync(returned);
+    if (answer.IsNullOrUndefined())
+        throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);
     const JsObjectPtr object = AsJsObject(answer);
     if (!object)
         throw CallbackAnswer::Refusing(u"validate"_s, u"the edit page"_s, u"an object"_s, answer);

@@ -46,6 +46,8 @@ public:
     /// Saves when all is valid, and ends the auto-validation; otherwise switches it on. True when the record was
     /// saved.
     Task<bool> SaveOrKeepValidatingAsync();
+    /// Saves when all is valid, leaving the auto-validation as it is. True when the record was saved.
+    Task<bool> SaveIfValidAsync();
     /// The same validation, without snackbars and without saving.
     Task<> ValidateAsync();
 

@@ -12,6 +12,7 @@ Rectangle {
     readonly property BasePage page: basePage.page
 
     objectName: "Page"
+    StatusBar.textColor: viewModel.StatusBarTextColorStyle
     color: Theme.General_IntensityWhiteX1
 
     BasePageView {

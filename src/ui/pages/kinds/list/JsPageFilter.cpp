@@ -17,7 +17,8 @@ std::shared_ptr<JsPageFilter> JsPageFilter::Parse(const Korvid::Value& stored) {
         if (id.IsString() && value.IsString())
             return std::make_shared<JsPageFilter>(id.AsString(), value.AsString());
     }
-    Log::LogWarn(
+    // A stored address that no longer reads back is this client's own fault, not a script's refusal.
+    Log::LogError(
         "Filter values malformed. Filter must consist of a json with string properties 'id' and 'value'. Is: {}",
         [&] { return Excerpt(stored); });
     return nullptr;

@@ -33,6 +33,22 @@ DynamicCollapseView {
         }
     }
 
+    // Holds the back button's place where the page has none, so that the collapsed title stays centred between the
+    // buttons.
+    Item {
+        objectName: "iconPlace"
+        implicitWidth: Device.Icon24.width
+        implicitHeight: Device.Icon24.height
+        DynamicCollapseView.expandedLayout: DynamicLayout {
+            row: 1; leftMargin: Spacing.Gap18; topMargin: Spacing.Gap18; rightMargin: Spacing.Gap9; bottomMargin: Spacing.Gap18
+            horizontalOptions: "Start"; verticalOptions: "Center"
+        }
+        DynamicCollapseView.collapsedLayout: DynamicLayout {
+            row: 1; leftMargin: Spacing.Gap18; topMargin: Spacing.Gap14; rightMargin: Spacing.Gap9; bottomMargin: Spacing.Gap16
+            horizontalOptions: "Start"; verticalOptions: "Center"
+        }
+    }
+
     Item {
         objectName: "logoArea"
         visible: root.viewModel.LogoConfig.IsLogoConfigDefined

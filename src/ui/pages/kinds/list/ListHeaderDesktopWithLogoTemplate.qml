@@ -36,6 +36,9 @@ Item {
 
             MaximizeOrMinimizeButton {
                 visible: PageContext.current.IsEmbeddedInSideBar
+                maximizeIconColor: ApplicationStyle.ListHeaderSpacious_ForegroundSecondary
+                minimizeIconColor: ApplicationStyle.ListHeaderSpacious_ForegroundPrimary
+                minimizeBackgroundColor: ApplicationStyle.ListHeaderSpacious_Ellipse
             }
             AssistantButton {
                 visible: PageContext.current.IsOrbekVisible

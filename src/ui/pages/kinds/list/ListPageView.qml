@@ -12,6 +12,8 @@ Rectangle {
     readonly property BasePage page: basePage.page
 
     color: Theme.Neutral_Intensity100
+    // Dark on the page's light header, whatever the header's colours.
+    StatusBar.textColor: StatusBarTextColor.Black
 
     BasePageView {
         id: basePage
