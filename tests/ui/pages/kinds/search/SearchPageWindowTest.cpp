@@ -145,6 +145,10 @@ TEST_P(SearchPageWindowTest, ANewTextGlidesBackToTheTopAndShowsTheFirstTwentyRes
     window.Settle();
     const auto tab = std::dynamic_pointer_cast<ITabViewModel>(viewModel->ListSource().at(0));
     QQuickItem* const list = window.Find(u"ScrollView"_s);
+    // The results stand 12 from the left and 16 from the right.
+    QQuickItem* const grid = window.Find(u"ListView"_s);
+    EXPECT_EQ(grid->mapToItem(list, QPointF(0, 0)).x(), 12);
+    EXPECT_EQ(list->width() - grid->width(), 12 + 16);
     window.WheelUntil(list, 10, [&] { return tab->VisibleCount() > 20 && list->property("contentY").toReal() > 300; });
     WaitUntil([&] { return !list->property("moving").toBool(); });
     const qreal scrolled = list->property("contentY").toReal();
