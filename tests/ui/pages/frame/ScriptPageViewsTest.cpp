@@ -48,6 +48,14 @@ TEST_F(ScriptPageViewsTest, APageWhoseHostCannotBeCreatedGivesTheErrorPageWithTh
     EXPECT_EQ(error->Description(), "The option 'elementId' must be a text or null.");
     EXPECT_EQ(error->Code(), "");
     EXPECT_EQ(view->NavigationLevel(), "errorPage:");
+    // It stands in for a page of any kind, with nothing of its own in tabs, header or footer.
+    const auto& model = *error->ErrorModel();
+    EXPECT_EQ(model.PageType(), "errorPage");
+    EXPECT_EQ(model.ElementStyle(), ElementStyle::Plain);
+    EXPECT_EQ(model.PageLayout(), PageLayout::Boxed);
+    EXPECT_TRUE(model.AreTabsSwipeable());
+    EXPECT_TRUE(model.Tabs().isEmpty());
+    EXPECT_EQ(model.HeaderModel(), nullptr);
 }
 
 // The page's host exists, with its editing session open, when its view fails: the session must not outlive it.

@@ -12,6 +12,9 @@ ErrorPageModel::ErrorPageModel(QString title, QString description, QString code,
     SetDescription(std::move(description));
     SetCode(std::move(code));
     SetCallstack(std::move(callstack));
+    // What the host reads of any page: elements without cards, tabs that could be swiped.
+    SetElementStyle(ElementStyle::Plain);
+    SetAreTabsSwipeable(true);
 }
 
 void ErrorPageModel::ShowInsteadOf(const ErrorPageModel& failure) {

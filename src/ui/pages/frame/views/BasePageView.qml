@@ -19,6 +19,8 @@ PageLayoutInfoProvider {
     // A page kind that draws its header itself, as the list page, names its own view-model and variant here.
     property var headerViewModel: viewModel.HeaderModel
     property string headerVariant
+    // The list of an ordinary tab; a page kind may give its own, with other room beside the cards.
+    property Component listTemplate: Component { PageListView {} }
 
     objectName: viewModel.Id
     headerBounds: page.headerBounds
@@ -41,7 +43,7 @@ PageLayoutInfoProvider {
         header: header
         footer: footer
         inputBlocker: blocker
-        listTemplate: Component { PageListView {} }
+        listTemplate: root.listTemplate
         customContentTemplate: Component { PageCustomContentView {} }
 
         // The header comes first for the keyboard, as it does for the eye, and is drawn over the lists.

@@ -13,6 +13,10 @@ Item {
 
     required property BasePage page
     required property TabViewModel tabViewModel
+    // The room beside the cards; a page kind may set its own. The page's list controller sets the room above and
+    // below them, clear of the header and the footer.
+    property real leftPadding: Spacing.Gap16
+    property real rightPadding: Spacing.Gap16
 
     objectName: "list_" + tabViewModel.Id
 
@@ -27,8 +31,8 @@ Item {
         // place: it slides in from below the page.
         topInset: root.page.headerBounds.bottom
         bottomInset: root.page.footerBounds.height
-        leftPadding: Spacing.Gap16
-        rightPadding: Spacing.Gap16
+        leftPadding: root.leftPadding
+        rightPadding: root.rightPadding
 
         ResponsiveGridLayout {
             id: grid

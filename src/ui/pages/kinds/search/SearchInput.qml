@@ -34,6 +34,7 @@ ExtendedEntry {
             width: Device.Icon24.width
             height: Device.Icon24.height
             progress: NaN
+            strokeWidth: 2
             visible: root.viewModel.IsActivityIndicatorVisible
         }
 

@@ -27,6 +27,12 @@ Rectangle {
         collapsedHeaderBackgroundColor: Theme.General_IntensityWhiteX1
         expandedHeaderElevation: 0
         collapsedHeaderElevation: 0
+        listTemplate: Component {
+            PageListView {
+                leftPadding: Spacing.Gap12
+                rightPadding: Spacing.Gap16
+            }
+        }
     }
 
     ListPageScroller {

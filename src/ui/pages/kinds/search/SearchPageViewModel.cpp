@@ -1,5 +1,6 @@
 #include "ui/pages/kinds/search/SearchPageViewModel.h"
 
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
@@ -81,11 +82,12 @@ Task<> SearchPageViewModel::CloseAsync() {
 
 void SearchPageViewModel::NotifyGetVisible() {
     debounceCancellation_ = CancellationSource();
+    debounceCancellationLog_ = RegisterWithIdentifier(debounceCancellation_.Token(), u"SearchViewPageModel"_s);
 }
 
 Task<> SearchPageViewModel::NotifyGetHiddenAsync(bool isClose) {
     if (isClose) {
-        debounceCancellation_.Cancel();
+        CancelWithStack(debounceCancellation_);
         model_->StopSearch();
         // The input goes with the page, whether it had the focus or not.
         notifyInputFocusChanged(false);

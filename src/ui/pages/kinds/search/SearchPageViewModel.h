@@ -90,6 +90,8 @@ private:
     Observable<QString> searchText_{PropertyIdentity(this, "SearchText")};
     DebounceDispatcher debounce_;
     CancellationSource debounceCancellation_;
+    /// The log's note of who cancels the pending start, made afresh with each source.
+    CancellationRegistration debounceCancellationLog_;
     std::shared_ptr<IBarcodeScannerProvider> scanner_;
     const QString inputId_;
     Subscriptions subscriptions_;

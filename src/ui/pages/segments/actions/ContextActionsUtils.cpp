@@ -91,7 +91,8 @@ std::shared_ptr<IContextActionsModel> KeepOrReplaceContextActionsModel(std::shar
 }
 
 std::shared_ptr<ImageButtonExModel> CreateDeprecatedFloatingActionButton(const JsObjectPtr& button) {
-    if (!button)
+    // A button without a list of actions is none, even one that names itself a menu.
+    if (!button || button->GetProperty("actions").IsNullOrUndefined())
         return nullptr;
     const auto icon = button->GetOr("icon", QString());
     const auto items = button->Get<ValueList>("actions");

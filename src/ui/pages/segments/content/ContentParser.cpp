@@ -26,6 +26,15 @@ const Layout DefaultLayout{{1, -1}, LayoutPosition::Undefined(), LayoutPosition:
 
 std::atomic<int> slotUpdatesInFlight{0};
 
+/// Where a card goes in each width class, one class a line, under the card's id.
+QString LayoutLines(const QString& id, const Layout& layout) {
+    const QString indent(28, u' ');
+    const auto line = [&](const char* width, const LayoutPosition& position) {
+        return Format("\r\n{}{}: {} | {}", indent, width, position.Column, position.Position);
+    };
+    return Format("'{}':", id) + line("S", layout.WidthS) + line("M", layout.WidthM) + line("L", layout.WidthL);
+}
+
 /// Counts a slot's update from its queuing until it has ended, however it ends.
 struct SlotUpdateInFlight {
     SlotUpdateInFlight() = default;
@@ -205,10 +214,14 @@ private:
             id = u""_s;
         }
         const JsObjectPtr ownLayout = element->Get<JsObjectPtr>("layout");
-        const Layout layout = prescribed.contains(id) ? prescribed.value(id)
-                              : ownLayout             ? GetLayoutDataFromCustomizing(ownLayout)
-                                                      : DefaultLayout;
-        Log::LogTrace("'{}': {}", id, [&] { return layout.ToString(); });
+        const std::optional<Layout> given = prescribed.contains(id) ? prescribed.value(id)
+                                            : ownLayout ? std::optional(GetLayoutDataFromCustomizing(ownLayout))
+                                                        : std::nullopt;
+        if (given)
+            Log::LogTrace("{}", [&] { return LayoutLines(id, *given); });
+        else
+            Log::LogTrace("'{}': No Layout Information.", id);
+        const Layout layout = given.value_or(DefaultLayout);
 
         std::shared_ptr<CustomElementModel> slot = TakeOldSlot(id);
         if (!slot)

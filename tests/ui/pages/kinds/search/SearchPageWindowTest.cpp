@@ -9,6 +9,7 @@
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "support/data/TestData.h"
+#include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/QueuedBarcodeScanner.h"
 #include "support/ui/TestWindow.h"
@@ -144,6 +145,10 @@ TEST_P(SearchPageWindowTest, ANewTextGlidesBackToTheTopAndShowsTheFirstTwentyRes
     window.Settle();
     const auto tab = std::dynamic_pointer_cast<ITabViewModel>(viewModel->ListSource().at(0));
     QQuickItem* const list = window.Find(u"ScrollView"_s);
+    // The results stand 12 from the left and 16 from the right.
+    QQuickItem* const grid = window.Find(u"ListView"_s);
+    EXPECT_EQ(grid->mapToItem(list, QPointF(0, 0)).x(), 12);
+    EXPECT_EQ(list->width() - grid->width(), 12 + 16);
     window.WheelUntil(list, 10, [&] { return tab->VisibleCount() > 20 && list->property("contentY").toReal() > 300; });
     WaitUntil([&] { return !list->property("moving").toBool(); });
     const qreal scrolled = list->property("contentY").toReal();
@@ -194,6 +199,7 @@ TEST_P(SearchPageWindowTest, TheFocusedInputReplacesTheCurrentEditButNeverShowsT
 }
 
 TEST_P(SearchPageWindowTest, ClosingCancelsAPendingStartAndBeingCoveredDoesNot) {
+    const LogCapture log;
     const auto viewModel = Open(u"fil"_s);
     Await(view->NotifyGetHiddenAsync(false));
     timers.Advance(700ms);
@@ -201,8 +207,14 @@ TEST_P(SearchPageWindowTest, ClosingCancelsAPendingStartAndBeingCoveredDoesNot) 
     EXPECT_EQ(manager->searches[0].Term.Term, u"fil"_s);
     manager->Answer(0, {});
 
+    // Shown again, the page arms a new cancellation, and the log can tell who cancels it.
+    view->NotifyGetVisible();
+    const auto lines = [&](const QString& text) { return log.Messages().filter(text).size(); };
+    EXPECT_EQ(lines(u"identifier: 'SearchViewPageModel' was registered"_s), 2) << log.Text();
     viewModel->SetSearchText(u"film"_s);
     Await(view->NotifyGetHiddenAsync(true));
+    EXPECT_EQ(lines(u"identifier: 'SearchViewPageModel' was cancelled."_s), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Trace, u"Cancellation triggered: "_s)) << log.Text();
     timers.Advance(700ms);
     EXPECT_EQ(manager->searches.size(), 1u);
 }

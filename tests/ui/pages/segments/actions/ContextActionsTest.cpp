@@ -92,6 +92,10 @@ TEST_F(ContextActionsTest, TheOlderFormGivesAtMostTwoButtons) {
         {"({ primary: { icon: 'Dots', type: 'menu', actions: [{ caption: 'One' }] } })", {"|Dots|"}},
         // An empty list gives no button, and a secondary button needs a primary one.
         {"({ primary: { actions: [] }, secondary: { icon: 'List', actions: [{}, {}] } })", {}},
+        // A menu with an empty list is still a menu; one without a list is no button.
+        {"({ primary: { icon: 'Dots', type: 'menu', actions: [] } })", {"|Dots|"}},
+        {"({ primary: { icon: 'Dots', type: 'menu' } })", {}},
+        {"({ primary: { icon: 'Dots', type: 'menu', actions: null } })", {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Props);

@@ -2,6 +2,7 @@
 #include "framework/observables/Observe.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/segments/SegmentsTest.h"
 #include "ui/pages/segments/infobar/InfoListModel.h"
@@ -316,6 +317,7 @@ TEST_F(ContentParserTest, ARefusedUpdateLeavesTheTabsInfoBarAsItWas) {
 }
 
 TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaultFillsIn) {
+    const LogCapture log;
     const auto tab = TabOf(u"[%1]"_s.arg(Section(
         "p",
         u"{ type: 'noteCard', id: 'own', layout: [[2, 1]] }, { type: 'noteCard', id: 'given', layout: [[2, 1]] },"
@@ -333,6 +335,13 @@ TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaul
     // "own" is in column 2, "given" was moved into column 1, and "none" is left for the grid to place.
     EXPECT_EQ(ranks[0], 4);
     EXPECT_EQ(ranks[1], 0);
+
+    // The log says where each card was put, and which had no layout at all.
+    const QString indent(28, u' ');
+    const QStringList trace = log.Messages(LogLevel::Trace);
+    EXPECT_TRUE(trace.contains(u"'given':\r\n%1S: 1 | 5\r\n%1M: 1 | 5\r\n%1L: 1 | 5"_s.arg(indent))) << log.Text();
+    EXPECT_TRUE(trace.contains(u"'own':\r\n%1S: 2 | 1\r\n%1M: 2 | 1\r\n%1L: 2 | 1"_s.arg(indent))) << log.Text();
+    EXPECT_TRUE(trace.contains(u"'none': No Layout Information."_s)) << log.Text();
 }
 
 TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitializedAndCountAsBusyUntilThen) {
