@@ -140,16 +140,20 @@ Task<> ResponsiveLayoutGridController::ScrollAfterAsync(Task<> previous, std::fu
 
 Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
     thread_.Check();
-    const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; });
+    const ElementView element =
+        co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; }, "RunScrollToElementAsync");
     if (element.View)
         ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
 }
 
 Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
     thread_.Check();
-    const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject& candidate) {
-        return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
-    });
+    const ElementView element = co_await FindElementViewAsync(
+        id,
+        [](const ObservableObject& candidate) {
+            return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
+        },
+        "RunScrollTheElementAsync");
     if (!element.View)
         co_return;
     // The element first, so that its content is in the scene when it brings its child into view.
@@ -158,19 +162,21 @@ Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QSt
 }
 
 Task<ResponsiveLayoutGridController::ElementView>
-ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<bool(const ObservableObject&)> matches) {
+ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<bool(const ObservableObject&)> matches,
+                                                     const char* scroll) {
     const auto viewModel = co_await LoadViewModelAsync([&id, &matches](const ObservableObject& candidate) {
         return HasElementId(candidate, id) && matches(candidate);
     });
     if (!viewModel) {
-        Log::LogDebug("ListController: no view-model of the element {}", id);
+        Log::LogDebug("ListController -> RunScrollToElementAsync -> ViewModel could not be found!");
         throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
     }
     QQuickItem* view = co_await LoadViewAsync(viewModel);
+    const QString found = viewModel->property("Id").toString();
     if (view)
-        Log::LogInfo("ListController: the view of the element {} is found, ready to scroll", id);
+        Log::LogInfo("ListController -> {}: View found with id {}, ready to scroll", scroll, found);
     else
-        Log::LogInfo("ListController: the element {} has no view yet", id);
+        Log::LogInfo("ListController -> {}: View could not found with id {}", scroll, found);
     co_return ElementView{.ViewModel = viewModel, .View = view};
 }
 
