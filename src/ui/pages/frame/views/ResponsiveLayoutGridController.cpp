@@ -140,30 +140,32 @@ Task<> ResponsiveLayoutGridController::ScrollAfterAsync(Task<> previous, std::fu
 
 Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
     thread_.Check();
-    const ElementView element =
-        co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; }, "RunScrollToElementAsync");
-    if (element.View)
-        ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
+    const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; });
+    if (!element.View) {
+        Log::LogInfo("ListController -> RunScrollToElementAsync: View could not found with id {}", element.Id);
+        co_return;
+    }
+    Log::LogInfo("ListController -> RunScrollToElementAsync: View found with id {}, ready to scroll", element.Id);
+    ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
 }
 
 Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
     thread_.Check();
-    const ElementView element = co_await FindElementViewAsync(
-        id,
-        [](const ObservableObject& candidate) {
-            return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
-        },
-        "RunScrollTheElementAsync");
-    if (!element.View)
+    const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject& candidate) {
+        return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
+    });
+    if (!element.View) {
+        Log::LogInfo("ListController -> RunScrollTheElementAsync: View could not found with id {}", element.Id);
         co_return;
+    }
+    Log::LogInfo("ListController -> RunScrollTheElementAsync: View found with id {}, ready to scroll", element.Id);
     // The element first, so that its content is in the scene when it brings its child into view.
     co_await RequestScrollAsync(element.View, ScrollToPosition::Center, false);
     dynamic_cast<IViewModelScrollTheElement&>(*element.ViewModel).OnScrollTheElementEvent(scrollToChild);
 }
 
 Task<ResponsiveLayoutGridController::ElementView>
-ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<bool(const ObservableObject&)> matches,
-                                                     const char* scroll) {
+ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<bool(const ObservableObject&)> matches) {
     const auto viewModel = co_await LoadViewModelAsync([&id, &matches](const ObservableObject& candidate) {
         return HasElementId(candidate, id) && matches(candidate);
     });
@@ -172,12 +174,7 @@ ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<b
         throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
     }
     QQuickItem* view = co_await LoadViewAsync(viewModel);
-    const QString found = viewModel->property("Id").toString();
-    if (view)
-        Log::LogInfo("ListController -> {}: View found with id {}, ready to scroll", scroll, found);
-    else
-        Log::LogInfo("ListController -> {}: View could not found with id {}", scroll, found);
-    co_return ElementView{.ViewModel = viewModel, .View = view};
+    co_return ElementView{.ViewModel = viewModel, .View = view, .Id = viewModel->property("Id").toString()};
 }
 
 Task<QQuickItem*> ResponsiveLayoutGridController::LoadViewAsync(std::shared_ptr<ObservableObject> viewModel) {

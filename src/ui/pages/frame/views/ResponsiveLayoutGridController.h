@@ -58,13 +58,13 @@ private:
     struct ElementView {
         std::shared_ptr<Quillmark::ObservableObject> ViewModel;
         QQuickItem* View = nullptr;
+        /// The view-model's id, as the log names it.
+        QString Id;
     };
 
     /// The view-model of the element `id` that also `matches`, and its view once it is made (null after
-    /// ViewSearchSteps). Throws `InvalidOperationException` when no view-model matches. `scroll` names the scroll in
-    /// the log.
-    Task<ElementView> FindElementViewAsync(QString id, std::function<bool(const Quillmark::ObservableObject&)> matches,
-                                           const char* scroll);
+    /// ViewSearchSteps). Throws `InvalidOperationException` when no view-model matches.
+    Task<ElementView> FindElementViewAsync(QString id, std::function<bool(const Quillmark::ObservableObject&)> matches);
     /// The view of `viewModel` among the grid's children, once it is made; null after ViewSearchSteps.
     Task<QQuickItem*> LoadViewAsync(std::shared_ptr<Quillmark::ObservableObject> viewModel);
     Task<> ScrollAfterAsync(Task<> previous, std::function<Task<>()> scroll);
