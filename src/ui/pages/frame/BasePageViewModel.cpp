@@ -129,6 +129,8 @@ Task<> BasePageViewModel::RunInputBlockAsync(CancellationToken ended) {
         // An application popup postpones the apology for as long as it stays open.
         while (ShouldDeferInputBlocker())
             co_await Delay(WaitingTimeToBlockInput, ended);
+        // A block that ended in the turn in which its wait did needs no apology.
+        ended.ThrowIfCancellationRequested();
         messageCount_.Set(messageCount_.Get() + 1);
         isMessageShown = true;
         // Once shown, the apology stays a moment, so that it does not flash.

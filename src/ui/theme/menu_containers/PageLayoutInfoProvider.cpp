@@ -14,8 +14,11 @@ bool PageLayoutInfoProvider::ShouldCloseMenuOnPointClick(QPointF point) const {
     thread_.Check();
     const PageLayoutInfo info = GetLayoutInfo();
     const QRectF page = info.Header | info.Body | info.Footer;
-    return point.y() >= page.top() && point.y() <= page.bottom() &&
-           !(footerKeepsMenusOpen_ && info.Footer.contains(point));
+    // The footer's right and bottom edges belong to what lies beyond it.
+    const QRectF& footer = info.Footer;
+    const bool isOnFooter = point.x() >= footer.left() && point.x() < footer.right() && point.y() >= footer.top() &&
+                            point.y() < footer.bottom();
+    return point.y() >= page.top() && point.y() <= page.bottom() && !(footerKeepsMenusOpen_ && isOnFooter);
 }
 
 } // namespace Korvid

@@ -135,7 +135,11 @@ Flickable {
             restart();
         }
         onTriggered: {
-            if (!isHeld)
+            // A frame that comes late in a requested glide leaves the content still for a while, yet not at rest:
+            // the end is told once the glide is over.
+            if (scroller.isBusy)
+                restart();
+            else if (!isHeld)
                 root.scrollEnded();
         }
     }

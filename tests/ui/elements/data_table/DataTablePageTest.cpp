@@ -1,3 +1,4 @@
+#include "support/logging/LogCapture.h"
 #include "ui/elements/ElementsPageTest.h"
 
 namespace Korvid {
@@ -34,8 +35,12 @@ TEST_P(DataTablePageTest, TheRemoteControlsScrollToACellBringsItIntoViewOnThePag
     const QRectF screen(QPointF(0, 0), window.Window().size());
     EXPECT_FALSE(screen.contains(window.BoundsOf(u"c_qty_r_p3"_s))) << "below the note at first";
 
+    LogCapture log;
     Await(shown->ScrollTheElementByIdAsync(u"dataTableElement:parts"_s, u"c_qty_r_p3"_s));
     window.Settle();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "ListController -> RunScrollTheElementAsync: View found with id "
+                                             "dataTableElement:parts, ready to scroll"))
+        << log.Text();
     const QRectF cell = window.BoundsOf(u"c_qty_r_p3"_s);
     const QRectF view = window.BoundsOf(grid);
     EXPECT_TRUE(screen.contains(cell)) << "the page scrolled to the row";

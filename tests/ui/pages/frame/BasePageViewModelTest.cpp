@@ -66,5 +66,20 @@ TEST_F(BasePageViewModelTest, TheInputBlockerApologisesOnlyForBlocksThatLastAndT
     EXPECT_FALSE(viewModel->IsBlockingInput());
 }
 
+TEST_F(BasePageViewModelTest, ABlockThatEndsAsItsWaitEndsShowsNoApology) {
+    ManualTimers timers;
+    const auto viewModel = ViewModelOf(u"({ props: { id: 'orders' } })"_s);
+    Subscription block;
+    // The operation's own wait was set first, so it ends in the same turn, just before the blocker's.
+    Detach([](Subscription& ending) -> Task<> {
+        co_await Delay(BasePageViewModel::WaitingTimeToBlockInput);
+        ending = {};
+    }(block));
+    block = viewModel->BlockInput();
+    timers.Advance(BasePageViewModel::WaitingTimeToBlockInput);
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+}
+
 } // namespace
 } // namespace Korvid

@@ -8,6 +8,8 @@
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 
+#include <gmock/gmock.h>
+
 namespace Korvid {
 namespace {
 
@@ -138,6 +140,14 @@ TEST_F(PageElementsValidationHandlerTest, ASharedIdFailsValidationOnlyWhileTwoEd
     // Values are those of the first edit of the id.
     handler->GetValues(holder);
     EXPECT_EQ(holder.CurrentValues[u"monday"_s], "8");
+
+    // A page that validates as the user types shows the refusal on the error page; the edit keeps what was typed.
+    form->AutoValidation = true;
+    Type(u"monday"_s, u"7"_s);
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_THAT(views->ErrorPages.first().toStdString(), testing::HasSubstr("Id 'monday' is used more than once."));
+    EXPECT_EQ(Edit(u"monday"_s)->CurrentValue(), "7");
+    form->AutoValidation = false;
 
     Apply(uR"([{ type: 'hoursEdit', props: { id: 'monday', value: '8' } }])"_s);
     holder = PageElementsValidationHandler::GetElementsValidator({});

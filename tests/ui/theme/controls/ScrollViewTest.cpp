@@ -69,6 +69,19 @@ TEST_F(ScrollViewTest, TheEndOfAScrollIsReportedOnceAndNotWhileTheContentIsHeld)
     WaitUntil([&] { return ended_.size() == 2; });
 }
 
+TEST_F(ScrollViewTest, AGlideIsNoRestEvenWhenAFrameComesLate) {
+    QMetaObject::invokeMethod(view_, "run", Q_ARG(QVariant, u"view.scrollTo(0, 1500, true)"_s));
+    WaitUntil([&] { return Offset() > 0; });
+    ASSERT_LT(Offset(), 1500);
+    // As when the machine is so busy that no frame moves the content for longer than the rest takes.
+    QMetaObject::invokeMethod(view_->findChild<QObject*>("restTimer"), "triggered");
+    EXPECT_EQ(ended_.size(), 0);
+    WaitUntil([&] { return !finished_.isEmpty(); });
+    EXPECT_EQ(Offset(), 1500);
+    WaitUntil([&] { return !ended_.isEmpty(); });
+    EXPECT_EQ(ended_.size(), 1);
+}
+
 TEST_F(ScrollViewTest, FollowsTheTabKeyAndAClickOnEmptySpaceLeavesTheFocus) {
     window_.Click("row2");
     window_.ClickAt({300, 50});

@@ -1,6 +1,7 @@
 #include "framework/errors/Exception.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/menu_containers/MenuPlacement.h"
+#include "ui/theme/menu_containers/PageLayoutInfoProvider.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -48,6 +49,20 @@ TEST(MenuPlacementTest, ASubMenuPrefersTheLeftAndIsAtMostTwelveItemsHigh) {
     EXPECT_EQ(MenuPlacement::SecondLevelMenu(Menu, {100, 500, 200, 40}, Page), QRectF({308, 285}, Menu));
     EXPECT_EQ(MenuPlacement::SecondLevelMenu({200, 900}, {500, 400, 200, 30}, Page), QRectF(292, 225, 200, 360));
     EXPECT_EQ(MenuPlacement::SecondLevelMenu({200, 900}, {100, 9, 600, 60}, Page), QRectF(15, 9, 200, 570));
+}
+
+TEST(PageLayoutInfoProviderTest, AFooterThatKeepsMenusOpenEndsBeforeItsRightAndBottomEdges) {
+    PageLayoutInfoProvider page;
+    page.setSize({800, 570});
+    page.setProperty("footerBounds", QRectF(0, 520, 400, 50));
+    page.setProperty("footerKeepsMenusOpen", true);
+    const struct {
+        QPointF Point;
+        bool Closes;
+    } cases[] = {
+        {{0, 520}, false}, {{399.5, 569.5}, false}, {{400, 540}, true}, {{100, 570}, true}, {{500, 540}, true}};
+    for (const auto& [point, closes] : cases)
+        EXPECT_EQ(page.ShouldCloseMenuOnPointClick(point), closes) << point.x() << "," << point.y();
 }
 
 class MenuContainerTest : public testing::Test {

@@ -141,8 +141,12 @@ Task<> ResponsiveLayoutGridController::ScrollAfterAsync(Task<> previous, std::fu
 Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
     thread_.Check();
     const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; });
-    if (element.View)
-        ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
+    if (!element.View) {
+        Log::LogInfo("ListController -> RunScrollToElementAsync: View could not found with id {}", element.Id);
+        co_return;
+    }
+    Log::LogInfo("ListController -> RunScrollToElementAsync: View found with id {}, ready to scroll", element.Id);
+    ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
 }
 
 Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
@@ -150,8 +154,11 @@ Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QSt
     const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject& candidate) {
         return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
     });
-    if (!element.View)
+    if (!element.View) {
+        Log::LogInfo("ListController -> RunScrollTheElementAsync: View could not found with id {}", element.Id);
         co_return;
+    }
+    Log::LogInfo("ListController -> RunScrollTheElementAsync: View found with id {}, ready to scroll", element.Id);
     // The element first, so that its content is in the scene when it brings its child into view.
     co_await RequestScrollAsync(element.View, ScrollToPosition::Center, false);
     dynamic_cast<IViewModelScrollTheElement&>(*element.ViewModel).OnScrollTheElementEvent(scrollToChild);
@@ -163,15 +170,11 @@ ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<b
         return HasElementId(candidate, id) && matches(candidate);
     });
     if (!viewModel) {
-        Log::LogDebug("ListController: no view-model of the element {}", id);
+        Log::LogDebug("ListController -> RunScrollToElementAsync -> ViewModel could not be found!");
         throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
     }
     QQuickItem* view = co_await LoadViewAsync(viewModel);
-    if (view)
-        Log::LogInfo("ListController: the view of the element {} is found, ready to scroll", id);
-    else
-        Log::LogInfo("ListController: the element {} has no view yet", id);
-    co_return ElementView{.ViewModel = viewModel, .View = view};
+    co_return ElementView{.ViewModel = viewModel, .View = view, .Id = viewModel->property("Id").toString()};
 }
 
 Task<QQuickItem*> ResponsiveLayoutGridController::LoadViewAsync(std::shared_ptr<ObservableObject> viewModel) {

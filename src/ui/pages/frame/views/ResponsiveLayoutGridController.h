@@ -58,6 +58,8 @@ private:
     struct ElementView {
         std::shared_ptr<Quillmark::ObservableObject> ViewModel;
         QQuickItem* View = nullptr;
+        /// The view-model's id, as the log names it.
+        QString Id;
     };
 
     /// The view-model of the element `id` that also `matches`, and its view once it is made (null after

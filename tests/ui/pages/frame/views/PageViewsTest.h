@@ -2,6 +2,8 @@
 
 #include "framework/observables/Observe.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/segments/SegmentsTest.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
@@ -137,10 +139,17 @@ protected:
         EXPECT_LT(tab->Elements().size(), 1000);
 
         // An id brings the last card into view.
+        LogCapture log;
         Await(page->ScrollToElementByIdAsync(u"noteCard:c999"_s));
         WaitUntil([&] { return IsInView(u"container_noteCard:c999"_s); });
         EXPECT_EQ(tab->Elements().size(), 1000);
-        EXPECT_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:nothing"_s)), InvalidOperationException);
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "ListController -> RunScrollToElementAsync: View found with id "
+                                                 "noteCard:c999, ready to scroll"))
+            << log.Text();
+        EXPECT_THROWS(Await(page->ScrollToElementByIdAsync(u"noteCard:nothing"_s)), InvalidOperationException,
+                      "ViewModel for element with Id : 'noteCard:nothing', could not be found!");
+        EXPECT_TRUE(log.Contains(LogLevel::Debug, "ListController -> RunScrollToElementAsync -> ViewModel could not "
+                                                  "be found!"));
     }
 
     /// A new run of the tab's content and a new tab keep the list's views, its position and its focus.
