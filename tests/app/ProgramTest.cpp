@@ -274,5 +274,25 @@ TEST_F(Program, ATerminationSignalClosesItInOrder) {
     }
 }
 
+// Signals that keep coming while it closes, as a session's end or an impatient user sends them, change nothing: the
+// close goes on in order up to the process's end, whichever moment of it each one meets.
+TEST_F(Program, TerminationSignalsDuringTheCloseLeaveItToEndInOrder) {
+    Start("{}");
+    WaitForLog("Application resumed");
+
+    const auto process = static_cast<pid_t>(client_.processId());
+    const int signals[] = {SIGTERM, SIGHUP, SIGINT};
+    bool ended = false;
+    for (int sent = 0; !ended && sent < 30000; ++sent) {
+        ::kill(process, signals[sent % std::size(signals)]);
+        ended = client_.waitForFinished(1);
+    }
+
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(client_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client_.exitCode(), 0);
+    EXPECT_EQ(Count("SyncThread Disposed"), 1);
+}
+
 } // namespace
 } // namespace Korvid

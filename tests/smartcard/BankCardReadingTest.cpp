@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Korvid {
 namespace {
 
@@ -107,6 +109,52 @@ TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsWithItsCauseAndPassesNoEven
         Await(reader.StopAsync());
         EXPECT_EQ(readers->stops, 0);
     }
+}
+
+/// A device with one reader, which starts and stops at once.
+class OneReader final : public IMultiCardReaderInterface {
+public:
+    std::vector<CardReaderInfo> ReadersInfo() const override { return {{u"a"_s, u"a"_s, 0}}; }
+    Task<> InitAsync() override { return {}; }
+    Task<> StartAllCardReaderAsync() override { return {}; }
+    Task<> StopAllCardReaderAsync() override { return {}; }
+    Task<QByteArray> TransmitAsync(uint8_t, QByteArray) override { return TaskFromResult(QByteArray()); }
+};
+
+// The readers' thread forwards a card through the reader's own event; the reader's end, on its own thread, waits for
+// that forwarding, which would otherwise go on into the destroyed reader. The listener sees the end begin when a card
+// of target 1, put in from inside, is no longer forwarded.
+TEST(EcCardReaderTest, ItsEndWaitsForACardEventThatItForwardsOnTheReadersThread) {
+    const auto readers = std::make_shared<OneReader>();
+    auto reader = std::make_unique<EcCardReader>(readers, std::make_shared<ManualClock>());
+    Await(reader->StartAsync());
+    std::atomic<bool> forwarding = false;
+    std::atomic<bool> ended = false;
+    bool probed = false;
+    bool endedWhileForwarding = false;
+    const Subscription listening = reader->CardInserted.Subscribe([&](uint8_t target) {
+        if (target == 1) {
+            probed = true;
+            return;
+        }
+        forwarding = true;
+        do {
+            probed = false;
+            readers->CardPutInField.Raise(1);
+        } while (probed);
+        for (int turn = 0; turn < 10000 && !ended; ++turn)
+            std::this_thread::yield();
+        endedWhileForwarding = ended;
+    });
+
+    std::jthread readersThread([&] { readers->CardPutInField.Raise(0); });
+    while (!forwarding)
+        std::this_thread::yield();
+    reader.reset();
+    ended = true;
+    readersThread.join();
+
+    EXPECT_FALSE(endedWhileForwarding);
 }
 
 TEST(EcCardReaderTest, ParsesTheExpiryExactlyAsMidnightOnTheDevicesClock) {

@@ -15,9 +15,9 @@ enum class HandlerFailure {
     Thrown,
 };
 
-/// Calls its handlers in subscription order, on the thread that raises it. Any thread may subscribe and raise; a
-/// subscriber on another thread than the raiser must not capture anything that dies with its subscription, since ending
-/// one does not wait for a running handler.
+/// Calls its handlers in subscription order, on the thread that raises it. Any thread may subscribe and raise. Ending a
+/// subscription waits for its handler while that runs on another thread, so a handler may use what dies with its
+/// subscription, such as its owner's `this`; it must then not wait for the thread that ends it.
 ///
 /// One that subscribes during a raise is called from the next raise on; after its subscription has ended, or the
 /// event was destroyed, none is called, even by a running raise. An argument that handlers fill in is declared as a

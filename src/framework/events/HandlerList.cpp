@@ -3,8 +3,13 @@
 #include "framework/errors/FailureReport.h"
 #include "framework/support/Prelude.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace Quillmark {
 
@@ -12,11 +17,41 @@ namespace Quillmark {
 struct HandlerList::Slot {
     Handler Call;
     std::atomic<bool> IsActive = true;
+    std::mutex Mutex;
+    std::condition_variable Returned;
+    /// The threads on which the handler runs now, one entry per call: a handler may raise its own event again.
+    std::vector<std::thread::id> Running;
+
+    /// Calls the handler unless the subscription has ended; an end that comes meanwhile waits for it to return.
+    void Enter(void* arguments) {
+        const auto self = std::this_thread::get_id();
+        {
+            const std::scoped_lock lock(Mutex);
+            if (!IsActive)
+                return;
+            Running.push_back(self);
+        }
+        const auto leave = qScopeGuard([&] {
+            const std::scoped_lock lock(Mutex);
+            Running.erase(std::ranges::find(Running, self));
+            Returned.notify_all();
+        });
+        Call(arguments);
+    }
+
+    /// Once this returns, the handler runs on no other thread and is called no more, so that it may use what ends
+    /// with its subscription. A call on this thread itself, the handler ending its own subscription, goes on.
+    void End() {
+        const auto self = std::this_thread::get_id();
+        std::unique_lock lock(Mutex);
+        IsActive = false;
+        Returned.wait(lock, [&] { return std::ranges::all_of(Running, [&](auto thread) { return thread == self; }); });
+    }
 };
 
 void HandlerList::Snapshot::Call(std::size_t index, void* arguments) const {
-    if (const auto slot = slots_[index].lock(); slot && slot->IsActive)
-        slot->Call(arguments);
+    if (const auto slot = slots_[index].lock())
+        slot->Enter(arguments);
 }
 
 HandlerList::~HandlerList() {
@@ -35,7 +70,7 @@ Subscription HandlerList::Add(Handler handler) {
         slots_.reserve(slots_.size() * 2);
     }
     slots_.push_back(slot);
-    return Subscription([slot] { slot->IsActive = false; });
+    return Subscription([slot] { slot->End(); });
 }
 
 bool HandlerList::IsEmpty() const {

@@ -15,7 +15,8 @@ EcCardReader::EcCardReader(std::shared_ptr<IMultiCardReaderInterface> readers,
       ibanGenerator_(std::move(ibanGenerator)) {}
 
 void EcCardReader::ConnectToCardEvents() {
-    // The handlers run on the readers' thread; the events are thread-safe and outlive no subscription.
+    // The handlers run on the readers' thread; ending their subscriptions, at a stop or at this object's end, waits for
+    // one that runs, so `this` is there for as long as it forwards.
     subscriptions_.push_back(
         readers_->CardPutInField.Subscribe([this](uint8_t target) { CardInserted.Raise(target); }));
     subscriptions_.push_back(

@@ -48,8 +48,11 @@ QuitOnTermination::QuitOnTermination() {
 }
 
 QuitOnTermination::~QuitOnTermination() {
+    // The process is past its event loop and ends in order from here: the application object and the libraries still
+    // tear down, the web engine's processes among them, and the log is flushed last. The default action would cut that
+    // short at a signal that comes meanwhile, as a session's end sends more than one.
     for (const int number : ClosingSignals)
-        std::signal(number, SIG_DFL);
+        std::signal(number, SIG_IGN);
     if (signalPipe[0] >= 0) {
         ::close(signalPipe[0]);
         ::close(signalPipe[1]);

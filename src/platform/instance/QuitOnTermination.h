@@ -7,8 +7,8 @@ class QSocketNotifier;
 namespace Korvid {
 
 /// Lets SIGTERM, SIGINT and SIGHUP, as the session sends them at logout, end the event loop like closing the window, so
-/// that the application shuts down in order; one that comes during the close changes nothing. One per process; UI
-/// thread.
+/// that the application shuts down in order; one that comes during the close changes nothing, also once this object
+/// has gone, when the closing signals stay ignored to the process's end. One per process; UI thread.
 class QuitOnTermination final : public QObject {
 public:
     QuitOnTermination();

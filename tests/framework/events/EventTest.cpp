@@ -106,5 +106,38 @@ TEST(Event, LosesNoSubscriptionBetweenThreads) {
     EXPECT_EQ(calls, 400);
 }
 
+// An owner's end, on its own thread, waits for its handler that runs on the raiser's, so that a handler may use the
+// owner's `this`. The handler sees the end begin when its event, raised again from inside, no longer reaches it.
+TEST(Event, EndingASubscriptionWaitsForItsHandlerOnAnotherThread) {
+    Event<bool> event;
+    std::atomic<bool> running = false;
+    std::atomic<bool> ended = false;
+    bool reachedAgain = false;
+    bool endedWhileRunning = false;
+    Subscription subscription = event.Subscribe([&](bool again) {
+        if (again) {
+            reachedAgain = true;
+            return;
+        }
+        running = true;
+        do {
+            reachedAgain = false;
+            event.Raise(true);
+        } while (reachedAgain);
+        for (int turn = 0; turn < 10000 && !ended; ++turn)
+            std::this_thread::yield();
+        endedWhileRunning = ended;
+    });
+
+    std::jthread raiser([&] { event.Raise(false); });
+    while (!running)
+        std::this_thread::yield();
+    subscription.Reset();
+    ended = true;
+    raiser.join();
+
+    EXPECT_FALSE(endedWhileRunning);
+}
+
 } // namespace
 } // namespace Quillmark
