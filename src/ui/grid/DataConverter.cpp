@@ -1,6 +1,6 @@
 #include "ui/grid/DataConverter.h"
 
-#include "framework/errors/Exception.h"
+#include "framework/errors/KeyNotFoundException.h"
 
 #include <QSet>
 
@@ -219,7 +219,7 @@ LayoutPosition DataConverter::GetLayoutPosition(const Layout& layout, WidthSizeT
         return position;
     const auto mapping = columnMappings->constFind(position.Column);
     if (mapping == columnMappings->cend())
-        throw ArgumentException(Format("Column {} has no mapping.", position.Column));
+        throw KeyNotFoundException(Format("Column {} has no mapping.", position.Column));
     position.Column = mapping->NewColumn;
     return position;
 }

@@ -1,5 +1,6 @@
 #include "ui/grid/ResponsiveGridLayout.h"
 
+#include "foundation/logging/Log.h"
 #include "ui/theme/focus/WindowFocus.h"
 
 #include <QEasingCurve>
@@ -129,6 +130,15 @@ LayoutData ResponsiveGridLayout::Compute(const QList<QQuickItem*>& children,
 void ResponsiveGridLayout::LayOut() {
     if (isUpdatingLayoutData_)
         return;
+    // A grid that cannot be laid out leaves its cards where they are; the page goes on.
+    try {
+        LayOutChildren();
+    } catch (...) {
+        Log::LogFatalException(std::current_exception(), u"Layout issue, could be previous Android crash"_s);
+    }
+}
+
+void ResponsiveGridLayout::LayOutChildren() {
     // A hidden card, such as one of a collapsed section, takes no room and no row spacing.
     const auto children = VisibleChildren();
     QList<ResponsiveGridLayoutData> layouts;

@@ -101,6 +101,7 @@ private:
     /// Tells each child whether it lies within half a screen of what the viewport shows.
     void MarkChildrenNearViewport();
     GridSettings Settings() const;
+    void LayOutChildren();
     LayoutData Compute(const QList<QQuickItem*>& children, const QList<ResponsiveGridLayoutData>& layouts);
     void MoveTo(QQuickItem& child, const QRectF& frame, bool hadSize);
 

@@ -1,6 +1,6 @@
 #include "ui/grid/DataConverter.h"
 
-#include "framework/errors/Exception.h"
+#include "framework/errors/KeyNotFoundException.h"
 #include "support/core/Printers.h"
 
 #include <gmock/gmock.h>
@@ -177,7 +177,7 @@ TEST(DataConverterTest, RefusesWhatIsNoWidthClassOrHasNoMapping) {
     const DataConverter::ColumnMappings mappings{{3, {3, 1}}};
     EXPECT_EQ(DataConverter::GetLayoutPosition(layout, WidthSizeType::L, mappings), (LayoutPosition{1, 1.0}));
     EXPECT_EQ(DataConverter::GetLayoutPosition(layout, WidthSizeType::S, mappings), (LayoutPosition{1, 1.0}));
-    EXPECT_THROW(DataConverter::GetLayoutPosition(layout, WidthSizeType::M, mappings), ArgumentException);
+    EXPECT_THROW(DataConverter::GetLayoutPosition(layout, WidthSizeType::M, mappings), KeyNotFoundException);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "support/core/Printers.h"
+#include "ui/grid/DemoChildren.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,30 @@ TEST(GridGeometryTest, TheNumberOfColumnsCountsTheColumnsInUse) {
     EXPECT_EQ(GridGeometry::GetNumberOfColumns(children, WidthSizeType::L), 2);
     EXPECT_EQ(GridGeometry::GetNumberOfColumns({}, WidthSizeType::L), 1);
     EXPECT_THROW(GridGeometry::GetNumberOfColumns(children, static_cast<WidthSizeType>(4)), ArgumentException);
+}
+
+TEST(GridGeometryTest, TheDemoChildrenStackAsTheirSampleSays) {
+    const auto& demo = DemoChildren::ChildrenDescription();
+    QList<ResponsiveGridLayoutData> children;
+    for (const auto& child : demo)
+        children += child.LayoutData;
+    const GridSettings settings{.ColumnSpacing = 16, .RowSpacing = 16};
+    const auto data =
+        GridGeometry::Compute(settings, children, 700, [&](qsizetype index, qreal) { return demo[index].Height; });
+    ASSERT_EQ(data.WidthSizeType, WidthSizeType::M);
+    // In M the third card of the last section ranks before the second, in the same four columns right above it.
+    const QRectF second = data.ChildrenPositions[7], third = data.ChildrenPositions[8];
+    EXPECT_EQ(second.x(), third.x());
+    EXPECT_EQ(second.y(), third.y() + 90 + 16);
+    EXPECT_EQ(demo[8].Text, "Card 3 Section 3");
+    EXPECT_TRUE(demo[5].IsSection);
+    EXPECT_FALSE(demo[6].IsSection);
+
+    const auto& sections = DemoChildren::InputData().Sections;
+    ASSERT_EQ(sections.size(), 3);
+    EXPECT_EQ(sections[2].CustomElements.size(), 4);
+    EXPECT_EQ(sections[2].CustomElements[3].ToString(), "CustomElement: {Content=Card 4 Section 3 }");
+    EXPECT_EQ(sections[1].CustomElements[1].LayoutPositions[1], (LayoutPosition{1, 0}));
 }
 
 } // namespace
