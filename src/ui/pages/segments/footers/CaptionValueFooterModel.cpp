@@ -15,8 +15,9 @@ void CaptionValueFooterModel::Update(const IJsObject& props) {
     SetValue(props.GetOr("value", QString()));
 }
 
-QString CaptionValueFooterViewModel::MarkupImpl(const QColor& captionColor, const QColor& valueColor) {
-    return CaptionValueViewModel::Markup(Caption()->Text(), captionColor, Value()->Text(), valueColor);
+QString CaptionValueFooterViewModel::MarkupImpl(const QString& caption, const QColor& captionColor,
+                                                const QString& value, const QColor& valueColor) {
+    return CaptionValueViewModel::Markup(caption, captionColor, value, valueColor);
 }
 
 } // namespace Korvid

@@ -33,10 +33,12 @@ public:
     std::shared_ptr<ICommand> Command() const override { return nullptr; }
 
     /// The line as styled text: the caption in `captionColor`, a gap and the value in `valueColor`; neither text
-    /// becomes markup.
-    VIEW_INVOKABLE(QString, markup, (const QColor& captionColor, const QColor& valueColor),
-                   MarkupImpl(captionColor, valueColor))
-    QString MarkupImpl(const QColor& captionColor, const QColor& valueColor);
+    /// becomes markup. The view passes the texts, so that its binding follows each new one.
+    VIEW_INVOKABLE(static QString, Markup,
+                   (const QString& caption, const QColor& captionColor, const QString& value, const QColor& valueColor),
+                   MarkupImpl(caption, captionColor, value, valueColor))
+    static QString MarkupImpl(const QString& caption, const QColor& captionColor, const QString& value,
+                              const QColor& valueColor);
 
 private:
     const std::shared_ptr<CaptionValueFooterModel> model_;

@@ -19,7 +19,8 @@ ElementFooterFrame {
         bottomPadding: Spacing.Gap12
         font.pixelSize: Device.Caption
         textFormat: Text.StyledText
-        text: root.viewModel.markup(Theme.Neutral_Intensity700, Theme.Neutral_Intensity900)
+        text: root.viewModel.Markup(root.viewModel.Caption.Text, Theme.Neutral_Intensity700, root.viewModel.Value.Text,
+                                    Theme.Neutral_Intensity900)
         Accessible.name: root.viewModel.Caption.Text + " " + root.viewModel.Value.Text
     }
 }

@@ -32,5 +32,6 @@ Item {
         svgFillColor: Theme.Primary_Intensity500
         svgHoverColor: Theme.Neutral_Intensity200
         svgTappedColor: Theme.Neutral_Intensity300
+        Tracking.track: true
     }
 }

@@ -133,6 +133,23 @@ TEST_F(ElementFooterViewTest, EachKindActsOnRealClicksOnADesktop) {
     SaveInBothThemes("element-footers-desktop");
 }
 
+TEST_F(ElementFooterViewTest, ACaptionAndValueLineFollowsTheUpdatesOfItsFooter) {
+    ShowCards({"({ type: 'captionValueFooter', caption: 'Total', value: '1,240.00 €' })"});
+    const auto model = std::dynamic_pointer_cast<IFooterModel>(kept[0]);
+    for (const auto& [props, caption, value] : {
+             std::tuple{"({ type: 'captionValueFooter', caption: 'Total', value: '980.00 €' })", "Total", "980.00 €"},
+             std::tuple{"({ type: 'captionValueFooter', caption: 'Net', value: '980.00 €' })", "Net", "980.00 €"},
+             std::tuple{"({ type: 'captionValueFooter', value: '12' })", "", "12"},
+         }) {
+        EXPECT_EQ(factory->CreateOrUpdate(model, u"captionValueFooter"_s, *js.Snapshot(props)), model);
+        window.Settle();
+        const QString line = window.TextOf(InCard(0, "captionValuePair"));
+        EXPECT_TRUE(line.contains(u">%1</font> \uFEFF <font"_s.arg(caption)) &&
+                    line.endsWith(u">%1</font>"_s.arg(value)))
+            << line;
+    }
+}
+
 class ElementFooterPhoneTest : public ElementFooterViewTest {
 protected:
     ElementFooterPhoneTest() : ElementFooterViewTest({.Size = {390, 960}, .Idiom = FormFactor::Phone}) {}

@@ -1,5 +1,8 @@
+#include "foundation/logging/Log.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/segments/SegmentsTest.h"
 #include "ui/pages/segments/sections/SearchResultSectionModel.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QQuickItem>
 
@@ -112,6 +115,31 @@ TEST_P(TabViewTest, CollapsingASectionHidesItsCardsAndFooterAndSurvivesAnUpdate)
     // A section that cannot collapse stays as it is.
     window.Click("section:t");
     EXPECT_TRUE(window.IsShown("noteCard:d0"));
+}
+
+/// Logs the ids of the buttons whose taps are reported; it is called on pool threads.
+class LoggingTracker : public IUsageTracker {
+public:
+    void TrackButton(const QString& id, const QString&) override { Log::LogInfo("tapped {}", id); }
+    void TrackCard(const QString&, const QString&) override {}
+    void TrackTab(const QString&, const QString&, const QString&) override {}
+    void TrackSwitch(const QString&, const QString&, const QString&) override {}
+    void TrackCheckBox(const QString&, const QString&, const QString&) override {}
+};
+
+TEST_P(TabViewTest, ATapOnASectionsFooterRunsItsActionAndIsReported) {
+    const LogCapture log;
+    const ScopedService tracking(Service::UsageTracker, std::make_shared<LoggingTracker>());
+    js.Load("var taps = 0;");
+    const auto tab = TabOf(u"[%1]"_s.arg(
+        Section("s", Cards("c", 1), "footer: { caption: 'Show all orders', actionAsync: async () => { ++taps; } }")));
+    Show(tab);
+
+    window.Click(window.Find("action", window.Find("sectionFooter:s_footer")));
+    WaitUntil([&] { return js.Eval("taps") == 1 && log.Contains("tapped"); });
+    const QStringList reports = log.Messages(LogLevel::Info).filter("tapped");
+    ASSERT_EQ(reports.size(), 1) << reports.join(", ").toStdString();
+    EXPECT_TRUE(reports[0].endsWith("action")) << reports[0].toStdString();
 }
 
 TEST_P(TabViewTest, AListOfAThousandStartsWithItsFirstCardsAndLoadingMoreReachesTheLast) {
