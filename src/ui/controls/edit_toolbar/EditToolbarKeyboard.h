@@ -27,7 +27,7 @@ class EditToolbarKeyboard : public QObject {
     Q_PROPERTY(QQuickItem* standsInFor MEMBER standsInFor_ NOTIFY standsInForChanged)
     /// While the keyboard is on the toolbar. The toolbar stays enabled meanwhile, also as its edit ends: disabled with
     /// the focus on a button, it would drop the focus to nothing before the keyboard goes on.
-    Q_PROPERTY(bool holdsKeys READ HoldsKeys NOTIFY holdsKeysChanged)
+    VIEW_PROPERTY(bool, holdsKeys, HoldsKeys, NOTIFY holdsKeysChanged)
 
 public:
     explicit EditToolbarKeyboard(QObject* parent = nullptr);
