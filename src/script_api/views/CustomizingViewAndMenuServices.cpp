@@ -373,8 +373,9 @@ void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional
     });
 }
 
-Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action, std::weak_ptr<IViewServices> views,
-                                                              std::weak_ptr<INavigationManager> navigation) {
+Task<bool> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action,
+                                                                  std::weak_ptr<IViewServices> views,
+                                                                  std::weak_ptr<INavigationManager> navigation) {
     std::exception_ptr failure;
     try {
         if (!action)
@@ -384,13 +385,15 @@ Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action
         failure = std::current_exception();
     }
     if (!failure)
-        co_return;
+        co_return true;
     const auto liveViews = views.lock();
     const auto liveNavigation = navigation.lock();
     if (liveViews && liveNavigation)
         co_await ShowFailureOnErrorPageAsync(liveViews, liveNavigation, failure, u"showSnackbar"_s);
     else
         LogScriptCallFailure(failure, u"showSnackbar"_s, LogLevel::Fatal);
+    // The bar stays up, and the user who comes back from the error page can try again.
+    co_return false;
 }
 
 Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowSelectionDialogAsync(

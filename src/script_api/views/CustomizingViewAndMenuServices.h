@@ -121,10 +121,10 @@ private:
     static Task<> ShowFailureOnErrorPageAsync(std::shared_ptr<IViewServices> views,
                                               std::shared_ptr<INavigationManager> navigation, std::exception_ptr error,
                                               QString function);
-    /// Shows a failure of the script's action on the error page and ends normally. The button holds the services
-    /// weakly, since they hold the snackbar.
-    static Task<> RunSnackbarActionAsync(JsObjectPtr action, std::weak_ptr<IViewServices> views,
-                                         std::weak_ptr<INavigationManager> navigation);
+    /// Shows a failure of the script's action on the error page and answers whether the action ran through. The
+    /// button holds the services weakly, since they hold the snackbar.
+    static Task<bool> RunSnackbarActionAsync(JsObjectPtr action, std::weak_ptr<IViewServices> views,
+                                             std::weak_ptr<INavigationManager> navigation);
 
     const Dependencies dependencies_;
     AsyncSemaphore menuNavigationActive_{1};

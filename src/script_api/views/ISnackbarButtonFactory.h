@@ -15,8 +15,10 @@ class ISnackbarButtonFactory {
 public:
     virtual ~ISnackbarButtonFactory() = default;
 
+    /// `action` reports its own failure and answers whether it ran through: the bar hides only after it did, and
+    /// stays up for its time after one that failed.
     virtual std::shared_ptr<TextButtonModel> CreateButton(QString text, ColorStyle style,
-                                                          std::function<Task<>()> action) = 0;
+                                                          std::function<Task<bool>()> action) = 0;
 };
 
 } // namespace Korvid

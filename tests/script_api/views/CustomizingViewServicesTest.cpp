@@ -319,15 +319,16 @@ TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheAc
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(buttons->Buttons[i].Style, expected[i]) << i;
 
-    Await(buttons->Buttons[0].Action());
+    EXPECT_TRUE(Await(buttons->Buttons[0].Action()));
     EXPECT_EQ(js.Eval("pressed"), 1);
     EXPECT_TRUE(pages->ErrorPages.isEmpty());
-    // The user who tapped learns that the action failed, and so does the user of a button without an action.
+    // The user who tapped learns that the action failed, and so does the user of a button without an action; the
+    // bar of neither hides before its time, so that the user can try again.
     js.Run("await views.showPageAsync(Orders)");
-    EXPECT_NO_THROW(Await(buttons->Buttons[4].Action()));
+    EXPECT_FALSE(Await(buttons->Buttons[4].Action()));
     EXPECT_EQ(Stack(), QStringList({"Orders", "error"}));
     Await(navigation->GoBackAsync(false, true));
-    EXPECT_NO_THROW(Await(buttons->Buttons[5].Action()));
+    EXPECT_FALSE(Await(buttons->Buttons[5].Action()));
     EXPECT_EQ(pages->ErrorPages,
               QStringList({"An Error Occurred|no", "An Error Occurred|The snackbar's action has no 'actionAsync'."}));
 }

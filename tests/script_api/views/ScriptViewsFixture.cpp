@@ -64,7 +64,7 @@ Task<std::shared_ptr<INavigationView>> GeneratingUiFactory::GetErrorPageAsync(QS
 }
 
 std::shared_ptr<TextButtonModel> RecordingSnackbarButtons::CreateButton(QString text, ColorStyle style,
-                                                                        std::function<Task<>()> action) {
+                                                                        std::function<Task<bool>()> action) {
     Buttons.append({std::move(text), style, std::move(action)});
     return nullptr;
 }

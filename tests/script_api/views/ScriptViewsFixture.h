@@ -59,12 +59,12 @@ public:
 class RecordingSnackbarButtons final : public ISnackbarButtonFactory {
 public:
     std::shared_ptr<TextButtonModel> CreateButton(QString text, ColorStyle style,
-                                                  std::function<Task<>()> action) override;
+                                                  std::function<Task<bool>()> action) override;
 
     struct Button {
         QString Text;
         ColorStyle Style;
-        std::function<Task<>()> Action;
+        std::function<Task<bool>()> Action;
     };
     QList<Button> Buttons;
 };

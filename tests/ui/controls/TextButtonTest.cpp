@@ -127,6 +127,10 @@ TEST_F(TextButtonTest, KeepsItsWidthWithinBoundsInEveryStyle) {
     SaveInBothThemes("text-buttons");
 }
 
+Task<bool> Answer(bool value) {
+    co_return value;
+}
+
 TEST_F(TextButtonTest, AModelReportsItsActionOnlyWhenThatSucceeded) {
     bool fails = false;
     int performed = 0;
@@ -150,6 +154,16 @@ TEST_F(TextButtonTest, AModelReportsItsActionOnlyWhenThatSucceeded) {
     fails = true;
     EXPECT_THROW(Await(viewModel->Command()->ExecuteAsync()), InvalidOperationException);
     EXPECT_EQ(performed, 1);
+
+    // An action that reported its own failure says so by its answer.
+    bool ranThrough = false;
+    const auto answering = TextButtonModel::Answering("Undo", [&] { return Answer(ranThrough); });
+    const Subscription answered = answering->ActionPerformed.Subscribe([&] { ++performed; });
+    Await(Make<TextButtonViewModel>(answering)->Command()->ExecuteAsync());
+    EXPECT_EQ(performed, 1);
+    ranThrough = true;
+    Await(Make<TextButtonViewModel>(answering)->Command()->ExecuteAsync());
+    EXPECT_EQ(performed, 2);
 
     const std::shared_ptr<ICommand> given = MakeCommand([] {});
     EXPECT_EQ(Make<TextButtonViewModel>("Save", given)->Command(), given);

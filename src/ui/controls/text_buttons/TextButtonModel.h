@@ -16,6 +16,10 @@ public:
     /// `Command` becomes `action` followed by `ActionPerformed`.
     TextButtonModel(QString text, Action action);
 
+    /// For an action that reports its own failure and so completes either way: it answers whether it ran through,
+    /// and `ActionPerformed` follows only then.
+    static std::shared_ptr<TextButtonModel> Answering(QString text, std::function<Task<bool>()> action);
+
     /// Not raised when the action fails.
     Event<> ActionPerformed;
 
@@ -26,6 +30,7 @@ public:
     STORED_VALUE(Korvid::ColorStyle, ColorStyle, Korvid::ColorStyle::Primary)
 
     Task<> PerformAsync(Action action);
+    Task<> PerformAnsweringAsync(std::function<Task<bool>()> action);
 };
 
 } // namespace Korvid

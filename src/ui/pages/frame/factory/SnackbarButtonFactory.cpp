@@ -5,8 +5,8 @@
 namespace Korvid {
 
 std::shared_ptr<TextButtonModel> SnackbarButtonFactory::CreateButton(QString text, ColorStyle style,
-                                                                     std::function<Task<>()> action) {
-    auto button = Make<TextButtonModel>(std::move(text), std::move(action));
+                                                                     std::function<Task<bool>()> action) {
+    auto button = TextButtonModel::Answering(std::move(text), std::move(action));
     button->SetColorStyle(style);
     return button;
 }

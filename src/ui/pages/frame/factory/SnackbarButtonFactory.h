@@ -8,7 +8,7 @@ namespace Korvid {
 class SnackbarButtonFactory : public ISnackbarButtonFactory {
 public:
     std::shared_ptr<TextButtonModel> CreateButton(QString text, ColorStyle style,
-                                                  std::function<Task<>()> action) override;
+                                                  std::function<Task<bool>()> action) override;
 };
 
 } // namespace Korvid
