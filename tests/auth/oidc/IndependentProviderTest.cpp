@@ -16,6 +16,9 @@
 #include "support/core/TestPaths.h"
 #include "support/logging/LogCapture.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QUrlQuery>
 
@@ -32,23 +35,56 @@ protected:
 
     /// `algorithm` signs the identity tokens; `secret` is the one that the provider knows for this client.
     void StartProvider(const QString& algorithm = u"RS256"_s, std::optional<QString> secret = std::nullopt) {
-        if (node.state() != QProcess::NotRunning) {
-            node.kill();
-            node.waitForFinished();
-        }
+        StopProvider();
         providerLog.clear();
-        node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        providerErrors.clear();
+        // Its stderr is read here, not shared: node makes the pipes it writes to non-blocking, and a shared stderr is
+        // this process's own, whose lines would then be dropped whenever the reader of the test's output lags.
+        node.setProcessChannelMode(QProcess::SeparateChannels);
         node.start(u"node"_s, {SourcePath("tests/auth/oidc/IndependentProvider.mjs"), credentials.ClientId,
                                secret.value_or(credentials.ClientSecret), algorithm});
-        ASSERT_TRUE(node.waitForReadyRead(30'000)) << "The provider did not start.";
+        // The port is a whole line; a read may bring only a part of it.
+        QDeadlineTimer deadline(30'000);
+        while (!node.canReadLine() && node.state() != QProcess::NotRunning && !deadline.hasExpired())
+            node.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        ASSERT_TRUE(node.canReadLine()) << "The provider did not start: " << ProviderState();
         const int port = node.readLine().trimmed().toInt();
-        ASSERT_GT(port, 0);
+        ASSERT_GT(port, 0) << ProviderState();
         authority = QUrl(u"http://127.0.0.1:%1"_s.arg(port));
     }
 
-    void TearDown() override {
+    void StopProvider() {
+        if (node.state() == QProcess::NotRunning)
+            return;
         node.kill();
-        node.waitForFinished();
+        EXPECT_TRUE(node.waitForFinished()) << "The provider did not end: " << ProviderState();
+    }
+
+    /// How the provider ended, or where each of its threads waits, and what it wrote to stderr.
+    std::string ProviderState() {
+        QString state;
+        if (node.state() == QProcess::NotRunning) {
+            state = u"it ended with %1 (%2)"_s.arg(node.exitCode()).arg(node.errorString());
+        } else {
+            const QString tasks = u"/proc/%1/task"_s.arg(node.processId());
+            for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const auto read = [&](const char* name) {
+                    QFile file(tasks + u'/' + task + u'/' + QLatin1StringView(name));
+                    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).simplified() : QString();
+                };
+                state +=
+                    u"\n  thread %1 %2 wchan %3 syscall %4"_s.arg(task, read("comm"), read("wchan"), read("syscall"));
+            }
+        }
+        providerErrors += QString::fromUtf8(node.readAllStandardError());
+        return (state + u"\nits stderr:\n"_s + providerErrors).toStdString();
+    }
+
+    void TearDown() override {
+        providerErrors += QString::fromUtf8(node.readAllStandardError());
+        if (HasFailure())
+            std::cerr << "The provider's stderr:\n" << providerErrors.toStdString();
+        StopProvider();
     }
 
     /// The bare client, whose results say why they failed.
@@ -105,6 +141,7 @@ protected:
     QProcess node;
     QUrl authority;
     QString providerLog;
+    QString providerErrors;
     const OidcClientCredentials credentials =
         OidcClientCredentials::FromInstallation(InstallationSettings::FromJson("{}"));
     const std::shared_ptr<IHttpClientProvider> provider = std::make_shared<HttpClientProvider>();
