@@ -222,6 +222,7 @@ private:
 TEST_F(ProgramOnScreen, ALaterStartThatIsNotAnsweredSaysSoInABoxUntilTheUserClosesIt) {
     Start("{}");
     WaitForLog("Application resumed");
+    ASSERT_GT(client_.processId(), 0) << "a signal to process 0 would reach the whole group";
     ::kill(static_cast<pid_t>(client_.processId()), SIGSTOP);
     QProcess later;
     StartOnScreen(later);
@@ -264,6 +265,7 @@ TEST_F(Program, ATerminationSignalClosesItInOrder) {
         Start("{}");
         WaitUntil([&] { return Count("Application resumed") > startsBefore; });
 
+        ASSERT_GT(client_.processId(), 0) << "a signal to process 0 would reach the whole group";
         for (const int number : signals)
             ::kill(static_cast<pid_t>(client_.processId()), number);
 
@@ -281,6 +283,7 @@ TEST_F(Program, TerminationSignalsDuringTheCloseLeaveItToEndInOrder) {
     WaitForLog("Application resumed");
 
     const auto process = static_cast<pid_t>(client_.processId());
+    ASSERT_GT(process, 0) << "a signal to process 0 would reach the whole group";
     const int signals[] = {SIGTERM, SIGHUP, SIGINT};
     bool ended = false;
     for (int sent = 0; !ended && sent < 30000; ++sent) {
