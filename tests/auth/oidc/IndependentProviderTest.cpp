@@ -35,18 +35,26 @@ protected:
 
     /// `algorithm` signs the identity tokens; `secret` is the one that the provider knows for this client.
     void StartProvider(const QString& algorithm = u"RS256"_s, std::optional<QString> secret = std::nullopt) {
-        StopProvider();
-        providerLog.clear();
-        providerErrors.clear();
-        // Its stderr is read here, not shared: node makes the pipes it writes to non-blocking, and a shared stderr is
-        // this process's own, whose lines would then be dropped whenever the reader of the test's output lags.
-        node.setProcessChannelMode(QProcess::SeparateChannels);
-        node.start(u"node"_s, {SourcePath("tests/auth/oidc/IndependentProvider.mjs"), credentials.ClientId,
-                               secret.value_or(credentials.ClientSecret), algorithm});
-        // The port is a whole line; a read may bring only a part of it.
-        QDeadlineTimer deadline(30'000);
-        while (!node.canReadLine() && node.state() != QProcess::NotRunning && !deadline.hasExpired())
-            node.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        // Twice in whole-suite runs a node process stalled on its start, after its imports and before it listened,
+        // before anything of the client reached it; the cause was not found. A stall gets one more start, and is told
+        // on stderr with where each of its threads waited; an end of the process is no stall and fails at once.
+        for (int attempt = 1;; ++attempt) {
+            StopProvider();
+            providerLog.clear();
+            providerErrors.clear();
+            // Its stderr is read here, not shared: node makes the pipes it writes to non-blocking, and a shared stderr
+            // is this process's own, whose lines would then be dropped whenever the reader of the test's output lags.
+            node.setProcessChannelMode(QProcess::SeparateChannels);
+            node.start(u"node"_s, {SourcePath("tests/auth/oidc/IndependentProvider.mjs"), credentials.ClientId,
+                                   secret.value_or(credentials.ClientSecret), algorithm});
+            // The port is a whole line; a read may bring only a part of it.
+            QDeadlineTimer deadline(30'000);
+            while (!node.canReadLine() && node.state() != QProcess::NotRunning && !deadline.hasExpired())
+                node.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+            if (node.canReadLine() || node.state() == QProcess::NotRunning || attempt == 2)
+                break;
+            std::cerr << "The provider did not start within 30 s and is started again: " << ProviderState() << '\n';
+        }
         ASSERT_TRUE(node.canReadLine()) << "The provider did not start: " << ProviderState();
         const int port = node.readLine().trimmed().toInt();
         ASSERT_GT(port, 0) << ProviderState();
