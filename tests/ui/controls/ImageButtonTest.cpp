@@ -306,12 +306,16 @@ TEST(ImageButtonExViewModel, TakesTheIdWhenTheModelComesAndKeepsWhatItShowedWhen
     model->SetId(u"store"_s);
     EXPECT_EQ(viewModel->AutomationId(), "save");
 
+    const std::shared_ptr<ICommand> command = viewModel->CommandAsync();
     viewModel->SetModel(nullptr);
+    model->SetCaption(u"Store"_s);
+    model->SetIsVisible(false);
     EXPECT_EQ(viewModel->Model(), nullptr);
     EXPECT_EQ(
         std::tuple(viewModel->AutomationId(), viewModel->Caption(), viewModel->IsVisible(), viewModel->IsEnabled()),
-        std::tuple(u"save"_s, u"Save"_s, true, true));
-    EXPECT_TRUE(viewModel->CommandAsync()->CanExecute());
+        std::tuple(u"save"_s, u"Save"_s, true, true))
+        << "the model that went is no longer followed";
+    EXPECT_EQ(viewModel->CommandAsync(), command);
 
     const auto other = Make<ImageButtonExModel>();
     other->SetId(u"close"_s);

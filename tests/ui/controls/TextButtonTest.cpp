@@ -169,5 +169,24 @@ TEST_F(TextButtonTest, AModelReportsItsActionOnlyWhenThatSucceeded) {
     EXPECT_EQ(Make<TextButtonViewModel>("Save", given)->Command(), given);
 }
 
+TEST(TextButtonViewModel, KeepsWhatItShowedWhenTheModelGoesAndTakesTheCommandOfTheNextOne) {
+    int runs = 0;
+    const auto model = Make<TextButtonModel>("Undo", [&] {
+        ++runs;
+        return Task<>();
+    });
+    model->SetColorStyle(ColorStyle::Danger);
+    const auto viewModel = Make<TextButtonViewModel>("Save", MakeCommand([] {}));
+    viewModel->SetModel(model);
+    const std::shared_ptr<ICommand> command = viewModel->Command();
+    Await(command->ExecuteAsync());
+    EXPECT_EQ(runs, 1) << "a model brings its own command";
+
+    viewModel->SetModel(nullptr);
+    model->SetText("Redo");
+    EXPECT_EQ(std::tuple(viewModel->Text(), viewModel->ColorStyle(), viewModel->Command(), viewModel->IsVisible()),
+              std::tuple(u"Undo"_s, ColorStyle::Danger, command, false));
+}
+
 } // namespace
 } // namespace Korvid

@@ -7,13 +7,13 @@
 namespace Korvid {
 
 /// An `ImageButtonExModel` for an image button or a text button. Without a model it is invisible and disabled; once it
-/// has shown one, it keeps showing that model's values when the model is taken away, until another comes. Its
+/// has shown one, it keeps showing the values that model had when it was taken away, until another comes. Its
 /// automation id is the model's id when the model came. Belongs to the UI thread.
 class ImageButtonExViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    /// The last model that was attached.
+    /// The model attached, or a still copy of the last one after a null.
     STORED_VALUE(std::shared_ptr<ImageButtonExModel>, Shown)
     STORED_VALUE(QString, AttachedId)
 
