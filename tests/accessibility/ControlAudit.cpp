@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QInputDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -197,9 +198,30 @@ bool TakesClicks(const QQuickItem* item) {
     return HasTapHandler(item);
 }
 
+/// Whether the item takes the mouse only as the host of pointer handlers that none of them take from a mouse: Qt makes
+/// such an item take every button, and lets a press that no handler of it wants go on to what lies beneath, as the
+/// touch-screen hover over an edit's frame does.
+bool PassesTheMouseOn(const QQuickItem* item) {
+    if (item->inherits("QQuickMouseArea"))
+        return false;
+    bool hasHandler = false;
+    for (const QObject* child : item->children()) {
+        if (!child->inherits("QQuickPointerHandler"))
+            continue;
+        hasHandler = true;
+        if (child->property("acceptedDevices")
+                .value<QInputDevice::DeviceTypes>()
+                .testFlag(QInputDevice::DeviceType::Mouse))
+            return false;
+    }
+    return hasHandler;
+}
+
 /// Whether a tap stops at the item: it takes the primary button, or a tap handler of it does. One that takes only the
-/// mouse's back button lets taps through.
+/// mouse's back button lets taps through, and so does one that takes the mouse only for handlers of the touch screen.
 bool TakesPointer(const QQuickItem* item) {
+    if (PassesTheMouseOn(item))
+        return false;
     return item->acceptedMouseButtons().testFlag(Qt::LeftButton) || HasTapHandler(item);
 }
 

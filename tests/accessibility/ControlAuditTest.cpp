@@ -51,6 +51,10 @@ Column {
                  Accessible.name: "Above" }
            MouseArea { anchors.fill: parent; acceptedButtons: Qt.BackButton } }
     Item { width: 100; height: 20
+           Row { objectName: "underTouchOnly"; activeFocusOnTab: true; Accessible.role: Accessible.Button
+                 Accessible.name: "Touched" }
+           Item { anchors.fill: parent; PointHandler { acceptedDevices: PointerDevice.TouchScreen } } }
+    Item { width: 100; height: 20
            Item { width: 100; height: 10; clip: true
                   Row { objectName: "scrolledAway"; y: 10; activeFocusOnTab: true; Accessible.role: Accessible.Button
                         Accessible.name: "Far" } }
@@ -83,7 +87,7 @@ TEST_F(ControlAuditTest, FindsTheControlsThatAScreenReaderOrTheKeyboardCannotUse
 
     EXPECT_THAT(ItemsOf(audit.Controls),
                 ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card", "tab", "covered",
-                            "underBackButton", "scrolledAway", "unavailable"));
+                            "underBackButton", "underTouchOnly", "scrolledAway", "unavailable"));
     EXPECT_THAT(audit.Faults,
                 UnorderedElementsAre(
                     Says("no name: CheckBox nameless at 0,20 100x20"), Says("not reached by Tab: Button 'pointerOnly'"),
@@ -103,10 +107,10 @@ TEST_F(ControlAuditTest, FollowsTabAsTheKeyboardDoesAndLeavesTheFocusWhereItWas)
         if (control.Reachable)
             reached << control.Item;
     }
-    EXPECT_THAT(reached,
-                ElementsAre("save", "nameless", "edit", "card", "tab", "covered", "underBackButton", "scrolledAway"));
-    EXPECT_THAT(window.TabOrder(), ElementsAre("bareStop", "card", "tabs", "covered", "underBackButton", "scrolledAway",
-                                               "save", "nameless", "edit", "tag"));
+    EXPECT_THAT(reached, ElementsAre("save", "nameless", "edit", "card", "tab", "covered", "underBackButton",
+                                     "underTouchOnly", "scrolledAway"));
+    EXPECT_THAT(window.TabOrder(), ElementsAre("bareStop", "card", "tabs", "covered", "underBackButton",
+                                               "underTouchOnly", "scrolledAway", "save", "nameless", "edit", "tag"));
 }
 
 TEST(ControlAuditNamesTest, AControlThatAScreenReaderWouldCallByAnIdIsAFaultUnlessItShowsThatName) {
