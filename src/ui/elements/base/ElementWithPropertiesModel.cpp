@@ -9,18 +9,21 @@
 namespace Korvid {
 
 void ElementWithPropertiesModel::UpdateElementWithProperties(const IJsObject& props,
-                                                             const PropertiesModel::Defaults& defaults) {
+                                                             const PropertiesModel::Defaults& defaults, Shape shape) {
+    const bool full = shape == Shape::Full;
     if (!Properties() || !arrayDefaults_) {
         arrayDefaults_ = defaults;
         arrayDefaults_->MaxLines =
-            props.GetOr("compact", false) ? GetNumberOfLinesInCompactMode() : PropertiesModel::Unlimited;
+            full && props.GetOr("compact", false) ? GetNumberOfLinesInCompactMode() : PropertiesModel::Unlimited;
     }
     auto properties =
         PropertiesModel::CreateOrUpdate(Properties(), props.GetPropertyAsGiven("properties"), *arrayDefaults_);
     if (!properties)
         arrayDefaults_.reset();
-    auto title = TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(
-        Title(), props.GetOr("title", QString()), props.GetOr("icon", QString()), props.GetOr("action", JsObjectPtr()));
+    auto title = full ? TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(
+                            Title(), props.GetOr("title", QString()), props.GetOr("icon", QString()),
+                            props.GetOr("action", JsObjectPtr()))
+                      : TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), {}, {}, nullptr);
     const JsObjectPtr action = props.GetOr("actionAsync", JsFunctionPtr());
     const ChangeBatch batch;
     SetProperties(std::move(properties));

@@ -16,10 +16,15 @@ class ElementWithPropertiesModel : public ElementWithFooterModelBase {
     STORED_VALUE(std::shared_ptr<PropertiesModel>, Properties)
 
 public:
+    /// `RowsAndAction`: a card of its own layout, whose props have no `title`, `icon`, `action` or `compact`; those
+    /// keys are not read, so its title stays empty and its rows have no line limit.
+    enum class Shape { Full, RowsAndAction };
+
     /// What a derived model's Update calls with its props. `defaults` are those of the older array form; they and the
     /// line limit that `compact` gives are taken from the definition that creates the rows, and kept while the rows
     /// stay, so that a later array changes only the rows.
-    void UpdateElementWithProperties(const IJsObject& props, const PropertiesModel::Defaults& defaults = {});
+    void UpdateElementWithProperties(const IJsObject& props, const PropertiesModel::Defaults& defaults = {},
+                                     Shape shape = Shape::Full);
 
 protected:
     /// How many lines each row may take in the compact form.

@@ -27,7 +27,7 @@ void OverviewElementModel::Update(const IJsObject& props, const IJsObject&) {
     auto target = NavigationUri::WrapOption(actionUri, u"actionUri"_s);
     const bool leadsElsewhere = target.has_value();
     SetActionUri(std::move(target));
-    UpdateElementWithProperties(props);
+    UpdateElementWithProperties(props, {}, Shape::RowsAndAction);
     // A link wins over the function: a tap never does both.
     if (leadsElsewhere)
         SetActionAsync(nullptr);

@@ -114,6 +114,18 @@ TEST_F(OverviewElementTest, BothKeywordsReadTheSameCardAndKeepItsPartsAcrossUpda
     }
 }
 
+// The card has no title line and no compact form: keys that other cards read there neither limit its rows nor fail it.
+TEST_F(OverviewElementTest, ReadsNoTitleIconActionOrCompact) {
+    const auto slot = SlotOf(Definition(uR"({ title1: 'Order 4711', compact: true, title: 5, icon: {}, action: 7,
+        properties: [{ caption: 'Note', value: 'one two three four five six seven eight nine ten eleven twelve' }] })"_s));
+    const auto model = ModelOf(slot);
+    ASSERT_TRUE(model) << "the card became an error card";
+    EXPECT_EQ(model->Title1(), "Order 4711");
+    ASSERT_TRUE(model->Properties());
+    ASSERT_EQ(model->Properties()->Properties().size(), 1);
+    EXPECT_EQ(model->Properties()->Properties()[0]->MaxLines(), PropertiesModel::Unlimited);
+}
+
 TEST_F(OverviewElementTest, TheMenuFormShowsTheFullContactAndItsOpenButtonFollowsTheLinkOrRunsTheAction) {
     const auto slot = SlotOf(Definition(Order), u"o1"_s);
     const auto card = ViewModelOf(slot);
