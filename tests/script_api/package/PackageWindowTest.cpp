@@ -230,7 +230,7 @@ TEST_P(PackageWindowTest, AMailThatNoApplicationOpensIsToldInASnackbarAndToTheSc
 // The report that the error page sends says on closing, over the error page, that it went out.
 TEST_P(PackageWindowTest, ASnackbarStandsOnTheErrorPage) {
     Press(u"throw"_s);
-    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync thrown an Exception.");
+    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync threw an Exception");
     const QString sent = Texts::General(u"DiagnosticReportViewModel_SendLogAsync_Diagnostic_Data_sent_successfully"_s);
     views->ShowSnackbar(sent);
     WaitUntil([&] { return ShownSnackbar(sent) != nullptr; });
@@ -253,12 +253,12 @@ TEST_P(PackageWindowTest, ASelectionDialogOfTextsOpensWhileDuplicatedIdsAreCheck
 
 TEST_P(PackageWindowTest, AThrownAndARejectedErrorReadAlikeAndTwoFailuresInARowShowTwoTexts) {
     Press(u"throw"_s);
-    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync thrown an Exception.");
+    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync threw an Exception");
     window.SaveInBothThemes(u"package/error-thrown-"_s + GetParam().Name);
     GoBack();
 
     Press(u"reject"_s);
-    EXPECT_EQ(ActionErrorText(), "The valve is gone|ButtonElementModel.ActionAsync thrown an Exception.");
+    EXPECT_EQ(ActionErrorText(), "The valve is gone|ButtonElementModel.ActionAsync threw an Exception");
     GoBack();
 
     Press(u"failTwice"_s);
@@ -301,7 +301,7 @@ TEST_P(PackageWindowTest, TheActiveMenuEntryOpensItsPageAgainOverAnErrorPage) {
     if (GetParam().Window.Idiom != FormFactor::Desktop)
         GTEST_SKIP() << "The phone's menu is under the error page";
     Press(u"throw"_s);
-    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync thrown an Exception.");
+    EXPECT_EQ(ActionErrorText(), "The pump is gone|ButtonElementModel.ActionAsync threw an Exception");
     window.Click(window.Find(u"orders"_s, window.Find(u"mainMenu"_s)));
     window.WaitUntilGone(u"errorPage"_s);
     WaitForButton(u"remind"_s);

@@ -156,8 +156,7 @@ TEST_P(ButtonElementWindowTest, AFailingActionShowsTheErrorPageAndTheButtonStays
         actionAsync: async () => { runs.push('cancel'); throw new Error('The visit was closed already.'); } } }))");
     window.Click(In("buttonElement:cancel", "button"));
     WaitUntil([&] { return views->ErrorPages.size() == 1; });
-    EXPECT_EQ(views->ErrorPages[0],
-              "ButtonElementModel.ActionAsync thrown an Exception.|The visit was closed already.");
+    EXPECT_EQ(views->ErrorPages[0], "ButtonElementModel.ActionAsync threw an Exception|The visit was closed already.");
     window.Click(In("buttonElement:cancel", "button"));
     WaitUntil([&] { return views->ErrorPages.size() == 2; });
     EXPECT_EQ(Runs(), QStringList({"cancel", "cancel"}));

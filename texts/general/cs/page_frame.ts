@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Zůstat zde</translation></message>
     <message id="InputBlocker"><translation>Trvá to déle, než se čekalo...&#13;&#10;Omlouváme se.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} vyvolal výjimku.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} vyvolal výjimku</translation></message>
     <message id="ActionStillBusy"><translation>Předchozí akce je stále zaneprázdněná; stránka opět přijímá vstup</translation></message>
     <message id="PageTabListFailed"><translation>Kartu této stránky nelze zobrazit.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Stránka</translation></message>

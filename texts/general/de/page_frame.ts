@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Hier bleiben</translation></message>
     <message id="InputBlocker"><translation>Das dauert länger als erwartet...&#13;&#10;Bitte entschuldigen Sie.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} hat eine Ausnahme ausgelöst.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} hat eine Ausnahme ausgelöst</translation></message>
     <message id="ActionStillBusy"><translation>Die vorherige Aktion ist noch beschäftigt; die Seite nimmt wieder Eingaben an</translation></message>
     <message id="PageTabListFailed"><translation>Ein Tab dieser Seite konnte nicht angezeigt werden.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Seite</translation></message>

@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Stay here</translation></message>
     <message id="InputBlocker"><translation>This is taking longer than expected...&#13;&#10;Apologies.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} thrown an Exception.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} threw an Exception</translation></message>
     <message id="ActionStillBusy"><translation>The previous action is still busy; the page takes input again</translation></message>
     <message id="PageTabListFailed"><translation>A tab of this page could not be shown.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Page</translation></message>

@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Quedarse aquí</translation></message>
     <message id="InputBlocker"><translation>Esto está tardando más de lo esperado...&#13;&#10;Disculpe las molestias.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} produjo una excepción.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} produjo una excepción</translation></message>
     <message id="ActionStillBusy"><translation>La acción anterior sigue ocupada; la página vuelve a aceptar entradas</translation></message>
     <message id="PageTabListFailed"><translation>No se pudo mostrar una pestaña de esta página.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Página</translation></message>

@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Rester ici</translation></message>
     <message id="InputBlocker"><translation>Cela prend plus de temps que prévu...&#13;&#10;Veuillez nous excuser.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} a levé une exception.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} a levé une exception</translation></message>
     <message id="ActionStillBusy"><translation>L'action précédente est encore occupée ; la page accepte de nouveau les saisies</translation></message>
     <message id="PageTabListFailed"><translation>Un onglet de cette page n’a pas pu être affiché.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Page</translation></message>

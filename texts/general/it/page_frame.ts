@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Resta qui</translation></message>
     <message id="InputBlocker"><translation>Ci vuole più tempo del previsto...&#13;&#10;Ci scusiamo.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} ha generato un'eccezione.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} ha generato un'eccezione</translation></message>
     <message id="ActionStillBusy"><translation>L'azione precedente è ancora occupata; la pagina accetta di nuovo l'input</translation></message>
     <message id="PageTabListFailed"><translation>Non è stato possibile mostrare una scheda di questa pagina.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Pagina</translation></message>

@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>このページに留まる</translation></message>
     <message id="InputBlocker"><translation>予想より時間がかかっています...&#13;&#10;申し訳ありません。</translation></message>
     <message id="ActionThrownAnException"><translation>{0} で例外が発生しました。</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} で例外が発生しました</translation></message>
     <message id="ActionStillBusy"><translation>前の操作はまだ処理中です。ページは再び入力を受け付けます</translation></message>
     <message id="PageTabListFailed"><translation>このページのタブを表示できませんでした。</translation></message>
     <message id="ErrorPageTitlePage"><translation>ページ</translation></message>

@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Hier blijven</translation></message>
     <message id="InputBlocker"><translation>Dit duurt langer dan verwacht...&#13;&#10;Onze excuses.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} heeft een uitzondering veroorzaakt.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} heeft een uitzondering veroorzaakt</translation></message>
     <message id="ActionStillBusy"><translation>De vorige actie is nog bezig; de pagina neemt weer invoer aan</translation></message>
     <message id="PageTabListFailed"><translation>Een tabblad van deze pagina kon niet worden weergegeven.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Pagina</translation></message>

@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>Stanna här</translation></message>
     <message id="InputBlocker"><translation>Det här tar längre tid än väntat...&#13;&#10;Vi ber om ursäkt.</translation></message>
     <message id="ActionThrownAnException"><translation>{0} utlöste ett undantag.</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} utlöste ett undantag</translation></message>
     <message id="ActionStillBusy"><translation>Den föregående åtgärden är fortfarande upptagen; sidan tar emot inmatning igen</translation></message>
     <message id="PageTabListFailed"><translation>En flik på den här sidan kunde inte visas.</translation></message>
     <message id="ErrorPageTitlePage"><translation>Sida</translation></message>

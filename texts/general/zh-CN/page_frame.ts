@@ -8,6 +8,7 @@
     <message id="WizardPageLeaveOptionCancel"><translation>留在此页</translation></message>
     <message id="InputBlocker"><translation>所需时间比预期长...&#13;&#10;敬请谅解。</translation></message>
     <message id="ActionThrownAnException"><translation>{0} 引发了异常。</translation></message>
+    <message id="ActionThrewAnException"><translation>{0} 引发了异常</translation></message>
     <message id="ActionStillBusy"><translation>上一个操作仍在处理中；页面重新接受输入</translation></message>
     <message id="PageTabListFailed"><translation>无法显示此页面的一个标签页。</translation></message>
     <message id="ErrorPageTitlePage"><translation>页面</translation></message>

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ChangeBatch.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -19,8 +20,8 @@ Task<> RunAsync(std::shared_ptr<ButtonElementModel::Action> latest, QQuickItem* 
     const ButtonElementModel::Action action = *latest;
     // A failure of the script goes to the error page; the button stays usable.
     if (action.Function)
-        return JsActionsUtil::CallActionAsync(action.Function,
-                                              JsActionsUtil::ThrownMessage(u"ButtonElementModel.ActionAsync"_s));
+        return JsActionsUtil::CallActionAsync(
+            action.Function, Texts::General(u"ActionThrewAnException"_s, u"ButtonElementModel.ActionAsync"_s));
     return Service::ViewServices->DisplayPopupMenuFromJsArrayAsync(action.MenuItems, anchor, {});
 }
 

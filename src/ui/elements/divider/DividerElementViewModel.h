@@ -23,7 +23,8 @@ class DividerLineViewModel : public ObservableObject {
 public:
     explicit DividerLineViewModel(DividerStyle style) : style_(style) {}
 
-    int StrokeWidth() const { return int(style_.Stroke); }
+    /// A light rule is one unit thick, each heavier weight one unit more.
+    int StrokeWidth() const { return int(style_.Stroke) + 1; }
     Korvid::ColorStyle ColorStyle() const { return style_.LineStyle; }
     Korvid::ColorIntensity ColorIntensity() const { return style_.LineIntensity; }
 

@@ -5,7 +5,7 @@
 namespace Korvid {
 
 /// The weight of a divider's rule: 1, 2 or 3 units.
-enum class DividerStroke { Light = 1, Normal = 2, Bold = 3 };
+enum class DividerStroke { Light = 0, Normal = 1, Bold = 2 };
 
 /// The colours and the rule's weight that a divider's kind chooses.
 struct DividerStyle {
