@@ -11,13 +11,14 @@ void TagElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString title, icon, description;
     JsObjectPtr action;
     props.GetProperties("title", title, "icon", icon, "action", action, "description", description);
-    auto tags = JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
-                                                      [](const IJsObject& tag) { return Make<TagModel>(tag); });
     const ChangeBatch batch;
+    // A refused footer changes nothing; a refused tag keeps the tags as they were. Reading the tags updates the kept
+    // tags in place, so it comes after the footer.
     UpdateFooter(props);
     SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, {}, action));
     SetDescription(description);
-    SetTags(std::move(tags));
+    SetTags(JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
+                                                  [](const IJsObject& tag) { return Make<TagModel>(tag); }));
 }
 
 } // namespace Korvid
