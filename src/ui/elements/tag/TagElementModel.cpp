@@ -12,13 +12,14 @@ void TagElementModel::Update(const IJsObject& props, const IJsObject&) {
     JsObjectPtr action;
     props.GetProperties("title", title, "icon", icon, "action", action, "description", description);
     const ChangeBatch batch;
-    // A refused footer changes nothing; a refused tag keeps the tags as they were. Reading the tags updates the kept
-    // tags in place, so it comes after the footer.
+    // A refused footer or tag changes nothing. Reading the tags updates the kept tags in place, so it comes after the
+    // footer, and the title and the text follow once both have been accepted.
     UpdateFooter(props);
+    auto tags = JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
+                                                      [](const IJsObject& tag) { return Make<TagModel>(tag); });
     SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, {}, action));
     SetDescription(description);
-    SetTags(JsListUtils::CheckAndReturn<TagModel>(props, "tags", Tags(),
-                                                  [](const IJsObject& tag) { return Make<TagModel>(tag); }));
+    SetTags(std::move(tags));
 }
 
 } // namespace Korvid

@@ -47,7 +47,7 @@ TEST_F(TagElementTest, KeepsTagsByIdAndReadsAnythingButAnArrayAsNone) {
     EXPECT_EQ(error->ErrorMessage(), "Only notes can be used as footer");
 }
 
-TEST_F(TagElementTest, AFailedUpdateLeavesWhatTheFailureComesBefore) {
+TEST_F(TagElementTest, ARefusedFooterOrTagChangesNothing) {
     const auto slot = ElementsTest::SlotOf(
         Definition(u"{ title: 'Skills', description: 'On site', tags: [{ id: 'gas', caption: 'Gas' }] }"_s));
     const auto model = std::dynamic_pointer_cast<TagElementModel>(slot->Model());
@@ -63,7 +63,7 @@ TEST_F(TagElementTest, AFailedUpdateLeavesWhatTheFailureComesBefore) {
     EXPECT_EQ(model->Description(), "On site");
     EXPECT_EQ(gas->Caption(), "Gas");
 
-    // The tags are read last: a refused entry keeps the list, after the title and the text have changed.
+    // A refused tag changes nothing either.
     const auto other = ElementsTest::SlotOf(
         Definition(u"{ title: 'Skills', description: 'On site', tags: [{ id: 'gas', caption: 'Gas' }] }"_s));
     const auto otherModel = std::dynamic_pointer_cast<TagElementModel>(other->Model());
@@ -72,8 +72,8 @@ TEST_F(TagElementTest, AFailedUpdateLeavesWhatTheFailureComesBefore) {
     Await(other->UpdateAsync(
         js.Snapshot(Definition(u"{ title: 'Skills now', description: 'Changed', tags: [{ id: 'gas' }, 'van'] }"_s)), 0,
         nullptr));
-    EXPECT_EQ(otherModel->Title()->Caption(), "Skills now");
-    EXPECT_EQ(otherModel->Description(), "Changed");
+    EXPECT_EQ(otherModel->Title()->Caption(), "Skills");
+    EXPECT_EQ(otherModel->Description(), "On site");
     EXPECT_EQ(otherModel->Tags(), kept);
     EXPECT_EQ(kept.at(0)->Caption(), "Gas");
 }
