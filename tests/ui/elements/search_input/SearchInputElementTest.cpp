@@ -132,6 +132,12 @@ TEST_F(SearchInputElementTest, OptionsThatTheScriptDropsAreGoneAndAScannerKeepsI
     Update(slot, u"{ options: { autoFocusSearchEntry: false } }"_s);
     EXPECT_FALSE(model->Options()->AutoFocusSearchEntry);
     EXPECT_FALSE(model->Options()->RestrictToBusinessObjects);
+
+    // A restriction names types: an entry of another kind is refused, not read as a text.
+    const auto refused = std::dynamic_pointer_cast<ErrorElementModel>(
+        SlotOf(Definition(u"{ options: { restrictToBusinessObjects: ['Order', 5] } }"_s))->Model());
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->ErrorMessage().contains(u"restrictToBusinessObjects"_s)) << refused->ErrorMessage();
 }
 
 /// The box on a desktop and on a phone.

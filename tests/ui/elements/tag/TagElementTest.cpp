@@ -47,6 +47,37 @@ TEST_F(TagElementTest, KeepsTagsByIdAndReadsAnythingButAnArrayAsNone) {
     EXPECT_EQ(error->ErrorMessage(), "Only notes can be used as footer");
 }
 
+TEST_F(TagElementTest, ARefusedFooterOrTagChangesNothing) {
+    const auto slot = ElementsTest::SlotOf(
+        Definition(u"{ title: 'Skills', description: 'On site', tags: [{ id: 'gas', caption: 'Gas' }] }"_s));
+    const auto model = std::dynamic_pointer_cast<TagElementModel>(slot->Model());
+    ASSERT_TRUE(model);
+    const auto gas = model->Tags().at(0);
+
+    // The footer is read first: a refused one changes nothing, not even a kept tag.
+    Await(
+        slot->UpdateAsync(js.Snapshot(Definition(u"{ title: 'Skills now', description: 'Changed', tags: [{ id: "
+                                                 u"'gas', caption: 'Gas leak' }], footer: { type: 'linkFooter' } }"_s)),
+                          0, nullptr));
+    EXPECT_EQ(model->Title()->Caption(), "Skills");
+    EXPECT_EQ(model->Description(), "On site");
+    EXPECT_EQ(gas->Caption(), "Gas");
+
+    // A refused tag changes nothing either.
+    const auto other = ElementsTest::SlotOf(
+        Definition(u"{ title: 'Skills', description: 'On site', tags: [{ id: 'gas', caption: 'Gas' }] }"_s));
+    const auto otherModel = std::dynamic_pointer_cast<TagElementModel>(other->Model());
+    ASSERT_TRUE(otherModel);
+    const auto kept = otherModel->Tags();
+    Await(other->UpdateAsync(
+        js.Snapshot(Definition(u"{ title: 'Skills now', description: 'Changed', tags: [{ id: 'gas' }, 'van'] }"_s)), 0,
+        nullptr));
+    EXPECT_EQ(otherModel->Title()->Caption(), "Skills");
+    EXPECT_EQ(otherModel->Description(), "On site");
+    EXPECT_EQ(otherModel->Tags(), kept);
+    EXPECT_EQ(kept.at(0)->Caption(), "Gas");
+}
+
 using TagElementWindowTest = FieldElementsWindowTest;
 
 TEST_P(TagElementWindowTest, WrapsItsTagsBelowTheTextAndRunsATagsActionOnItsTap) {
