@@ -60,6 +60,18 @@ TEST_P(NavigationFooterViewTest, WithoutACurrentOptionPreviousAndNextArePaleAndC
               window.Styles().Colors()[ApplicationStyle::Neutral_Intensity600]);
 }
 
+// On a large screen the row stands at the right end, the round primary action last with 16 free beside it, as on the
+// other footers.
+TEST_P(NavigationFooterViewTest, ADesktopRowEndsWithThePrimaryActionSixteenFromTheRight) {
+    if (GetParam().Idiom != FormFactor::Desktop)
+        GTEST_SKIP() << "the phone's row has five equal columns";
+    ShowFooter(Apply(NavigationFooter.arg("planned")));
+    const QRectF footer = window.BoundsOf("pageFooter");
+    const QRectF primary = window.BoundsOf("primaryAction");
+    EXPECT_EQ(footer.right() - primary.right(), 16);
+    EXPECT_EQ(primary.left() - window.BoundsOf("rightOuterAction").right(), 6);
+}
+
 TEST_P(NavigationFooterViewTest, OpensBothMenusAtTheirButtons) {
     const auto footer = Apply(NavigationFooter.arg("open"));
     ShowFooter(footer);
