@@ -111,6 +111,23 @@ TEST_F(BaseFooterViewTest, TheSnackbarShowsAboveTheFooterWithoutTakingRoomOfTheP
     SaveInBothThemes("snackbar-desktop");
 }
 
+// The toolbar takes the place of the strip and the floating action button, not of the snackbar: a message given while
+// an edit has the focus is seen, above the toolbar.
+TEST_F(BaseFooterViewTest, ASnackbarGivenWhileAnEditHasTheFocusShowsAboveTheToolbar) {
+    const auto footer = Apply(SimpleFooter);
+    ShowFooter(footer);
+    const auto snackbars = Make<SnackbarContainer>();
+    snackbars->PrepareSnackbar(Make<SnackbarViewModel>(Make<SnackbarModel>()));
+    std::dynamic_pointer_cast<IPageFooterViewModel>(factory.GetViewModel(footer))->SetSnackbarViewModel(snackbars);
+    window.Click("edit");
+    WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
+
+    snackbars->Current()->ShowMessage(u"Quantity above stock"_s, false);
+    WaitUntil([&] { return window.IsShown("Snackbar") && window.Property("Snackbar", "opacity").toDouble() == 1; });
+    EXPECT_LE(window.BoundsOf("Snackbar").bottom(), window.BoundsOf("editToolbar").top());
+    snackbars->Current()->HideMessage();
+}
+
 TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedShowsNoSnackbarUntilItIsMaximized) {
     context->SetIsEmbeddedInSideBar(true);
     context->SetIsMaximizeButtonActive(true);

@@ -60,6 +60,32 @@ TEST_P(NavigationFooterViewTest, WithoutACurrentOptionPreviousAndNextArePaleAndC
               window.Styles().Colors()[ApplicationStyle::Neutral_Intensity600]);
 }
 
+// On a large screen the row stands at the right end, the round primary action last with 16 free beside it, as on the
+// other footers.
+TEST_P(NavigationFooterViewTest, ADesktopRowEndsWithThePrimaryActionSixteenFromTheRight) {
+    if (GetParam().Idiom != FormFactor::Desktop)
+        GTEST_SKIP() << "the phone's row has five equal columns";
+    ShowFooter(Apply(NavigationFooter.arg("planned")));
+    const QRectF footer = window.BoundsOf("pageFooter");
+    const QRectF primary = window.BoundsOf("primaryAction");
+    EXPECT_EQ(footer.right() - primary.right(), 16);
+    EXPECT_EQ(primary.left() - window.BoundsOf("rightOuterAction").right(), 6);
+}
+
+// Upright, the room of 26 either side of an icon makes each side button as wide as its fifth of the row, so a tap near
+// the edge of the column still reaches it, even under a short caption.
+TEST_P(NavigationFooterViewTest, AnUprightPhonesSideButtonsTakeATapAnywhereInTheirColumn) {
+    if (GetParam().Idiom != FormFactor::Phone || GetParam().Size.width() > GetParam().Size.height())
+        GTEST_SKIP() << "only an upright phone puts the captions below the icons";
+    ShowFooter(Apply(NavigationFooter.arg("planned")));
+    const QRectF footer = window.BoundsOf("navigationFooter");
+    const qreal column = (footer.width() - 32) / 5;
+    const QRectF next = window.BoundsOf("rightInnerAction");
+    EXPECT_NEAR(next.width(), column, 0.5);
+    window.ClickAt({footer.left() + 16 + 3 * column + 3, next.center().y()});
+    EXPECT_EQ(Requested(), "done");
+}
+
 TEST_P(NavigationFooterViewTest, OpensBothMenusAtTheirButtons) {
     const auto footer = Apply(NavigationFooter.arg("open"));
     ShowFooter(footer);

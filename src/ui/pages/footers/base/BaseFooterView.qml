@@ -25,6 +25,8 @@ BaseFooterItem {
     readonly property Item shownContent: presenter.children.length > 0 ? presenter.children[0] : null
     // Left free below the footer where the page's place asks for it, as beside the phone's menu bar.
     readonly property real marginBottom: PageContext.current.FooterMarginBottom
+    // Hidden by the toolbar's transition once the button has faded out, so that it takes no input.
+    property bool fabHidden: false
 
     toolbar: toolbar
     footerContent: footerContent
@@ -39,8 +41,8 @@ BaseFooterItem {
         x: Device.SafeInsets.left
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
         height: Math.max(snackbar.implicitHeight, fab.height)
-        // Just above the strip, wherever the page puts the strip within the footer.
-        y: frame.y - height - 6
+        // Just above the strip or the toolbar that stands in for it, wherever the page puts them within the footer.
+        y: (root.showsToolbar ? toolbar.y : frame.y) - height - 6
 
         SnackbarView {
             id: snackbar
@@ -60,7 +62,7 @@ BaseFooterItem {
             anchors { right: parent.right; bottom: parent.bottom }
             width: view?.implicitWidth ?? 0
             height: view?.implicitHeight ?? 0
-            visible: !!root.footerViewModel?.FloatingActionButtonViewModel
+            visible: !root.fabHidden && !!root.footerViewModel?.FloatingActionButtonViewModel
             viewModel: root.footerViewModel?.FloatingActionButtonViewModel ?? null
             transform: Translate { id: fabShift }
         }
@@ -146,16 +148,16 @@ BaseFooterItem {
                     NumberAnimation { target: fab; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fabShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
                 }
-                // Hidden, so that they take no input.
+                // Hidden, so that they take no input. The snackbar stays: a message given meanwhile is seen.
                 PropertyAction { target: frame; property: "visible"; value: false }
-                PropertyAction { target: overlay; property: "visible"; value: false }
+                PropertyAction { target: root; property: "fabHidden"; value: true }
             }
         },
         Transition {
             from: "toolbar"
             SequentialAnimation {
                 PropertyAction { target: frame; property: "visible"; value: true }
-                PropertyAction { target: overlay; property: "visible"; value: true }
+                PropertyAction { target: root; property: "fabHidden"; value: false }
                 ParallelAnimation {
                     NumberAnimation { target: toolbar; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: toolbarShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }

@@ -15,7 +15,8 @@ Rectangle {
     readonly property bool isFull: choice.isFull
 
     objectName: "navigationFooter"
-    implicitWidth: row.implicitWidth + 16 + Device.SafeInsets.left + Device.SafeInsets.right
+    // The row's padding of 8 on either side, and 8 more beside the primary action.
+    implicitWidth: row.implicitWidth + 24 + Device.SafeInsets.left + Device.SafeInsets.right
     implicitHeight: row.implicitHeight + 8 + Device.SafeInsets.bottom
     color: Theme.General_IntensityWhiteX1
 
@@ -28,7 +29,7 @@ Rectangle {
     Row {
         id: row
 
-        anchors { right: parent.right; rightMargin: Spacing.Gap8 + Device.SafeInsets.right }
+        anchors { right: parent.right; rightMargin: Spacing.Gap16 + Device.SafeInsets.right }
         y: 4
         spacing: Spacing.Gap6
 

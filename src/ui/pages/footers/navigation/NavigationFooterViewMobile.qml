@@ -28,7 +28,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NavigationFooterPhoneButton {
+            FooterPhoneCellButton {
                 id: left
 
                 objectName: "leftOuterAction"
@@ -44,7 +44,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NavigationFooterPhoneButton {
+            FooterPhoneCellButton {
                 objectName: "leftInnerAction"
                 Tracking.track: true
                 isEnabled: root.viewModel.LeftInnerButton.IsEnabled
@@ -71,7 +71,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NavigationFooterPhoneButton {
+            FooterPhoneCellButton {
                 objectName: "rightInnerAction"
                 isEnabled: root.viewModel.RightInnerButton.IsEnabled
                 button: root.viewModel.RightInnerButton
@@ -84,7 +84,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NavigationFooterPhoneButton {
+            FooterPhoneCellButton {
                 objectName: "rightOuterAction"
                 button: root.viewModel.RightOuterButton
                 primaryImageSource: Icon.ListBranches
