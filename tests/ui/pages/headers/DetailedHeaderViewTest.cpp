@@ -106,17 +106,6 @@ TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
     }
 }
 
-// Upright, the top row is a line high (40) also where the screen has no top inset: the first title starts 20 below it,
-// expanded or collapsed.
-TEST_F(DetailedHeaderViewTest, APortraitHeaderKeepsItsTopRowALineHighWithoutATopInset) {
-    Open(PortraitForm);
-    QQuickItem* header = Show("DetailedHeaderView", Header());
-    const qreal top = header->mapToScene({}).y();
-    EXPECT_GE(window->BoundsOf("title1").top() - top, 40 + 20 - 0.5);
-    CollapseTo(header, 0);
-    EXPECT_GE(window->BoundsOf("title1").top() - top, 40 + 12 - 0.5);
-}
-
 TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeight) {
     Open(PortraitForm);
     SetTabs({"Overview", "Parts", "History"});

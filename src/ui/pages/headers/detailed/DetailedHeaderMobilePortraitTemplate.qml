@@ -43,16 +43,13 @@ Rectangle {
             DynamicCollapseView.expandedLayout: DynamicLayout { columnSpan: 5 }
         }
 
-        // The side spacers are a line high, so the top row is at least that high whatever the top inset.
         Item {
             implicitWidth: Device.SafeInsets.left
-            implicitHeight: Spacing.Gap40
             DynamicCollapseView.expandedLayout: DynamicLayout {}
         }
 
         Item {
             implicitWidth: Device.SafeInsets.right
-            implicitHeight: Spacing.Gap40
             DynamicCollapseView.expandedLayout: DynamicLayout { column: 4 }
         }
 
