@@ -300,6 +300,11 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     window.SaveScreenshot("menus/sheet-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/sheet-dark");
+    // Turned while open, the buttons follow.
+    window.Resize({800, 390});
+    EXPECT_EQ(window.BoundsOf("closeButton").height(), 35);
+    window.Resize({390, 800});
+    EXPECT_EQ(window.BoundsOf("closeButton").height(), 48);
 
     window.Click("move");
     window.WaitUntilGone("call");
