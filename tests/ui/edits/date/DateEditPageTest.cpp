@@ -110,7 +110,7 @@ TEST_F(DateEditPageTest, AValueThatIsNoDateIsRefusedOnTheEditsCard) {
     EXPECT_EQ(Committed(), QStringList());
 }
 
-TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCalendar) {
+TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDatesCalendarOpensNothing) {
     Show();
     window.Click(DuePart(u"openDatePicker"_s));
     WaitUntil([&] { return window.IsShown(u"calendarCells"_s); });
@@ -129,8 +129,15 @@ TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCale
     window.WaitUntilGone(u"calendarCells"_s);
     EXPECT_EQ(Committed().size(), 1);
 
-    const QQuickItem* signedOn = window.Find(u"dateEdit:signed"_s);
-    EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, const_cast<QQuickItem*>(signedOn)));
+    // A read-only date keeps the icon of its kind, which neither a click nor Tab reaches.
+    QQuickItem* signedOn = window.Find(u"dateEdit:signed"_s);
+    ASSERT_TRUE(window.IsShown(u"openDatePicker"_s, signedOn));
+    QQuickItem* inert = window.Find(u"openDatePicker"_s, signedOn);
+    window.Click(inert);
+    RunQueuedWork();
+    EXPECT_FALSE(window.IsShown(u"calendarCells"_s));
+    EXPECT_FALSE(inert->activeFocusOnTab());
+    EXPECT_EQ(inert->property("fillColor"), inert->property("svgFillColor")) << "not greyed out as a busy button is";
 }
 
 TEST_F(DateEditPageTest, ADateTimeCommitsTheLocalDayAndTimeInUtcAlignedToItsStep) {
