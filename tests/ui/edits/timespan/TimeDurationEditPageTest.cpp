@@ -92,7 +92,15 @@ TEST_F(TimeDurationEditPageTest, ASpanFromTenAtNightToSevenEndsNextDayAndLasts54
     EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:00");
     EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "23:00");
     EXPECT_EQ(TextOf(u"duration"_s, u"durationEdit"_s), "01:00");
-    EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, window.Find(u"timeDurationEdit:work"_s))), "Time on site");
+    QQuickItem* work = window.Find(u"timeDurationEdit:work"_s);
+    EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, work)), "Time on site");
+    // The assistive line is a fourth row, spaced as the other three are.
+    const auto gapAbove = [&](const QString& row, const QString& above) {
+        return window.BoundsOf(window.Find(row, work)).top() - window.BoundsOf(window.Find(above, work)).bottom();
+    };
+    EXPECT_EQ(gapAbove(u"end"_s, u"start"_s), 10);
+    EXPECT_EQ(gapAbove(u"duration"_s, u"end"_s), 10);
+    EXPECT_EQ(gapAbove(u"assistiveText"_s, u"duration"_s), 10);
     SaveSpan(u"time_span_edit"_s);
 
     TypeInto(u"end"_s, u"timeEditor"_s, u"0700"_s);
