@@ -40,6 +40,17 @@ constexpr char MistypedGenerator[] = R"((async (props) => ({
     ]
 })))";
 
+/// A due date that may be empty and a start that may not, both given.
+constexpr char GivenDatesGenerator[] = R"((async (props) => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'dateEdit', id: 'due', props: { caption: 'Due date', isNullAllowed: true, value: '2024-03-12',
+          valueCommitted: record } },
+        { type: 'dateEdit', id: 'start', props: { caption: 'Start', value: '2024-03-01', valueCommitted: record } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: '' } },
+    ]
+})))";
+
 /// Date edits on a script page in the real window, in Berlin with German formats. Scripts record the ISO text of each
 /// committed date in `committed`.
 class DateEditPageTest : public EditPageTest {
@@ -100,6 +111,24 @@ TEST_F(DateEditPageTest, TextThatIsNoDateShowsTheFormatAndCommitsNothing) {
 
 // A number for a day once started the edit empty, so that a required date saved null: it is refused on that edit's
 // card, in words that name the edit and the value.
+TEST_F(DateEditPageTest, ClearEmptiesADateThatMayBeEmptyAndARequiredOneOffersNone) {
+    Show(GivenDatesGenerator);
+    EXPECT_EQ(DueText(), "12.03.2024");
+    window.Click(Due());
+    WaitUntil(
+        [&] { return window.IsShown(u"clear"_s) && window.BoundsOf("clear").bottom() <= window.Window().height(); });
+    window.Click(u"clear"_s);
+    EXPECT_EQ(DueText(), "");
+    EXPECT_EQ(Committed(), QStringList()) << "leaving commits";
+    window.Click(window.Find(u"textEdit"_s));
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(Committed(), QStringList({u"null/user"_s}));
+
+    window.Click(window.Find(u"dateEditor"_s, window.Find(u"dateEdit:start"_s)));
+    WaitUntil([&] { return window.IsShown(u"done"_s); });
+    EXPECT_FALSE(window.IsShown(u"clear"_s));
+}
+
 TEST_F(DateEditPageTest, AValueThatIsNoDateIsRefusedOnTheEditsCard) {
     Show(MistypedGenerator);
     EXPECT_EQ(DueText(), "12.03.2024");

@@ -58,7 +58,8 @@ protected:
     /// The picker buttons shown within, in the order of the view, each marked when a read-only box leaves it inert.
     QString Pickers(QQuickItem* within) {
         QStringList pickers;
-        for (QQuickItem* item : window.FindAll(u"openTimePicker"_s, within) + window.FindAll(u"openDatePicker"_s, within))
+        for (QQuickItem* item :
+             window.FindAll(u"openTimePicker"_s, within) + window.FindAll(u"openDatePicker"_s, within))
             pickers << item->objectName() + (item->isEnabled() ? u""_s : u":inert"_s);
         return pickers.join(u' ');
     }
