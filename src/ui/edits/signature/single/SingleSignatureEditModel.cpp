@@ -65,9 +65,12 @@ Task<> SingleSignatureEditModel::OpenSignatureAsync() {
         co_return;
     }
     SetSignatureImageAsString(signature->ImageDataUrl);
+    // A signature that reduces to the value the page has already heard of changes nothing to commit.
+    const bool changed = reduced != Value();
     AssignNewValueWithoutValidation(reduced, true, false);
     ValidateCurrentValueNative(true);
-    CommitValidValue(ValueChangedSource::User);
+    if (changed)
+        CommitValidValue(ValueChangedSource::User);
 }
 
 void SingleSignatureEditModel::ClearSignature() {
