@@ -6,7 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/IImageService.h"
-#include "ui/edits/signature/SignatureImages.h"
+#include "ui/edits/signature/SignatureEditUtils.h"
 
 namespace Korvid {
 
@@ -54,8 +54,8 @@ Task<> SingleSignatureEditModel::OpenSignatureAsync() {
     QString reduced;
     std::exception_ptr failure;
     try {
-        reduced = co_await SignatureImages::ResizeAsync(signature->ImageDataUrl,
-                                                        Service::ComponentProvider->ResolveInstance<IImageService>());
+        reduced = co_await SignatureEditUtils::ResizeAsync(
+            signature->ImageDataUrl, Service::ComponentProvider->ResolveInstance<IImageService>());
     } catch (...) {
         failure = std::current_exception();
     }
