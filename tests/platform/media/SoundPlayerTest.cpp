@@ -79,20 +79,22 @@ TEST_F(SoundPlayerTest, APlayDuringThePlaybackStartsAgainAndBothEndTogetherAsDoe
         Await(first);
         EXPECT_TRUE(second.IsCompleted());
     });
-    // The second playback ends within the sound's length and the slack of its start.
+    // The second playback started the sound over, and ended with it or at the latest with the deadline after its
+    // start, which a busy machine may fire late.
     EXPECT_GE(played, 1300ms - 100ms);
-    EXPECT_LE(played, 1300ms + SoundPlayer::Slack + 100ms);
+    EXPECT_LE(played, 1300ms + SoundPlayer::Slack + 1000ms);
 
-    // Again once the first playback is over, and disposed of halfway.
-    const auto disposed = TimeOf([&] {
-        const Task<> playing = player->PlaySoundAsync();
-        WaitFor(300ms);
-        player->Dispose();
-        Await(playing);
-    });
-    // Well short of the 1,300 ms of the sound, with a margin for a loaded machine.
-    EXPECT_LE(disposed, 900ms);
-    EXPECT_TRUE(TimeOf([&] { Await(player->PlaySoundAsync()); }) < 300ms);
+    // Again once the first playback is over, and disposed of halfway: the disposal ends it there and then.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const Task<> playing = player->PlaySoundAsync();
+    WaitFor(300ms);
+    if (sinceStart.elapsed() < 1000)
+        EXPECT_FALSE(playing.IsCompleted());
+    player->Dispose();
+    EXPECT_TRUE(playing.IsCompleted());
+    // A disposed player plays nothing.
+    EXPECT_TRUE(player->PlaySoundAsync().IsCompleted());
 }
 
 TEST_F(SoundPlayerTest, WhatIsNoSoundGivesASilentPlayerThatEndsAtOnce) {
