@@ -3,6 +3,9 @@
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/caption_value/CaptionValueViewModel.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace Korvid {
 namespace {
 
@@ -55,9 +58,11 @@ TEST_F(CaptionValueTest, AChangedIdIsReadButNotAnnounced) {
                  ArgumentException);
     EXPECT_EQ(viewModel->Id(), "b");
     EXPECT_EQ(model->Icon(), "");
-    EXPECT_EQ(
-        CaptionValueViewModel::Markup("<i>A</i>", Qt::red, "B & C", Qt::black),
-        "<font color=\"#ffff0000\">&lt;i&gt;A&lt;/i&gt;</font> \uFEFF <font color=\"#ff000000\">B &amp; C</font>");
+    // The record's text as it stands: its markup shown as text, its spaces and line breaks kept.
+    QTextDocument shown;
+    shown.setHtml(CaptionValueViewModel::Markup("<i>A</i>  1", Qt::red, " B & C\nD", Qt::black));
+    EXPECT_EQ(shown.toPlainText(), u"<i>A</i>  1 \uFEFF  B & C\nD"_s);
+    EXPECT_EQ(shown.begin().begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
 }
 
 } // namespace

@@ -72,6 +72,7 @@ TEST_P(SectionHeaderTest, TheTitleStyleSetsTheTitleApartFromItsSubtitle) {
             u"({ id: '%1', title: 'Pumps <b>%1</b>', subTitle: '2 open', titleStyle: '%1' })"_s.arg(each.Style)));
     }
     sections.append(Header("({ id: 'bare', title: 'Valves', titleStyle: 'medium' })"));
+    sections.append(Header(R"(({ id: 'spaced', title: 'Line  7 ', subTitle: ' north\nside', titleStyle: 'small' }))"));
     window.ShowQml(Headers, {{"sections", sections}});
 
     for (const auto& each : cases) {
@@ -96,6 +97,10 @@ TEST_P(SectionHeaderTest, TheTitleStyleSetsTheTitleApartFromItsSubtitle) {
     QTextDocument bare;
     bare.setHtml(window.Find("titleAndSubtitle", window.Find("section:bare"))->property("text").toString());
     EXPECT_EQ(bare.toPlainText(), u"Valves \uFEFF"_s) << "without a subtitle, only the invisible gap follows";
+    QTextDocument spaced;
+    spaced.setHtml(window.Find("titleAndSubtitle", window.Find("section:spaced"))->property("text").toString());
+    EXPECT_EQ(spaced.toPlainText(), u"Line  7  \uFEFF north\nside"_s)
+        << "the script's spaces and line breaks stand as it wrote them";
 
     window.SaveScreenshot("pages/segments/section-headers-" + Form() + "-light");
     window.Device().SetTheme(Theme::Dark);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace Korvid {
+
+/// A plain text as one span of a rich label, styled by the CSS declarations `style` (such as "color:#ff102030;"): its
+/// markup characters escaped, and its spaces and line breaks kept as written, where rich text would fold them into one
+/// space. Every rich label that shows a script's or a record's text builds it from these.
+QString PlainTextSpan(const QString& text, const QString& style = {});
+
+} // namespace Korvid
