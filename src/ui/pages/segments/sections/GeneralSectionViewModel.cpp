@@ -14,7 +14,8 @@ QString GeneralSectionViewModel::TitleMarkupImpl(const QString& title, const QCo
                                                  const QString& subTitle, const QColor& subTitleColor,
                                                  int subTitleSize) {
     const auto span = [](const QString& text, const QColor& color, int size) {
-        return PlainTextSpan(text, u"color:%1; font-size:%2px;"_s.arg(color.name(), QString::number(size)));
+        return PlainTextSpan(text,
+                             u"color:%1; font-size:%2px;"_s.arg(color.name(QColor::HexArgb), QString::number(size)));
     };
     // A space and a zero-width no-break space, which stand beside the title's own spaces.
     return span(title, titleColor, titleSize) + PlainTextSpan(u" \uFEFF"_s) +

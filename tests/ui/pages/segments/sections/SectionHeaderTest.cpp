@@ -101,6 +101,10 @@ TEST_P(SectionHeaderTest, TheTitleStyleSetsTheTitleApartFromItsSubtitle) {
     spaced.setHtml(window.Find("titleAndSubtitle", window.Find("section:spaced"))->property("text").toString());
     EXPECT_EQ(spaced.toPlainText(), u"Line  7  \uFEFF north\nside"_s)
         << "the script's spaces and line breaks stand as it wrote them";
+    QTextDocument translucent;
+    translucent.setHtml(GeneralSectionViewModel::TitleMarkup(u"A"_s, QColor(16, 32, 48, 128), 12, {}, Qt::black, 10));
+    EXPECT_EQ(translucent.begin().begin().fragment().charFormat().foreground().color(), QColor(16, 32, 48, 128))
+        << "a theme's translucent colour keeps its alpha";
 
     window.SaveScreenshot("pages/segments/section-headers-" + Form() + "-light");
     window.Device().SetTheme(Theme::Dark);
