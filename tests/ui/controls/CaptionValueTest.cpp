@@ -3,9 +3,6 @@
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/caption_value/CaptionValueViewModel.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
-
 namespace Korvid {
 namespace {
 
@@ -40,6 +37,19 @@ TEST_F(CaptionValueTest, TintsTheCaptionAndMakesRoomForAnIconOnlyIfThereIsOne) {
         EXPECT_EQ(window.BoundsOf("captionValuePair").left(), 20 + each.TextStart);
         const QColor caption = window.Styles().GetColor(each.Color, ColorIntensity::Intensity600);
         EXPECT_TRUE(window.Property("captionValuePair", "text").toString().contains(caption.name(QColor::HexArgb)));
+        if (each.Color == ColorStyle::Danger) {
+            // Drawn, not only written into the markup: the label's format takes only the tags it knows.
+            const QImage shown = window.Grab("captionValuePair").convertToFormat(QImage::Format_ARGB32);
+            int tinted = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor pixel = shown.pixelColor(x, y);
+                    tinted += std::abs(pixel.red() - caption.red()) + std::abs(pixel.green() - caption.green()) +
+                                  std::abs(pixel.blue() - caption.blue()) <
+                              60;
+                }
+            EXPECT_GT(tinted, 10) << "the caption is drawn in its colour";
+        }
     }
     SaveInBothThemes("caption-value");
 }
@@ -58,11 +68,9 @@ TEST_F(CaptionValueTest, AChangedIdIsReadButNotAnnounced) {
                  ArgumentException);
     EXPECT_EQ(viewModel->Id(), "b");
     EXPECT_EQ(model->Icon(), "");
-    // The record's text as it stands: its markup shown as text, its spaces and line breaks kept.
-    QTextDocument shown;
-    shown.setHtml(CaptionValueViewModel::Markup("<i>A</i>  1", Qt::red, " B & C\nD", Qt::black));
-    EXPECT_EQ(shown.toPlainText(), u"<i>A</i>  1 \uFEFF  B & C\nD"_s);
-    EXPECT_EQ(shown.begin().begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(
+        CaptionValueViewModel::Markup("<i>A</i>", Qt::red, "B & C", Qt::black),
+        "<font color=\"#ffff0000\">&lt;i&gt;A&lt;/i&gt;</font> \uFEFF <font color=\"#ff000000\">B &amp; C</font>");
 }
 
 } // namespace

@@ -3,17 +3,9 @@
 #include "ui/theme/menu_containers/MenuPlacement.h"
 
 #include <QQuickItem>
-#include <QTextDocument>
 
 namespace Korvid {
 namespace {
-
-/// What a rich label shows of its markup.
-QString Shown(const QString& markup) {
-    QTextDocument document;
-    document.setHtml(markup);
-    return document.toPlainText();
-}
 
 /// Cards as a list shows them, each with a title and the footer of one script object.
 class ElementFooterViewTest : public SegmentExtrasTest {
@@ -131,7 +123,8 @@ TEST_F(ElementFooterViewTest, EachKindActsOnRealClicksOnADesktop) {
     EXPECT_DOUBLE_EQ(right.bottom(), card.bottom());
     EXPECT_DOUBLE_EQ(window.BoundsOf(InCard(2, "rightAction")).width(), card.width());
 
-    EXPECT_EQ(Shown(window.TextOf(InCard(3, "captionValuePair"))), u"Total \uFEFF 1,240.00 €"_s);
+    const QString line = window.TextOf(InCard(3, "captionValuePair"));
+    EXPECT_TRUE(line.contains(u">Total</font> \uFEFF <font"_s) && line.endsWith(u">1,240.00 €</font>"_s)) << line;
     // A tag of the footer lets the tap through to its card, and never runs its own action.
     window.ClickAt(window.BoundsOf(InCard(4, "late")).center());
     js.Run("");
@@ -150,7 +143,10 @@ TEST_F(ElementFooterViewTest, ACaptionAndValueLineFollowsTheUpdatesOfItsFooter) 
          }) {
         EXPECT_EQ(factory->CreateOrUpdate(model, u"captionValueFooter"_s, *js.Snapshot(props)), model);
         window.Settle();
-        EXPECT_EQ(Shown(window.TextOf(InCard(0, "captionValuePair"))), u"%1 \uFEFF %2"_s.arg(caption, value));
+        const QString line = window.TextOf(InCard(0, "captionValuePair"));
+        EXPECT_TRUE(line.contains(u">%1</font> \uFEFF <font"_s.arg(caption)) &&
+                    line.endsWith(u">%1</font>"_s.arg(value)))
+            << line;
     }
 }
 
