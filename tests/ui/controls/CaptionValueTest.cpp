@@ -37,6 +37,19 @@ TEST_F(CaptionValueTest, TintsTheCaptionAndMakesRoomForAnIconOnlyIfThereIsOne) {
         EXPECT_EQ(window.BoundsOf("captionValuePair").left(), 20 + each.TextStart);
         const QColor caption = window.Styles().GetColor(each.Color, ColorIntensity::Intensity600);
         EXPECT_TRUE(window.Property("captionValuePair", "text").toString().contains(caption.name(QColor::HexArgb)));
+        if (each.Color == ColorStyle::Danger) {
+            // Drawn, not only written into the markup: the label's format takes only the tags it knows.
+            const QImage shown = window.Grab("captionValuePair").convertToFormat(QImage::Format_ARGB32);
+            int tinted = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor pixel = shown.pixelColor(x, y);
+                    tinted += std::abs(pixel.red() - caption.red()) + std::abs(pixel.green() - caption.green()) +
+                                  std::abs(pixel.blue() - caption.blue()) <
+                              60;
+                }
+            EXPECT_GT(tinted, 10) << "the caption is drawn in its colour";
+        }
     }
     SaveInBothThemes("caption-value");
 }

@@ -79,6 +79,9 @@ TEST_P(PropertiesViewTest, EachLayoutPlacesCaptionsAndValuesInItsOwnArrangement)
     EXPECT_NEAR(window.BoundsOf("site.value").left(), window.BoundsOf("site.caption").right() + 7, 0.5);
     EXPECT_NEAR(window.BoundsOf("site.value").bottom(), window.BoundsOf("site.caption").bottom(), 0.5);
     EXPECT_GT(window.BoundsOf("due.caption").top(), window.BoundsOf("site.caption").bottom());
+    Show(u"({ type: 'inline', list: [{ id: 'note', value: 'Gate code 4711' }] })"_s);
+    EXPECT_NEAR(window.BoundsOf("note.value").left(), window.BoundsOf("properties").left() + 7, 0.5)
+        << "a row without caption keeps the caption's place and the gap after it";
 
     for (const char* type : {"list", "tableList"}) {
         SCOPED_TRACE(type);

@@ -29,7 +29,7 @@ Column {
                 id: row
 
                 required property PropertyViewModel viewModel
-                readonly property real gap: caption.text === "" ? 0 : 7
+                readonly property real gap: 7
                 // Both texts end on this line, measured from the row's top.
                 readonly property real lastBaseline: Math.max(caption.height - captionMetrics.descent,
                                                           value.height - valueMetrics.descent)

@@ -2,6 +2,7 @@
 
 #include "framework/support/Format.h"
 #include "ui/theme/text/Fonts.h"
+#include "ui/theme/text/PlainTextSpan.h"
 
 namespace Korvid {
 namespace {
@@ -40,13 +41,12 @@ QString FormattedText::MarkupImpl(const QColor& color, int smallTextSize) const 
     for (qsizetype index = 0; index < parts_.size(); ++index) {
         const Part& part = parts_[index];
         const QColor shade = HasAction(part) ? LinkShade(color, index) : color;
-        QString style = Format("white-space:pre-wrap;color:{};", shade.name(QColor::HexArgb));
+        QString style = Format("color:{};", shade.name(QColor::HexArgb));
         if (part.IsBold)
             style += Format("font-family:'{}';", QString(Fonts::Bold));
         if (part.IsSmall)
             style += Format("font-size:{}px;", smallTextSize);
-        const QString text = part.Text.toHtmlEscaped().remove(u'\r').replace(u'\n', "<br>"_L1);
-        const QString span = Format(R"(<span style="{}">{}</span>)", style, text);
+        const QString span = PlainTextSpan(part.Text, style);
         markup += HasAction(part) ? Format(R"(<a href="{}">{}</a>)", index, span) : span;
     }
     return markup;

@@ -107,6 +107,33 @@ TEST_F(DateTimeEditModelTest, TheFirstDateChangeAlignsTheTimeOnce) {
     EXPECT_EQ(edit->TimeEdit()->Value(), At(10, 7)) << "later date changes leave the time to its own commit";
 }
 
+TEST_F(DateTimeEditModelTest, AVerdictOnTheWholeShowsOnTheHalvesAsTheWholeIsExcusedOrNot) {
+    const auto edit = EditOf(uR"(({ value: moment('2024-05-10T07:00:00Z'), stepValue: 1,
+        validateInput: value => ({ result: 'invalid', message: 'Too late' }) }))"_s);
+    const auto framesOfHalves = [&] {
+        QStringList frames;
+        for (const EditModelBase* half : {static_cast<EditModelBase*>(edit->DateEdit().get()),
+                                          static_cast<EditModelBase*>(edit->TimeEdit().get())}) {
+            const auto [text, state] = EditUtils::VisualStateValidationBasedOnValues(
+                true, u"Initial"_s, false, false, std::nullopt, half->LastValidationResult());
+            frames.append(u"%1 %2"_s.arg(text).arg(int(state)));
+        }
+        return frames;
+    };
+    const QString unmarked = u"Initial %1"_s.arg(int(VisualState::ValidUnfocused));
+    const QString marked = u"Too late %1"_s.arg(int(VisualState::Invalid));
+
+    // The script refuses the value the edit started with: nothing the user did is at fault yet.
+    Await(edit->DateEdit()->OnFocusedAsync());
+    RunQueuedWork();
+    EXPECT_TRUE(edit->IsValid());
+    EXPECT_EQ(framesOfHalves(), QStringList({unmarked, unmarked}));
+
+    PickDate(*edit, QDate(2024, 5, 11));
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(framesOfHalves(), QStringList({marked, marked})) << "the changed date and the time it goes with";
+}
+
 TEST_F(DateTimeEditModelTest, ARefusedPushLeavesBothHalvesAsTheyWere) {
     const auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 1 })"_s);
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException);

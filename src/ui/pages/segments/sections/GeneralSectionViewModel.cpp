@@ -1,6 +1,7 @@
 #include "ui/pages/segments/sections/GeneralSectionViewModel.h"
 
 #include "ui/theme/hosting/ViewRegistry.h"
+#include "ui/theme/text/PlainTextSpan.h"
 
 namespace Korvid {
 
@@ -13,10 +14,12 @@ QString GeneralSectionViewModel::TitleMarkupImpl(const QString& title, const QCo
                                                  const QString& subTitle, const QColor& subTitleColor,
                                                  int subTitleSize) {
     const auto span = [](const QString& text, const QColor& color, int size) {
-        return u"<span style=\"color:%1; font-size:%2px\">%3</span>"_s.arg(color.name(), QString::number(size),
-                                                                           text.toHtmlEscaped());
+        return PlainTextSpan(text,
+                             u"color:%1; font-size:%2px;"_s.arg(color.name(QColor::HexArgb), QString::number(size)));
     };
-    return span(title, titleColor, titleSize) + u" \uFEFF"_s + span(subTitle, subTitleColor, subTitleSize);
+    // A space and a zero-width no-break space, which stand beside the title's own spaces.
+    return span(title, titleColor, titleSize) + PlainTextSpan(u" \uFEFF"_s) +
+           span(subTitle, subTitleColor, subTitleSize);
 }
 
 } // namespace Korvid

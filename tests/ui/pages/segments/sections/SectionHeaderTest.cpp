@@ -72,6 +72,7 @@ TEST_P(SectionHeaderTest, TheTitleStyleSetsTheTitleApartFromItsSubtitle) {
             u"({ id: '%1', title: 'Pumps <b>%1</b>', subTitle: '2 open', titleStyle: '%1' })"_s.arg(each.Style)));
     }
     sections.append(Header("({ id: 'bare', title: 'Valves', titleStyle: 'medium' })"));
+    sections.append(Header(R"(({ id: 'spaced', title: 'Line  7 ', subTitle: ' north\nside', titleStyle: 'small' }))"));
     window.ShowQml(Headers, {{"sections", sections}});
 
     for (const auto& each : cases) {
@@ -96,6 +97,14 @@ TEST_P(SectionHeaderTest, TheTitleStyleSetsTheTitleApartFromItsSubtitle) {
     QTextDocument bare;
     bare.setHtml(window.Find("titleAndSubtitle", window.Find("section:bare"))->property("text").toString());
     EXPECT_EQ(bare.toPlainText(), u"Valves \uFEFF"_s) << "without a subtitle, only the invisible gap follows";
+    QTextDocument spaced;
+    spaced.setHtml(window.Find("titleAndSubtitle", window.Find("section:spaced"))->property("text").toString());
+    EXPECT_EQ(spaced.toPlainText(), u"Line  7  \uFEFF north\nside"_s)
+        << "the script's spaces and line breaks stand as it wrote them";
+    QTextDocument translucent;
+    translucent.setHtml(GeneralSectionViewModel::TitleMarkup(u"A"_s, QColor(16, 32, 48, 128), 12, {}, Qt::black, 10));
+    EXPECT_EQ(translucent.begin().begin().fragment().charFormat().foreground().color(), QColor(16, 32, 48, 128))
+        << "a theme's translucent colour keeps its alpha";
 
     window.SaveScreenshot("pages/segments/section-headers-" + Form() + "-light");
     window.Device().SetTheme(Theme::Dark);
