@@ -148,6 +148,10 @@ void SingleSelectionEditModel::HandleInitialValue(const Korvid::Value& initial) 
         value = Korvid::Value::Null();
     AssignInitialValue(value);
     SelectInitialValue(value);
+    // Without a value the edit starts on what its selection gives, as null for an empty one or false for a
+    // checkbox: the value of the untouched edit, which is therefore neither a change nor committed later as one.
+    if (value.IsUndefined() && !Value().IsUndefined())
+        AssignInitialValue(Value());
     const SelectionOptionPtr selection = Selection();
     initialOption_ = selection ? std::pair(selection->Id(), selection->StoredCaption()) : std::pair<QString, QString>();
 }

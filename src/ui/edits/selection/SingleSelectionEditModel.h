@@ -72,7 +72,11 @@ protected:
 
     void HandleInitialValue(const Korvid::Value& value) override;
     ValidationResult PreValidation(const Korvid::Value& value) override;
-    bool IgnoreValueComparison() const override { return Value().IsUndefined(); }
+    /// A choice still to make is never excused as the value that the edit started with, so a page cannot be saved
+    /// without it; it is no change of the user's either, so leaving the page untouched asks nothing.
+    bool IsExcusedAsUnchanged() const override {
+        return !Value().IsUndefined() && IsCurrentValueEqualsInitialValue();
+    }
 
 private:
     void UpdateCheckboxVariant(const IJsObject& props);
