@@ -290,6 +290,15 @@ bool SingleSelectionEditModel::ChooseAsUser(const SelectionOptionPtr& option) {
     return true;
 }
 
+void SingleSelectionEditModel::HandleChipSelection(const SelectionOptionPtr& option) {
+    if (option && option == Selection()) {
+        if (IsEmptySelectionAllowed())
+            ResetSelection();
+        return;
+    }
+    ChooseAsUser(option);
+}
+
 void SingleSelectionEditModel::AssignOrResetSelectionAndTriggerEvents(SelectionOptionPtr option,
                                                                       ValueChangedSource source) {
     if (option)

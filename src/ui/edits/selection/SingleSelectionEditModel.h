@@ -39,6 +39,9 @@ public:
     /// read-only, as a render may have made it while its list was open. An option that a render replaced meanwhile
     /// chooses the one that carries its value now; false when none does, and nothing was chosen.
     bool ChooseAsUser(const SelectionOptionPtr& option);
+    /// A chip or radio button was tapped: the chosen option again clears the choice where it may be empty and is
+    /// ignored otherwise; any other is chosen as by ChooseAsUser.
+    void HandleChipSelection(const SelectionOptionPtr& option);
     /// The option that a row of a list shown before the last render chooses now, or none (see OfferedOption).
     SelectionOptionPtr OfferedOptionFor(const SelectionOptionPtr& option);
     /// The checkbox was ticked or cleared: the true option, or the other one (or none) is selected and committed.
