@@ -103,6 +103,8 @@ private:
     QString noSelectionAssistiveText_;
     /// The id and caption of the option that the initial value selected, for an option that stands in for it later.
     std::pair<QString, QString> initialOption_;
+    /// The script gave no value to start with, so the initial value is what the untouched selection gives.
+    bool startedWithoutValue_ = false;
     bool isCaptionEmphasized_ = false;
 };
 
