@@ -77,9 +77,7 @@ protected:
     ValidationResult PreValidation(const Korvid::Value& value) override;
     /// A choice still to make is never excused as the value that the edit started with, so a page cannot be saved
     /// without it; it is no change of the user's either, so leaving the page untouched asks nothing.
-    bool IsExcusedAsUnchanged() const override {
-        return !Value().IsUndefined() && IsCurrentValueEqualsInitialValue();
-    }
+    bool IsExcusedAsUnchanged() const override { return !Value().IsUndefined() && IsCurrentValueEqualsInitialValue(); }
 
 private:
     void UpdateCheckboxVariant(const IJsObject& props);

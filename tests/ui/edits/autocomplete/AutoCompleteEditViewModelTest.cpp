@@ -135,9 +135,11 @@ TEST_F(AutoCompleteEditViewModelTest, TheScannerButtonWaitsForAListOfOptionsThat
     Quillmark::ComponentRepository repository;
     repository.AddInstance<IBarcodeScannerProvider>(scanner);
     const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    const QString props =
+        u"({ caption: 'Part', getOptionsAsync: getParts, barcodeScanner: { barcodeFormats: ['QR_CODE'] } })"_s;
     js.Run(u"hold = true"_s);
     const auto edit = Make<AutoCompleteComboEditModel>();
-    Update(*edit, u"({ caption: 'Part', getOptionsAsync: getParts, barcodeScanner: { barcodeFormats: ['QR_CODE'] } })"_s);
+    Update(*edit, props);
     const auto menu = Make<Menu>(std::make_shared<VirtualCustomElementModel>(u"part"_s, edit), edit);
     WaitUntil([&] { return js.Eval(u"held.length"_s).AsInt32() == 1; });
     EXPECT_FALSE(menu->BarcodeScannerCommand()->CanExecute()) << "no list yet";
@@ -151,7 +153,7 @@ TEST_F(AutoCompleteEditViewModelTest, TheScannerButtonWaitsForAListOfOptionsThat
 
     // A failed load leaves no list, and the button waits for the next one that delivers.
     js.Run(u"hold = false; parts = 7"_s);
-    Update(*edit, u"({ caption: 'Part', getOptionsAsync: getParts, barcodeScanner: { barcodeFormats: ['QR_CODE'] } })"_s);
+    Update(*edit, props);
     Await(edit->WaitForOptionsLoadingAsync());
     ASSERT_FALSE(edit->Options());
     EXPECT_FALSE(menu->BarcodeScannerCommand()->CanExecute());

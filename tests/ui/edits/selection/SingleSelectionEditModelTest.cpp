@@ -365,7 +365,9 @@ TEST_F(SingleSelectionEditModelTest, AnEditWithoutValueStartsOnItsUntouchedChoic
         QStringList Ids;
     };
     for (const Case& c : {Case{u"isEmptySelectionAllowed: true, options: [{ id: 't', caption: 'Y', value: true }]"_s,
-                               false, u"null"_s, {u"t"_s}},
+                               false,
+                               u"null"_s,
+                               {u"t"_s}},
                           Case{u"isEmptySelectionAllowed: true, "_s + three, false, u"null"_s, {u"a"_s, u"b"_s}},
                           Case{three, false, u"undefined"_s, {u"a"_s, u"b"_s}},
                           Case{u"label: 'Y'"_s, true, u"false"_s, {u"true"_s, u"false"_s}}}) {
