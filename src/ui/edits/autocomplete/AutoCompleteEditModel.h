@@ -89,6 +89,8 @@ protected:
     /// A scanned label names the option by its value, as a value that the script sets does: the option becomes the
     /// selection and the field shows it as a pick would. Any other code goes in as typed text.
     Task<> AssignScannedTextAsync(QString text) override;
+    /// A label names an option, so there is nothing to scan until a load has delivered the list.
+    bool IsReadyToScan() const override { return Options().has_value(); }
     /// What a definition gives beyond the keys that ApplyDefinition applies.
     struct Definition {
         JsObjectPtr GetOptionsAsync;

@@ -26,7 +26,7 @@ class TextualInputEditModel : public InputEditModel<T> {
     STORED_VALUE(std::optional<double>, MaximumNumberOfChars)
     STORED_VALUE(bool, UseBarcodeScanner)
     STORED_VALUE(Qt::InputMethodHints, KeyboardType, KeyboardTypes::DefaultKeyboard())
-    DERIVED_VALUE(bool, CanExecuteBarcodeScanner, UseBarcodeScanner() && !this->ReadOnly())
+    DERIVED_VALUE(bool, CanExecuteBarcodeScanner, UseBarcodeScanner() && !this->ReadOnly() && IsReadyToScan())
 
 public:
     /// The definition's keys of every textual edit. A "maximumNumberOfChars" below 1 throws JsApiInvalidUsageException
@@ -106,6 +106,9 @@ protected:
     virtual T GetValueFromText(const QString& text) = 0;
     /// A scanned code goes in as typed text.
     virtual Task<> AssignScannedTextAsync(QString text) { return AssignNewTextAsync(std::move(text)); }
+    /// Whether a scanned code could be taken now, where the edit is configured to scan and may be changed. Read inside
+    /// CanExecuteBarcodeScanner, so what an override reads must notify its changes.
+    virtual bool IsReadyToScan() const { return true; }
 
     void AssignNewTextWithoutValidation(const QString& text) override {
         if (text == this->Text())

@@ -148,8 +148,12 @@ void MultiDropdownEditModel::HandleInitialValue(const Korvid::Value& value) {
 void MultiDropdownEditModel::SetSelectedValues(const Korvid::Value& values, bool initial) {
     if (const std::optional<ValueList> given = ArrayOf(values)) {
         const Values validated = ValidatedValues(*given);
+        // An empty array chooses nothing at any level: it is the value of an untouched edit, one undefined a level,
+        // so that a page left as it was holds no input of the user.
         if (initial)
-            AssignInitialValue(Korvid::Value(validated.Entries));
+            AssignInitialValue(Korvid::Value(validated.Entries.isEmpty()
+                                                 ? ValueList(DropdownModels().size(), Korvid::Value::Undefined())
+                                                 : validated.Entries));
         AssignValuesToLevels(validated, initial);
     } else {
         ResetFrom(1, false);

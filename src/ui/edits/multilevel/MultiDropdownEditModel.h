@@ -29,6 +29,9 @@ protected:
     void HandleInitialValue(const Korvid::Value& value) override;
     QString NameOfJsValueProperty() const override { return u"values"_s; }
     ValidationResult PreValidation(const Korvid::Value& value) override;
+    /// The edit is valid exactly where its levels are, each of which excuses itself where it may: a level still to
+    /// choose is not excused by the edit as a whole.
+    bool IsExcusedAsUnchanged() const override { return false; }
     void SetValidationFeedbackOnChildEdits(bool isError, const std::optional<QString>& message) override;
 
 private:

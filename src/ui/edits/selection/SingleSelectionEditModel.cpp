@@ -132,8 +132,9 @@ void SingleSelectionEditModel::HandleInitialOrPostUpdate(const Korvid::Value& va
         ValidateCurrentValueNative(false);
         return;
     }
-    // A re-render takes no value; it keeps the initial one among the options, so only another choice can be lost.
-    if (!InitialValue().IsUndefined())
+    // A re-render takes no value; it keeps the script's initial one among the options, so only another choice can be
+    // lost. One that the edit started on without a value from the script needs no option.
+    if (!InitialValue().IsUndefined() && !startedWithoutValue_)
         FindAndHandleOption(InitialValue(), true, MissingOptionHandling::OptionsList, false);
     HandleCurrentValue();
     ValidateCurrentValueNative(true);
@@ -148,6 +149,11 @@ void SingleSelectionEditModel::HandleInitialValue(const Korvid::Value& initial) 
         value = Korvid::Value::Null();
     AssignInitialValue(value);
     SelectInitialValue(value);
+    // Without a value the edit starts on what its selection gives, as null for an empty one or false for a
+    // checkbox: the value of the untouched edit, which is therefore neither a change nor committed later as one.
+    startedWithoutValue_ = value.IsUndefined();
+    if (startedWithoutValue_ && !Value().IsUndefined())
+        AssignInitialValue(Value());
     const SelectionOptionPtr selection = Selection();
     initialOption_ = selection ? std::pair(selection->Id(), selection->StoredCaption()) : std::pair<QString, QString>();
 }
@@ -284,6 +290,15 @@ bool SingleSelectionEditModel::ChooseAsUser(const SelectionOptionPtr& option) {
     }
     AssignNewSelectionAndTriggerEvents(std::move(offered), ValueChangedSource::User);
     return true;
+}
+
+void SingleSelectionEditModel::HandleChipSelection(const SelectionOptionPtr& option) {
+    if (option && option == Selection()) {
+        if (IsEmptySelectionAllowed())
+            ResetSelection();
+        return;
+    }
+    ChooseAsUser(option);
 }
 
 void SingleSelectionEditModel::AssignOrResetSelectionAndTriggerEvents(SelectionOptionPtr option,

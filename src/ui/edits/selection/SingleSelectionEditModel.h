@@ -39,6 +39,9 @@ public:
     /// read-only, as a render may have made it while its list was open. An option that a render replaced meanwhile
     /// chooses the one that carries its value now; false when none does, and nothing was chosen.
     bool ChooseAsUser(const SelectionOptionPtr& option);
+    /// A chip or radio button was tapped: the chosen option again clears the choice where it may be empty and is
+    /// ignored otherwise; any other is chosen as by ChooseAsUser.
+    void HandleChipSelection(const SelectionOptionPtr& option);
     /// The option that a row of a list shown before the last render chooses now, or none (see OfferedOption).
     SelectionOptionPtr OfferedOptionFor(const SelectionOptionPtr& option);
     /// The checkbox was ticked or cleared: the true option, or the other one (or none) is selected and committed.
@@ -72,7 +75,9 @@ protected:
 
     void HandleInitialValue(const Korvid::Value& value) override;
     ValidationResult PreValidation(const Korvid::Value& value) override;
-    bool IgnoreValueComparison() const override { return Value().IsUndefined(); }
+    /// A choice still to make is never excused as the value that the edit started with, so a page cannot be saved
+    /// without it; it is no change of the user's either, so leaving the page untouched asks nothing.
+    bool IsExcusedAsUnchanged() const override { return !Value().IsUndefined() && IsCurrentValueEqualsInitialValue(); }
 
 private:
     void UpdateCheckboxVariant(const IJsObject& props);
@@ -96,6 +101,8 @@ private:
     QString noSelectionAssistiveText_;
     /// The id and caption of the option that the initial value selected, for an option that stands in for it later.
     std::pair<QString, QString> initialOption_;
+    /// The script gave no value to start with, so the initial value is what the untouched selection gives.
+    bool startedWithoutValue_ = false;
     bool isCaptionEmphasized_ = false;
 };
 

@@ -49,12 +49,7 @@ void SingleSelectionEditOption::OnClicked() {
     const auto owner = owner_.lock();
     if (!owner || owner->ReadOnly())
         return;
-    if (owner->Selection().get() == this) {
-        if (owner->IsEmptySelectionAllowed())
-            owner->ResetSelection();
-        return;
-    }
-    owner->ChooseAsUser(Shared(this));
+    owner->HandleChipSelection(Shared(this));
 }
 
 } // namespace Korvid

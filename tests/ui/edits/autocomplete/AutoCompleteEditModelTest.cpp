@@ -289,6 +289,20 @@ TEST_F(AutoCompleteEditModelTest, APushedValueIsResolvedAgainstTheListOrMadeUpAn
     EXPECT_EQ(Committed().size(), 1) << "a number and the held value change nothing";
 }
 
+// Null that no option carries stands for no choice, shown as such rather than as an empty field.
+TEST_F(AutoCompleteEditModelTest, APushedNullThatNoOptionHasIsMadeUpAsNotSelected) {
+    const auto edit = EditOf<AutoCompleteComboEditModel>(
+        u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record, value: 'S4' })"_s);
+    ASSERT_TRUE(edit->SelectedOption());
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"p1"_s);
+    Await(edit->UpdateValueAsync(Value::Null()));
+    ASSERT_TRUE(edit->SelectedOption());
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"[-]"_s);
+    EXPECT_EQ(edit->SelectedOption()->Caption(), u"Not selected"_s);
+    EXPECT_EQ(edit->Text(), u"Not selected"_s);
+    EXPECT_EQ(Committed().size(), 1);
+}
+
 TEST_F(AutoCompleteEditModelTest, OfValuesPushedDuringALoadOnlyTheLastIsResolvedAndCommitted) {
     const auto edit = EditOf<AutoCompleteComboEditModel>(
         u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s);

@@ -130,6 +130,36 @@ TEST_F(AutoCompleteEditViewModelTest, TheSearchListsButtonClearsTheTextElseScans
     }
 }
 
+TEST_F(AutoCompleteEditViewModelTest, TheScannerButtonWaitsForAListOfOptionsThatALabelCouldName) {
+    const auto scanner = std::make_shared<QueuedBarcodeScanner>();
+    Quillmark::ComponentRepository repository;
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    const QString props =
+        u"({ caption: 'Part', getOptionsAsync: getParts, barcodeScanner: { barcodeFormats: ['QR_CODE'] } })"_s;
+    js.Run(u"hold = true"_s);
+    const auto edit = Make<AutoCompleteComboEditModel>();
+    Update(*edit, props);
+    const auto menu = Make<Menu>(std::make_shared<VirtualCustomElementModel>(u"part"_s, edit), edit);
+    WaitUntil([&] { return js.Eval(u"held.length"_s).AsInt32() == 1; });
+    EXPECT_FALSE(menu->BarcodeScannerCommand()->CanExecute()) << "no list yet";
+    scanner->Codes = {u"S5"_s};
+    Await(edit->BarcodeScannerFunctionAsync());
+    EXPECT_EQ(scanner->Scans, 0);
+
+    js.Run(u"release(0)"_s);
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_TRUE(menu->BarcodeScannerCommand()->CanExecute());
+
+    // A failed load leaves no list, and the button waits for the next one that delivers.
+    js.Run(u"hold = false; parts = 7"_s);
+    Update(*edit, props);
+    Await(edit->WaitForOptionsLoadingAsync());
+    ASSERT_FALSE(edit->Options());
+    EXPECT_FALSE(menu->BarcodeScannerCommand()->CanExecute());
+    menu->Dispose();
+}
+
 TEST_F(AutoCompleteEditViewModelTest, AScannedLabelShowsAsThePartItNamesAsAPickWouldAndCommitsItsValue) {
     const auto scanner = std::make_shared<QueuedBarcodeScanner>();
     Quillmark::ComponentRepository repository;

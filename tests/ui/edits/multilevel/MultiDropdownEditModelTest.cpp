@@ -231,5 +231,17 @@ TEST_F(MultiDropdownEditModelTest, ALevelIsFoundByItsIdAndALevelWithoutOneIsName
                   "Id 'cause' does not match the Id's of the Edits, Refer to the documentation for assistance.");
 }
 
+TEST_F(MultiDropdownEditModelTest, AnUntouchedEditHoldsNoInputWhicheverWayItsValuesSayNothingIsChosen) {
+    // The page's close guard asks only where an edit holds what the user changed.
+    for (const QString& values : {u"undefined"_s, u"null"_s, u"[]"_s, u"['elec']"_s, u"['elec', 'fuse', 'blown']"_s}) {
+        SCOPED_TRACE(values.toStdString());
+        const auto edit = EditOf(values);
+        EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
+        EXPECT_FALSE(edit->HoldsUserInput());
+        Choose(*edit, 0, u"Mechanical"_s);
+        EXPECT_TRUE(edit->HoldsUserInput());
+    }
+}
+
 } // namespace
 } // namespace Korvid

@@ -355,5 +355,36 @@ TEST_F(SingleSelectionEditModelTest, AReRenderOfAHugeListKeepsEachOptionAndTakes
     EXPECT_EQ(edit->Selection(), last);
 }
 
+// An edit that the script gave no value starts on what its selection gives; a render adds no option for that.
+TEST_F(SingleSelectionEditModelTest, AnEditWithoutValueStartsOnItsUntouchedChoiceAndARenderAddsNoOptionForIt) {
+    const QString three = u"options: [{ id: 'a', caption: 'A', value: 1 }, { id: 'b', caption: 'B', value: 2 }]"_s;
+    struct Case {
+        QString Props;
+        bool Checkbox;
+        QString Value;
+        QStringList Ids;
+    };
+    for (const Case& c : {Case{u"isEmptySelectionAllowed: true, options: [{ id: 't', caption: 'Y', value: true }]"_s,
+                               false,
+                               u"null"_s,
+                               {u"t"_s}},
+                          Case{u"isEmptySelectionAllowed: true, "_s + three, false, u"null"_s, {u"a"_s, u"b"_s}},
+                          Case{three, false, u"undefined"_s, {u"a"_s, u"b"_s}},
+                          Case{u"label: 'Y'"_s, true, u"false"_s, {u"true"_s, u"false"_s}}}) {
+        SCOPED_TRACE(c.Props.toStdString());
+        const QString props = u"({ "_s + c.Props + u" })"_s;
+        const auto edit = EditOf(props, false, c.Checkbox);
+        Update(*edit, props);
+        const Value value = edit->Value();
+        EXPECT_EQ(value.IsUndefined() ? u"undefined"_s
+                  : value.IsNull()    ? u"null"_s
+                                      : (value.AsBool() ? u"true"_s : u"false"_s),
+                  c.Value);
+        EXPECT_EQ(IdsOf(edit->Options()), c.Ids);
+        EXPECT_EQ(SelectedId(*edit), c.Checkbox ? u"false"_s : u"none"_s);
+        EXPECT_FALSE(edit->HoldsUserInput());
+    }
+}
+
 } // namespace
 } // namespace Korvid

@@ -437,6 +437,52 @@ TEST_F(EditPageModelTest, AnUntouchedDropdownThatMayStayEmptySavesNull) {
     }
 }
 
+// The close guard asks only where the user changed something: a choice left alone is no change, also one that the
+// script gave no value for; the page saves it untouched only where it may stay as it is.
+TEST_F(EditPageModelTest, AnUntouchedChoiceIsNoChangeAndIsSavedOnlyWhereItMayStayAsItIs) {
+    const QString options = u"options: [{ value: 'a', caption: 'A' }, { value: 'b', caption: 'B' }]"_s;
+    const QString levels = u"dropDowns: [{ id: 'kind' }, { id: 'part' }], options: [{ value: 'a', caption: 'A', "
+                           u"options: [{ value: 'x', caption: 'X' }] }]"_s;
+    const QString listed = u"getOptionsAsync: async () => [{ id: 'a', caption: 'A', value: 'a' }]"_s;
+    struct Case {
+        QString Edit;
+        /// What an untouched page saves; none where it refuses the save, and not judged here for the auto-complete
+        /// edit, whose validity before its options come is its own.
+        std::optional<QString> Saved;
+        Value Pushed;
+        bool JudgeSave = true;
+    };
+    const QList<Case> cases{
+        {u"singleSelectionEdit', props: { isEmptySelectionAllowed: true, %1 }"_s.arg(options), u"null"_s, u"b"_s},
+        {u"singleSelectionEdit', props: { %1 }"_s.arg(options), std::nullopt, u"b"_s},
+        {u"singleSelectionEdit', props: { style: 'dropdown', %1 }"_s.arg(options), std::nullopt, u"b"_s},
+        {u"singleSelectionEdit', props: { isEmptySelectionAllowed: true, options: [{ value: true, caption: 'Y' }] }"_s,
+         u"null"_s, true},
+        {u"dropdownEdit', props: { %1 }"_s.arg(options), std::nullopt, u"b"_s},
+        {u"checkboxEdit', props: { label: 'Yes' }"_s, u"false"_s, true},
+        {u"multiDropdownEdit', props: { values: [], %1 }"_s.arg(levels), std::nullopt, ValueList{u"a"_s, u"x"_s}},
+        {u"multiDropdownEdit', props: { %1 }"_s.arg(levels), std::nullopt, ValueList{u"a"_s, u"x"_s}},
+        {u"autoCompleteDropdownEdit', props: { %1 }"_s.arg(listed), std::nullopt, u"a"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Edit.toStdString());
+        data.Js.Eval(u"saves = []"_s);
+        const auto page = OpenPage(u"() => ({ type: 'editPage', props: { id: 'order', mode: 'add', "
+                                   u"validate: () => ({ result: 'valid' }), "
+                                   u"saveAsync: async current => { saves.push(String(JSON.stringify(current.c))); } }, "
+                                   u"children: [{ id: 'c', type: '"_s +
+                                   c.Edit + u" }] })"_s);
+        const auto model = ModelOf<EditPageModel>(page);
+        ASSERT_TRUE(Edit(model, u"c"_s));
+        EXPECT_FALSE(Await(model->GetDoInputsHaveChangedAsync()));
+        Await(PressAsync(model->PrimaryButtonModel()));
+        if (c.JudgeSave)
+            EXPECT_EQ(Saves(), c.Saved ? QStringList{*c.Saved} : QStringList());
+        Await(page->UpdateDataAsync(ValueMap{{u"c"_s, c.Pushed}}));
+        EXPECT_TRUE(Await(model->GetDoInputsHaveChangedAsync()));
+    }
+}
+
 TEST_F(EditPageModelTest, APushedNumberThatTheEditCannotHoldIsRefusedWithTheEditsIdAndChangesNothing) {
     OpenOrder();
     Change(host, uR"(() => { const page = order({});

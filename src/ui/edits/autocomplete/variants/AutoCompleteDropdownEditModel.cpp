@@ -37,8 +37,8 @@ bool AutoCompleteDropdownEditModel::IsValueEqualsCurrentSelection(const QString&
     return !current.IsUndefined() && SameText(OptionValueOf(current), value);
 }
 
-bool AutoCompleteDropdownEditModel::IgnoreValueComparison() const {
-    return Value().IsUndefined() || InitialValue().IsUndefined();
+bool AutoCompleteDropdownEditModel::IsExcusedAsUnchanged() const {
+    return !Value().IsUndefined() && !InitialValue().IsUndefined() && IsCurrentValueEqualsInitialValue();
 }
 
 ValidationResult AutoCompleteDropdownEditModel::PreValidation(const Korvid::Value&) {

@@ -19,7 +19,9 @@ protected:
     Korvid::Value GetValueInternal(Korvid::Value value) const override;
     bool IsValueEqualsCurrentSelection(const QString& value) override;
     ValidationResult PreValidation(const Korvid::Value& value) override;
-    bool IgnoreValueComparison() const override;
+    /// An option still to choose, or one chosen where the script gave none, is never excused as the value that the
+    /// edit started with; an edit left as it was is no change of the user's all the same.
+    bool IsExcusedAsUnchanged() const override;
 
 private:
     /// The option of the initial value, made up from the initial option where the list lacks it.
