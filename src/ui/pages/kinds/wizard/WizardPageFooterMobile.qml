@@ -54,6 +54,9 @@ Rectangle {
         contentItem: WizardPageNextButtonContent {
             viewModel: root.viewModel
             captionSize: Device.ButtonTextLarge
+            // The button has no padding here: without these the caption and a hint would touch its edges.
+            textTopPadding: Spacing.Gap4
+            textBottomPadding: Spacing.Gap4
         }
     }
 }

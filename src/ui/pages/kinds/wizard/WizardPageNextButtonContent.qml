@@ -20,8 +20,7 @@ Item {
 
     implicitWidth: Math.max(texts.implicitWidth, spacer.implicitWidth + viewModel.NextButtonMargin.left
                             + viewModel.NextButtonMargin.right)
-    // The caption and the hint keep a few pixels from the button's edges.
-    implicitHeight: Math.max(texts.implicitHeight + 8, spacerHeight)
+    implicitHeight: Math.max(texts.implicitHeight, spacerHeight)
 
     // Sets the height only; it shows nothing.
     AppLabel {

@@ -41,6 +41,10 @@ TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingS
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"backButton"_s); });
     EXPECT_EQ(window.TextOf(u"nextButtonHint"_s), "(Parts next)");
+    // The caption and the hint set Next's height, within 7 above and 6 below on a desktop, 4 and 4 on a phone.
+    const QRectF withHint = window.BoundsOf(u"nextButton"_s);
+    EXPECT_NEAR(window.BoundsOf(u"nextButtonCaption"_s).top() - withHint.top(), IsPhone() ? 4 : 7, 0.5);
+    EXPECT_NEAR(withHint.bottom() - window.BoundsOf(u"nextButtonHint"_s).bottom(), IsPhone() ? 4 : 6, 0.5);
     EXPECT_EQ(window.TextOf(u"backButton.caption"_s), "Back");
     // Back and Next share the row.
     EXPECT_LT(window.BoundsOf(u"backButton"_s).right(), window.BoundsOf(u"nextButton"_s).left());

@@ -102,15 +102,14 @@ void HtmlStepModel::UpdateReport() {
 
 WizardPageDataList HtmlStepModel::GetPageData() const {
     WizardPageDataList data = EarlierData();
+    // As the store will hold the step: every edit's value by its id, a signature edit's as the map of its parts.
     WizardPageData own{.Id = Id()};
     for (const auto& slot : TabModel()->CustomModels()) {
-        const auto signature = SignatureOf(slot);
-        if (!signature)
+        const auto edit = PageElementsValidationHandler::EditOf(slot->Model());
+        if (!edit)
             continue;
-        if (const Value current = signature->CurrentValue(); current.IsMap())
-            own.CurrentValues.Set(slot->Id(), current.AsMap());
-        if (const Value original = signature->OriginalValue(); original.IsMap())
-            own.OriginalValues.Set(slot->Id(), original.AsMap());
+        own.CurrentValues.Set(slot->Id(), edit->CurrentValue());
+        own.OriginalValues.Set(slot->Id(), edit->OriginalValue());
     }
     data.append(std::move(own));
     return data;

@@ -89,8 +89,9 @@ TEST(HtmlReportDocumentTest, RefreshesTheBoxesInPlace) {
     report->Refresh({{.Id = u"customer"_s, .HasEdit = true, .IsInvalid = true},
                      {.Id = u"engineer"_s, .HasEdit = true},
                      {.Id = u"keep"_s}});
-    // The report's own elements have no box; only a signature edit without one is worth a word.
-    EXPECT_FALSE(log.Contains(u"not found"_s)) << log.Text();
+    // Each element of the step that has no box is named, whether it is a signature edit or not.
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"HtmlSignaturePad not found for keep"_s)) << log.Text();
+    EXPECT_FALSE(log.Contains(u"not found for customer"_s)) << log.Text();
     EXPECT_TRUE(box(u"customer"_s).contains(uR"(data-signature-pad-area="customer" class="korvid-error")"_s));
     EXPECT_TRUE(box(u"customer"_s).contains(uR"(class="korvid-hide" data-signature-pad-value)"_s));
     EXPECT_TRUE(box(u"engineer"_s).contains(u"src=\""_s + Png)) << "an image that the box had stays";

@@ -8,8 +8,8 @@
 namespace Korvid {
 namespace {
 
-/// A report step "report" whose content the test gives as the body of `props`; the report says who signs, from the
-/// step's own record.
+/// A report step "report" whose content the test gives as the body of `props`, with a signature and a remark; the
+/// report says who signs, from the step's own record.
 class HtmlStepModelTest : public StepTest {
 protected:
     std::shared_ptr<IIntermediateStepModel> Report(const QString& props, const QString& extra = {}) {
@@ -17,7 +17,8 @@ protected:
             contentAsync: async () => (count('content'), {
                 props: { caption: 'Report ' + calls.content, %1 },
                 children: [{ type: 'signatureEdit2', id: 'customer',
-                             props: { name: 'Ada', signatureRequired: true } }],
+                             props: { name: 'Ada', signatureRequired: true } },
+                           { type: 'textEdit', id: 'remark', props: { caption: 'Remark', value: 'Dry' } }],
             }) })"_s.arg(props, extra),
                             {{.Id = u"checks"_s, .CurrentValues = {{"pressure", 4}}}});
     }
@@ -60,8 +61,8 @@ TEST_F(HtmlStepModelTest, WritesTheReportOnceFromTheDataOfAllStepsWithTheBoxesFi
     const QString html = WebSourceOf(step);
     EXPECT_TRUE(html.contains(u"<h1>ctx: checks,report</h1>"_s)) << html.toStdString();
     EXPECT_TRUE(html.contains(u"<title>Report 1</title>"_s)) << "a screen reader names the report by its step";
-    EXPECT_TRUE(html.contains(uR"(<p>{"customer":{"signature":null,"name":"Ada"}}</p>)"_s))
-        << "the step's own record holds its signature's value: " << html.toStdString();
+    EXPECT_TRUE(html.contains(uR"(<p>{"customer":{"signature":null,"name":"Ada"},"remark":"Dry"}</p>)"_s))
+        << "the step's own record holds the value of each of its edits: " << html.toStdString();
     EXPECT_TRUE(html.contains(uR"(<legend id="customer.caption" class="signatureCaption">Ada</legend>)"_s));
     EXPECT_EQ(std::dynamic_pointer_cast<HtmlTabModel>(step->TabModel())->WebSource(), html);
     EXPECT_EQ(step->NextButtonHint(), QString());

@@ -233,9 +233,7 @@ void HtmlReportDocument::Refresh(const QList<SignatureBoxState>& states) {
     for (const SignatureBoxState& state : states) {
         xmlNode* value = FindInList(root, HasAttribute(ValueAttribute, state.Id));
         if (!value) {
-            // Only a signature edit has a box in the report; the step's other elements have none to find.
-            if (state.HasEdit)
-                Log::LogWarn("HtmlSignaturePad not found for {}", state.Id);
+            Log::LogWarn("HtmlSignaturePad not found for {}", state.Id);
             continue;
         }
         xmlNode* area = FindInList(root, HasAttribute(AreaAttribute, state.Id));
