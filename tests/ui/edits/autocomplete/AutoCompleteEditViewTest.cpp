@@ -5,6 +5,7 @@
 #include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -521,6 +522,43 @@ TEST_F(AutoCompleteSearchPageTest, ALoadKeepsTheTypedTextAndFiltersTheNewOptions
     window.Type(u"1"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
     EXPECT_TRUE(window.IsShown(u"part131"_s));
+}
+
+/// Writes the name of each reported button to the log.
+class LoggingTracker : public IUsageTracker {
+public:
+    void TrackButton(const QString& id, const QString&) override { Log::LogInfo("tapped {}", id); }
+    void TrackCard(const QString&, const QString&) override {}
+    void TrackTab(const QString&, const QString&, const QString&) override {}
+    void TrackSwitch(const QString&, const QString&, const QString&) override {}
+    void TrackCheckBox(const QString&, const QString&, const QString&) override {}
+};
+
+TEST_F(AutoCompleteSearchPageTest, ReportsTheUseOfItsButtons) {
+    const LogCapture log;
+    const ScopedService tracker(Service::UsageTracker, std::make_shared<LoggingTracker>());
+    OpenSearchPage(u", supportShowDetails: true"_s);
+    window.Type(u"Part 250"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
+    for (const QString& button : {u"secondaryAction"_s, u"primaryAction"_s}) {
+        window.Click(u"part250"_s);
+        window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+        WaitUntil([&] { return window.BoundsOf(button).bottom() <= 600; });
+        window.Click(button);
+        window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+    }
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    Focus();
+    window.Click(u"showAll"_s);
+    window.Find(u"nativePage:autoCompleteSearchPage"_s);
+    window.Settle();
+    window.Click(window.Find(u"select"_s, window.Find(u"part250"_s)));
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    QStringList reports;
+    for (const QString& line : log.Messages(LogLevel::Info).filter(u"tapped"_s))
+        reports.append(line.split(u'.').last());
+    EXPECT_EQ(reports,
+              (QStringList{u"showAll"_s, u"secondaryAction"_s, u"primaryAction"_s, u"showAll"_s, u"select"_s}));
 }
 
 /// The same pages on a phone.

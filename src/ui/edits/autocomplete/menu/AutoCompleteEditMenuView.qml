@@ -141,6 +141,7 @@ Rectangle {
             svgTopPadding: Spacing.Gap14
             svgRightPadding: Spacing.Gap12
             svgBottomPadding: Spacing.Gap14
+            Tracking.track: true
         }
     }
 }

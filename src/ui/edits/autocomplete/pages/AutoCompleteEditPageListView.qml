@@ -200,6 +200,7 @@ Rectangle {
                                 backgroundColor: Theme.Primary_Intensity400
                                 svgFillColor: Theme.General_IntensityWhite
                                 Accessible.name: Texts.general("AutoCompleteListDetail__Select")
+                                Tracking.track: true
                             }
                         }
                         Rectangle { width: row.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
