@@ -572,7 +572,9 @@ TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     window.Type(u"art 12"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
     window.SaveInBothThemes(u"edits/autocomplete-search-page-phone"_s, [&] { window.Settle(); });
-    window.Click(window.Find(u"select"_s, window.Find(u"part12"_s)));
+    // A finger that lands a little beside the small disk still takes the option at once.
+    const QRectF button = window.BoundsOf(window.Find(u"select"_s, window.Find(u"part12"_s)));
+    window.ClickAt(QPointF(button.left() - 10, button.top() - 5));
     window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"part12"_s));
