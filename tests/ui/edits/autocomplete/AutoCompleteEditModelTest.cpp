@@ -6,7 +6,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
 #include <QSignalSpy>
@@ -248,7 +248,7 @@ TEST_F(AutoCompleteEditModelTest, AChoiceFromAListThatALoadReplacedTakesTheNewOp
     Await(edit->WaitForOptionsLoadingAsync());
 
     Await(edit->OnFocusedAsync());
-    const QSignalSpy left(viewModel.get(), &AutoCompleteEditViewModel::chosenInMenu);
+    const QSignalSpy left(viewModel.get(), &AutoCompleteEditMenuViewModel::chosenInMenu);
     viewModel->chooseOption(shown[1].get());
     RunQueuedWork();
     EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(1)) << "the new list's object";

@@ -2,7 +2,7 @@
 #include "support/navigation/FakeNavigation.h"
 #include "support/ui/TestWindow.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/theme/focus/FocusArea.h"
 #include "ui/theme/tracking/IUsageTracker.h"
@@ -82,7 +82,7 @@ protected:
     }
 
     TestWindow window;
-    std::shared_ptr<AutoCompleteEditViewModel> edit;
+    std::shared_ptr<AutoCompleteEditMenuViewModel> edit;
     QQuickItem* root = nullptr;
 
 private:

@@ -10,8 +10,8 @@ import Tambrel.Theme
 Rectangle {
     id: menu
 
-    required property AutoCompleteEditMenuViewModel viewModel
-    readonly property AutoCompleteEditViewModel edit: viewModel.Edit
+    required property AutoCompleteEditMenuContentViewModel viewModel
+    readonly property AutoCompleteEditMenuViewModel edit: viewModel.Edit
 
     objectName: "dropdownMenuItems"
     implicitHeight: column.implicitHeight
