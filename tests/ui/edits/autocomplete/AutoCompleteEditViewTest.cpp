@@ -53,7 +53,7 @@ protected:
 
     QStringList Rows() {
         QStringList ids;
-        for (QQuickItem* row : window.FindAll(u"text"_s, window.Find(u"dropdownMenuItems"_s)))
+        for (QQuickItem* row : window.FindAll(u"text"_s, window.Find(u"dropdownMenuItemsStack"_s)))
             ids.append(row->parentItem()->objectName());
         return ids;
     }
