@@ -70,6 +70,8 @@ void SignatureDoneToCommit(benchmark::State& state) {
         SigningEdit signing;
         double doneToCommit = std::numeric_limits<double>::max();
         for (int run = 0; run < 4; ++run) {
+            // The same strokes reduce to the value that the edit holds, which commits nothing: each run signs anew.
+            signing.edit->ClearSignature();
             signing.SignAcrossThePage();
             doneToCommit = std::min(doneToCommit, signing.DoneToCommitSeconds());
             signing.window.WaitUntilGone("SignaturePad");

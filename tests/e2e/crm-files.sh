@@ -79,11 +79,12 @@ start_client -logLevel Debug
 sign_in_as_ravi
 wait_for "six files waiting" all_waiting 6
 files=$(($(requests "$Servlet") - files_before)) thumbnails=$(($(requests "$Rendition") - thumbnails_before))
-# The first synchronization may interrupt a download; the file then starts over, with a refresh of its own.
+# The first synchronization may interrupt a download; the file then starts over, with a refresh of its own. The
+# interrupted attempt had asked at most twice by then, as the synchronization came before or after its refresh.
 interrupted=$(count_in "$CLIENT_LOG" "Download was interrupted by sync")
 echo "   $files requests for six files ($interrupted interrupted) and $thumbnails for their thumbnails" \
     "after the end of the sessions" >&2
-((files == 12 + 2 * interrupted && thumbnails == 6)) ||
+((files >= 12 && files <= 12 + 2 * interrupted && thumbnails == 6)) ||
     fail "six files cost $files requests with $interrupted interrupted, their thumbnails $thumbnails"
 [[ -z $(ls "$CLIENT_DATA/attachments/$Uid"* 2>/dev/null) ]] || fail "a login page was stored as a file"
 [[ $(sql "SELECT DISTINCT ErrorMessage FROM \`\$AttachmentHandler\` WHERE Status = 'Error'

@@ -811,6 +811,19 @@ class Result:
     seconds: float = 0.0
 
 
+# How many times its limit in processor time a case may take by the clock before it counts as a hang.
+WAIT_FACTOR = 4
+
+
+def processor_seconds(pid):
+    """The processor time that the process and its threads have used so far; 0 once it has gone."""
+    try:
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    except OSError:
+        return 0.0
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 class Runner:
     """Runs batches of cases in child processes of fuzz_tests."""
 
@@ -822,16 +835,18 @@ class Runner:
         self.processes = 0
         self.lock = threading.Lock()
 
-    def run(self, cases):
-        """Results of the cases that ran, in order; a batch goes on in a new process after a crash or a hang."""
+    def run(self, cases, stop_at=None):
+        """Results of the cases that ran, in order; a batch goes on in a new process after a crash or a hang. With
+        `stop_at`, no case begins after that moment, so that a busy machine shortens the round instead of
+        lengthening it."""
         results = []
-        while cases:
-            done = self.run_batch(cases)
+        while cases and (stop_at is None or time.monotonic() < stop_at):
+            done = self.run_batch(cases, stop_at)
             results.extend(done)
             cases = cases[len(done):]
         return results
 
-    def run_batch(self, cases):
+    def run_batch(self, cases, stop_at=None):
         with self.lock:
             self.processes += 1
             number = self.processes
@@ -850,10 +865,20 @@ class Runner:
         results = []
         buffer = b""
         started = None
+        started_processor = 0.0
         deadline = time.monotonic() + 120  # the process's start
         try:
             while True:
                 remaining = deadline - time.monotonic()
+                if remaining <= 0 and started is not None and len(results) < len(cases):
+                    # A case that is still working gets its limit in processor time, which a busy machine does not
+                    # shorten; one that waits without end is a hang after the limit of the clock.
+                    used = processor_seconds(child.pid) - started_processor
+                    waited = time.monotonic() - started
+                    if used < self.case_seconds and waited < self.case_seconds * WAIT_FACTOR:
+                        deadline = time.monotonic() + max(1.0, min(self.case_seconds - used,
+                                                                   self.case_seconds * WAIT_FACTOR - waited))
+                        continue
                 if remaining <= 0:
                     if started is None:
                         raise RuntimeError(f"fuzz_tests did not start: {folder / 'stderr.txt'}")
@@ -878,10 +903,13 @@ class Runner:
                     line, buffer = buffer.split(b"\n", 1)
                     if line.startswith(b"@@begin "):
                         started = time.monotonic()
+                        started_processor = processor_seconds(child.pid)
                         deadline = started + self.case_seconds
                     elif line.startswith(b"@@end "):
                         detail = json.loads(line.split(b" ", 2)[2])
                         results.append(self.classify(cases[len(results)], detail, time.monotonic() - started))
+                        if stop_at is not None and time.monotonic() >= stop_at:
+                            return results
         finally:
             if child.poll() is None:
                 os.killpg(child.pid, signal.SIGKILL)
@@ -1107,7 +1135,7 @@ def main():
                 batch = list(itertools.islice(source, arguments.batch))
             if not batch:
                 break
-            mine.extend(runner.run(batch))
+            mine.extend(runner.run(batch, stop_at=end))
         return mine
 
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:

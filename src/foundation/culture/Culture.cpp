@@ -56,7 +56,7 @@ std::optional<Decimal> Culture::ParseNumber(const QString& text) const {
     // Where the separator is a comma, "1.000" must not pass for one.
     if (DecimalSeparator() != u'.' && text.contains(u'.'))
         return std::nullopt;
-    return Decimal::TryParse(QString(text).replace(DecimalSeparator(), u"."_s).replace(locale_.negativeSign(), u"-"_s));
+    return Decimal::TryParse(QString(text).replace(DecimalSeparator(), u"."_s).replace(NegativeSign(), u"-"_s));
 }
 
 } // namespace Korvid

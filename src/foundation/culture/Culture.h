@@ -29,6 +29,8 @@ public:
     QString LanguageCode() const;
 
     QString DecimalSeparator() const { return locale_.decimalPoint(); }
+    /// "-" in most cultures, "\u2212" in Swedish, Finnish and Norwegian.
+    QString NegativeSign() const { return locale_.negativeSign(); }
     QString DateSeparator() const;
     /// Patterns as QLocale takes them. The year always has four digits: "M/d/yyyy", "h:mm AP".
     QString ShortDatePattern() const;

@@ -255,6 +255,10 @@ TEST_F(MenuRowsTest, ARowsColoursFollowItsStyle) {
         EXPECT_EQ(row->MenuItemDividerColor(), Neutral_Intensity300);
     }
 
+    // The more menu's look asks nothing of the entry's colour, which may have no shade for a chevron.
+    const LogCapture log;
+    ASSERT_TRUE(Row(Rows({Entry("({ caption: 'Sync', colorStyle: 'general' })")}, true), 0)->IconRight());
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "could not be found"));
     const auto more =
         Row(Rows({Entry("({ caption: 'Settings', colorStyle: 'danger', items: [{ caption: 'x' }] })")}, true), 0);
     ASSERT_TRUE(std::dynamic_pointer_cast<MoreMenuItemViewModel>(more));

@@ -78,12 +78,21 @@ TEST(MoreMenuLogoTest, WhatIsMissingOrWrongIsCentredOnATransparentAreaAndLogged)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Horizontal alignment was null"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Vertical Alignment was null"));
 
-    // A package author is told what is wrong with the text.
+    // A package author is told what is wrong with the text; the side panel's line also says what a code looks like.
     MoreMenuLogo::Apply(container, {.LogoAreaBackground = "#30FFFFFF"}, Form::Spacious);
     EXPECT_EQ(container.LogoAreaBackground(), QColor::fromRgba(0x30FFFFFF));
-    MoreMenuLogo::Apply(container, {.LogoAreaBackground = "light blue"}, Form::Spacious);
-    EXPECT_EQ(container.LogoAreaBackground(), QColor(Qt::transparent));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "MenuLogoAreaBackground was not a true Hex Color Code : light blue,"));
+    for (const Form form : {Form::Spacious, Form::Compact}) {
+        const LogCapture wrong;
+        MoreMenuLogo::Apply(container, {.LogoAreaBackground = "light blue"}, form);
+        EXPECT_EQ(container.LogoAreaBackground(), QColor(Qt::transparent));
+        const QString expected = u"MenuLogoAreaBackground was not a true Hex Color Code : light blue, reverting to "
+                                 u"Default background color. Please make sure that the color code was correct"_s +
+                                 (form == Form::Spacious ? u", Error : "_s : QString());
+        EXPECT_TRUE(std::ranges::any_of(wrong.Entries(), [&](const LogEntry& entry) {
+            return entry.Level == LogLevel::Error &&
+                   (form == Form::Spacious ? entry.Message.startsWith(expected) : entry.Message == expected);
+        })) << int(form);
+    }
 }
 
 /// The main menu's overflow, with a package theme that has a logo for both forms.

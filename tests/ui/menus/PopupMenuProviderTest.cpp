@@ -289,9 +289,22 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     EXPECT_EQ(MenuNames(window), QStringList{u"More of Work order 4711"_s});
     EXPECT_FALSE(window.IsShown("actionButton"));
     EXPECT_LT(sheet.top(), 800 - 5 * 50);
+    // The row's button reaches 10 past the row; the chevron keeps 13 from the row's own end, as a place's icon does.
+    const QQuickItem* chevron = nullptr;
+    for (const QQuickItem* child : window.Find("move")->childItems())
+        if (child->property("source").toString().contains("hevron"))
+            chevron = child;
+    ASSERT_TRUE(chevron && chevron->isVisible());
+    const QRectF row = window.BoundsOf("move");
+    EXPECT_EQ(chevron->mapRectToScene(chevron->boundingRect()).right(), row.right() - 13);
     window.SaveScreenshot("menus/sheet-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/sheet-dark");
+    // Turned while open, the buttons follow.
+    window.Resize({800, 390});
+    EXPECT_EQ(window.BoundsOf("closeButton").height(), 35);
+    window.Resize({390, 800});
+    EXPECT_EQ(window.BoundsOf("closeButton").height(), 48);
 
     window.Click("move");
     window.WaitUntilGone("call");

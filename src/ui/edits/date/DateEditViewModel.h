@@ -41,10 +41,6 @@ Q_SIGNALS:
     /// The toolbar's Clear: the view empties its box.
     void clearRequested();
 
-protected:
-    /// A read-only edit offers no picker.
-    bool TrailingViewVisible() override { return !ReadOnly(); }
-
 private:
     static QString IsoDayOf(const std::optional<DateTime>& value);
     static std::optional<DateTime> DateOf(const QString& isoDay);

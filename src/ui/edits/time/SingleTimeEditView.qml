@@ -16,6 +16,8 @@ KorvidEditBorder {
         Accessible.name: Texts.general("Accessible_OpenTimePicker")
         primaryImageSource: Icon.Clock
         tapCommand: root.viewModel.OpenPicker
+        // A read-only edit keeps the icon of its kind, which opens nothing.
+        inputTransparent: root.viewModel.ReadOnly
 
         KorvidNativeTimePicker {
             id: picker

@@ -41,10 +41,6 @@ public:
 Q_SIGNALS:
     void openPickerRequested();
 
-protected:
-    /// A read-only edit offers no picker.
-    bool TrailingViewVisible() override { return !ReadOnly(); }
-
 private:
     void AssignValueText(const QString& text);
     static QString TextOf(const std::optional<TimeSpan>& value);

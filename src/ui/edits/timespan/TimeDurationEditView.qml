@@ -39,7 +39,7 @@ Item {
     AssistiveTextLabel {
         id: assistive
 
-        y: duration.y + duration.implicitHeight
+        y: duration.y + duration.implicitHeight + root.rowSpacing
         width: root.width
         editViewModel: root.viewModel
         text: root.viewModel.CurrentAssistiveText

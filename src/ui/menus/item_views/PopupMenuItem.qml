@@ -58,7 +58,7 @@ Item {
 
     AppIcon {
         anchors.right: parent.right
-        anchors.rightMargin: Spacing.Gap13 - Spacing.Gap10 // from the button's end
+        anchors.rightMargin: Spacing.Gap13 // from the row's end, 23 from the button's
         anchors.verticalCenter: button.verticalCenter
         visible: root.viewModel.IconRight.IsVisible
         source: root.viewModel.IconRight.Source

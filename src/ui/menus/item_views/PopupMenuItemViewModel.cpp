@@ -53,10 +53,12 @@ std::shared_ptr<ImageButtonExViewModel> PopupMenuItemViewModel::ButtonFor(Applic
     return button;
 }
 
-// An empty `items` array shows the chevron as well.
+// An empty `items` array shows the chevron as well. The more menu's rows have none, and so ask nothing of the entry's
+// colour, which may have no shade for a chevron.
 std::shared_ptr<ImageExViewModel> PopupMenuItemViewModel::Chevron() const {
-    const bool hasChevron = !isMoreMenu_ && SubMenuItems();
-    auto chevron = Make<ImageExViewModel>(hasChevron ? QString(Icon::ChevronRight) : QString());
+    if (isMoreMenu_)
+        return Make<ImageExViewModel>(QString());
+    auto chevron = Make<ImageExViewModel>(SubMenuItems() ? QString(Icon::ChevronRight) : QString());
     const ColorStyle style = Standard().ColorStyle();
     chevron->SetApplicationStyle(style == ColorStyle::Primary ? ApplicationStyle::ContextMenu_BrandItemTextPrimary
                                                               : Shade400(style));

@@ -23,7 +23,8 @@ Limits LimitsOf(Form form) {
                                            Compact::DefaultAndMinLogoHeight};
 }
 
-QColor AreaBackground(const QString& configured) {
+// The side panel's line also says what a colour code must look like.
+QColor AreaBackground(const QString& configured, Form form) {
     if (configured.isEmpty()) {
         Log::LogError("MenuLogoAreaBackground was null or empty, reverting to Default background color.");
         return Qt::transparent;
@@ -32,8 +33,10 @@ QColor AreaBackground(const QString& configured) {
     if (color.isValid())
         return color;
     Log::LogError("MenuLogoAreaBackground was not a true Hex Color Code : {}, reverting to Default background color. "
-                  "Please make sure that the color code was correct",
-                  Excerpt(configured));
+                  "Please make sure that the color code was correct{}",
+                  Excerpt(configured),
+                  form == Form::Spacious ? ", Error : Expected 3, 4, 6 or 8 hexadecimal digits after an optional '#'."
+                                         : "");
     return Qt::transparent;
 }
 
@@ -112,7 +115,7 @@ QString KeyOf(Form form) {
 
 void Apply(LogoConfigContainer& container, const LogoConfig& config, Form form) {
     container.SetLogoSource(config.Logo);
-    container.SetLogoAreaBackground(AreaBackground(config.LogoAreaBackground));
+    container.SetLogoAreaBackground(AreaBackground(config.LogoAreaBackground, form));
     container.SetHorizontalAlignment(Horizontal(config.HorizontalAlignment));
     container.SetVerticalAlignment(Vertical(config.VerticalAlignment));
     container.SetLogoAreaHeight(AreaHeight(config.LogoAreaHeight, form));

@@ -4,6 +4,7 @@
 #include "foundation/services/Service.h"
 #include "framework/observables/ViewProperty.h"
 #include "ui/controls/text_buttons/TextButtonViewModel.h"
+#include "ui/grid/ResponsiveGridMetrics.h"
 #include "ui/menus/views/PopupMenuViewModelBase.h"
 #include "ui/theme/device/Thickness.h"
 #include "ui/theme/headers/LogoConfigContainer.h"
@@ -20,7 +21,10 @@ class PopupMenuMobileViewModel : public PopupMenuViewModelBase {
     VIEW_PROPERTY(Korvid::Thickness, PopupMenuMargin, PopupMenuMargin, CONSTANT)
     VIEW_PROPERTY(QString, ActionButtonText, ActionButtonText, CONSTANT)
     /// The height of the two buttons, lower in landscape.
-    DERIVED_PROPERTY(int, ButtonHeight, Service::DeviceConfiguration->IsOrientationLandscape() ? 35 : 48)
+    DERIVED_PROPERTY(int, ButtonHeight,
+                     Service::DeviceConfiguration->IsOrientationLandscape()
+                         ? ResponsiveGridMetrics::CloseButtonHeightLandscape
+                         : ResponsiveGridMetrics::CloseButtonHeightPortrait)
     /// Over all three columns while there is no action button.
     DERIVED_PROPERTY(int, CloseButtonColumnSpan, ActionButtonCommand() ? 1 : 3)
     /// Null hides its button.

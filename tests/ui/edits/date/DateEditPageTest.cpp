@@ -40,6 +40,17 @@ constexpr char MistypedGenerator[] = R"((async (props) => ({
     ]
 })))";
 
+/// A due date that may be empty and a start that may not, both given.
+constexpr char GivenDatesGenerator[] = R"((async (props) => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'dateEdit', id: 'due', props: { caption: 'Due date', isNullAllowed: true, value: '2024-03-12',
+          valueCommitted: record } },
+        { type: 'dateEdit', id: 'start', props: { caption: 'Start', value: '2024-03-01', valueCommitted: record } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: '' } },
+    ]
+})))";
+
 /// Date edits on a script page in the real window, in Berlin with German formats. Scripts record the ISO text of each
 /// committed date in `committed`.
 class DateEditPageTest : public EditPageTest {
@@ -100,6 +111,24 @@ TEST_F(DateEditPageTest, TextThatIsNoDateShowsTheFormatAndCommitsNothing) {
 
 // A number for a day once started the edit empty, so that a required date saved null: it is refused on that edit's
 // card, in words that name the edit and the value.
+TEST_F(DateEditPageTest, ClearEmptiesADateThatMayBeEmptyAndARequiredOneOffersNone) {
+    Show(GivenDatesGenerator);
+    EXPECT_EQ(DueText(), "12.03.2024");
+    window.Click(Due());
+    WaitUntil(
+        [&] { return window.IsShown(u"clear"_s) && window.BoundsOf("clear").bottom() <= window.Window().height(); });
+    window.Click(u"clear"_s);
+    EXPECT_EQ(DueText(), "");
+    EXPECT_EQ(Committed(), QStringList()) << "leaving commits";
+    window.Click(window.Find(u"textEdit"_s));
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(Committed(), QStringList({u"null/user"_s}));
+
+    window.Click(window.Find(u"dateEditor"_s, window.Find(u"dateEdit:start"_s)));
+    WaitUntil([&] { return window.IsShown(u"done"_s); });
+    EXPECT_FALSE(window.IsShown(u"clear"_s));
+}
+
 TEST_F(DateEditPageTest, AValueThatIsNoDateIsRefusedOnTheEditsCard) {
     Show(MistypedGenerator);
     EXPECT_EQ(DueText(), "12.03.2024");
@@ -110,7 +139,7 @@ TEST_F(DateEditPageTest, AValueThatIsNoDateIsRefusedOnTheEditsCard) {
     EXPECT_EQ(Committed(), QStringList());
 }
 
-TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCalendar) {
+TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDatesCalendarOpensNothing) {
     Show();
     window.Click(DuePart(u"openDatePicker"_s));
     WaitUntil([&] { return window.IsShown(u"calendarCells"_s); });
@@ -129,8 +158,15 @@ TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCale
     window.WaitUntilGone(u"calendarCells"_s);
     EXPECT_EQ(Committed().size(), 1);
 
-    const QQuickItem* signedOn = window.Find(u"dateEdit:signed"_s);
-    EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, const_cast<QQuickItem*>(signedOn)));
+    // A read-only date keeps the icon of its kind, which neither a click nor Tab reaches.
+    QQuickItem* signedOn = window.Find(u"dateEdit:signed"_s);
+    ASSERT_TRUE(window.IsShown(u"openDatePicker"_s, signedOn));
+    QQuickItem* inert = window.Find(u"openDatePicker"_s, signedOn);
+    window.Click(inert);
+    RunQueuedWork();
+    EXPECT_FALSE(window.IsShown(u"calendarCells"_s));
+    EXPECT_FALSE(inert->activeFocusOnTab());
+    EXPECT_EQ(inert->property("fillColor"), inert->property("svgFillColor")) << "not greyed out as a busy button is";
 }
 
 TEST_F(DateEditPageTest, ADateTimeCommitsTheLocalDayAndTimeInUtcAlignedToItsStep) {

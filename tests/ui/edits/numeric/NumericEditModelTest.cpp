@@ -28,7 +28,7 @@ protected:
 
     static std::optional<Decimal> D(const char* text) { return Decimal::Parse(QString::fromLatin1(text)); }
 
-    ScopedCulture culture;
+    std::optional<ScopedCulture> culture{std::in_place};
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
     ScopedService viewServices{Service::ViewServices, views};
     ScopedService editService{Service::EditService, Make<EditService>()};
@@ -129,6 +129,30 @@ TEST_F(NumericEditModelTest, AValueBeyondABoundIsInvalidWithThatBoundInDisplayFo
     EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "The minimum value is -10.00");
     Await(edit->AssignNewValueAsync(Decimal(100), true, true, false, true));
     EXPECT_TRUE(edit->IsValid());
+}
+
+TEST_F(NumericEditModelTest, ABoundIsWrittenWithTheRegionsSeparatorAndMinusSign) {
+    struct Case {
+        const char* region;
+        const char* minimum;
+        const char* maximum;
+    };
+    // Swedish and Finnish write their minus as U+2212.
+    const Case cases[] = {{"en-US", "-10.00", "7.50"},
+                          {"de-DE", "-10,00", "7,50"},
+                          {"sv-SE", "\u221210,00", "7,50"},
+                          {"fi-FI", "\u221210,00", "7,50"}};
+    for (const auto& [region, minimum, maximum] : cases) {
+        culture.reset();
+        culture.emplace(u"en-US"_s, QString::fromLatin1(region));
+        const auto edit = EditOf(u"({ value: 5, minValue: -10, maxValue: 7.5, maxNumberOfDecimalDigits: 2 })"_s);
+        Await(edit->AssignNewValueAsync(Decimal(-11), true, true, false, true));
+        EXPECT_EQ(edit->LastValidationResult()->AssistiveText, u"The minimum value is "_s + QString::fromUtf8(minimum))
+            << region;
+        Await(edit->AssignNewValueAsync(Decimal(8), true, true, false, true));
+        EXPECT_EQ(edit->LastValidationResult()->AssistiveText, u"The maximum value is "_s + QString::fromUtf8(maximum))
+            << region;
+    }
 }
 
 TEST_F(NumericEditModelTest, AScriptPushTakesNumbersAndNullWhereAllowedAndRefusesText) {

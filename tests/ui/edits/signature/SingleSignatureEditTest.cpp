@@ -57,6 +57,31 @@ TEST_F(SingleSignatureEditTest, SigningShowsTheImageAndCommitsItsReducedPngToget
     window_.SaveInBothThemes(u"edits/single-signature"_s);
 }
 
+TEST_F(SingleSignatureEditTest, ASecondSignatureCommitsOnlyAValueThatDiffersFromTheLast) {
+    Sign();
+    Done();
+    WaitUntil([&] { return !edit_->Value().isNull(); });
+    const QString first = edit_->Value();
+    ASSERT_EQ(commits, 1);
+
+    // The same stroke again gives the same reduced PNG: the value stays, and the page hears nothing new.
+    Task<> opening = edit_->OpenSignatureAsync();
+    signing_.Draw();
+    Done();
+    Await(std::move(opening));
+    RunQueuedWork();
+    EXPECT_EQ(edit_->Value(), first);
+    EXPECT_EQ(commits, 1);
+
+    opening = edit_->OpenSignatureAsync();
+    signing_.Draw(3);
+    Done();
+    Await(std::move(opening));
+    RunQueuedWork();
+    EXPECT_NE(edit_->Value(), first);
+    EXPECT_EQ(commits, 2);
+}
+
 TEST_F(SingleSignatureEditTest, CloseKeepsTheSignatureAndClearingASignatureThatIsRequiredCommitsNothing) {
     Sign();
     Done();

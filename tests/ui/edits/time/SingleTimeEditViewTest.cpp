@@ -79,6 +79,12 @@ TEST_F(SingleTimeEditViewTest, TheClockOffersTheIntervalAndCommitsAtOnce) {
     EXPECT_EQ(commits, QStringList({u"10:45:00"_s})) << "opened at the current local time, 10:05";
     EXPECT_EQ(InputText(), "10:45");
     EXPECT_EQ(views->Snackbars, QStringList());
+
+    // A new interval reaches the clock that the first opening made.
+    edit->SetInterval(20);
+    window.Click(u"openTimePicker"_s);
+    WaitUntil([&] { return window.IsShown(u"timeAccept"_s); });
+    EXPECT_EQ(window.TextOf(u"minutes"_s), "00 20 40");
 }
 
 } // namespace

@@ -55,6 +55,16 @@ protected:
         return window.Find(id, window.Find(row, window.Find(u"timeDurationEdit:work"_s)));
     }
     QString TextOf(const QString& row, const QString& id) { return Part(row, id)->property("text").toString(); }
+    /// The picker buttons shown within, in the order of the view, each marked when a read-only box leaves it inert.
+    QString Pickers(QQuickItem* within) {
+        QStringList pickers;
+        for (QQuickItem* item :
+             window.FindAll(u"openTimePicker"_s, within) + window.FindAll(u"openDatePicker"_s, within))
+            pickers << item->objectName() + (item->isEnabled() ? u""_s : u":inert"_s);
+        return pickers.join(u' ');
+    }
+    static inline const QString AllInert =
+        u"openTimePicker:inert openTimePicker:inert openDatePicker:inert openDatePicker:inert"_s;
 
     /// Replaces what the input shows by `text`, as a user would.
     void TypeInto(const QString& row, const QString& id, const QString& text) {
@@ -83,7 +93,15 @@ TEST_F(TimeDurationEditPageTest, ASpanFromTenAtNightToSevenEndsNextDayAndLasts54
     EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:00");
     EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "23:00");
     EXPECT_EQ(TextOf(u"duration"_s, u"durationEdit"_s), "01:00");
-    EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, window.Find(u"timeDurationEdit:work"_s))), "Time on site");
+    QQuickItem* work = window.Find(u"timeDurationEdit:work"_s);
+    EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, work)), "Time on site");
+    // The assistive line is a fourth row, spaced as the other three are.
+    const auto gapAbove = [&](const QString& row, const QString& above) {
+        return window.BoundsOf(window.Find(row, work)).top() - window.BoundsOf(window.Find(above, work)).bottom();
+    };
+    EXPECT_EQ(gapAbove(u"end"_s, u"start"_s), 10);
+    EXPECT_EQ(gapAbove(u"duration"_s, u"end"_s), 10);
+    EXPECT_EQ(gapAbove(u"assistiveText"_s, u"duration"_s), 10);
     SaveSpan(u"time_span_edit"_s);
 
     TypeInto(u"end"_s, u"timeEditor"_s, u"0700"_s);
@@ -98,7 +116,8 @@ TEST_F(TimeDurationEditPageTest, ASpanFromTenAtNightToSevenEndsNextDayAndLasts54
     window.Click(window.Find(u"textEdit"_s));
     RunQueuedWork();
     EXPECT_EQ(Committed(), QStringList({u"2024-05-10T20:00:00.000Z..2024-05-11T05:00:00.000Z 540/user"_s}));
-    EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, window.Find(u"end"_s))) << "the end's date is a read-only box";
+    EXPECT_EQ(Pickers(window.Find(u"end"_s)), u"openTimePicker openDatePicker:inert"_s)
+        << "the end's date is a read-only box";
 }
 
 TEST_F(TimeDurationEditPageTest, ANewStartIsAlignedToTheStepAndTakesTheEndAlong) {
@@ -135,8 +154,7 @@ TEST_F(TimeDurationEditPageTest, CancelPutsTheWholeSpanBack) {
 TEST_F(TimeDurationEditPageTest, ASpanThatEndsBeforeItStartsShowsNoDurationAndCannotBeChanged) {
     Show({{u"backwards"_s, true}});
     QQuickItem* work = window.Find(u"timeDurationEdit:work"_s);
-    EXPECT_FALSE(window.IsShown(u"openTimePicker"_s, work)) << "nothing to change";
-    EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, work));
+    EXPECT_EQ(Pickers(work), AllInert) << "nothing to change";
     EXPECT_EQ(window.TextOf(window.Find(u"currentInput"_s, window.Find(u"duration"_s, work))), "");
     SaveSpan(u"time_span_edit_backwards"_s);
 }
@@ -144,8 +162,7 @@ TEST_F(TimeDurationEditPageTest, ASpanThatEndsBeforeItStartsShowsNoDurationAndCa
 TEST_F(TimeDurationEditPageTest, AReadOnlySpanShowsItsPartsInBoxes) {
     Show({{u"readOnly"_s, true}});
     QQuickItem* work = window.Find(u"timeDurationEdit:work"_s);
-    EXPECT_FALSE(window.IsShown(u"openTimePicker"_s, work));
-    EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, work));
+    EXPECT_EQ(Pickers(work), AllInert);
     EXPECT_EQ(window.TextOf(window.Find(u"currentInput"_s, window.Find(u"duration"_s, work))), "01:00");
     SaveSpan(u"time_span_edit_read_only"_s);
 }

@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::Valu
                              return name.replace('-', '_').toStdString();
                          });
 
+using DesktopActionMenuFooterTest = FooterViewsTest;
+
+// On a large screen the primary action stands 8 above and below in the full row, 7 above and 8 below in the narrow
+// one, and the footer is as high as that asks.
+TEST_F(DesktopActionMenuFooterTest, LeavesTheRoomOfEachRowAroundThePrimaryAction) {
+    for (const auto& [width, above] : {std::pair{1024, 8.0}, std::pair{560, 7.0}}) {
+        SCOPED_TRACE(width);
+        window.Resize({width, 600});
+        ShowFooter(Apply(uR"(({ type: 'actionMenuFooter', primaryAction: { caption: 'Complete order',
+            actionAsync: () => {} }, menu: { caption: 'More', items: [] },
+            secondaryAction: { caption: 'Share', icon: 'stock-ArrowUpRight', actionAsync: () => {} } }))"_s));
+        const QRectF footer = window.BoundsOf(u"actionMenuFooter"_s);
+        const QRectF primary = window.BoundsOf(u"primaryAction"_s);
+        EXPECT_EQ(primary.top() - footer.top(), above);
+        EXPECT_EQ(footer.bottom() - primary.bottom(), 8.0);
+    }
+}
+
 /// Writes each report of a tapped control to the log.
 class LoggingTracker : public IUsageTracker {
 public:

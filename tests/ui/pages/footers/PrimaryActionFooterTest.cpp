@@ -105,6 +105,7 @@ TEST_F(PrimaryActionFooterTest, AnIconButtonTakesShadesOfItsColourStyle) {
     struct Case {
         QString Style;
         ApplicationStyle Normal, Mouseover, Press, Fill;
+        ApplicationStyle Disabled = ApplicationStyle::Transparent;
     };
     for (const Case& style : {
              Case{"", ApplicationStyle::Positive_Intensity400, ApplicationStyle::Positive_Intensity300,
@@ -113,6 +114,14 @@ TEST_F(PrimaryActionFooterTest, AnIconButtonTakesShadesOfItsColourStyle) {
                   ApplicationStyle::Neutral_IntensityX700, ApplicationStyle::General_IntensityBlackX1},
              Case{"Danger", ApplicationStyle::Danger_Intensity400, ApplicationStyle::Danger_Intensity300,
                   ApplicationStyle::Danger_Intensity600, ApplicationStyle::General_IntensityWhite},
+             // The brand look is the footer's own, also where it is disabled.
+             Case{"brand", ApplicationStyle::BrandFooterAction_PrimaryNormal,
+                  ApplicationStyle::BrandFooterAction_PrimaryMouseover,
+                  ApplicationStyle::BrandFooterAction_PrimaryPress, ApplicationStyle::BrandFooterAction_Secondary,
+                  ApplicationStyle::BrandFooterAction_PrimaryDisabled},
+             // A colour style without these shades falls back to black for each, and keeps the white fill.
+             Case{"card", ApplicationStyle::General_IntensityBlack, ApplicationStyle::General_IntensityBlack,
+                  ApplicationStyle::General_IntensityBlack, ApplicationStyle::General_IntensityWhite},
          }) {
         SCOPED_TRACE(style.Style.toStdString());
         const auto footer = Apply("({ type: 'actionFooterSmall', primaryAction: { colorStyle: '" + style.Style +
@@ -122,7 +131,7 @@ TEST_F(PrimaryActionFooterTest, AnIconButtonTakesShadesOfItsColourStyle) {
         EXPECT_EQ(button->StyleMouseover(), style.Mouseover);
         EXPECT_EQ(button->StylePress(), style.Press);
         EXPECT_EQ(button->StyleFill(), style.Fill);
-        EXPECT_EQ(button->StyleDisabled(), ApplicationStyle::Transparent);
+        EXPECT_EQ(button->StyleDisabled(), style.Disabled);
     }
 }
 

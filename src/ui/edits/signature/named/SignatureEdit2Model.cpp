@@ -84,9 +84,9 @@ Task<> SignatureEdit2Model::UpdateValueAsync(Korvid::Value value) {
     if (value.IsString()) {
         co_await name_->UpdateValueAsync(std::move(value));
     } else if (const JsObjectPtr object = AsJsObject(value); object && object->Type() == JsObjectType::Object) {
-        co_await name_->UpdateValueAsync(object->GetProperty(NameProperty));
+        co_await name_->UpdateValueAsync(object->GetProperty(NamePropertyInDict));
     } else if (value.IsMap()) {
-        co_await name_->UpdateValueAsync(value[NameProperty]);
+        co_await name_->UpdateValueAsync(value[NamePropertyInDict]);
     }
 }
 
@@ -106,9 +106,10 @@ bool SignatureEdit2Model::IsValid() const {
 
 bool SignatureEdit2Model::IsCurrentValueEqualsInitialValue() const {
     const Korvid::Value original = ValueOfParts(true), current = ValueOfParts(false);
-    return original[NameProperty].StringOr() == current[NameProperty].StringOr() &&
-           original[SignatureProperty].StringOr() == current[SignatureProperty].StringOr() &&
-           original[SignatureProperty].IsNullOrUndefined() == current[SignatureProperty].IsNullOrUndefined();
+    return original[NamePropertyInDict].StringOr() == current[NamePropertyInDict].StringOr() &&
+           original[SignaturePropertyInDict].StringOr() == current[SignaturePropertyInDict].StringOr() &&
+           original[SignaturePropertyInDict].IsNullOrUndefined() ==
+               current[SignaturePropertyInDict].IsNullOrUndefined();
 }
 
 std::optional<EditList> SignatureEdit2Model::ChildEdits() const {
@@ -121,8 +122,8 @@ Korvid::Value SignatureEdit2Model::ValueOfParts(bool original) const {
     if (!name_)
         return Korvid::Value::Null();
     ValueMap parts;
-    parts.Set(SignatureProperty, original ? signature_->OriginalValue() : signature_->CurrentValue());
-    parts.Set(NameProperty, original ? name_->OriginalValue() : name_->CurrentValue());
+    parts.Set(SignaturePropertyInDict, original ? signature_->OriginalValue() : signature_->CurrentValue());
+    parts.Set(NamePropertyInDict, original ? name_->OriginalValue() : name_->CurrentValue());
     return parts;
 }
 

@@ -10,8 +10,8 @@ namespace Korvid {
 /// { signature, name }; a commit of either part commits the whole. Belongs to the UI thread.
 class SignatureEdit2Model : public EditModel<Korvid::Value> {
 public:
-    static constexpr QLatin1StringView NameProperty{"name"};
-    static constexpr QLatin1StringView SignatureProperty{"signature"};
+    static constexpr QLatin1StringView NamePropertyInDict{"name"};
+    static constexpr QLatin1StringView SignaturePropertyInDict{"signature"};
 
     ~SignatureEdit2Model() override;
 

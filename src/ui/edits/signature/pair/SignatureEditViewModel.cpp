@@ -6,7 +6,7 @@
 #include "navigation/IEditService.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/IImageService.h"
-#include "ui/edits/signature/SignatureImages.h"
+#include "ui/edits/signature/SignatureEditUtils.h"
 #include "ui/elements/factory/ElementRegistry.h"
 
 namespace Korvid {
@@ -40,8 +40,8 @@ Task<> SignatureEditViewModel::CaptureAsync(std::shared_ptr<SignatureModel> sign
         co_return;
     QString image = signature->ImageDataUrl;
     try {
-        image =
-            co_await SignatureImages::ResizeAsync(image, Service::ComponentProvider->ResolveInstance<IImageService>());
+        image = co_await SignatureEditUtils::ResizeAsync(image,
+                                                         Service::ComponentProvider->ResolveInstance<IImageService>());
     } catch (...) {
         // The signature as drawn is kept: it is larger, but nothing the user did is lost.
         Log::LogErrorException(std::current_exception(), u"The signature could not be reduced."_s);

@@ -6,7 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/IImageService.h"
-#include "ui/edits/signature/SignatureImages.h"
+#include "ui/edits/signature/SignatureEditUtils.h"
 
 namespace Korvid {
 
@@ -54,8 +54,8 @@ Task<> SingleSignatureEditModel::OpenSignatureAsync() {
     QString reduced;
     std::exception_ptr failure;
     try {
-        reduced = co_await SignatureImages::ResizeAsync(signature->ImageDataUrl,
-                                                        Service::ComponentProvider->ResolveInstance<IImageService>());
+        reduced = co_await SignatureEditUtils::ResizeAsync(
+            signature->ImageDataUrl, Service::ComponentProvider->ResolveInstance<IImageService>());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -65,9 +65,12 @@ Task<> SingleSignatureEditModel::OpenSignatureAsync() {
         co_return;
     }
     SetSignatureImageAsString(signature->ImageDataUrl);
+    // A signature that reduces to the value the page has already heard of changes nothing to commit.
+    const bool changed = reduced != Value();
     AssignNewValueWithoutValidation(reduced, true, false);
     ValidateCurrentValueNative(true);
-    CommitValidValue(ValueChangedSource::User);
+    if (changed)
+        CommitValidValue(ValueChangedSource::User);
 }
 
 void SingleSignatureEditModel::ClearSignature() {

@@ -13,9 +13,14 @@ Rectangle {
     readonly property bool isFull: choice.isFull
 
     objectName: "actionMenuFooter"
-    implicitWidth: sides.implicitWidth + primary.implicitWidth + primary.anchors.leftMargin + primary.anchors.rightMargin
-                   + 32 + Device.SafeInsets.left + Device.SafeInsets.right
-    implicitHeight: Math.max(sides.implicitHeight, primary.implicitHeight + 15) + Device.SafeInsets.bottom
+    // The full row leaves 16 beside the primary action and 8 above and below it, the narrow one 32 beside, 7 above and
+    // 8 below; the footer's own padding is 16 at either side.
+    readonly property real primaryMargin: isFull ? Spacing.Gap16 : Spacing.Gap32
+
+    implicitWidth: sides.implicitWidth + primary.implicitWidth + 2 * primaryMargin + 32 + Device.SafeInsets.left
+                   + Device.SafeInsets.right
+    implicitHeight: Math.max(sides.implicitHeight, primary.implicitHeight + primary.anchors.topMargin + Spacing.Gap8)
+                    + Device.SafeInsets.bottom
     color: Theme.General_IntensityWhiteX1
 
     DesktopTemplateChoice {
@@ -57,8 +62,8 @@ Rectangle {
 
         anchors {
             right: parent.right
-            rightMargin: Spacing.Gap16 + Device.SafeInsets.right + (root.isFull ? Spacing.Gap16 : Spacing.Gap32)
-            leftMargin: root.isFull ? Spacing.Gap16 : Spacing.Gap32
+            rightMargin: Spacing.Gap16 + Device.SafeInsets.right + root.primaryMargin
+            leftMargin: root.primaryMargin
             top: parent.top
             topMargin: root.isFull ? Spacing.Gap8 : Spacing.Gap7
         }

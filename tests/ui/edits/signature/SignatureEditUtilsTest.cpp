@@ -1,4 +1,4 @@
-#include "ui/edits/signature/SignatureImages.h"
+#include "ui/edits/signature/SignatureEditUtils.h"
 
 #include "framework/errors/Exception.h"
 #include "navigation/signature/SignatureDataUrl.h"
@@ -40,7 +40,7 @@ int BytesForLength(int length) {
     return (length - 22) / 4 * 3;
 }
 
-TEST(SignatureImagesTest, ShrinksByTwoThirdsFromThePadsImageUntilTheDataUrlFits) {
+TEST(SignatureEditUtilsTest, ShrinksByTwoThirdsFromThePadsImageUntilTheDataUrlFits) {
     const QString pad = SignatureDataUrl::FromPng("the pad's picture");
     struct Case {
         const char* Name;
@@ -60,25 +60,25 @@ TEST(SignatureImagesTest, ShrinksByTwoThirdsFromThePadsImageUntilTheDataUrlFits)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         const auto service = std::make_shared<SizedImageService>(test.Bytes);
-        const QString reduced = Await(SignatureImages::ResizeAsync(pad, service));
+        const QString reduced = Await(SignatureEditUtils::ResizeAsync(pad, service));
         EXPECT_EQ(service->Sizes, test.Expected);
-        EXPECT_LE(reduced.size(), SignatureImages::MaximumLength);
+        EXPECT_LE(reduced.size(), SignatureEditUtils::MaximumLength);
         EXPECT_TRUE(reduced.startsWith(SignatureDataUrl::Prefix));
         for (const QByteArray& input : service->Inputs)
             EXPECT_EQ(input, "the pad's picture");
     }
 }
 
-TEST(SignatureImagesTest, WithoutAnImageServiceKeepsTheTextAndFailsOnTextThatIsNoBase64) {
-    EXPECT_EQ(Await(SignatureImages::ResizeAsync(u"not even an image"_s, nullptr)), "not even an image");
+TEST(SignatureEditUtilsTest, WithoutAnImageServiceKeepsTheTextAndFailsOnTextThatIsNoBase64) {
+    EXPECT_EQ(Await(SignatureEditUtils::ResizeAsync(u"not even an image"_s, nullptr)), "not even an image");
     const auto service = std::make_shared<SizedImageService>([](int, int) { return 10; });
-    EXPECT_THROW(Await(SignatureImages::ResizeAsync(u"data:image/png;base64,***"_s, service)), FormatException);
+    EXPECT_THROW(Await(SignatureEditUtils::ResizeAsync(u"data:image/png;base64,***"_s, service)), FormatException);
     EXPECT_TRUE(service->Sizes.isEmpty());
 
     // Halves go to the even neighbour.
-    EXPECT_EQ(SignatureImages::Rounded(532.5f), 532u);
-    EXPECT_EQ(SignatureImages::Rounded(533.5f), 534u);
-    EXPECT_EQ(SignatureImages::Rounded(533.33f), 533u);
+    EXPECT_EQ(SignatureEditUtils::Rounded(532.5f), 532u);
+    EXPECT_EQ(SignatureEditUtils::Rounded(533.5f), 534u);
+    EXPECT_EQ(SignatureEditUtils::Rounded(533.33f), 533u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/edits/signature/SignatureImages.h"
+#include "ui/edits/signature/SignatureEditUtils.h"
 
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/images/IImageService.h"
@@ -6,7 +6,7 @@
 #include <cfenv>
 #include <cmath>
 
-namespace Korvid::SignatureImages {
+namespace Korvid::SignatureEditUtils {
 
 quint32 Rounded(float size) {
     // nearbyint follows the rounding mode, which is to nearest, ties to even, unless someone changed it.
@@ -17,8 +17,8 @@ quint32 Rounded(float size) {
     return quint32(rounded);
 }
 
-Task<QString> ResizedAsync(QString imageDataUrl, quint32 width, quint32 height,
-                           std::shared_ptr<IImageService> imageService) {
+Task<QString> Get64BaseStringFromResizedSignatureAsync(QString imageDataUrl, quint32 width, quint32 height,
+                                                       std::shared_ptr<IImageService> imageService) {
     const QByteArray png =
         co_await imageService->ResizeToPngAsync(SignatureDataUrl::ToBytes(imageDataUrl), int(width), int(height));
     co_return SignatureDataUrl::FromPng(png);
@@ -28,14 +28,16 @@ Task<QString> ResizeAsync(QString imageDataUrl, std::shared_ptr<IImageService> i
     if (!imageService)
         co_return imageDataUrl;
     float width = 800, height = 600;
-    QString result = co_await ResizedAsync(imageDataUrl, Rounded(width), Rounded(height), imageService);
+    QString result =
+        co_await Get64BaseStringFromResizedSignatureAsync(imageDataUrl, Rounded(width), Rounded(height), imageService);
     // Every attempt starts from the pad's image, so the quality does not wear down.
     while (result.size() > MaximumLength) {
         width = width * 2 / 3;
         height = height * 2 / 3;
-        result = co_await ResizedAsync(imageDataUrl, Rounded(width), Rounded(height), imageService);
+        result = co_await Get64BaseStringFromResizedSignatureAsync(imageDataUrl, Rounded(width), Rounded(height),
+                                                                   imageService);
     }
     co_return result;
 }
 
-} // namespace Korvid::SignatureImages
+} // namespace Korvid::SignatureEditUtils

@@ -9,7 +9,7 @@ namespace Korvid {
 class IImageService;
 
 /// Turns the image that a signature pad returns into the value that a signature edit stores.
-namespace SignatureImages {
+namespace SignatureEditUtils {
 
 /// The longest data URL that an edit stores and hands to the page script.
 inline constexpr qsizetype MaximumLength = 130000;
@@ -20,11 +20,11 @@ inline constexpr qsizetype MaximumLength = 130000;
 Task<QString> ResizeAsync(QString imageDataUrl, std::shared_ptr<IImageService> imageService);
 
 /// One attempt: the data URL of the pad's image on a canvas of `width` by `height`.
-Task<QString> ResizedAsync(QString imageDataUrl, quint32 width, quint32 height,
-                           std::shared_ptr<IImageService> imageService);
+Task<QString> Get64BaseStringFromResizedSignatureAsync(QString imageDataUrl, quint32 width, quint32 height,
+                                                       std::shared_ptr<IImageService> imageService);
 
 /// Rounds half to even, as the sizes of the attempts are rounded.
 quint32 Rounded(float size);
 
-} // namespace SignatureImages
+} // namespace SignatureEditUtils
 } // namespace Korvid
