@@ -1,7 +1,7 @@
 #include "support/Measuring.h"
 #include "support/ui/TestWindow.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/edits/text/TextEditViewModels.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
@@ -77,7 +77,7 @@ private:
     }
 
     TestWindow window;
-    std::shared_ptr<AutoCompleteEditViewModel> suggesting_;
+    std::shared_ptr<AutoCompleteEditMenuViewModel> suggesting_;
     std::shared_ptr<TextEditViewModel> plain_;
     QQuickItem* root_ = nullptr;
     Subscription overlays_;

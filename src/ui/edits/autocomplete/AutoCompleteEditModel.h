@@ -121,6 +121,11 @@ protected:
     void AssignOptionOrReset(const OptionPtr& option);
     void AssignSelectedOption(const OptionPtr& option);
 
+    /// Options and values alone compare as SameOptionValue says, so that an option that an initial value found is
+    /// that value, and an option whose search values alone changed in a reload is the one that was committed.
+    bool Equal(const Korvid::Value& a, const Korvid::Value& b) const override {
+        return a.IsMap() && b.IsMap() ? SameOptionValue(a.AsMap(), b.AsMap()) : TextualInputEditModel::Equal(a, b);
+    }
     Korvid::Value GetValueFromText(const QString& text) override;
     Task<> OnFocusedPostProcessingAsync() override;
     ValidationResult PreValidation(const Korvid::Value& value) override;

@@ -9,7 +9,7 @@ import Tambrel.Theme
 KorvidEditBorder {
     id: root
 
-    required property AutoCompleteEditViewModel viewModel
+    required property AutoCompleteEditMenuViewModel viewModel
 
     objectName: viewModel.Id
     editViewModel: viewModel

@@ -312,8 +312,9 @@ protected:
     /// After every store of a result, also one that equals the last.
     virtual void OnLastValidationResultChanged(const std::optional<ValidationResult>& /*result*/) {}
 
-    /// By the boxed forms, unless the boxing has an equality of its own.
-    static bool Equal(const T& a, const T& b) {
+    /// Whether two values are the same value of this edit: by the boxed forms, unless the boxing has an equality of its
+    /// own, or the edit does, as one whose values are objects that stand for options.
+    virtual bool Equal(const T& a, const T& b) const {
         if constexpr (requires { Boxing::Equal(a, b); })
             return Boxing::Equal(a, b);
         else

@@ -6,7 +6,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
 #include <QSignalSpy>
@@ -248,7 +248,7 @@ TEST_F(AutoCompleteEditModelTest, AChoiceFromAListThatALoadReplacedTakesTheNewOp
     Await(edit->WaitForOptionsLoadingAsync());
 
     Await(edit->OnFocusedAsync());
-    const QSignalSpy left(viewModel.get(), &AutoCompleteEditViewModel::chosenInMenu);
+    const QSignalSpy left(viewModel.get(), &AutoCompleteEditMenuViewModel::chosenInMenu);
     viewModel->chooseOption(shown[1].get());
     RunQueuedWork();
     EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(1)) << "the new list's object";
@@ -377,6 +377,27 @@ TEST_F(AutoCompleteEditModelTest, AnInitialValueOutsideTheListIsMadeUpByTheDropd
                              std::static_pointer_cast<AutoCompleteEditModel>(combo)})
         TypeAndLeave(*edit, edit->Text());
     EXPECT_EQ(Committed(), QStringList{});
+}
+
+// The initial value is a value alone, the option that it finds a whole option: the two are one value, as are an
+// option and the same option reloaded with other search values.
+TEST_F(AutoCompleteEditModelTest, AnOptionIsTheValueThatFoundItWhateverItsSearchValues) {
+    for (const QString& props : {u"({ value: 'S5', getOptionsAsync: getParts, valueCommitted: record })"_s,
+                                 u"({ value: 'X9', getOptionsAsync: getParts, valueCommitted: record })"_s}) {
+        const auto edit = EditOf<AutoCompleteDropdownEditModel>(props);
+        ASSERT_TRUE(edit->SelectedOption()) << props;
+        EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue()) << props;
+        EXPECT_FALSE(edit->HoldsUserInput()) << props;
+    }
+    const auto edit = EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts, valueCommitted: record })"_s);
+    TypeAndLeave(*edit, u"Screw M5"_s);
+    ASSERT_EQ(Committed().size(), 1);
+    js.Load(R"(parts[1].additionalSearchValues = ['bolt', 'fixing'];)");
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(edit->SelectedOption()->AdditionalSearchValues(), (QStringList{u"bolt"_s, u"fixing"_s}));
+    TypeAndLeave(*edit, edit->Text());
+    EXPECT_EQ(Committed().size(), 1) << "leaving the same option again commits nothing";
 }
 
 TEST_F(AutoCompleteEditModelTest, AComboAsksTheScriptAgainForTheSameTypedText) {

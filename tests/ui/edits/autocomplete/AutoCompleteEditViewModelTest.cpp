@@ -1,16 +1,15 @@
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
-
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
 #include "support/navigation/QueuedBarcodeScanner.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageListViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
 namespace Korvid {
 namespace {
 
-using Menu = AutoCompleteEditViewModel;
+using Menu = AutoCompleteEditMenuViewModel;
 
 ObjectList<AutoCompleteEditOption> OptionsCaptioned(const QStringList& captions) {
     ObjectList<AutoCompleteEditOption> options;

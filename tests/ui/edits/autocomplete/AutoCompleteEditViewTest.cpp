@@ -2,9 +2,10 @@
 #include "support/navigation/FakeNavigation.h"
 #include "support/ui/TestWindow.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -52,7 +53,7 @@ protected:
 
     QStringList Rows() {
         QStringList ids;
-        for (QQuickItem* row : window.FindAll(u"text"_s, window.Find(u"dropdownMenuItems"_s)))
+        for (QQuickItem* row : window.FindAll(u"text"_s, window.Find(u"dropdownMenuItemsStack"_s)))
             ids.append(row->parentItem()->objectName());
         return ids;
     }
@@ -81,7 +82,7 @@ protected:
     }
 
     TestWindow window;
-    std::shared_ptr<AutoCompleteEditViewModel> edit;
+    std::shared_ptr<AutoCompleteEditMenuViewModel> edit;
     QQuickItem* root = nullptr;
 
 private:
@@ -523,6 +524,43 @@ TEST_F(AutoCompleteSearchPageTest, ALoadKeepsTheTypedTextAndFiltersTheNewOptions
     EXPECT_TRUE(window.IsShown(u"part131"_s));
 }
 
+/// Writes the name of each reported button to the log.
+class LoggingTracker : public IUsageTracker {
+public:
+    void TrackButton(const QString& id, const QString&) override { Log::LogInfo("tapped {}", id); }
+    void TrackCard(const QString&, const QString&) override {}
+    void TrackTab(const QString&, const QString&, const QString&) override {}
+    void TrackSwitch(const QString&, const QString&, const QString&) override {}
+    void TrackCheckBox(const QString&, const QString&, const QString&) override {}
+};
+
+TEST_F(AutoCompleteSearchPageTest, ReportsTheUseOfItsButtons) {
+    const LogCapture log;
+    const ScopedService tracker(Service::UsageTracker, std::make_shared<LoggingTracker>());
+    OpenSearchPage(u", supportShowDetails: true"_s);
+    window.Type(u"Part 250"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
+    for (const QString& button : {u"secondaryAction"_s, u"primaryAction"_s}) {
+        window.Click(u"part250"_s);
+        window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+        WaitUntil([&] { return window.BoundsOf(button).bottom() <= 600; });
+        window.Click(button);
+        window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+    }
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    Focus();
+    window.Click(u"showAll"_s);
+    window.Find(u"nativePage:autoCompleteSearchPage"_s);
+    window.Settle();
+    window.Click(window.Find(u"select"_s, window.Find(u"part250"_s)));
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    QStringList reports;
+    for (const QString& line : log.Messages(LogLevel::Info).filter(u"tapped"_s))
+        reports.append(line.split(u'.').last());
+    EXPECT_EQ(reports,
+              (QStringList{u"showAll"_s, u"secondaryAction"_s, u"primaryAction"_s, u"showAll"_s, u"select"_s}));
+}
+
 /// The same pages on a phone.
 class AutoCompleteSearchPagePhoneTest : public AutoCompleteSearchPageTest {
 protected:
@@ -534,7 +572,9 @@ TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     window.Type(u"art 12"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
     window.SaveInBothThemes(u"edits/autocomplete-search-page-phone"_s, [&] { window.Settle(); });
-    window.Click(window.Find(u"select"_s, window.Find(u"part12"_s)));
+    // A finger that lands a little beside the small disk still takes the option at once.
+    const QRectF button = window.BoundsOf(window.Find(u"select"_s, window.Find(u"part12"_s)));
+    window.ClickAt(QPointF(button.left() - 10, button.top() - 5));
     window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"part12"_s));

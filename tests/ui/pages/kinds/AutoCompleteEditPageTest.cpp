@@ -164,6 +164,28 @@ TEST_F(AutoCompleteEditPagePhoneTest, ATapOnASuggestionTakesItAndLeavingCommitsI
     EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
 }
 
+/// The same page, whose part is given as one of the list's.
+class AutoCompleteEditPageWithAPartTest : public AutoCompleteEditPageTest {
+protected:
+    AutoCompleteEditPageWithAPartTest()
+        : AutoCompleteEditPageTest({}, DevHub::SeedSize::Demo(), u", value: 'Part-20'"_s) {}
+};
+
+TEST_F(AutoCompleteEditPageWithAPartTest, APartThatTheListResolvedIsNoChangeUntilTheUserChoosesAnother) {
+    Show();
+    EXPECT_EQ(window.TextOf(u"selectedOptionId"_s), u"Part-20"_s);
+    EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Fuel filter"_s);
+    const auto page = ModelOf<EditPageModel>(host);
+    EXPECT_FALSE(Await(page->GetDoInputsHaveChangedAsync())) << "closing the untouched page asks about nothing";
+
+    window.Click(u"autoCompleteEdit"_s);
+    window.ReplaceText(u"autoCompleteEdit"_s, u"belt"_s);
+    WaitUntil([&] { return Rows() == QStringList{u"Fan belt"_s}; });
+    window.Click(u"Part-23"_s);
+    WaitUntil([&] { return Committed() == QStringList{u"Part-23/user"_s}; });
+    EXPECT_TRUE(Await(page->GetDoInputsHaveChangedAsync()));
+}
+
 /// A catalogue of 250 synchronized parts, whose details the search list shows.
 class AutoCompleteSearchListPageTest : public AutoCompleteEditPageTest {
 protected:

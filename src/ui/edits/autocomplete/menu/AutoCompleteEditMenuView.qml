@@ -10,8 +10,8 @@ import Tambrel.Theme
 Rectangle {
     id: menu
 
-    required property AutoCompleteEditMenuViewModel viewModel
-    readonly property AutoCompleteEditViewModel edit: viewModel.Edit
+    required property AutoCompleteEditMenuContentViewModel viewModel
+    readonly property AutoCompleteEditMenuViewModel edit: viewModel.Edit
 
     objectName: "dropdownMenuItems"
     implicitHeight: column.implicitHeight
@@ -79,43 +79,48 @@ Rectangle {
         }
 
         // A fixed set of rows that take the suggestions of the moment: typing changes their texts, and creates none.
-        Repeater {
-            model: 4
+        Column {
+            objectName: "dropdownMenuItemsStack"
+            width: parent.width
 
-            Item {
-                id: entry
+            Repeater {
+                model: 4
 
-                required property int index
-                readonly property AutoCompleteEditOption rowOption:
-                    (menu?.edit?.MenuRows[index] ?? null) as AutoCompleteEditOption
+                Item {
+                    id: entry
 
-                width: menu.width
-                visible: rowOption !== null
-                implicitHeight: visible ? row.implicitHeight : 0
+                    required property int index
+                    readonly property AutoCompleteEditOption rowOption:
+                        (menu?.edit?.MenuRows[index] ?? null) as AutoCompleteEditOption
 
-                DropdownMenuOption {
-                    id: row
+                    width: menu.width
+                    visible: rowOption !== null
+                    implicitHeight: visible ? row.implicitHeight : 0
 
-                    width: parent.width
-                    option: entry.rowOption
-                    text: ""
-                    isHighlighted: entry.index === (menu?.edit?.HighlightedIndex ?? -1)
-                    restColor: isHighlighted ? Theme.Neutral_Intensity200
-                               : isSelected ? Theme.Primary_Intensity10 : "transparent"
-                    Accessible.name: entry.rowOption?.Caption ?? ""
+                    DropdownMenuOption {
+                        id: row
 
-                    HighlightLabel {
-                        objectName: "text"
-                        x: row.leftPadding
-                        width: row.width - row.leftPadding - row.rightPadding
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.rowOption?.Caption ?? ""
-                        searchText: entry.rowOption?.SearchTerm ?? ""
-                        isLiteralSearch: true
-                        font.family: Fonts.Regular
-                    }
-                    TapHandler {
-                        onTapped: menu?.edit?.chooseOption(entry.rowOption)
+                        width: parent.width
+                        option: entry.rowOption
+                        text: ""
+                        isHighlighted: entry.index === (menu?.edit?.HighlightedIndex ?? -1)
+                        restColor: isHighlighted ? Theme.Neutral_Intensity200
+                                   : isSelected ? Theme.Primary_Intensity10 : "transparent"
+                        Accessible.name: entry.rowOption?.Caption ?? ""
+
+                        HighlightLabel {
+                            objectName: "text"
+                            x: row.leftPadding
+                            width: row.width - row.leftPadding - row.rightPadding
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.rowOption?.Caption ?? ""
+                            searchText: entry.rowOption?.SearchTerm ?? ""
+                            isLiteralSearch: true
+                            font.family: Fonts.Regular
+                        }
+                        TapHandler {
+                            onTapped: menu?.edit?.chooseOption(entry.rowOption)
+                        }
                     }
                 }
             }
@@ -141,6 +146,7 @@ Rectangle {
             svgTopPadding: Spacing.Gap14
             svgRightPadding: Spacing.Gap12
             svgBottomPadding: Spacing.Gap14
+            Tracking.track: true
         }
     }
 }

@@ -82,7 +82,8 @@ Korvid::Value AutoCompleteEditOption::ToScriptValue() const {
 }
 
 QString AutoCompleteEditOption::ToString() const {
-    return u"AutoCompleteEditOption: ID=%1, CAPTION=%2, VALUE=%3"_s.arg(id_, caption_, value_);
+    return u"Korvid.Controls.Edits.AutoCompleteEdit.Options.AutoCompleteEditOption: ID=%1, CAPTION=%2, VALUE=%3"_s.arg(
+        id_, caption_, value_);
 }
 
 Korvid::Value UserInputValue(const QString& value) {
@@ -94,6 +95,20 @@ QString OptionValueOf(const Korvid::Value& value) {
         return {};
     const Korvid::Value& inner = value.AsMap()["value"];
     return inner.IsString() ? inner.AsString() : QString();
+}
+
+bool SameOptionValue(const Korvid::ValueMap& a, const Korvid::ValueMap& b) {
+    const auto text = [](const Korvid::ValueMap& map, const char* key) {
+        const Korvid::Value& entry = map[key];
+        return entry.IsString() ? entry.AsString() : QString();
+    };
+    if (!SameText(text(a, "value"), text(b, "value")))
+        return false;
+    // Typed text, or a value that the options have not resolved yet, holds no more than its value.
+    if (!a.Contains("id") || !b.Contains("id"))
+        return true;
+    return SameText(text(a, "id"), text(b, "id")) && SameText(text(a, "caption"), text(b, "caption")) &&
+           SameText(text(a, "description"), text(b, "description"));
 }
 
 } // namespace Korvid

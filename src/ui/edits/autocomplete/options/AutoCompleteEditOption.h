@@ -55,7 +55,7 @@ public:
     /// What the page script gets for this option when it is selected: its id, caption, value, description and
     /// additional search values.
     Korvid::Value ToScriptValue() const;
-    /// For log lines.
+    /// For log lines: the type's full name, id, caption and value.
     QString ToString() const;
 
 protected:
@@ -81,5 +81,9 @@ inline bool SameText(const QString& a, const QString& b) {
 Korvid::Value UserInputValue(const QString& value);
 /// The `value` of what an auto-complete edit holds, null when it holds none.
 QString OptionValueOf(const Korvid::Value& value);
+/// Whether two objects that an auto-complete edit holds are the same value: a value alone is the same as another or
+/// an option with its `value`; two options are the same when their id, value, caption and description are, whatever
+/// their additional search values.
+bool SameOptionValue(const Korvid::ValueMap& a, const Korvid::ValueMap& b);
 
 } // namespace Korvid

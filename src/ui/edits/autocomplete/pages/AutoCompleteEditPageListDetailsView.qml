@@ -79,6 +79,7 @@ Rectangle {
             text: Texts.general("Back")
             buttonStyle: ButtonStyle.ButtonContainedNeutral
             command: page.viewModel.BackButtonCommand
+            Tracking.track: true
         }
         TextButtonPositive {
             objectName: "primaryAction"
@@ -86,6 +87,7 @@ Rectangle {
             text: Texts.general("AutoCompleteListDetail__Select")
             buttonStyle: ButtonStyle.ButtonContainedPrimary
             command: page.viewModel.SelectButtonCommand
+            Tracking.track: true
         }
     }
 }

@@ -200,6 +200,14 @@ Rectangle {
                                 backgroundColor: Theme.Primary_Intensity400
                                 svgFillColor: Theme.General_IntensityWhite
                                 Accessible.name: Texts.general("AutoCompleteListDetail__Select")
+                                Tracking.track: true
+                                // A finger's tap reaches it a little way past its disk, without it taking more room.
+                                containmentMask: QtObject {
+                                    function contains(point: point): bool {
+                                        return point.x >= -Spacing.Gap15 && point.x <= select.width + Spacing.Gap15
+                                               && point.y >= -Spacing.Gap15 && point.y <= select.height + Spacing.Gap15;
+                                    }
+                                }
                             }
                         }
                         Rectangle { width: row.width - 32; height: 1; color: Theme.Neutral_Intensity300 }

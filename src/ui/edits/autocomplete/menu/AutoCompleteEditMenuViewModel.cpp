@@ -1,4 +1,4 @@
-#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 
 #include "navigation/IViewServices.h"
 #include "ui/edits/autocomplete/variants/AutoCompleteComboEditModel.h"
@@ -15,24 +15,24 @@ REGISTER_ELEMENT("autoCompleteComboEdit", AutoCompleteComboEditModel, AutoComple
                  "AutoCompleteEditView");
 REGISTER_ELEMENT("autoCompleteDropdownEdit", AutoCompleteDropdownEditModel, AutoCompleteDropdownEditViewModel,
                  "Tambrel.Edits", "AutoCompleteEditView");
-REGISTER_VIEW(AutoCompleteEditMenuViewModel, "Tambrel.Edits", "AutoCompleteEditMenuView");
+REGISTER_VIEW(AutoCompleteEditMenuContentViewModel, "Tambrel.Edits", "AutoCompleteEditMenuView");
 
-AutoCompleteEditViewModel::AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
-                                                     std::shared_ptr<Korvid::AutoCompleteEditModel> model)
+AutoCompleteEditMenuViewModel::AutoCompleteEditMenuViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                                             std::shared_ptr<Korvid::AutoCompleteEditModel> model)
     : AutoCompleteEditBaseViewModel(std::move(slot), model), isOptionsBased_(model->IsOptionsBased()) {}
 
 // What the menu shows.
 
 ObjectList<AutoCompleteEditOption>
-AutoCompleteEditViewModel::GetOptionsForMenu(bool isUseOptionPresent, const QString& assistiveText,
-                                             const ObjectList<AutoCompleteEditOption>& matches) {
+AutoCompleteEditMenuViewModel::GetOptionsForMenu(bool isUseOptionPresent, const QString& assistiveText,
+                                                 const ObjectList<AutoCompleteEditOption>& matches) {
     // The row of the typed text and the assistive text each take the room of one suggestion, both together one.
     const int rows = isUseOptionPresent || !assistiveText.isEmpty() ? MenuRowCount - 1 : MenuRowCount;
     return GetNonEmptyMatches(matches, rows);
 }
 
-QString AutoCompleteEditViewModel::GetButtonCaption(const ObjectList<AutoCompleteEditOption>& matches,
-                                                    const QString& text, int shownCount) {
+QString AutoCompleteEditMenuViewModel::GetButtonCaption(const ObjectList<AutoCompleteEditOption>& matches,
+                                                        const QString& text, int shownCount) {
     const qsizetype count = CountNonEmptyMatches(matches);
     if (count == 0)
         return Texts::General(u"AutoCompleteEdit_NoResults"_s);
@@ -43,8 +43,8 @@ QString AutoCompleteEditViewModel::GetButtonCaption(const ObjectList<AutoComplet
 }
 
 std::pair<QString, ApplicationStyle>
-AutoCompleteEditViewModel::GetAssistiveTextInMenu(bool supportsFreeTextInput,
-                                                  const std::optional<ValidationResult>& result) {
+AutoCompleteEditMenuViewModel::GetAssistiveTextInMenu(bool supportsFreeTextInput,
+                                                      const std::optional<ValidationResult>& result) {
     const std::pair<QString, ApplicationStyle> empty{QString(), ApplicationStyle::Neutral_Intensity400};
     if (!result || result->Status == ValidationResultOption::Valid)
         return empty;
@@ -54,7 +54,7 @@ AutoCompleteEditViewModel::GetAssistiveTextInMenu(bool supportsFreeTextInput,
     return {result->AssistiveText, GetApplicationStyle(*result)};
 }
 
-ApplicationStyle AutoCompleteEditViewModel::GetApplicationStyle(const ValidationResult& result) {
+ApplicationStyle AutoCompleteEditMenuViewModel::GetApplicationStyle(const ValidationResult& result) {
     if (result.Status == ValidationResultOption::NotYetValid)
         return ApplicationStyle::Primary_Intensity400;
     return result.CurrentValueEqualsInitialValue ? ApplicationStyle::Attention_Intensity400
@@ -63,12 +63,12 @@ ApplicationStyle AutoCompleteEditViewModel::GetApplicationStyle(const Validation
 
 // What the menu does.
 
-Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option) {
+Task<> AutoCompleteEditMenuViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option) {
     const auto self = Shared(this);
     co_await AutoCompleteEditModel()->AssignChosenOptionAsync(std::move(option));
 }
 
-void AutoCompleteEditViewModel::ChooseOptionImpl(AutoCompleteEditOption* option) {
+void AutoCompleteEditMenuViewModel::ChooseOptionImpl(AutoCompleteEditOption* option) {
     if (option) {
         // A suggestion that a load took away meanwhile leaves the entry and its menu open with what is offered now.
         auto offered = AutoCompleteEditModel()->OfferedOptionFor(Shared(option));
@@ -80,14 +80,14 @@ void AutoCompleteEditViewModel::ChooseOptionImpl(AutoCompleteEditOption* option)
     Q_EMIT chosenInMenu();
 }
 
-QVariantList AutoCompleteEditViewModel::RowsOf(const ObjectList<AutoCompleteEditOption>& options) {
+QVariantList AutoCompleteEditMenuViewModel::RowsOf(const ObjectList<AutoCompleteEditOption>& options) {
     QVariantList rows;
     for (const auto& option : options)
         rows.append(QVariant::fromValue<QObject*>(option.get()));
     return rows;
 }
 
-bool AutoCompleteEditViewModel::MoveHighlightImpl(int step) {
+bool AutoCompleteEditMenuViewModel::MoveHighlightImpl(int step) {
     const ObjectList<AutoCompleteEditOption> options = OptionsForMenu();
     const int count = int(options.size());
     if (!IsMenuOpen() || count == 0)
@@ -97,7 +97,7 @@ bool AutoCompleteEditViewModel::MoveHighlightImpl(int step) {
     return true;
 }
 
-bool AutoCompleteEditViewModel::ChooseHighlightedImpl() {
+bool AutoCompleteEditMenuViewModel::ChooseHighlightedImpl() {
     const std::shared_ptr<AutoCompleteEditOption> highlighted = Highlighted();
     if (!IsMenuOpen() || !highlighted || HighlightedIndex() < 0)
         return false;
@@ -107,7 +107,7 @@ bool AutoCompleteEditViewModel::ChooseHighlightedImpl() {
 
 // Opening and closing the menu.
 
-void AutoCompleteEditViewModel::InputFocusedImpl(QQuickItem* view) {
+void AutoCompleteEditMenuViewModel::InputFocusedImpl(QQuickItem* view) {
     if (ReadOnly())
         return;
     // Not the whole view: the menu shows the assistive text itself, over the line that holds it under the box.
@@ -124,28 +124,28 @@ void AutoCompleteEditViewModel::InputFocusedImpl(QQuickItem* view) {
     Detach(OpenDropdownAsync());
 }
 
-void AutoCompleteEditViewModel::InputUnfocusedImpl() {
+void AutoCompleteEditMenuViewModel::InputUnfocusedImpl() {
     hasInputFocus_ = false;
     OnUnfocused();
     CloseDropdown(std::nullopt);
 }
 
-bool AutoCompleteEditViewModel::CloseMenuImpl() {
+bool AutoCompleteEditMenuViewModel::CloseMenuImpl() {
     if (!dropdownView_)
         return false;
     CloseDropdown(std::nullopt);
     return true;
 }
 
-Task<> AutoCompleteEditViewModel::OpenDropdownAsync() {
+Task<> AutoCompleteEditMenuViewModel::OpenDropdownAsync() {
     const auto self = Shared(this);
     settingDropdownViewInProgress_ = true;
     try {
         co_await OnFocusedAsync();
         if (isOptionsBased_)
             Q_EMIT selectAllRequested();
-        menu_ = Make<AutoCompleteEditMenuViewModel>(self);
-        std::weak_ptr<AutoCompleteEditViewModel> weak = self;
+        menu_ = Make<AutoCompleteEditMenuContentViewModel>(self);
+        std::weak_ptr<AutoCompleteEditMenuViewModel> weak = self;
         dropdownView_ = co_await Service::ViewServices->ShowDropdownAsync(menu_, anchor_, [weak](QPointF point) {
             if (const auto viewModel = weak.lock())
                 viewModel->CloseDropdown(point);
@@ -163,20 +163,20 @@ Task<> AutoCompleteEditViewModel::OpenDropdownAsync() {
         CloseDropdown(std::nullopt);
 }
 
-Task<> AutoCompleteEditViewModel::OpenDropdownWhenLoadedAsync() {
+Task<> AutoCompleteEditMenuViewModel::OpenDropdownWhenLoadedAsync() {
     const auto self = Shared(this);
     co_await AutoCompleteEditModel()->WaitForOptionsLoadingAsync();
     if (hasInputFocus_ && !ReadOnly() && !settingDropdownViewInProgress_ && !dropdownView_)
         co_await OpenDropdownAsync();
 }
 
-void AutoCompleteEditViewModel::CloseDropdown(std::optional<QPointF> point) {
+void AutoCompleteEditMenuViewModel::CloseDropdown(std::optional<QPointF> point) {
     if (settingDropdownViewInProgress_ || !dropdownView_ || (point && IsPointContainedInAnchor(*point)))
         return;
     Detach(CloseDropdownAsync());
 }
 
-Task<> AutoCompleteEditViewModel::CloseDropdownAsync() {
+Task<> AutoCompleteEditMenuViewModel::CloseDropdownAsync() {
     const auto self = Shared(this);
     settingDropdownViewInProgress_ = true;
     const std::shared_ptr<IDropdownMenu> dropdown = std::exchange(dropdownView_, nullptr);
@@ -191,12 +191,12 @@ Task<> AutoCompleteEditViewModel::CloseDropdownAsync() {
     settingDropdownViewInProgress_ = false;
 }
 
-bool AutoCompleteEditViewModel::IsPointContainedInAnchor(QPointF windowPoint) const {
+bool AutoCompleteEditMenuViewModel::IsPointContainedInAnchor(QPointF windowPoint) const {
     // The menu reports the press in window coordinates, and the anchor's bounds are taken in the same.
     return EditFrameSupport::Covers(anchor_, windowPoint);
 }
 
-void AutoCompleteEditViewModel::OnDispose() {
+void AutoCompleteEditMenuViewModel::OnDispose() {
     AutoCompleteEditBaseViewModel::OnDispose();
     CloseDropdown(std::nullopt);
     AutoCompleteEditModel()->EndLoads();

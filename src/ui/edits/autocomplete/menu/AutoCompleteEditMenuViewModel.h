@@ -12,12 +12,12 @@
 
 namespace Korvid {
 
-class AutoCompleteEditMenuViewModel;
+class AutoCompleteEditMenuContentViewModel;
 
 /// What the view of the three auto-complete edits shows: the entry, and the suggestion menu under it while the entry
 /// has the focus: validation feedback, at most four suggestions and a button that opens the search list page.
 /// Belongs to the UI thread.
-class AutoCompleteEditViewModel : public AutoCompleteEditBaseViewModel {
+class AutoCompleteEditMenuViewModel : public AutoCompleteEditBaseViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -48,8 +48,8 @@ class AutoCompleteEditViewModel : public AutoCompleteEditBaseViewModel {
                AutoCompleteEditModel()->BarcodeScannerFunctionAsync())
 
 public:
-    AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
-                              std::shared_ptr<Korvid::AutoCompleteEditModel> model);
+    AutoCompleteEditMenuViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                  std::shared_ptr<Korvid::AutoCompleteEditModel> model);
 
     /// The entry got the focus: the menu opens under the bordered box of the edit's frame in `view`, once the options
     /// are in, unless the edit is read-only. A click on that box keeps it open, a click anywhere else closes it.
@@ -110,7 +110,7 @@ private:
     const bool isOptionsBased_;
     /// The bordered box of the frame.
     QPointer<QQuickItem> anchor_;
-    std::shared_ptr<AutoCompleteEditMenuViewModel> menu_;
+    std::shared_ptr<AutoCompleteEditMenuContentViewModel> menu_;
     std::shared_ptr<IDropdownMenu> dropdownView_;
     /// One opening or closing at a time.
     bool settingDropdownViewInProgress_ = false;
@@ -118,45 +118,46 @@ private:
     bool hasInputFocus_ = false;
 };
 
-class AutoCompleteTextEditViewModel : public AutoCompleteEditViewModel {
+class AutoCompleteTextEditViewModel : public AutoCompleteEditMenuViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 public:
-    using AutoCompleteEditViewModel::AutoCompleteEditViewModel;
+    using AutoCompleteEditMenuViewModel::AutoCompleteEditMenuViewModel;
 };
 
-class AutoCompleteComboEditViewModel : public AutoCompleteEditViewModel {
+class AutoCompleteComboEditViewModel : public AutoCompleteEditMenuViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 public:
-    using AutoCompleteEditViewModel::AutoCompleteEditViewModel;
+    using AutoCompleteEditMenuViewModel::AutoCompleteEditMenuViewModel;
 };
 
-class AutoCompleteDropdownEditViewModel : public AutoCompleteEditViewModel {
+class AutoCompleteDropdownEditViewModel : public AutoCompleteEditMenuViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 public:
-    using AutoCompleteEditViewModel::AutoCompleteEditViewModel;
+    using AutoCompleteEditMenuViewModel::AutoCompleteEditMenuViewModel;
 };
 
 /// The content of the dropdown that shows an edit's suggestions. Belongs to the UI thread.
-class AutoCompleteEditMenuViewModel : public ObservableObject {
+class AutoCompleteEditMenuContentViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    VIEW_PROPERTY(Korvid::AutoCompleteEditViewModel*, Edit, Edit, CONSTANT)
+    VIEW_PROPERTY(Korvid::AutoCompleteEditMenuViewModel*, Edit, Edit, CONSTANT)
 
 public:
-    explicit AutoCompleteEditMenuViewModel(const std::shared_ptr<AutoCompleteEditViewModel>& edit) : edit_(edit) {}
+    explicit AutoCompleteEditMenuContentViewModel(const std::shared_ptr<AutoCompleteEditMenuViewModel>& edit)
+        : edit_(edit) {}
 
-    AutoCompleteEditViewModel* Edit() const { return edit_.lock().get(); }
+    AutoCompleteEditMenuViewModel* Edit() const { return edit_.lock().get(); }
 
 private:
     /// The edit holds the menu while it is open, and closes it before it goes.
-    const std::weak_ptr<AutoCompleteEditViewModel> edit_;
+    const std::weak_ptr<AutoCompleteEditMenuViewModel> edit_;
 };
 
 } // namespace Korvid
