@@ -585,6 +585,20 @@ TEST_F(DownloadQueues, AnOutcomeTakesOutOrMovesItsOwnHandlerWhereverItStands) {
 
         EXPECT_EQ(queued(), test.Queue) << ToString(test.Outcome).toStdString();
     }
+    // No download ends so: the result is refused as an argument, and the handler and the queue stay as they were.
+    for (const Result outcome : {Result::BadRequest, Result::MemoryException}) {
+        const HandlerPtr first = context->Handlers.GetAttachmentHandler(u"first"_s);
+        const QStringList before = queued();
+        try {
+            Await(results.HandleResultDownloadAsync(first, outcome));
+            ADD_FAILURE() << ToString(outcome).toStdString() << " was taken";
+        } catch (const ArgumentOutOfRangeException& error) {
+            EXPECT_EQ(error.ArgumentName(), u"result"_s);
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(ToString(outcome))) << error.what();
+        }
+        EXPECT_EQ(first->Status(), Status::Synchronizing);
+        EXPECT_EQ(queued(), before);
+    }
 }
 
 TEST_F(DownloadQueues, AResultThatIsNotKeptTakesItsHandlerOutOfTheQueue) {
