@@ -467,6 +467,7 @@ BY_KEYWORD = {
     ("notificationElement", "description"): "['Call first. ', { text: 'Details', formatting: 'bold', actionAsync: "
                                             + PRESSED + " }]",
     ("editPage", "mode"): "'edit'",
+    ("wizardPage", "colorStyle"): "'neutral'",
     ("searchInputElement", "options"): "{ restrictToBusinessObjects: ['Order'], autoFocusSearchEntry: false }",
     ("searchInputElement", "actions"): BY_NAME["actions"],
     ("contactElement", "actions"): "{ call: '+491234', route: 'Main St 1', message: 'bob@example.com' }",

@@ -60,7 +60,7 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, TransferOu
         co_await FailedAsync(handler, FailureOf(outcome.Kind, false));
         break;
     default:
-        throw ArgumentOutOfRangeException(u"outcome"_s,
+        throw ArgumentOutOfRangeException(u"result"_s,
                                           u"result "_s + ToString(outcome.Kind) + u" is no outcome of a download."_s);
     }
 }

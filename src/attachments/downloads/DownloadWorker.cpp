@@ -145,8 +145,12 @@ Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler) {
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
     try {
         Log::LogInfo("Copying attachment to thumbnail directory. UID: {}", handler->Uid());
-        co_await context_->Files->CopyFileAsync(JoinPath(context_->AttachmentDirectoryPath, fileName),
-                                                JoinPath(context_->ThumbnailDirectoryPath, fileName),
+        const QString target = JoinPath(context_->ThumbnailDirectoryPath, fileName);
+        if (context_->Files->FileExists(target)) {
+            Log::LogInfo("An Attachment of the given name {} already exists in thumbnails. Will delete before copying.",
+                         fileName);
+        }
+        co_await context_->Files->CopyFileAsync(JoinPath(context_->AttachmentDirectoryPath, fileName), target,
                                                 CopyMode::Replace);
         handler->SetThumbnailName(fileName);
     } catch (...) {

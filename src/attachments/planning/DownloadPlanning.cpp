@@ -111,10 +111,19 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
                                    u"Failed to create an attachment handler for "_s + record.Uid + u'.');
         }
     }
-    // A failure goes up to the run, which decides what follows and writes it.
-    if (anyChange)
-        co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, false);
-    Log::LogDebug("Update of download queue finished.");
+    // A failure goes up to the run, which decides what follows and writes the cause; this line only says which stage.
+    std::exception_ptr failure;
+    try {
+        if (anyChange)
+            co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, false);
+        Log::LogDebug("Update of download queue finished.");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogError("Failed to update the download queue.");
+        std::rethrow_exception(failure);
+    }
 }
 
 Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model,

@@ -285,13 +285,27 @@ TEST_F(DownloadQueues, ASmallOnDemandPictureThatCameWholeAsItsThumbnailIsKept) {
     SignIn->IsSalesforce = true;
     SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
     AddRecord(u"pic"_s, u"id-pic"_s, 5000, u"png"_s);
+    // A thumbnail of that name left from before gives way to the picture that came.
+    QDir().mkpath(AttachmentPath(u"thumbnails"_s));
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile stale(AttachmentPath(u"thumbnails/pic.png"_s));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
+    stale.close();
+    const LogCapture log;
 
     Start();
 
     const HandlerPtr pic = Handler(u"pic"_s);
     EXPECT_EQ(pic->Status(), Status::Finished);
     EXPECT_EQ(pic->Thumbnail(), AttachmentPath(u"thumbnails/pic.png"_s));
-    EXPECT_TRUE(QFile::exists(pic->Thumbnail()));
+    EXPECT_EQ(contents(pic->Thumbnail()), contents(AttachmentPath(u"pic.png"_s)));
+    EXPECT_NE(contents(pic->Thumbnail()), "stale");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"An Attachment of the given name pic.png already exists in "
+                                             u"thumbnails. Will delete before copying."_s))
+        << log.Text();
     EXPECT_EQ(StoredRow(u"pic"_s), u"Finished//"_s);
     pic->NotifyViewedAndTriggerDownloadIfNeeded();
     RunQueuedWork();
@@ -570,6 +584,20 @@ TEST_F(DownloadQueues, AnOutcomeTakesOutOrMovesItsOwnHandlerWhereverItStands) {
         Await(results.HandleResultDownloadAsync(context->Handlers.GetAttachmentHandler(u"done"_s), test.Outcome));
 
         EXPECT_EQ(queued(), test.Queue) << ToString(test.Outcome).toStdString();
+    }
+    // No download ends so: the result is refused as an argument, and the handler and the queue stay as they were.
+    for (const Result outcome : {Result::BadRequest, Result::MemoryException}) {
+        const HandlerPtr first = context->Handlers.GetAttachmentHandler(u"first"_s);
+        const QStringList before = queued();
+        try {
+            Await(results.HandleResultDownloadAsync(first, outcome));
+            ADD_FAILURE() << ToString(outcome).toStdString() << " was taken";
+        } catch (const ArgumentOutOfRangeException& error) {
+            EXPECT_EQ(error.ArgumentName(), u"result"_s);
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(ToString(outcome))) << error.what();
+        }
+        EXPECT_EQ(first->Status(), Status::Synchronizing);
+        EXPECT_EQ(queued(), before);
     }
 }
 

@@ -132,6 +132,7 @@ TEST_F(PlanningOnAFullDisk, AQueueThatCannotBeStoredIsLoggedOnceWithItsCause) {
         return entry.Message.contains(u"SqliteException"_s) && entry.Message.contains(u"full"_s);
     });
     EXPECT_EQ(withCause, 1) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Failed to update the download queue."_s)) << log.Text();
     EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"Could not initialize the attachment queues."_s)) << log.Text();
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
 }

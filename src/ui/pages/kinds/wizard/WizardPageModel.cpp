@@ -4,6 +4,8 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/values/ValueExcerpt.h"
+#include "framework/errors/Exception.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
@@ -26,6 +28,17 @@ QString DescribeStepsResult(const Value& steps) {
     if (steps.IsString())
         return u"a text"_s;
     return steps.IsBool() ? u"a flag"_s : u"a number"_s;
+}
+
+/// None or an empty text is the default look; a word that names neither look is a mistake of the script, which the
+/// set-up refuses rather than showing a look that the script did not ask for.
+WizardPageModel::WizardColorStyle ParseColorStyle(const QString& word) {
+    if (word.isEmpty() || word.compare(u"positive", Qt::CaseInsensitive) == 0)
+        return WizardPageModel::WizardColorStyle::Positive;
+    if (word.compare(u"neutral", Qt::CaseInsensitive) == 0)
+        return WizardPageModel::WizardColorStyle::Neutral;
+    throw ArgumentException(
+        u"'%1' is no colour style of the wizard page: it is \"positive\" or \"neutral\""_s.arg(Excerpt(word)));
 }
 
 } // namespace
@@ -87,10 +100,7 @@ void WizardPageModel::Init(const IJsObject& props) {
         throw JsApiInvalidUsageException(
             u"'getFirstContent' and 'getFinalContent' must be either both declared or both undefined!"_s);
     }
-    // Any other word than "neutral" is the default look; the header parses it the same way.
-    const QString style = colorStyle.value_or(QString());
-    colorStyle_ =
-        style.compare(u"neutral", Qt::CaseInsensitive) == 0 ? WizardColorStyle::Neutral : WizardColorStyle::Positive;
+    colorStyle_ = ParseColorStyle(colorStyle.value_or(QString()));
     context_ = std::move(context);
     WizardHeader()->SetColorStyle(colorStyle_ == WizardColorStyle::Neutral ? u"neutral" : u"positive");
     finishCaption_ = finishCaption ? *finishCaption : Texts::General(u"WizardPageFinishButton"_s);

@@ -75,8 +75,8 @@ TEST_F(WizardPageModelTest, ThePropsSetTheLookTheCaptionAndTheMode) {
     } cases[] = {
         {u"{}"_s, false, WizardPageModel::WizardColorStyle::Positive, true, u"Finish"_s},
         {u"{ colorStyle: 'NEUTRAL' }"_s, false, WizardPageModel::WizardColorStyle::Neutral, false, u"Finish"_s},
-        {u"{ colorStyle: 'purple', finishCaption: 'Done' }"_s, true, WizardPageModel::WizardColorStyle::Positive, true,
-         u"Done"_s},
+        {u"{ colorStyle: 'Positive', finishCaption: 'Done' }"_s, true, WizardPageModel::WizardColorStyle::Positive,
+         true, u"Done"_s},
         {u"{ colorStyle: '' }"_s, false, WizardPageModel::WizardColorStyle::Positive, true, u"Finish"_s},
     };
     for (const auto& [props, general, style, defaultHeader, finish] : cases) {
@@ -105,14 +105,22 @@ TEST_F(WizardPageModelTest, ThePropsSetTheLookTheCaptionAndTheMode) {
     }
 }
 
-TEST_F(WizardPageModelTest, OnlyOneOfTheWelcomeAndClosingContentsShowsTheErrorPage) {
-    for (const QString& props :
-         {u"{ getFinalContent: async () => ({}) }"_s, u"{ getFirstContent: async () => ({}) }"_s}) {
+TEST_F(WizardPageModelTest, OnlyOneOfTheWelcomeAndClosingContentsOrAnUnknownLookShowsTheErrorPage) {
+    const QString onlyOne =
+        u"'getFirstContent' and 'getFinalContent' must be either both declared or both undefined!"_s;
+    for (const auto& [props, message] : {
+             std::pair{u"{ getFinalContent: async () => ({}) }"_s, onlyOne},
+             std::pair{u"{ getFirstContent: async () => ({}) }"_s, onlyOne},
+             // The header knows more looks than the wizard; the wizard has two.
+             std::pair{u"{ colorStyle: 'brand' }"_s,
+                       u"'brand' is no colour style of the wizard page: it is \"positive\" or \"neutral\""_s},
+             std::pair{u"{ colorStyle: 'purple' }"_s,
+                       u"'purple' is no colour style of the wizard page: it is \"positive\" or \"neutral\""_s},
+         }) {
         OpenWizard(props);
         const auto error = ModelOf<ErrorPageModel>(host);
         ASSERT_TRUE(error) << props;
-        EXPECT_EQ(error->Code(), "'getFirstContent' and 'getFinalContent' must be either both declared or both "
-                                 "undefined!");
+        EXPECT_EQ(error->Code(), message) << props;
     }
 }
 
