@@ -668,11 +668,15 @@ def props_source(keyword, mutations):
     lines = []
     for name, source in values.items():
         for key, value in nested.get(name, []):
-            # A member of the value, or of each entry of an array of them, takes the hostile value.
+            # A member of the value, or of each entry of an array of them, takes the hostile value. It is made once
+            # and shared: made anew for each entry of a huge list (100,000 entries of 100,000 each), it would be the
+            # case's own script that filled the machine's memory, before the page had read anything.
             member = ("{ enumerable: true, get() { throw new Error('The getter of " + key + " failed.'); } }"
-                      if value == GETTER else f"{{ enumerable: true, writable: true, value: {value} }}")
-            source = (f"((v) => {{ const set = e => {{ if (e && typeof e === 'object') Object.defineProperty(e, {key!r}, "
-                      f"{member}); }}; if (Array.isArray(v)) v.forEach(set); else set(v); return v; }})({source})")
+                      if value == GETTER else "{ enumerable: true, writable: true, value: m }")
+            shared = "undefined" if value == GETTER else value
+            source = (f"((v, m) => {{ const set = e => {{ if (e && typeof e === 'object') Object.defineProperty(e, "
+                      f"{key!r}, {member}); }}; if (Array.isArray(v)) v.forEach(set); else set(v); return v; }})"
+                      f"({source}, {shared})")
         lines.append(getter(name) if source == GETTER else f"{json.dumps(name)}: {source}")
     return "{ " + ", ".join(lines) + " }"
 
@@ -828,11 +832,12 @@ def processor_seconds(pid):
 class Runner:
     """Runs batches of cases in child processes of fuzz_tests."""
 
-    def __init__(self, program, keywords, work, case_seconds):
+    def __init__(self, program, keywords, work, case_seconds, case_memory):
         self.program = program
         self.keywords = keywords
         self.work = Path(work)
         self.case_seconds = case_seconds
+        self.case_memory = case_memory
         self.processes = 0
         self.lock = threading.Lock()
 
@@ -889,6 +894,11 @@ class Runner:
                     results.append(self.hang(cases[len(results)], child, started))
                     return results
                 ready, _, _ = select.select([child.stdout], [], [], min(remaining, 1.0))
+                if started is not None and len(results) < len(cases) and self.held(child) > self.case_memory:
+                    results.append(Result(cases[len(results)], "crash",
+                                          f"out of memory: more than {self.case_memory / 2**30:g} GB held", {},
+                                          time.monotonic() - started))
+                    return results
                 if not ready:
                     continue
                 chunk = os.read(child.stdout.fileno(), 65536)
@@ -916,6 +926,16 @@ class Runner:
                 os.killpg(child.pid, signal.SIGKILL)
                 child.wait()
             stderr.close()
+
+    @staticmethod
+    def held(child):
+        """The bytes of memory that the process holds."""
+        try:
+            status = Path(f"/proc/{child.pid}/status").read_text()
+        except OSError:
+            return 0
+        match = re.search(r"^VmRSS:\s+(\d+) kB", status, re.M)
+        return int(match.group(1)) * 1024 if match else 0
 
     def hang(self, case, child, started):
         frames = []
@@ -1096,6 +1116,10 @@ def main():
     parser.add_argument("--batch", type=int, default=25)
     # Longer than the limit of a page's structure, after which the page shows why.
     parser.add_argument("--case-seconds", type=float, default=30)
+    # A case that holds more fails as a crash: left to grow it would starve the batches beside it, which then pass for
+    # hangs of their own, and take the memory of everything else on the machine. The heaviest of the hostile values
+    # hold about 2 GB.
+    parser.add_argument("--case-gigabytes", type=float, default=6)
     parser.add_argument("--known", default=None, help="a file of causes that the round tolerates, a pattern a line")
     parser.add_argument("--ci", action="store_true", help="fail on a crash, hang or assertion of no known cause")
     parser.add_argument("--sanitized", action="store_true", help="the runner is a sanitized build")
@@ -1121,7 +1145,7 @@ def main():
     out = Path(arguments.out)
     out.mkdir(parents=True, exist_ok=True)
     work = tempfile.mkdtemp(prefix="run-", dir=out)
-    runner = Runner(arguments.runner, keywords, work, arguments.case_seconds)
+    runner = Runner(arguments.runner, keywords, work, arguments.case_seconds, arguments.case_gigabytes * 2**30)
     # The long round tries every single change before mixing them; the short one samples from the start.
     source = cases_for(keywords, rng, systematic=not arguments.ci)
     source_lock = threading.Lock()
