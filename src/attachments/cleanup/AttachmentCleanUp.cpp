@@ -167,10 +167,12 @@ Task<bool> AttachmentCleanUp::CleanUpUnlinkedAttachmentHandlersAsync() {
     std::erase_if(rows, [](const AttachmentHandlerRecord& row) { return !IsRemovable(row); });
     bool hasChangedDownloadQueue = false;
     QStringList removed;
+    QStringList shown;
     for (const AttachmentHandlerRecord& row : rows) {
         removed << row.Uid;
         // The handler that the queues and views hold, not one made afresh from the row.
         const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(row.Uid);
+        shown << (handler ? handler->ToString() : AttachmentHandler::FromRecord(row, {})->ToString());
         co_await context_->Handlers.RemoveAttachmentHandlerAsync(row.Uid);
         if (!handler)
             continue;
@@ -182,11 +184,12 @@ Task<bool> AttachmentCleanUp::CleanUpUnlinkedAttachmentHandlersAsync() {
             }
         }
         context_->DownloadThumbnailsQueue->Remove(handler);
-        Log::LogDebug("Removing: {}", handler->ToString());
     }
     if (removed.isEmpty())
         co_return false;
     Log::LogInfo("Removing {} attachment handlers because they are out-of-scope.", removed.size());
+    for (const QString& handler : shown)
+        Log::LogDebug("Removing: {}", handler);
     // A failure goes up to the adoption run, which writes it.
     co_await context_->Database->RemoveAttachmentHandlerAsync(removed);
     co_return hasChangedDownloadQueue;

@@ -106,6 +106,9 @@ Task<> UploadWorker::RunAsync() {
             if (next == Next::Stop)
                 break;
         }
+    } catch (const OperationCanceledException&) {
+        // Outside a transfer only the system's background time can be taken away: the queue waits for its next start.
+        Log::LogInfo("Background task was denied by OS, skipping.");
     } catch (...) {
         failure = std::current_exception();
     }

@@ -306,13 +306,27 @@ TEST_F(CleanUp, RemovesUnlinkedDownloadsAndFinishedUploadsFromStoreQueuesAndTabl
     const HandlerPtr linked = Add(u"linked"_s, Status::Finished, Direction::Download, Mode::Offline, {});
     AddRecord(u"linked"_s, u"id-linked"_s);
     AddRecord(u"queued"_s, u"id-queued"_s, false);
-    for (const HandlerPtr& handler : {queued, thumbnail, uploaded, sending, failing, linked})
+    const HandlerPtr stale = Add(u"stale"_s, Status::Error, Direction::Download, Mode::Offline, {});
+    for (const HandlerPtr& handler : {queued, thumbnail, uploaded, sending, failing, linked, stale})
         Store(handler);
+    Await(context_->Handlers.RemoveAttachmentHandlerAsync(u"stale"_s));
     context_->DownloadQueue->Enqueue(queued);
     context_->DownloadThumbnailsQueue->Enqueue(thumbnail);
     context_->UploadQueue->Enqueue(sending);
 
+    const LogCapture log;
     EXPECT_TRUE(Await(cleanUp_->CleanUpUnlinkedAttachmentHandlersAsync()));
+    // The count first, then each handler as it was, also one that only its row still knew.
+    QStringList lines = log.Messages(LogLevel::Debug).filter(u"Removing"_s);
+    ASSERT_EQ(lines.size(), 5) << log.Text();
+    EXPECT_EQ(lines.takeFirst(), u"Removing 4 attachment handlers because they are out-of-scope."_s);
+    for (QString& line : lines)
+        line = line.section(u';', 0, 1);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{u"Removing: Attachment Handler: UID='queued'; Status='Pending'"_s,
+                                  u"Removing: Attachment Handler: UID='stale'; Status='Error'"_s,
+                                  u"Removing: Attachment Handler: UID='thumbnail'; Status='Remote'"_s,
+                                  u"Removing: Attachment Handler: UID='uploaded'; Status='Finished'"_s}));
 
     QStringList kept = Await(context_->Handlers.GetAttachmentHandlerUIdsAsync());
     kept.sort();

@@ -1,6 +1,7 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/uploads/AttachmentUploads.h"
 #include "foundation/guid/GuidService.h"
+#include "foundation/lifecycle/ILongRunningTasks.h"
 #include "platform/files/IFileManager.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
@@ -15,6 +16,22 @@ using testing::ElementsAre;
 using ErrorTypes = AttachmentHandler::ErrorTypes;
 using Result = IDownloadManagerBackend::Result;
 using Status = AttachmentHandler::StatusTypes;
+
+/// The system's background time for each transfer, as a test decides it.
+class ScriptedLongRunning final : public ILongRunningTasks {
+public:
+    Task<Subscription>
+    DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)> expirationAction) override {
+        if (IsCanceled)
+            throw OperationCanceledException();
+        if (Expires)
+            expirationAction(*Expires);
+        co_return Subscription();
+    }
+
+    std::optional<ExpirationActionResult> Expires;
+    bool IsCanceled = false;
+};
 
 /// The manager with its upload side, over a fake backend: a test scripts the backend's answers.
 class Uploads : public AttachmentsFixture {
@@ -412,6 +429,28 @@ TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
     timers.Advance(1s);
     WaitUntil([&] { return Handler(uid)->Status() == Status::Finished; });
     EXPECT_EQ(Backend->Transfers.size(), 2u);
+}
+
+TEST_F(Uploads, BackgroundTimeThatTheSystemRefusesOrTakesBackStopsNoUploadThatRuns) {
+    const auto longRunning = std::make_shared<ScriptedLongRunning>();
+    Context->LongRunning = [longRunning] { return longRunning; };
+    const LogCapture log;
+    longRunning->Expires = ExpirationActionResult::Revoked;
+    const QString first = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Handler(first)->Status() == Status::Finished; });
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"revoked by the system; the upload goes on"_s)) << log.Text();
+
+    // A declaration that is cancelled ends the worker before its next file, which waits for the next start.
+    longRunning->IsCanceled = true;
+    const QString second = Upload(u"b.pdf"_s);
+    RunQueuedWork();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"Background task was denied by OS, skipping."_s)) << log.Text();
+    EXPECT_FALSE(log.Contains(LogLevel::Error, u"canceled"_s)) << log.Text();
+    EXPECT_EQ(Handler(second)->Status(), Status::Pending);
+    longRunning->IsCanceled = false;
+    const QString third = Upload(u"c.pdf"_s);
+    WaitUntil([&] { return Handler(third)->Status() == Status::Finished; });
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{first, second, third}));
 }
 
 TEST_F(Uploads, AnUploadThatWaitsToBeTriedAgainHoldsUpNoLaterAdoption) {

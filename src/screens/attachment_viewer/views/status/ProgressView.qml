@@ -21,6 +21,7 @@ StatusLayers {
             width: 180
             height: 180
             strokeWidth: 6
+            // Dark in either theme, as the page is: a light track would outshine the part that has come.
             trackColor: ApplicationStyle.Neutral_IntensityX900
             spinnerColor: ApplicationStyle.Primary_Intensity400
             progress: root.viewModel.Percent
