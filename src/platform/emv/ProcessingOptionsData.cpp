@@ -45,7 +45,7 @@ void WriteDirect(QByteArray& buffer, qsizetype position, const QByteArray& value
 
 } // namespace
 
-ProcessingOptionsData::ProcessingOptionsData(QDate today, std::function<QByteArray(int)> randomBytes)
+ProcessingOptionsData::ProcessingOptionsData(std::function<QDate()> today, std::function<QByteArray(int)> randomBytes)
     : today_(today), randomBytes_(std::move(randomBytes)) {}
 
 QByteArray ProcessingOptionsData::Build(const Tag* pdol) const {
@@ -75,11 +75,14 @@ QByteArray ProcessingOptionsData::Build(const Tag* pdol) const {
         case TagNumberType::TerminalCountryCode:
             WriteDirect(buffer, position, Bytes({0x02, 0x50}));
             break;
-        case TagNumberType::TransactionDate:
+        case TagNumberType::TransactionDate: {
+            // The date of the answer itself: a card read that runs over midnight sends the new day.
+            const QDate today = today_();
             WriteDirect(buffer, position,
-                        Bytes({NumberHelper::Dec2Bcd(today_.year() % 100), NumberHelper::Dec2Bcd(today_.month()),
-                               NumberHelper::Dec2Bcd(today_.day())}));
+                        Bytes({NumberHelper::Dec2Bcd(today.year() % 100), NumberHelper::Dec2Bcd(today.month()),
+                               NumberHelper::Dec2Bcd(today.day())}));
             break;
+        }
         case TagNumberType::UnpredictableNumber:
             WriteDirect(buffer, position, randomBytes_(requested).left(requested));
             break;
