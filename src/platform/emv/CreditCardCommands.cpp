@@ -4,8 +4,6 @@
 #include "platform/emv/CreditCard.h"
 #include "platform/emv/TagExtensions.h"
 
-#include <QRandomGenerator>
-
 namespace Korvid::SmartCardReaderLib {
 namespace {
 
@@ -41,17 +39,10 @@ std::pair<uint8_t, uint8_t> GetDataTag(DataType dataType) {
     return {0x00, 0x00};
 }
 
-QByteArray RandomBytes(int count) {
-    QByteArray bytes(count, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
-
 } // namespace
 
 CreditCard::CreditCard(std::shared_ptr<CardTransceiver> nfc, uint8_t target, int32_t tailerSize)
-    : TailerSize(tailerSize), TerminalData(&QDate::currentDate, RandomBytes), nfc_(std::move(nfc)), target_(target) {}
+    : TailerSize(tailerSize), TerminalData(&QDate::currentDate), nfc_(std::move(nfc)), target_(target) {}
 
 ErrorType CreditCard::Trailer(const QByteArray& answer) const {
     return ProcessError(QByteArrayView(answer).last(TailerSize)).ErrorType;

@@ -5,6 +5,8 @@
 #include "platform/emv/TagExtensions.h"
 #include "platform/emv/TagNumberType.h"
 
+#include <QRandomGenerator>
+
 namespace Korvid::SmartCardReaderLib {
 namespace {
 
@@ -44,6 +46,13 @@ void WriteDirect(QByteArray& buffer, qsizetype position, const QByteArray& value
 }
 
 } // namespace
+
+QByteArray ProcessingOptionsData::RandomBytes(int count) {
+    QByteArray bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
 
 ProcessingOptionsData::ProcessingOptionsData(std::function<QDate()> today, std::function<QByteArray(int)> randomBytes)
     : today_(today), randomBytes_(std::move(randomBytes)) {}
