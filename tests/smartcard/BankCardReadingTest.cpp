@@ -4,9 +4,12 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
+#include "support/smartcard/ImageCardReaders.h"
 #include "support/smartcard/PcscTest.h"
 #include "support/smartcard/VirtualCard.h"
 #include "support/time/ManualClock.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,29 @@ TEST(EcCardReaderTest, ItsEndWaitsForACardEventThatItForwardsOnTheReadersThread)
     readersThread.join();
 
     EXPECT_FALSE(endedWhileForwarding);
+}
+
+// Half past one in Berlin is still the day before in UTC, and the machine's own date is another day again.
+TEST(EcCardReaderTest, AnswersTheCardsRequestForTheTransactionDateWithTheDayOnTheDevicesClock) {
+    QFile file(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString asksForTheDate =
+        QString::fromUtf8(file.readAll())
+            .replace(
+                u"6F 1D 84 09 A0 00 00 00 59 45 43 01 00 A5 10 50 08 67 69 72 6F 63 61 72 64 9F 38 03 9F 35 01"_s,
+                u"6F 1E 84 09 A0 00 00 00 59 45 43 01 00 A5 11 50 08 67 69 72 6F 63 61 72 64 9F 38 04 9A 03 9C 01"_s)
+            .replace(u"80 A8 00 00 03 83 01 *"_s, u"80 A8 00 00 06 83 04 26 05 02 00 00"_s);
+    const auto readers = std::make_shared<Testing::ImageCardReaders>(1);
+    readers->Insert(0, CardImage::Parse(asksForTheDate));
+    EcCardReader reader(readers, std::make_shared<ManualClock>(u"2026-05-01T23:30:00Z", "Europe/Berlin"));
+    Await(reader.StartAsync());
+
+    EXPECT_EQ(Await(reader.ReadCardInfoAsync(0, {CardIssuerCountry::Germany})).iban, u"DE23100000001234567890");
+    const auto sent = readers->Sent();
+    EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& command) {
+        return command.second == Hex(u"80 A8 00 00 06 83 04 26 05 02 00 00");
+    })) << "the processing options were asked with another date";
+    Await(reader.StopAsync());
 }
 
 TEST(EcCardReaderTest, ParsesTheExpiryExactlyAsMidnightOnTheDevicesClock) {

@@ -151,6 +151,8 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
     // Support learns which reader was left out, and why.
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"A card reader could not be opened: Virtual PCD 00 00"_s)) << log.Text();
     EXPECT_TRUE(log.Contains(u"The reader is gone."_s)) << log.Text();
+    ASSERT_EQ(readers.ReadersInfo().size(), 1u);
+    EXPECT_EQ(readers.ReadersInfo()[0].TargetId, 1);
 
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));

@@ -58,6 +58,8 @@ Task<> EcCardReader::StopAsync() {
 Task<CardInfo> EcCardReader::ReadCardInfoAsync(uint8_t cardReaderTargetId,
                                                std::vector<CardIssuerCountry> expectedCardIssuerCountries) {
     SmartCardReaderLib::CreditCard card(transiver_, cardReaderTargetId, 2);
+    // The transaction date that a card asks for is the day on the device's clock.
+    card.TerminalData = SmartCardReaderLib::ProcessingOptionsData([clock = clock_] { return clock->Now().Date(); });
     co_await card.ReadCreditCardInformationAsync();
     const EcCardTexts texts = tagsProcessor_.ProcessEcTags(card.Tags);
     QString iban = co_await ibanGenerator_.GenerateIbanAsync(std::move(expectedCardIssuerCountries),

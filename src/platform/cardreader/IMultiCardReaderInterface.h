@@ -20,8 +20,8 @@ public:
     virtual std::vector<CardReaderInfo> ReadersInfo() const = 0;
     /// Lists the readers again; opens nothing. No card service or no reader gives an empty list.
     virtual Task<> InitAsync() = 0;
-    /// Starts watching every listed reader. One that cannot be opened is logged and left out; fails only when none
-    /// could be opened, and then leaves none open.
+    /// Starts watching every listed reader. One that cannot be opened is logged and taken out of ReadersInfo; fails
+    /// only when none could be opened, and then leaves none open.
     virtual Task<> StartAllCardReaderAsync() = 0;
     /// Stops watching and closes the card connections.
     virtual Task<> StopAllCardReaderAsync() = 0;

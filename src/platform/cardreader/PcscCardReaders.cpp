@@ -199,6 +199,7 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
             const std::scoped_lock lock(ReadersMutex);
             readers = Readers;
         }
+        std::vector<CardReaderInfo> failed;
         for (const CardReaderInfo& reader : readers) {
             try {
                 Check(intptr_t(Context()), reader);
@@ -206,7 +207,15 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
             } catch (...) {
                 Log::LogErrorException(std::current_exception(),
                                        u"A card reader could not be opened: "_s + reader.Name);
+                failed.push_back(reader);
             }
+        }
+        if (!failed.empty()) {
+            // The list names the readers that serve; the others keep their numbers.
+            const std::scoped_lock lock(ReadersMutex);
+            std::erase_if(Readers, [&](const CardReaderInfo& reader) {
+                return std::ranges::find(failed, reader) != failed.end();
+            });
         }
         if (opened_.empty())
             throw IOException(u"No card reader could be opened."_s);

@@ -13,12 +13,12 @@ constexpr Header ApplicaitonUnBlock{0x80, 0x18};
 constexpr Header CardBlock{0x80, 0x16};
 constexpr Header ExternalAuthenticate{0x00, 0x82};
 constexpr Header GenerateApplicationCryptogram{0x80, 0xAE};
-constexpr Header GetChallengeAsync{0x00, 0x84};
+constexpr Header GetChallenge{0x00, 0x84};
 constexpr Header GetData{0x80, 0xCA};
-constexpr Header GetProcessingOptionsAsync{0x80, 0xA8};
+constexpr Header GetProcessingOptions{0x80, 0xA8};
 constexpr Header InternalAuthenticate{0x00, 0x88};
 constexpr Header PersonalIdentificationNumberChangeUnblock{0x80, 0x24};
-constexpr Header ReadRecordAsync{0x00, 0xB2};
+constexpr Header ReadRecord{0x00, 0xB2};
 constexpr Header Select{0x00, 0xA4};
 // EMV's VERIFY is an interindustry command: class 00, not the proprietary 80.
 constexpr Header Verify{0x00, 0x20};

@@ -4,8 +4,6 @@
 #include "platform/emv/CreditCard.h"
 #include "platform/emv/TagExtensions.h"
 
-#include <QRandomGenerator>
-
 namespace Korvid::SmartCardReaderLib {
 namespace {
 
@@ -26,31 +24,25 @@ QByteArray WithLe(QByteArray command, uint8_t le) {
     return command.append(static_cast<char>(le));
 }
 
-uint8_t GetDataTag(DataType dataType) {
+/// P1 P2 of GET DATA: the data object's tag, or 00 00 for a value that names none.
+std::pair<uint8_t, uint8_t> GetDataTag(DataType dataType) {
     switch (dataType) {
     case DataType::ApplicationTransactionCounter:
-        return 0x36;
+        return {0x9F, 0x36};
     case DataType::PinTryCounter:
-        return 0x17;
+        return {0x9F, 0x17};
     case DataType::LastOnlineAtcRegister:
-        return 0x13;
+        return {0x9F, 0x13};
     case DataType::LogFormat:
-        return 0x4F;
+        return {0x9F, 0x4F};
     }
-    return 0;
-}
-
-QByteArray RandomBytes(int count) {
-    QByteArray bytes(count, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return bytes;
+    return {0x00, 0x00};
 }
 
 } // namespace
 
 CreditCard::CreditCard(std::shared_ptr<CardTransceiver> nfc, uint8_t target, int32_t tailerSize)
-    : TailerSize(tailerSize), TerminalData(QDate::currentDate(), RandomBytes), nfc_(std::move(nfc)), target_(target) {}
+    : TailerSize(tailerSize), TerminalData(&QDate::currentDate), nfc_(std::move(nfc)), target_(target) {}
 
 ErrorType CreditCard::Trailer(const QByteArray& answer) const {
     return ProcessError(QByteArrayView(answer).last(TailerSize)).ErrorType;
@@ -92,7 +84,7 @@ Task<ErrorType> CreditCard::ReadRecordAsync(QString correspondingApplicationIden
                                             bool isLogEntry) {
     if (sfi > 31)
         co_return ErrorType::WrongParameterP1P2FunctionNotSupported;
-    const QByteArray command = Command(ApduCommands::ReadRecordAsync, record, static_cast<uint8_t>(sfi * 8 + 4));
+    const QByteArray command = Command(ApduCommands::ReadRecord, record, static_cast<uint8_t>(sfi * 8 + 4));
     QByteArray answer = co_await ReadFromCardAsync(WithLe(command, 0x00));
     if (answer.size() == TailerSize) {
         const ProcessError status(answer);
@@ -114,7 +106,7 @@ Task<ErrorType> CreditCard::ReadRecordAsync(QString correspondingApplicationIden
 Task<ErrorType> CreditCard::GetProcessingOptionsAsync(QString correspondingApplicationIdentifier, QByteArray pdolToSend,
                                                       std::shared_ptr<QByteArray> pdol) {
     const QByteArray answer = co_await ReadFromCardAsync(
-        WithLe(WithData(Command(ApduCommands::GetProcessingOptionsAsync, 0x00, 0x00), pdolToSend), 0x00));
+        WithLe(WithData(Command(ApduCommands::GetProcessingOptions, 0x00, 0x00), pdolToSend), 0x00));
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
     if (answer.size() == TailerSize)
@@ -126,7 +118,8 @@ Task<ErrorType> CreditCard::GetProcessingOptionsAsync(QString correspondingAppli
 }
 
 Task<ErrorType> CreditCard::GetDataAsync(DataType dataType, QString correspondingApplicationIdentifier) {
-    const QByteArray command = Command(ApduCommands::GetData, 0x9F, GetDataTag(dataType));
+    const auto [p1, p2] = GetDataTag(dataType);
+    const QByteArray command = Command(ApduCommands::GetData, p1, p2);
     QByteArray answer = co_await ReadFromCardAsync(WithLe(command, 0x00));
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;

@@ -32,8 +32,8 @@ QByteArray PlaintextPinBlock(const QByteArray& digits) {
 Task<ErrorType> CreditCard::GetChallengeAsync(std::shared_ptr<QByteArray> unpredictableNumber) {
     if (!unpredictableNumber || unpredictableNumber->size() < 8)
         throw ArgumentOutOfRangeException(u"unpredictableNumber"_s, u"Data has to be at least 8 bytes long."_s);
-    const QByteArray answer = co_await ReadFromCardAsync(Header(ApduCommands::GetChallengeAsync, 0, 0).append('\0'),
-                                                         unpredictableNumber->size());
+    const QByteArray answer =
+        co_await ReadFromCardAsync(Header(ApduCommands::GetChallenge, 0, 0).append('\0'), unpredictableNumber->size());
     unpredictableNumber->replace(0, answer.size(), answer);
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;

@@ -5,6 +5,8 @@
 #include "platform/emv/TagExtensions.h"
 #include "platform/emv/TagNumberType.h"
 
+#include <QRandomGenerator>
+
 namespace Korvid::SmartCardReaderLib {
 namespace {
 
@@ -45,7 +47,14 @@ void WriteDirect(QByteArray& buffer, qsizetype position, const QByteArray& value
 
 } // namespace
 
-ProcessingOptionsData::ProcessingOptionsData(QDate today, std::function<QByteArray(int)> randomBytes)
+QByteArray ProcessingOptionsData::RandomBytes(int count) {
+    QByteArray bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+ProcessingOptionsData::ProcessingOptionsData(std::function<QDate()> today, std::function<QByteArray(int)> randomBytes)
     : today_(today), randomBytes_(std::move(randomBytes)) {}
 
 QByteArray ProcessingOptionsData::Build(const Tag* pdol) const {
@@ -75,11 +84,14 @@ QByteArray ProcessingOptionsData::Build(const Tag* pdol) const {
         case TagNumberType::TerminalCountryCode:
             WriteDirect(buffer, position, Bytes({0x02, 0x50}));
             break;
-        case TagNumberType::TransactionDate:
+        case TagNumberType::TransactionDate: {
+            // The date of the answer itself: a card read that runs over midnight sends the new day.
+            const QDate today = today_();
             WriteDirect(buffer, position,
-                        Bytes({NumberHelper::Dec2Bcd(today_.year() % 100), NumberHelper::Dec2Bcd(today_.month()),
-                               NumberHelper::Dec2Bcd(today_.day())}));
+                        Bytes({NumberHelper::Dec2Bcd(today.year() % 100), NumberHelper::Dec2Bcd(today.month()),
+                               NumberHelper::Dec2Bcd(today.day())}));
             break;
+        }
         case TagNumberType::UnpredictableNumber:
             WriteDirect(buffer, position, randomBytes_(requested).left(requested));
             break;

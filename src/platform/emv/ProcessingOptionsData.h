@@ -13,15 +13,19 @@ namespace Korvid::SmartCardReaderLib {
 /// each requested object in list order. Any thread.
 class ProcessingOptionsData {
 public:
-    /// `randomBytes` fills the unpredictable number; `today` is the device's local date.
-    ProcessingOptionsData(QDate today, std::function<QByteArray(int count)> randomBytes);
+    /// `today` gives the device's local date, asked for by each build; `randomBytes` fills the unpredictable number,
+    /// by default from the system's generator.
+    explicit ProcessingOptionsData(std::function<QDate()> today,
+                                   std::function<QByteArray(int count)> randomBytes = RandomBytes);
+
+    static QByteArray RandomBytes(int count);
 
     /// The command data for GET PROCESSING OPTIONS; 83 00 without a PDOL. Throws "Not enough data" when the card asks
     /// for more of a fixed capability than it has, and an ArgumentOutOfRangeException when the request overflows.
     QByteArray Build(const Tag* pdol) const;
 
 private:
-    QDate today_;
+    std::function<QDate()> today_;
     std::function<QByteArray(int)> randomBytes_;
 };
 

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 QByteArray Build(const char16_t* pdolValue, QDate today = QDate(2025, 3, 5)) {
     Tag pdol(0x9F38, Hex(pdolValue));
     CreditCard::DecodeDol(pdol);
-    return ProcessingOptionsData(today, [](int count) { return QByteArray(count + 3, '\x5C'); }).Build(&pdol);
+    return ProcessingOptionsData([today] { return today; }, [](int count) { return QByteArray(count + 3, '\x5C'); })
+        .Build(&pdol);
 }
 
 struct PdolCase {
@@ -74,8 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                              u"25 03 05 00 5C 5C 5C 5C"}));
 
 TEST(ProcessingOptionsTest, WithoutListTheDataIsAnEmptyTemplate) {
-    EXPECT_EQ(ProcessingOptionsData(QDate(2025, 1, 1), nullptr).Build(nullptr), Hex(u"83 00"));
+    EXPECT_EQ(ProcessingOptionsData(nullptr, nullptr).Build(nullptr), Hex(u"83 00"));
     EXPECT_EQ(Build(u"9A 03", QDate(2009, 12, 31)), Hex(u"83 03 09 12 31"));
+}
+
+TEST(ProcessingOptionsTest, TheTransactionDateIsTheDayOnWhichTheAnswerIsBuilt) {
+    QDate today(2025, 12, 31);
+    const ProcessingOptionsData terminal([&today] { return today; }, nullptr);
+    Tag pdol(0x9F38, Hex(u"9A 03"));
+    CreditCard::DecodeDol(pdol);
+    EXPECT_EQ(terminal.Build(&pdol), Hex(u"83 03 25 12 31"));
+    today = QDate(2026, 1, 1);
+    EXPECT_EQ(terminal.Build(&pdol), Hex(u"83 03 26 01 01"));
 }
 
 TEST(ProcessingOptionsTest, RejectsRequestsThatTheTerminalCannotFill) {

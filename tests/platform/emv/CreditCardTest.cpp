@@ -65,7 +65,8 @@ CardImage TwoApplicationCard() {
 struct Reader {
     explicit Reader(CardImage image, uint8_t target = 2)
         : Transceiver(std::make_shared<ImageTransceiver>(std::move(image))), Card(Transceiver, target, 2) {
-        Card.TerminalData = ProcessingOptionsData(QDate(2026, 1, 2), [](int count) { return QByteArray(count, 'R'); });
+        Card.TerminalData =
+            ProcessingOptionsData([] { return QDate(2026, 1, 2); }, [](int count) { return QByteArray(count, 'R'); });
     }
 
     QByteArray Trace() const {
@@ -212,6 +213,9 @@ TEST(CreditCardTest, RepeatsAfterWrongLengthOnlyOnce) {
     EXPECT_EQ(reader.Card.Tags.size(), 1u);
     EXPECT_EQ(Await(reader.Card.ReadRecordAsync({}, 32, 1)), ErrorType::WrongParameterP1P2FunctionNotSupported);
     EXPECT_EQ(reader.Transceiver->Sent.size(), 5u);
+    // A data type that names no object asks for P1 P2 00 00.
+    EXPECT_EQ(Await(reader.Card.GetDataAsync(static_cast<DataType>(9), {})), ErrorType::WrongParameterP1P2FileNotFound);
+    EXPECT_EQ(reader.Transceiver->Sent.back(), Hex(u"80 CA 00 00 00"));
 }
 
 } // namespace
