@@ -143,6 +143,7 @@ Rectangle {
             Column {
                 x: 16
                 width: root.width - 32
+                topPadding: Spacing.Gap16
 
                 InformationLink {
                     objectName: "openPrivacyPolicy"
