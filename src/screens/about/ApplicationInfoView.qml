@@ -31,7 +31,7 @@ Rectangle {
         y: header.height
         width: root.width
         height: root.height - y
-        bottomPadding: Device.SafeInsets.bottom + Spacing.Gap20
+        bottomPadding: Device.SafeInsets.bottom
 
         Column {
             width: root.width
