@@ -31,7 +31,7 @@ Rectangle {
         y: header.height
         width: root.width
         height: root.height - y
-        bottomPadding: Device.SafeInsets.bottom + Spacing.Gap20
+        bottomPadding: Device.SafeInsets.bottom
 
         Column {
             width: root.width
@@ -143,6 +143,7 @@ Rectangle {
             Column {
                 x: 16
                 width: root.width - 32
+                topPadding: Spacing.Gap16
 
                 InformationLink {
                     objectName: "openPrivacyPolicy"

@@ -77,12 +77,22 @@ void LoggerSettings::ShowNotification() {
                                                                 .Buttons = {sendReport}})));
 }
 
+Task<std::optional<LoggerSettings::LoggerSettingsOptions>>
+LoggerSettings::LoadStoredAsync(std::shared_ptr<ISettingsStorageProvider> settings) {
+    try {
+        co_return co_await settings->LoadSettingsAsync<LoggerSettingsOptions>();
+    } catch (...) {
+        // Logged where the load failed, then once more where start-up gives the choice up.
+        Log::LogErrorException(std::current_exception());
+        throw;
+    }
+}
+
 Task<> LoggerSettings::NotifyApplicationStartupFinishedAsync() {
     thread_.Check();
     try {
         Service::LoggerSettings.Set(shared_from_this());
-        const std::optional<LoggerSettingsOptions> stored =
-            co_await settings_->LoadSettingsAsync<LoggerSettingsOptions>();
+        const std::optional<LoggerSettingsOptions> stored = co_await LoadStoredAsync(settings_);
         if (stored) {
             notificationIdTick_ = stored->NotificationIdTick;
             SetIsExtendedLogEnabled(stored->IsExtendedLogEnabled);

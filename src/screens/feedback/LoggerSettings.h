@@ -51,6 +51,8 @@ public:
 
 private:
     void ShowNotification();
+    static Task<std::optional<LoggerSettingsOptions>>
+    LoadStoredAsync(std::shared_ptr<ISettingsStorageProvider> settings);
 
     const std::shared_ptr<ISettingsStorageProvider> settings_;
     const std::shared_ptr<INotificationProvider> notifications_;

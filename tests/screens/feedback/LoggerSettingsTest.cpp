@@ -145,6 +145,9 @@ TEST_F(ExtendedLogging, AStoredChoiceThatCannotBeReadLeavesItOffAndIsLogged) {
     EXPECT_FALSE(settings->IsExtendedLogEnabled());
     EXPECT_TRUE(notifications->Shown.isEmpty());
     EXPECT_EQ(Service::LoggerSettings.Get(), settings) << "A failed load still makes it the service.";
+    // Once where the load fails and once where start-up gives up on it.
+    EXPECT_EQ(log.Messages(LogLevel::Error).filter(u"Unexpected token when reading JSON"_s).size(), 2)
+        << log.Text().toStdString();
 }
 
 } // namespace
