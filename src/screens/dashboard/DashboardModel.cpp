@@ -3,12 +3,11 @@
 #include "foundation/colors/ColorUtils.h"
 #include "foundation/culture/ICultureService.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/ByteSizeText.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Timers.h"
 #include "ui/theme/icons/Icon.h"
-
-#include <array>
 
 namespace Korvid {
 namespace {
@@ -61,18 +60,7 @@ QString DashboardModel::GetEnglishDaySuffix(DateTime now) {
 QString DashboardModel::GetTransferMessage(qint64 bytes) {
     if (bytes <= 0)
         return Texts::General(u"Dashboard_Pending_Attachments"_s);
-    static constexpr std::array<const char*, 6> Units{"PB", "TB", "GB", "MB", "KB", "B"};
-    double value = 0;
-    qsizetype unit = 0;
-    for (; unit < qsizetype(Units.size()); ++unit) {
-        value = double(bytes) / std::pow(1000.0, double(Units.size() - 1 - unit));
-        if (value >= 1)
-            break;
-    }
-    // "0.##": at most two decimals, none that are zero.
-    const QString amount =
-        Texts::Language().Locale().toString(std::round(value * 100) / 100, 'f', QLocale::FloatingPointShortest);
-    return Texts::General(u"DashboardModel_Transfer_Message"_s, amount + u' ' + QString::fromLatin1(Units[unit]));
+    return Texts::General(u"DashboardModel_Transfer_Message"_s, ByteSizeText(bytes));
 }
 
 QString DashboardModel::BuildDateStringForSyncInfo(DateTime date) const {

@@ -107,6 +107,8 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
         WebServiceRequestOptions requestOptions = ReadOptions(options);
         requestOptions.MaximumAnswer = options_.MaximumAnswer;
         co_await overlay_->ShowLoadingScreenAsync(session);
+        // For the call's whole run: a close of the overlay, wherever it comes from, ends every call of the session.
+        const Subscription closing = overlay_->OnClosing.Subscribe([session] { session.Cancel(); });
         ThrowIfCancelled(call);
         Log::LogDebug("{} Call WebServiceClient", Prefix(call));
         const QUrl address = ParseAddress(url);

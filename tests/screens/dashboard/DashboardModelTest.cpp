@@ -113,7 +113,9 @@ TEST_F(DashboardModelTest, TellsWhatIsLeftToTransferInDecimalUnits) {
         {1500, "1.5 KB left\r\nto transfer"},
         {1000000, "1 MB left\r\nto transfer"},
         {1234567, "1.23 MB left\r\nto transfer"},
+        {999'999, "1000 KB left\r\nto transfer"},
         {3'000'000'000'000'000, "3 PB left\r\nto transfer"},
+        {std::numeric_limits<qint64>::max(), "9223.37 PB left\r\nto transfer"},
     };
     for (const auto& [bytes, text] : amounts)
         EXPECT_EQ(DashboardModel::GetTransferMessage(bytes), text) << bytes;

@@ -237,6 +237,14 @@ TEST_F(NetworkModule, CancellingTheOverlayAbortsTheCallsThatShareIt) {
     Answer("/api/fast", {StubHttpServer::Answer(200, "1")});
     EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('fast', 'GET', null)).body"_s).AsDouble(), 1);
     window.WaitUntilGone("WebServicePopup");
+
+    // The overlay's closing event ends them as its button does.
+    Await(js->LoadCodeAsync(u"calls = Promise.all([network.callWebServiceAsync('slow', 'GET', null), "
+                            u"network.callWebServiceAsync('slow', 'GET', null)]);"_s));
+    WaitUntil([this] { return server.Requests.size() == 5; });
+    overlay->OnClosingEvent();
+    EXPECT_EQ(js.Eval(u"await calls"_s), Value(ValueList{Value::Null(), Value::Null()}));
+    window.WaitUntilGone("WebServicePopup");
 }
 
 // Each call ends its part of the session once: counted twice, the next session never reached its last call.

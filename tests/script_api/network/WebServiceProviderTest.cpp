@@ -2,6 +2,7 @@
 
 #include "script_api/UiThreadViewServices.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -11,6 +12,8 @@
 
 namespace Korvid {
 namespace {
+
+using namespace std::chrono_literals;
 
 class RefusingViewServices : public UiThreadViewServices {
 protected:
@@ -46,6 +49,38 @@ TEST(LoadingOverlay, OnlyItsCancelButtonCancelsAndOnlyTheCallerClosesIt) {
     EXPECT_TRUE(window.IsShown(u"WebServicePopup"_s));
 
     Await(overlay.CloseLoadingScreenAsync());
+    window.WaitUntilGone(u"WebServicePopup"_s);
+}
+
+TEST(LoadingOverlay, StaysItsMinimumTimeAndThenStopsItsSpinner) {
+    ManualTimers timers;
+    TestWindow window;
+    window.ShowQml("Rectangle { color: Theme.General_IntensityWhiteX1 }");
+    WebServiceProvider overlay(std::make_shared<UiThreadViewServices>());
+    const auto showUntilItsTimeRuns = [&] {
+        Await(overlay.ShowLoadingScreenAsync(CancellationSource()));
+        QQuickItem* spinner = window.Find(u"CircleSpinner"_s);
+        WaitUntil([&] { return !timers.PendingDelays().empty(); });
+        return spinner;
+    };
+
+    QQuickItem* spinner = showUntilItsTimeRuns();
+    timers.Advance(WebServiceProvider::MinimumVisibleTime - 1ms);
+    EXPECT_TRUE(window.Property(spinner, u"isAnimating"_s).toBool());
+    timers.Advance(1ms);
+    EXPECT_FALSE(window.Property(spinner, u"isAnimating"_s).toBool());
+    EXPECT_TRUE(window.IsShown(u"WebServicePopup"_s)) << "only the caller closes it";
+    Await(overlay.CloseLoadingScreenAsync());
+    window.WaitUntilGone(u"WebServicePopup"_s);
+
+    // A call that ends at once still shows the overlay for its minimum time.
+    showUntilItsTimeRuns();
+    const Task<> closing = overlay.CloseLoadingScreenAsync();
+    timers.Advance(WebServiceProvider::MinimumVisibleTime - 1ms);
+    EXPECT_FALSE(closing.IsCompleted());
+    EXPECT_TRUE(window.IsShown(u"WebServicePopup"_s));
+    timers.Advance(1ms);
+    Await(closing);
     window.WaitUntilGone(u"WebServicePopup"_s);
 }
 

@@ -89,7 +89,7 @@ TEST_F(WebStyling, TheHostScriptKeepsAPagesOwnViewportAndGrowsOnlyTheTextAreaTyp
     View->setProperty("webViewCustomJavaScript", WebUtils::GetOnlinePageJavaScriptCode("1.2", "1.2"));
     Load([&] {
         View->LoadContent("<head><meta name=viewport content='width=500'></head>"
-                          "<textarea id=a rows=1></textarea><textarea id=b rows=1></textarea>");
+                          "<textarea id=a rows=1></textarea><textarea id=b rows=1 style='padding: 2.5px'></textarea>");
     });
     EXPECT_EQ(Eval("[...document.querySelectorAll('meta[name=viewport]')].map(m => m.content).join()"), "width=500");
     const int before = Eval("a.clientHeight").AsInt32();
@@ -97,6 +97,10 @@ TEST_F(WebStyling, TheHostScriptKeepsAPagesOwnViewportAndGrowsOnlyTheTextAreaTyp
     Eval("b.value = '1\\n2\\n3\\n4\\n5\\n6', b.dispatchEvent(new KeyboardEvent('keyup')), 0");
     EXPECT_GT(Eval("b.clientHeight").AsInt32(), before + 40);
     EXPECT_EQ(Eval("a.clientHeight").AsInt32(), before);
+    // The paddings count in whole pixels.
+    EXPECT_EQ(
+        Eval("(() => { const full = b.scrollHeight; AdaptHeight(b); return parseFloat(b.style.height) - full; })()"),
+        -4);
 }
 
 TEST(WebUtils, TheStyleSheetFollowsTheTextScaleAndTheTheme) {

@@ -25,6 +25,8 @@ PopupView {
             width: 50
             height: 50
             progress: NaN
+            running: root.viewModel.IsSpinning
+            strokeWidth: 2
             trackOpacity: 0.2
             // White in both themes: it stands on the dimmed window, as the text does.
             spinnerColor: ApplicationStyle.General_IntensityWhite

@@ -31,6 +31,7 @@ Task<> WebServiceProvider::ShowAsync(std::shared_ptr<Showing> showing, Cancellat
         showing->Popup = Make<WebServiceViewModel>(source);
         co_await showing->Popup->ShowAsync();
         co_await Delay(MinimumVisibleTime);
+        showing->Popup->SetIsSpinning(false);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"The loading overlay could not be shown."_s);
     }

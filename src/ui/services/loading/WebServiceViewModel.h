@@ -12,6 +12,9 @@ class WebServiceViewModel : public PopupViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    /// The spinner turns until the overlay has been shown for its minimum time, and then stands still under the
+    /// Cancel button that has come in meanwhile.
+    STORED_PROPERTY(bool, IsSpinning, true)
 
 public:
     /// Cancel cancels `source`.

@@ -11,6 +11,8 @@ SpinnerArc {
     property int spinnerColor: ApplicationStyle.Primary_Intensity400
     property int trackColor: ApplicationStyle.Neutral_Intensity300
     property real trackOpacity: 1
+    // False stops the arc where it stands.
+    property bool running: true
     readonly property bool isAnimating: chase.running || settle.running
 
     // The arc's two ends, in turns from twelve o'clock.
@@ -20,7 +22,7 @@ SpinnerArc {
     function animate() {
         chase.stop();
         settle.stop();
-        if (!visible)
+        if (!visible || !running)
             return;
         if (isNaN(progress)) {
             chase.start();
@@ -43,6 +45,7 @@ SpinnerArc {
     Accessible.name: Texts.general("Accessible_InProgress")
     onProgressChanged: animate()
     onVisibleChanged: animate()
+    onRunningChanged: animate()
     Component.onCompleted: animate()
 
     ParallelAnimation {

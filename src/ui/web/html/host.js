@@ -19,7 +19,7 @@ function OverrideCss() {
 
 function AdaptHeight(textarea) {
     const style = getComputedStyle(textarea);
-    const padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+    const padding = parseInt(style.paddingTop, 10) + parseInt(style.paddingBottom, 10);
     textarea.style.height = (textarea.scrollHeight - padding) + 'px';
 }
 
