@@ -26,7 +26,7 @@ Rectangle {
     readonly property real windowX: Math.round((width - windowSide) / 2)
     readonly property real windowY: Math.round(freeTop + (freeHeight - windowSide) / 2)
 
-    objectName: "BarcodeScanner"
+    objectName: "nativePage:barcodeScanner"
     color: "black"
 
     CameraPreview {
@@ -125,10 +125,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.Close
                 size: Device.Icon24
-                svgLeftPadding: Spacing.Gap16
-                svgTopPadding: Spacing.Gap14
-                svgRightPadding: Spacing.Gap12
-                svgBottomPadding: Spacing.Gap12
+                svgPadding: Spacing.Gap4
+                leftPadding: Spacing.Gap16
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap12
+                bottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Neutral_Intensity600
                 tapCommand: root.scanner.CloseCommand
@@ -154,10 +155,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.PaperPlane
                 size: Device.Icon24
-                svgLeftPadding: Spacing.Gap12
-                svgTopPadding: Spacing.Gap14
-                svgRightPadding: Spacing.Gap5
-                svgBottomPadding: Spacing.Gap12
+                svgPadding: Spacing.Gap4
+                leftPadding: Spacing.Gap12
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap5
+                bottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Primary_Intensity400
                 svgDisabledFillColor: Theme.Neutral_Intensity300
@@ -168,8 +170,8 @@ Rectangle {
                 Rectangle {
                     objectName: "sendBadge"
                     visible: root.scanner.SendButton.BadgeVisible
-                    x: send.width - send.svgRightPadding - width / 2
-                    y: send.svgTopPadding - height / 2
+                    x: send.width - send.rightPadding - send.svgRightPadding - width / 2
+                    y: send.topPadding + send.svgTopPadding - height / 2
                     width: Math.max(height, count.implicitWidth + 2 * Spacing.Gap4)
                     height: count.implicitHeight + 2
                     radius: height / 2
@@ -199,10 +201,11 @@ Rectangle {
                 isPrimaryState: root.scanner.SoundOn
                 isPrimaryFillColor: root.scanner.SoundOn
                 size: Device.Icon24
-                svgLeftPadding: Spacing.Gap5
-                svgTopPadding: Spacing.Gap14
-                svgRightPadding: Spacing.Gap16
-                svgBottomPadding: Spacing.Gap12
+                svgPadding: Spacing.Gap4
+                leftPadding: Spacing.Gap5
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap16
+                bottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Neutral_Intensity600
                 svgSecondaryFillColor: Theme.Primary_Intensity400
@@ -303,7 +306,8 @@ Rectangle {
             isPrimaryState: root.scanner.HoldToScanModeActive
             isPrimaryFillColor: root.scanner.HoldToScanModeActive
             size: Device.Icon30
-            svgPadding: Spacing.Gap16
+            svgPadding: Spacing.Gap4
+            padding: Spacing.Gap16
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400
@@ -359,7 +363,8 @@ Rectangle {
             isPrimaryState: !root.scanner.IsTorchOn
             isPrimaryFillColor: !root.scanner.IsTorchOn
             size: Device.Icon30
-            svgPadding: Spacing.Gap16
+            svgPadding: Spacing.Gap4
+            padding: Spacing.Gap16
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400
