@@ -118,6 +118,11 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
         EXPECT_EQ(circle.size(), window_.Property(button, "size").toSizeF() + QSizeF(8, 8)) << button;
         EXPECT_GE(circle.left(), 5) << button;
     }
+    // The brackets of the cross-hair are drawn in the theme's neutral grey.
+    const QRectF crossHair = window_.BoundsOf("crossHair");
+    const QColor bracket = window_.ColorAt(crossHair.topLeft() + QPointF(3, crossHair.height() / 5));
+    EXPECT_NEAR(bracket.red(), 0x93, 8);
+    EXPECT_NEAR(bracket.blue(), 0x98, 8);
     // Opened by a tap, the page shows no focus ring: that is for the keyboard.
     EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);

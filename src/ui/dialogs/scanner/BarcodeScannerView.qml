@@ -72,6 +72,7 @@ Rectangle {
 
     CrossHair {
         objectName: "crossHair"
+        color: Theme.Neutral_Intensity600
         x: root.windowX - root.band
         y: root.windowY - root.band
         width: root.windowSide + 2 * root.band
