@@ -116,6 +116,13 @@ TEST_P(SignaturePadTest, DoneAfterAStrokeGivesThePngOfTheStrokesInBlackInkAndClo
 
 TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmptiesTheSurface) {
     auto closed = OpenAsync();
+    // A grey disc holds the icon with 4 around it, in the page's margin of 16.
+    const QRectF circle =
+        window_.Property("backButton", "anchorRect").toRectF().translated(window_.BoundsOf("backButton").topLeft());
+    EXPECT_EQ(circle.size(), window_.Property("backButton", "size").toSizeF() + QSizeF(8, 8));
+    EXPECT_EQ(circle.left(), 16);
+    EXPECT_LT(window_.ColorAt(circle.center() - QPointF(circle.width() / 2 - 3, 0)).lightness(),
+              window_.ColorAt(circle.topLeft() - QPointF(3, 0)).lightness());
     DrawStroke();
     window_.Click("backButton");
     const auto cancelled = Await(closed);

@@ -95,21 +95,21 @@ Rectangle {
         x: 16
         y: 16
         width: root.width - 32
-        height: Math.max(close.height, done.height)
+        // The close button's padding widens where it takes a tap, not the room that the row gives it.
+        height: Math.max(close.height - 2 * close.padding, done.height)
 
         ImageButtonEx {
             id: close
 
             objectName: "backButton"
+            x: -padding
             anchors.verticalCenter: parent.verticalCenter
             primaryImageSource: Icon.Close
             size: Device.Icon24
-            padding: Spacing.Gap4
+            svgPadding: Spacing.Gap4
+            padding: Spacing.Gap15
             isBackgroundCircular: true
-            backgroundColor: "transparent"
             svgFillColor: Theme.Neutral_Intensity600
-            svgHoverColor: Theme.Neutral_Intensity100
-            svgTappedColor: Theme.Neutral_Intensity200
             tapCommand: root.pad.CloseCommand
             Accessible.name: Texts.general("ButtonClose")
         }
