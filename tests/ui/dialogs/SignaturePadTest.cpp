@@ -5,6 +5,7 @@
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Await.h"
+#include "support/culture/ScopedCulture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
@@ -163,6 +164,20 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
     window_.PressKey(Qt::Key_Escape);
     Await(unlocked);
+}
+
+TEST_P(SignaturePadTest, ThePromptTakesASecondLineRatherThanBeingCut) {
+    // The widest languages at the largest text size of the desktop.
+    window_.Device().SetFontScalingFactor(1.5);
+    for (const char* culture : {"de-DE", "ja-JP"}) {
+        const ScopedCulture language(QString::fromUtf8(culture));
+        auto signature = OpenAsync();
+        EXPECT_FALSE(window_.Property("signHere", "truncated").toBool()) << culture;
+        EXPECT_LE(window_.Property("signHere", "lineCount").toInt(), 2) << culture;
+        EXPECT_GE(window_.BoundsOf("signHere").top(), window_.BoundsOf("signatureCard").top()) << culture;
+        window_.PressKey(Qt::Key_Escape);
+        Await(signature);
+    }
 }
 
 TEST_P(SignaturePadTest, TheDialogUsesTheDrawingAndOffersClearAndDoneWithTheStyleOfTheTheme) {

@@ -41,6 +41,8 @@ Rectangle {
                 objectName: "signHere"
                 width: parent.width
                 text: Texts.general("SignaturePad_SignHere")
+                // A large text size takes the widest languages onto a second line.
+                maximumLineCount: 2
                 font.pixelSize: Device.Headline1
                 color: Theme.Neutral_Intensity400
                 horizontalAlignment: Text.AlignHCenter
