@@ -22,6 +22,7 @@
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include <QAccessible>
@@ -163,6 +164,27 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     const std::optional<Barcode> ean = Await(third);
     ASSERT_TRUE(ean);
     EXPECT_EQ(ean->Data, u"4006381333931"_s);
+}
+
+TEST_P(BarcodeScannerPageTest, TheCaptionsAtTheFootWrapWithinTheWindowsWidthAtALargeTextSize) {
+    window_.Device().SetFontScalingFactor(1.5);
+    for (const char* culture : {"de-DE", "es-ES", "fr-FR"}) {
+        const ScopedCulture language(QString::fromUtf8(culture));
+        auto scan = OpenAsync(std::nullopt);
+        EXPECT_FALSE(window_.Property("holdToScanButton.caption", "truncated").toBool()) << culture;
+        window_.Click("scanMode");
+        EXPECT_FALSE(window_.Property("autoScanMode", "truncated").toBool()) << culture;
+        // Clear of the round buttons at the sides, which are as far from the window's edges.
+        const QRectF caption = window_.BoundsOf("autoScanMode");
+        const QRectF scanMode =
+            window_.Property("scanMode", "anchorRect").toRectF().translated(window_.BoundsOf("scanMode").topLeft());
+        EXPECT_GE(caption.left(), scanMode.right()) << culture;
+        EXPECT_LE(caption.right(), window_.Window().width() - scanMode.right()) << culture;
+        EXPECT_TRUE(window_.BoundsOf("bottomRow").contains(caption)) << culture;
+        window_.Click("scanMode");
+        window_.Click("close");
+        Await(scan);
+    }
 }
 
 TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestLanguageUntilAPictureArrives) {

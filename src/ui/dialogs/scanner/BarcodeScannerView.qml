@@ -294,7 +294,7 @@ Rectangle {
         objectName: "bottomRow"
         y: root.contentHeight - height
         width: root.width
-        height: Math.max(scanMode.height, torch.height, hold.implicitHeight + 16)
+        height: Math.max(scanMode.height, torch.height, hold.implicitHeight + 16, autoScanMode.implicitHeight + 16)
 
         ImageButtonEx {
             id: scanMode
@@ -316,10 +316,18 @@ Rectangle {
             Accessible.name: Texts.general("Scanner_ScanMode")
         }
 
+        // The caption and the hold button keep to the window's width, between the buttons at the sides, and wrap
+        // there in the longer languages and at large text sizes.
         AppLabel {
+            id: autoScanMode
+
             objectName: "autoScanMode"
             visible: !root.scanner.HoldToScanModeActive
-            anchors.centerIn: parent
+            x: root.windowX
+            width: root.windowSide
+            anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 3
+            horizontalAlignment: Text.AlignHCenter
             text: Texts.general("Scanner_AutoScanMode")
             color: Theme.Neutral_Intensity100
             font.pixelSize: Device.ButtonTextLarge
@@ -334,6 +342,7 @@ Rectangle {
             width: root.windowSide
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.general("Scanner_HoldToScan")
+            maximumLineCount: 2
             font.family: Fonts.Bold
             cornerRadius: 10
             normalTextColor: Theme.General_IntensityWhite
