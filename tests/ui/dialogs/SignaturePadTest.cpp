@@ -166,15 +166,20 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     Await(unlocked);
 }
 
-TEST_P(SignaturePadTest, ThePromptTakesASecondLineRatherThanBeingCut) {
+TEST_P(SignaturePadTest, ThePromptAndClearTakeASecondLineRatherThanBeingCutOrCoveringClose) {
     // The widest languages at the largest text size of the desktop.
     window_.Device().SetFontScalingFactor(1.5);
-    for (const char* culture : {"de-DE", "ja-JP"}) {
+    for (const char* culture : {"de-DE", "ja-JP", "nl-NL"}) {
         const ScopedCulture language(QString::fromUtf8(culture));
         auto signature = OpenAsync();
         EXPECT_FALSE(window_.Property("signHere", "truncated").toBool()) << culture;
         EXPECT_LE(window_.Property("signHere", "lineCount").toInt(), 2) << culture;
         EXPECT_GE(window_.BoundsOf("signHere").top(), window_.BoundsOf("signatureCard").top()) << culture;
+        // Clear keeps 16 from the close button's disc and shows its whole caption.
+        const QRectF close = window_.BoundsOf("backButton");
+        const double padding = window_.Property("backButton", "padding").toDouble();
+        EXPECT_GE(window_.BoundsOf("clear").left(), close.right() - padding + 16) << culture;
+        EXPECT_FALSE(window_.Property("clear.caption", "truncated").toBool()) << culture;
         window_.PressKey(Qt::Key_Escape);
         Await(signature);
     }

@@ -98,7 +98,7 @@ Rectangle {
         y: 16
         width: root.width - 32
         // The close button's padding widens where it takes a tap, not the room that the row gives it.
-        height: Math.max(close.height - 2 * close.padding, done.height)
+        height: Math.max(close.height - 2 * close.padding, clear.height, done.height)
 
         ImageButtonEx {
             id: close
@@ -117,10 +117,16 @@ Rectangle {
         }
 
         TextButtonPositive {
+            id: clear
+
             objectName: "clear"
+            // What the close and Done buttons leave, with 16 on either side; a long caption wraps there.
+            width: Math.min(implicitWidth,
+                            buttons.width - (close.width - 2 * close.padding) - done.width - 2 * Spacing.Gap16)
             anchors.right: done.left
             anchors.rightMargin: Spacing.Gap16
             anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 2
             text: Texts.general("SignaturePad_Clear")
             command: root.pad.ClearCommand
             isEnabled: command.CanExecute
