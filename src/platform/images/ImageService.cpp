@@ -107,12 +107,18 @@ Task<QByteArray> ResizeAsync(QByteArray file, LayoutRule rule, Encoding encoding
 }
 
 QImage DrawBarcode(const QString& code, CodeFormat format, double height, double width) {
+    if (!(std::abs(height) <= IImageService::MaxBarcodeSide && std::abs(width) <= IImageService::MaxBarcodeSide))
+        throw Exception(Format("A barcode cannot be drawn at {} by {} pixels.", width, height));
+    return RenderBarcode(code, format, {int(width), int(height)});
+}
+
+/// Whatever `draw` throws is logged once, under the operation that asked, and goes on to the caller.
+template <class Draw>
+auto Logged(Draw draw, std::source_location where = std::source_location::current()) {
     try {
-        if (!(std::abs(height) <= IImageService::MaxBarcodeSide && std::abs(width) <= IImageService::MaxBarcodeSide))
-            throw Exception(Format("A barcode cannot be drawn at {} by {} pixels.", width, height));
-        return RenderBarcode(code, format, {int(width), int(height)});
+        return draw();
     } catch (...) {
-        Log::LogErrorException(std::current_exception());
+        Log::LogErrorException(std::current_exception(), {}, where);
         throw;
     }
 }
@@ -121,16 +127,20 @@ QImage DrawBarcode(const QString& code, CodeFormat format, double height, double
 
 Task<QByteArray> ImageService::GetBarcodeImageAsByteArrayAsync(QString code, CodeFormat format, double height,
                                                                double width) {
-    return Executor::Pool()->RunAsync([=] { return Encode(DrawBarcode(code, format, height, width), Png); });
+    return Executor::Pool()->RunAsync(
+        [=] { return Logged([&] { return Encode(DrawBarcode(code, format, height, width), Png); }); });
 }
 
 Task<QImage> ImageService::GetBarcodeImageAsync(QString code, CodeFormat format, double height, double width) {
     return Executor::Pool()->RunAsync([=] {
         try {
-            return DrawBarcode(code, format, height, width);
+            return Logged([&] { return DrawBarcode(code, format, height, width); });
         } catch (const ArgumentException&) {
+            // The caller tells the user that the code does not fit its format.
             throw;
         } catch (...) {
+            // Once more, as the image's failure: the image then shows nothing.
+            Log::LogErrorException(std::current_exception());
             return QImage();
         }
     });

@@ -173,8 +173,21 @@ TEST_F(ImageServiceTest, OnlyAnUnfitCodeFailsTheImage) {
         EXPECT_THROW(Await(images.GetBarcodeImageAsync(code, format, 200, 500)), ArgumentException)
             << code.toStdString();
 
-    EXPECT_TRUE(Await(images.GetBarcodeImageAsync("a", QR_CODE, 1e9, 1e9)).isNull());
-    EXPECT_THROW(Await(images.GetBarcodeImageAsByteArrayAsync("a", QR_CODE, 1e9, 1e9)), Exception);
+    // A code that does not fit is logged once; any other failure once more by the image, which then is empty.
+    const auto errorsOf = [&](const std::function<void()>& draw) {
+        log.Clear();
+        draw();
+        return log.Text(LogLevel::Error).count(u"Exception (handled)"_s);
+    };
+    EXPECT_EQ(errorsOf([&] {
+                  EXPECT_THROW(Await(images.GetBarcodeImageAsync("letters", EAN_13, 200, 500)), ArgumentException);
+              }),
+              1);
+    EXPECT_EQ(errorsOf([&] { EXPECT_TRUE(Await(images.GetBarcodeImageAsync("a", QR_CODE, 1e9, 1e9)).isNull()); }), 2);
+    EXPECT_EQ(errorsOf([&] {
+                  EXPECT_THROW(Await(images.GetBarcodeImageAsByteArrayAsync("a", QR_CODE, 1e9, 1e9)), Exception);
+              }),
+              1);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include <QAccessible>
@@ -55,7 +56,7 @@ protected:
     /// told otherwise.
     Task<std::optional<Barcode>> OpenAsync(std::optional<QList<CodeFormat>> formats,
                                            BarcodeProcessingFunction processing = {}, bool sendsPictures = true) {
-        window_.WaitUntilGone("BarcodeScanner");
+        window_.WaitUntilGone("nativePage:barcodeScanner");
         RestPointer();
         auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
@@ -102,6 +103,7 @@ protected:
 TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTheChosenModeStays) {
     auto scan = OpenAsync(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13});
     WaitUntil([&] { return !window_.IsShown("noCamera"); });
+    ASSERT_TRUE(window_.IsShown("nativePage:barcodeScanner"));
     ASSERT_TRUE(window_.IsShown("holdToScanGestureView"));
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
     EXPECT_FALSE(scan.IsCompleted());
@@ -109,6 +111,19 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     EXPECT_NEAR(window_.ColorAt(window_.BoundsOf("veil").topLeft() + QPointF(4, 4)).red(), 100, 8);
     // Only a phone's camera has a light.
     EXPECT_EQ(window_.IsShown("torch"), GetParam().Name == u"phone"_s);
+    // Each round background holds its icon with 4 around it; the button's own padding lies outside the circle.
+    for (const char* button : {"close", "sound", "scanMode", "torch"}) {
+        if (!window_.IsShown(button))
+            continue;
+        const QRectF circle = window_.Property(button, "anchorRect").toRectF();
+        EXPECT_EQ(circle.size(), window_.Property(button, "size").toSizeF() + QSizeF(8, 8)) << button;
+        EXPECT_GE(circle.left(), 5) << button;
+    }
+    // The brackets of the cross-hair are drawn in the theme's neutral grey.
+    const QRectF crossHair = window_.BoundsOf("crossHair");
+    const QColor bracket = window_.ColorAt(crossHair.topLeft() + QPointF(3, crossHair.height() / 5));
+    EXPECT_NEAR(bracket.red(), 0x93, 8);
+    EXPECT_NEAR(bracket.blue(), 0x98, 8);
     // Opened by a tap, the page shows no focus ring: that is for the keyboard.
     EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);
@@ -127,7 +142,7 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     ASSERT_TRUE(code);
     EXPECT_EQ(code->Code, u"WO-1001"_s);
     EXPECT_EQ(code->Format, CodeFormat::QR_CODE);
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
 
     // Auto-scan from now on, also for the next dialog.
     auto second = OpenAsync(std::nullopt);
@@ -149,6 +164,27 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     const std::optional<Barcode> ean = Await(third);
     ASSERT_TRUE(ean);
     EXPECT_EQ(ean->Data, u"4006381333931"_s);
+}
+
+TEST_P(BarcodeScannerPageTest, TheCaptionsAtTheFootWrapWithinTheWindowsWidthAtALargeTextSize) {
+    window_.Device().SetFontScalingFactor(1.5);
+    for (const char* culture : {"de-DE", "es-ES", "fr-FR"}) {
+        const ScopedCulture language(QString::fromUtf8(culture));
+        auto scan = OpenAsync(std::nullopt);
+        EXPECT_FALSE(window_.Property("holdToScanButton.caption", "truncated").toBool()) << culture;
+        window_.Click("scanMode");
+        EXPECT_FALSE(window_.Property("autoScanMode", "truncated").toBool()) << culture;
+        // Clear of the round buttons at the sides, which are as far from the window's edges.
+        const QRectF caption = window_.BoundsOf("autoScanMode");
+        const QRectF scanMode =
+            window_.Property("scanMode", "anchorRect").toRectF().translated(window_.BoundsOf("scanMode").topLeft());
+        EXPECT_GE(caption.left(), scanMode.right()) << culture;
+        EXPECT_LE(caption.right(), window_.Window().width() - scanMode.right()) << culture;
+        EXPECT_TRUE(window_.BoundsOf("bottomRow").contains(caption)) << culture;
+        window_.Click("scanMode");
+        window_.Click("close");
+        Await(scan);
+    }
 }
 
 TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestLanguageUntilAPictureArrives) {
@@ -231,7 +267,7 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
     const auto page = Page();
     EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
     EXPECT_FALSE(Await(scan));
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
     // A second close of the same dialog, as a code's sound ends after back, leaves the page underneath alone.
     Await(page->CloseDialogAsync());
     window_.Settle();
@@ -271,13 +307,13 @@ TEST_P(BarcodeScannerPageTest, APagePushedOverTheScannerEndsTheScanAndTakesTheSc
     EXPECT_FALSE(Await(scan));
     EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
     Await(signing);
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
     EXPECT_EQ(Service::NavigationHelper->CurrentPage(), nullptr);
 }
 
 TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWhatIsLeft) {
     // No caller asks for this mode yet, so the dialog is put together here as the provider would.
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
     ComponentContainer container(repository_);
     const auto page = container.ResolveInstance<BarcodeScannerPage>();
     const auto scanner = Make<BarcodeScannerViewModel>(BarcodeScannerServices{
@@ -363,7 +399,7 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
 
     window_.Click("send");
     Await(shown);
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
     EXPECT_FALSE(scanner->IsCancelled());
     QList<ScanResult> sent;
     for (const auto& result : scanner->Results())

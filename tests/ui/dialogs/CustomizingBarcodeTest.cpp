@@ -303,7 +303,7 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     const double afterShown = js_.Eval(u"resolvedAt - checkedAt['WO-1001']"_s).AsDouble();
     EXPECT_GE(afterShown, 1200);
     EXPECT_LE(afterShown, 1300 + 1000);
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
 
     // Closing gives undefined.
     js_.Load(u"scanned = 'not yet'; require('barcode/v1').scanBarcodeAsync({}).then(code => scanned = typeof code);"_s);
@@ -380,7 +380,7 @@ protected:
 
     Value Scanned() {
         WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
-        window_.WaitUntilGone("BarcodeScanner");
+        window_.WaitUntilGone("nativePage:barcodeScanner");
         return js_.Eval(u"scanned"_s);
     }
 };
@@ -430,7 +430,7 @@ TEST_P(FailingCameraScanTest, AScriptsScanSaysThatNoCameraCanBeUsedAndResolvesWi
     window_.Click("close");
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"undefined"_s));
-    window_.WaitUntilGone("BarcodeScanner");
+    window_.WaitUntilGone("nativePage:barcodeScanner");
 }
 
 const auto forms = testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},

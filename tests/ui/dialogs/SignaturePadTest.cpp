@@ -5,6 +5,7 @@
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Await.h"
+#include "support/culture/ScopedCulture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
@@ -116,6 +117,13 @@ TEST_P(SignaturePadTest, DoneAfterAStrokeGivesThePngOfTheStrokesInBlackInkAndClo
 
 TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmptiesTheSurface) {
     auto closed = OpenAsync();
+    // A grey disc holds the icon with 4 around it, in the page's margin of 16.
+    const QRectF circle =
+        window_.Property("backButton", "anchorRect").toRectF().translated(window_.BoundsOf("backButton").topLeft());
+    EXPECT_EQ(circle.size(), window_.Property("backButton", "size").toSizeF() + QSizeF(8, 8));
+    EXPECT_EQ(circle.left(), 16);
+    EXPECT_LT(window_.ColorAt(circle.center() - QPointF(circle.width() / 2 - 3, 0)).lightness(),
+              window_.ColorAt(circle.topLeft() - QPointF(3, 0)).lightness());
     DrawStroke();
     window_.Click("backButton");
     const auto cancelled = Await(closed);
@@ -156,6 +164,25 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
     window_.PressKey(Qt::Key_Escape);
     Await(unlocked);
+}
+
+TEST_P(SignaturePadTest, ThePromptAndClearTakeASecondLineRatherThanBeingCutOrCoveringClose) {
+    // The widest languages at the largest text size of the desktop.
+    window_.Device().SetFontScalingFactor(1.5);
+    for (const char* culture : {"de-DE", "ja-JP", "nl-NL"}) {
+        const ScopedCulture language(QString::fromUtf8(culture));
+        auto signature = OpenAsync();
+        EXPECT_FALSE(window_.Property("signHere", "truncated").toBool()) << culture;
+        EXPECT_LE(window_.Property("signHere", "lineCount").toInt(), 2) << culture;
+        EXPECT_GE(window_.BoundsOf("signHere").top(), window_.BoundsOf("signatureCard").top()) << culture;
+        // Clear keeps 16 from the close button's disc and shows its whole caption.
+        const QRectF close = window_.BoundsOf("backButton");
+        const double padding = window_.Property("backButton", "padding").toDouble();
+        EXPECT_GE(window_.BoundsOf("clear").left(), close.right() - padding + 16) << culture;
+        EXPECT_FALSE(window_.Property("clear.caption", "truncated").toBool()) << culture;
+        window_.PressKey(Qt::Key_Escape);
+        Await(signature);
+    }
 }
 
 TEST_P(SignaturePadTest, TheDialogUsesTheDrawingAndOffersClearAndDoneWithTheStyleOfTheTheme) {

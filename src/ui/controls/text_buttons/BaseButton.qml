@@ -15,6 +15,8 @@ StyledButton {
     property color borderColor: "transparent"
     property real borderWidth
     property real cornerRadius: 6
+    // More than one lets a long caption wrap rather than be cut.
+    property int maximumLineCount: 1
 
     // The one of the four that fits the button's state.
     function byState(normal: var, mouseOver: var, pressed: var, disabled: var): var {
@@ -46,6 +48,7 @@ StyledButton {
         text: root.text
         color: root.textColor
         font: root.font
+        maximumLineCount: root.maximumLineCount
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -26,7 +26,7 @@ Rectangle {
     readonly property real windowX: Math.round((width - windowSide) / 2)
     readonly property real windowY: Math.round(freeTop + (freeHeight - windowSide) / 2)
 
-    objectName: "BarcodeScanner"
+    objectName: "nativePage:barcodeScanner"
     color: "black"
 
     CameraPreview {
@@ -72,6 +72,7 @@ Rectangle {
 
     CrossHair {
         objectName: "crossHair"
+        color: Theme.Neutral_Intensity600
         x: root.windowX - root.band
         y: root.windowY - root.band
         width: root.windowSide + 2 * root.band
@@ -125,10 +126,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.Close
                 size: Device.Icon24
-                svgLeftPadding: Spacing.Gap16
-                svgTopPadding: Spacing.Gap14
-                svgRightPadding: Spacing.Gap12
-                svgBottomPadding: Spacing.Gap12
+                svgPadding: Spacing.Gap4
+                leftPadding: Spacing.Gap16
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap12
+                bottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Neutral_Intensity600
                 tapCommand: root.scanner.CloseCommand
@@ -154,10 +156,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.PaperPlane
                 size: Device.Icon24
-                svgLeftPadding: Spacing.Gap12
-                svgTopPadding: Spacing.Gap14
-                svgRightPadding: Spacing.Gap5
-                svgBottomPadding: Spacing.Gap12
+                svgPadding: Spacing.Gap4
+                leftPadding: Spacing.Gap12
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap5
+                bottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Primary_Intensity400
                 svgDisabledFillColor: Theme.Neutral_Intensity300
@@ -168,8 +171,8 @@ Rectangle {
                 Rectangle {
                     objectName: "sendBadge"
                     visible: root.scanner.SendButton.BadgeVisible
-                    x: send.width - send.svgRightPadding - width / 2
-                    y: send.svgTopPadding - height / 2
+                    x: send.width - send.rightPadding - send.svgRightPadding - width / 2
+                    y: send.topPadding + send.svgTopPadding - height / 2
                     width: Math.max(height, count.implicitWidth + 2 * Spacing.Gap4)
                     height: count.implicitHeight + 2
                     radius: height / 2
@@ -199,10 +202,11 @@ Rectangle {
                 isPrimaryState: root.scanner.SoundOn
                 isPrimaryFillColor: root.scanner.SoundOn
                 size: Device.Icon24
-                svgLeftPadding: Spacing.Gap5
-                svgTopPadding: Spacing.Gap14
-                svgRightPadding: Spacing.Gap16
-                svgBottomPadding: Spacing.Gap12
+                svgPadding: Spacing.Gap4
+                leftPadding: Spacing.Gap5
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap16
+                bottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Neutral_Intensity600
                 svgSecondaryFillColor: Theme.Primary_Intensity400
@@ -290,7 +294,7 @@ Rectangle {
         objectName: "bottomRow"
         y: root.contentHeight - height
         width: root.width
-        height: Math.max(scanMode.height, torch.height, hold.implicitHeight + 16)
+        height: Math.max(scanMode.height, torch.height, hold.implicitHeight + 16, autoScanMode.implicitHeight + 16)
 
         ImageButtonEx {
             id: scanMode
@@ -303,7 +307,8 @@ Rectangle {
             isPrimaryState: root.scanner.HoldToScanModeActive
             isPrimaryFillColor: root.scanner.HoldToScanModeActive
             size: Device.Icon30
-            svgPadding: Spacing.Gap16
+            svgPadding: Spacing.Gap4
+            padding: Spacing.Gap16
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400
@@ -311,10 +316,18 @@ Rectangle {
             Accessible.name: Texts.general("Scanner_ScanMode")
         }
 
+        // The caption and the hold button keep to the window's width, between the buttons at the sides, and wrap
+        // there in the longer languages and at large text sizes.
         AppLabel {
+            id: autoScanMode
+
             objectName: "autoScanMode"
             visible: !root.scanner.HoldToScanModeActive
-            anchors.centerIn: parent
+            x: root.windowX
+            width: root.windowSide
+            anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 3
+            horizontalAlignment: Text.AlignHCenter
             text: Texts.general("Scanner_AutoScanMode")
             color: Theme.Neutral_Intensity100
             font.pixelSize: Device.ButtonTextLarge
@@ -329,6 +342,7 @@ Rectangle {
             width: root.windowSide
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.general("Scanner_HoldToScan")
+            maximumLineCount: 2
             font.family: Fonts.Bold
             cornerRadius: 10
             normalTextColor: Theme.General_IntensityWhite
@@ -359,7 +373,8 @@ Rectangle {
             isPrimaryState: !root.scanner.IsTorchOn
             isPrimaryFillColor: !root.scanner.IsTorchOn
             size: Device.Icon30
-            svgPadding: Spacing.Gap16
+            svgPadding: Spacing.Gap4
+            padding: Spacing.Gap16
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400

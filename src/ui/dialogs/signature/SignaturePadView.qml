@@ -41,6 +41,8 @@ Rectangle {
                 objectName: "signHere"
                 width: parent.width
                 text: Texts.general("SignaturePad_SignHere")
+                // A large text size takes the widest languages onto a second line.
+                maximumLineCount: 2
                 font.pixelSize: Device.Headline1
                 color: Theme.Neutral_Intensity400
                 horizontalAlignment: Text.AlignHCenter
@@ -95,30 +97,36 @@ Rectangle {
         x: 16
         y: 16
         width: root.width - 32
-        height: Math.max(close.height, done.height)
+        // The close button's padding widens where it takes a tap, not the room that the row gives it.
+        height: Math.max(close.height - 2 * close.padding, clear.height, done.height)
 
         ImageButtonEx {
             id: close
 
             objectName: "backButton"
+            x: -padding
             anchors.verticalCenter: parent.verticalCenter
             primaryImageSource: Icon.Close
             size: Device.Icon24
-            padding: Spacing.Gap4
+            svgPadding: Spacing.Gap4
+            padding: Spacing.Gap15
             isBackgroundCircular: true
-            backgroundColor: "transparent"
             svgFillColor: Theme.Neutral_Intensity600
-            svgHoverColor: Theme.Neutral_Intensity100
-            svgTappedColor: Theme.Neutral_Intensity200
             tapCommand: root.pad.CloseCommand
             Accessible.name: Texts.general("ButtonClose")
         }
 
         TextButtonPositive {
+            id: clear
+
             objectName: "clear"
+            // What the close and Done buttons leave, with 16 on either side; a long caption wraps there.
+            width: Math.min(implicitWidth,
+                            buttons.width - (close.width - 2 * close.padding) - done.width - 2 * Spacing.Gap16)
             anchors.right: done.left
             anchors.rightMargin: Spacing.Gap16
             anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 2
             text: Texts.general("SignaturePad_Clear")
             command: root.pad.ClearCommand
             isEnabled: command.CanExecute
