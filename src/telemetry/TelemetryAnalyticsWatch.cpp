@@ -64,12 +64,14 @@ QStringList TelemetryAnalyticsWatch::GetTimes(const QStringList& lapLabels, cons
     QStringList texts;
     const qsizetype count = std::min(lapLabels.size(), watchTimes.size());
     for (qsizetype index = 0; index < count; ++index) {
-        if (index == 0)
-            texts.append(u"%1: %2ms"_s.arg(lapLabels[0]).arg(watchTimes[0]));
-        else
-            texts.append(u"%1: +%2ms (=%3ms)"_s.arg(lapLabels[index])
-                             .arg(index == 1 ? watchTimes[1] : watchTimes[index] - watchTimes[index - 1])
-                             .arg(watchTimes[index]));
+        // Joined, not formatted: a label is the caller's text and may hold "%1".
+        const QString time = QString::number(watchTimes[index]);
+        if (index == 0) {
+            texts.append(lapLabels[0] + u": "_s + time + u"ms"_s);
+        } else {
+            const qint64 split = index == 1 ? watchTimes[1] : watchTimes[index] - watchTimes[index - 1];
+            texts.append(lapLabels[index] + u": +"_s + QString::number(split) + u"ms (="_s + time + u"ms)"_s);
+        }
     }
     return texts;
 }

@@ -4,6 +4,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/logging/PrivateLogLines.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/telemetry/TelemetryWatchStrings.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/Timers.h"
@@ -22,8 +23,8 @@
 namespace Korvid {
 namespace {
 
-const QString StartUpWatchName = u"Start Up Time"_s;
-const QString RuntimeWatchName = u"Runtime"_s;
+const QString StartUpWatchName = TelemetryWatchStrings::WatchStartUpTimeName;
+const QString RuntimeWatchName = TelemetryWatchStrings::WatchRunTimeName;
 const QString EnvironmentKey = u"environment"_s;
 
 QString EnvironmentOf(const std::optional<AuthenticationUser>& user) {
@@ -81,7 +82,7 @@ std::shared_ptr<TelemetryManager> TelemetryManager::Create(Dependencies dependen
     manager->startUpWatch_->Start();
     manager->loaded_ = manager->LoadSettingsAsync();
     Detach(manager->loaded_);
-    Detach(SendLoopAsync(weak, manager->sendLoop_.Token()));
+    Detach(SendLongTermAnalysisMetricsAsync(weak, manager->sendLoop_.Token()));
     return manager;
 }
 
@@ -443,7 +444,8 @@ void TelemetryManager::NotifyApplicationClosed() {
     dependencies_.Channel->Close();
 }
 
-Task<> TelemetryManager::SendLoopAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token) {
+Task<> TelemetryManager::SendLongTermAnalysisMetricsAsync(std::weak_ptr<TelemetryManager> weak,
+                                                          CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         try {
             if (const auto self = weak.lock()) {
@@ -455,7 +457,7 @@ Task<> TelemetryManager::SendLoopAsync(std::weak_ptr<TelemetryManager> weak, Can
             break; // the manager is gone
         } catch (...) {
             Log::LogFatalException(std::current_exception(),
-                                   u"Error occured in the send loop of the long-term metrics"_s);
+                                   u"Error occured in the SendLongTermAnalysisMetricsAsync method"_s);
         }
         // Outside the try, so that a failing pass still waits for the next window instead of spinning.
         try {

@@ -126,7 +126,7 @@ private:
     Task<> SaveSettingsAsync();
     Task<> SendEventAsync(QString name, Properties properties);
     Task<> ApplyTrackingChoiceAsync(bool enabled);
-    static Task<> SendLoopAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token);
+    static Task<> SendLongTermAnalysisMetricsAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token);
     Task<> SendPendingCrashesAsync();
     void ReplaceRuntimeWatch(bool start);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/telemetry/TelemetryWatchStrings.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "foundation/time/IDateTimeService.h"
 #include "platform/connectivity/IConnectivity.h"
@@ -151,7 +152,7 @@ void TelemetryNetworkExtension::OnConnectivityChanged(NetworkAccess access) {
 }
 
 void TelemetryNetworkExtension::BeginOfflinePeriod() {
-    offlineWatch_ = dependencies_.GetWatch(u"Offline Time"_s);
+    offlineWatch_ = dependencies_.GetWatch(TelemetryWatchStrings::WatchOfflineTimeName);
     offlineWatch_->Start();
 }
 

@@ -128,7 +128,7 @@ TEST_F(LongTermAnalysisTest, AWatchExportsItsTotalAndCumulativeLapsAndLogsThemAs
         TelemetryAnalyticsWatch watch(u"Sync"_s, metrics);
         watch.Start();
         timers.Advance(120ms);
-        watch.Lap(u"Load"_s);
+        watch.Lap(u"Load %1"_s); // a label is no format
         watch.Lap(u""_s);
         timers.Advance(220ms);
         watch.Lap(u"Store"_s);
@@ -136,7 +136,7 @@ TEST_F(LongTermAnalysisTest, AWatchExportsItsTotalAndCumulativeLapsAndLogsThemAs
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Lap must have a name")) << log.Text();
     EXPECT_TRUE(log.Contains(
-        LogLevel::Info, "Telemetry stopwatch 'Sync': Total: 400ms | Load: +120ms (=120ms) | Store: +220ms (=340ms)"))
+        LogLevel::Info, "Telemetry stopwatch 'Sync': Total: 400ms | Load %1: +120ms (=120ms) | Store: +220ms (=340ms)"))
         << log.Text();
     Flush();
     ASSERT_EQ(sent.size(), 1u);

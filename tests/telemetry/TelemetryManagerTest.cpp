@@ -141,7 +141,7 @@ TEST_F(TelemetryManagerTest, UnreadableConsentsCountAsOffAndTheFirstChoiceReplac
         EXPECT_FALSE(rig.Manager->AutomaticallySendCrashReports());
         EXPECT_FALSE(rig.Manager->IsTrackingEnabled());
         EXPECT_TRUE(log.Contains(LogLevel::Error, "consents of crash and usage reports cannot be read")) << log.Text();
-        EXPECT_FALSE(log.Contains(LogLevel::Fatal, "send loop")) << log.Text();
+        EXPECT_FALSE(log.Contains(LogLevel::Fatal, "SendLongTermAnalysisMetricsAsync")) << log.Text();
 
         Consent();
         EXPECT_TRUE(rig.Stored<TelemetrySettings>()->IsTrackingEnabled);

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/telemetry/TelemetryWatchStrings.h"
 #include "foundation/utilities/DictionaryUtils.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/ApplicationClosing.h"
@@ -398,7 +399,9 @@ Task<bool> NavigationManager::PerformNavigationAsync(NavigationUri target, Show 
 Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove,
                                                  QString moduleId) {
     std::unique_ptr<ITelemetryAnalyticsWatch> watch =
-        telemetry_ ? telemetry_->GetWatch(QString::fromLatin1(LoadingTimeWatch)) : nullptr;
+        telemetry_ ? telemetry_->GetWatch(QString(TelemetryWatchStrings::WatchLoadingTimeName) +
+                                          QLatin1StringView(LoadingTimeWatchKind))
+                   : nullptr;
     if (watch)
         watch->Start();
     NavigationStarted.Raise();

@@ -18,7 +18,8 @@ class ITelemetryManager;
 
 /// The one stack of pages. It runs one navigation at a time, creates each target's view through the provider of its
 /// kind, has the shell show it, and keeps the preserved view state up to date. A navigation that waits longer than
-/// `TimeoutTillRejection` for another is rejected. Each navigation is timed by the telemetry watch `LoadingTimeWatch`.
+/// `TimeoutTillRejection` for another is rejected. Each navigation is timed by the telemetry watch "Loading Time
+/// NavigationUri".
 ///
 /// Belongs to the UI thread, where the views are created too.
 class NavigationManager final : public INavigationManager, public LifetimeBound {
@@ -31,8 +32,9 @@ public:
         Task<std::shared_ptr<INavigationView>> GetViewAsync(NavigationUri uri) override;
     };
 
-    /// One name for every navigation, so that the usage metrics add them up, and no page's address is sent.
-    static constexpr auto LoadingTimeWatch = "Loading Time NavigationUri";
+    /// Appended to the loading watch's name: one name for every navigation, so that the usage metrics add them up,
+    /// and no page's address is sent.
+    static constexpr auto LoadingTimeWatchKind = "NavigationUri";
 
     explicit NavigationManager(std::shared_ptr<IPreserveViewService> preserveViewService,
                                std::shared_ptr<IPlatformServices> platformServices = nullptr,

@@ -1,10 +1,13 @@
 #include "framework/errors/Exception.h"
+#include "framework/errors/KeyNotFoundException.h"
 #include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/icons/IconUtils.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -62,8 +65,34 @@ TEST(Icons, AnUnknownKeyIsLoggedWithItsNameAndAPictureMayBeAStockKey) {
 TEST(Icons, KnowsTheirFontCharacters) {
     EXPECT_EQ(GetIconChar("stock-Book", Small), QChar(0xE534));
     EXPECT_EQ(GetIconChar(Icon::ButtonClose), QChar(0xE220));
-    EXPECT_THROW(GetIconChar("stock-MaterialClock", Large), ArgumentException);
-    EXPECT_THROW(GetIconChar("photo.png"), ArgumentException);
+    EXPECT_THROW(GetIconChar("stock-MaterialClock", Large), KeyNotFoundException);
+    EXPECT_THROW(GetIconChar("stock-Microsoft", Small), KeyNotFoundException);
+    EXPECT_THROW(GetIconChar("photo.png"), KeyNotFoundException);
+}
+
+// Views and stored data name these images by their resource names, so each keeps its name and is embedded.
+TEST(Icons, NamesEveryFixedImageByItsResourceName) {
+    const std::pair<QString, const char*> cases[] = {
+        {Icon::BrandAssetsOrbekBig, "Korvid.svg.brandassets-orbek-big.png"},
+        {Icon::SiteNotFoundError, "Korvid.svg.site_not_found.png"},
+        {Icon::ThumbnailPlaceholder, "Korvid.svg.Thumbnail_placeholder.png"},
+        {Icon::ProgressStepDone, "Korvid.svg.progress-step-done.svg"},
+        {Icon::ProgressStepOpen, "Korvid.svg.progress-step-open.svg"},
+        {Icon::ProgressStepSkipped, "Korvid.svg.progress-step-skipped.svg"},
+        {Icon::LoginBackground, "Korvid.svg.login-background.png"},
+        {Icon::LoginLogo, "Korvid.svg.logo-tambrel.svg"},
+        {Icon::EnvironmentSelectionProd, "Korvid.svg.environmentIcons.prod.svg"},
+        {Icon::EnvironmentSelectionDev, "Korvid.svg.environmentIcons.dev.svg"},
+        {Icon::SpheresQuestion, "Korvid.svg.Spheres_Question.png"},
+        {Icon::TimePlaceholder, "Korvid.svg.Time.png"},
+        {Icon::AuthOrDownloadError, "Korvid.svg.images.ErrorState-Spheres-Error.png"},
+        {Icon::ButtonMenu, "Korvid.svg.icons.More.svg"},
+        {Icon::ButtonClose, "Korvid.svg.icons.Close.svg"},
+    };
+    for (const auto& [constant, name] : cases) {
+        EXPECT_EQ(constant, name);
+        EXPECT_TRUE(QFile::exists(u":/Korvid/images/"_s + name)) << name;
+    }
 }
 
 // Look at build/screenshots/theme/icons-*.png after changing assets/icons.txt.

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
+#include "framework/errors/KeyNotFoundException.h"
 #include "framework/support/Format.h"
 
 #include <QMutex>
@@ -106,7 +107,7 @@ QChar GetIconChar(const QString& name, Icon::Size size) {
                 return variant.Character;
         }
     }
-    throw ArgumentException(Format("The image '{}' has no character in the icon font.", resource));
+    throw KeyNotFoundException(Format("The image '{}' has no character in the icon font.", resource));
 }
 
 QStringList StockKeys() {

@@ -15,7 +15,7 @@ QString GetBackButtonImage(BackButtonType backButtonType);
 /// An unknown key gives the placeholder. Any other name already names an image and comes back as it is.
 QString GetIcon(const QString& name, Icon::Size size = Icon::Size::Regular);
 
-/// The character that shows the icon in any label. Throws ArgumentException for an image that has none.
+/// The character that shows the icon in any label. Throws KeyNotFoundException for an image that has none.
 QChar GetIconChar(const QString& name, Icon::Size size = Icon::Size::Regular);
 
 /// All stock keys, in alphabetical order.

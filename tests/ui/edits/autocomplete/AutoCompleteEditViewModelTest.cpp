@@ -129,6 +129,16 @@ TEST_F(AutoCompleteEditViewModelTest, TheSearchListsButtonClearsTheTextElseScans
     }
 }
 
+// The caption is the script's text, shown as it stands with the count after it.
+TEST_F(AutoCompleteEditViewModelTest, TheListPageCountsTheOptionsAfterACaptionThatLooksLikeAFormat) {
+    const auto edit =
+        EditOf<AutoCompleteComboEditModel>(u"({ caption: 'Part %1 of %2', getOptionsAsync: getParts })"_s);
+    Type(*edit, u"Screw"_s);
+    const auto page = Make<AutoCompleteEditPageListViewModel>(edit);
+    EXPECT_EQ(page->CaptionFormatted(), u"Part %1 of %2 (2)"_s);
+    page->Dispose();
+}
+
 TEST_F(AutoCompleteEditViewModelTest, TheScannerButtonWaitsForAListOfOptionsThatALabelCouldName) {
     const auto scanner = std::make_shared<QueuedBarcodeScanner>();
     Quillmark::ComponentRepository repository;

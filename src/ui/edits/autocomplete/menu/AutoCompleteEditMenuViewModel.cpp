@@ -39,7 +39,7 @@ QString AutoCompleteEditMenuViewModel::GetButtonCaption(const ObjectList<AutoCom
     const QString label = text.isEmpty()       ? Texts::General(u"AutoCompleteEdit_ShowAll"_s)
                           : count > shownCount ? Texts::General(u"AutoCompleteEdit_ShowMore"_s)
                                                : Texts::General(u"AutoCompleteEdit_View"_s);
-    return u"%1 (%2)"_s.arg(label).arg(count);
+    return u"%1 (%2)"_s.arg(label, QString::number(count));
 }
 
 std::pair<QString, ApplicationStyle>

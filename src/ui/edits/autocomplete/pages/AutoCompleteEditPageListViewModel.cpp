@@ -37,8 +37,10 @@ QString AutoCompleteEditPageListViewModel::GetPageCaption(const QString& caption
                                                           const ObjectList<AutoCompleteEditOption>& matches) {
     const qsizetype count = CountNonEmptyMatches(matches);
     if (count <= OptionsUiLimit)
-        return u"%1 (%2)"_s.arg(caption).arg(count);
-    return u"%1 (%2 %3 %4)"_s.arg(caption).arg(OptionsUiLimit).arg(Texts::General(u"Of"_s)).arg(count);
+        return u"%1 (%2)"_s.arg(caption, QString::number(count));
+    // In one pass: the caption is the script's text and may hold "%1" itself.
+    return u"%1 (%2 %3 %4)"_s.arg(caption, QString::number(OptionsUiLimit), Texts::General(u"Of"_s),
+                                  QString::number(count));
 }
 
 ObjectList<AutoCompleteEditOption> AutoCompleteEditPageListViewModel::Rows() {
