@@ -1,8 +1,4 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import Tambrel.Controls
-import Tambrel.Elements
 import Tambrel.Screens
 import Tambrel.Theme
 
@@ -19,28 +15,40 @@ AppScrollView {
         topPadding: Spacing.Gap12
         spacing: Spacing.Gap12
 
-        Repeater {
-            model: root.samples.AttachmentInfoElements
+        DemoAttachmentCard {
+            number: 0
+            width: column.innerWidth
+            viewModel: root.samples.AttachmentInfoElementViewModel0
+        }
 
-            ViewHost {
-                id: host
+        DemoAttachmentCard {
+            number: 1
+            width: column.innerWidth
+            viewModel: root.samples.AttachmentInfoElementViewModel1
+        }
 
-                required property int index
+        DemoAttachmentCard {
+            number: 2
+            width: column.innerWidth
+            viewModel: root.samples.AttachmentInfoElementViewModel2
+        }
 
-                width: column.innerWidth
-                viewTemplate: CardContainerView {
-                    id: card
+        DemoAttachmentCard {
+            number: 3
+            width: column.innerWidth
+            viewModel: root.samples.AttachmentInfoElementViewModel3
+        }
 
-                    required property AttachmentInfoElementViewModel viewModel
+        DemoAttachmentCard {
+            number: 4
+            width: column.innerWidth
+            viewModel: root.samples.AttachmentInfoElementViewModel4
+        }
 
-                    objectName: "attachmentInfo" + host.index
-
-                    ViewHost {
-                        width: card.width - 2 * card.padding
-                        viewModel: card.viewModel
-                    }
-                }
-            }
+        DemoAttachmentCard {
+            number: 5
+            width: column.innerWidth
+            viewModel: root.samples.AttachmentInfoElementViewModel5
         }
     }
 }

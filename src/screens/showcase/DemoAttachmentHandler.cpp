@@ -43,7 +43,9 @@ Task<> DemoAttachmentHandler::PlayTransferAsync(std::shared_ptr<AttachmentHandle
                                                 CancellationToken stop) {
     while (record->LastReportedQueuePosition().value_or(0) > 0) {
         co_await Delay(QueueStep, stop);
-        record->SetLastReportedQueuePosition(*record->LastReportedQueuePosition() - 1);
+        // Read again: a record that has left its queue meanwhile stays out of it.
+        if (const std::optional<int> position = record->LastReportedQueuePosition())
+            record->SetLastReportedQueuePosition(*position - 1);
     }
     record->SetStatus(StatusTypes::Synchronizing);
     record->SetTotalSize(TotalSize);

@@ -32,6 +32,7 @@ struct AttachmentSample {
     bool HasOwner = false;
     QString Caption;
 };
+inline constexpr int AttachmentCount = 6;
 QList<AttachmentSample> Attachments();
 
 } // namespace NativeDemoSamples

@@ -4,7 +4,6 @@
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "screens/showcase/HandlerMock.h"
-#include "screens/showcase/NativeDemoSamples.h"
 #include "ui/dialogs/bankcard/BankCardReaderProvider.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/menus/items/NavigationMenuItemModel.h"
@@ -39,10 +38,11 @@ NativeDemoViewModel::NativeDemoViewModel()
       })),
       positiveButtons_(TextButtonSamples::Positive()),
       negativeButtons_(TextButtonSamples::Negative()) {
-    for (const NativeDemoSamples::AttachmentSample& sample : NativeDemoSamples::Attachments()) {
+    const auto samples = NativeDemoSamples::Attachments();
+    for (const NativeDemoSamples::AttachmentSample& sample : samples) {
         attachments_.push_back(std::make_unique<DemoAttachmentHandler>(
             sample.Transfer, sample.HasOwner ? std::make_shared<HandlerMock>() : nullptr, stop_.Token()));
-        attachmentCards_.append(CardOf(attachments_.back()->Record(), sample.Caption));
+        attachmentCards_.at(attachments_.size() - 1) = CardOf(attachments_.back()->Record(), sample.Caption);
     }
 }
 

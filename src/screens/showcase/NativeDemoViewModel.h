@@ -5,6 +5,7 @@
 #include "screens/showcase/DemoAttachmentHandler.h"
 #include "screens/showcase/DemoSnackbars.h"
 #include "screens/showcase/INativeDemoViewModel.h"
+#include "screens/showcase/NativeDemoSamples.h"
 #include "screens/showcase/ShowcaseRows.h"
 #include "screens/showcase/TextButtonSamples.h"
 #include "ui/edits/time/SingleTimeEditViewModel.h"
@@ -25,7 +26,12 @@ class NativeDemoViewModel : public ObservableObject, public INativeDemoViewModel
     QML_UNCREATABLE("")
     DERIVED_LIST(SizeAndText, SizesAndTexts, sizes_)
     DERIVED_LIST(ColorAndText, ColorsAndTexts, colors_)
-    DERIVED_LIST(AttachmentInfoElementViewModel, AttachmentInfoElements, attachmentCards_)
+    DERIVED_OBJECT(AttachmentInfoElementViewModel, AttachmentInfoElementViewModel0, attachmentCards_[0])
+    DERIVED_OBJECT(AttachmentInfoElementViewModel, AttachmentInfoElementViewModel1, attachmentCards_[1])
+    DERIVED_OBJECT(AttachmentInfoElementViewModel, AttachmentInfoElementViewModel2, attachmentCards_[2])
+    DERIVED_OBJECT(AttachmentInfoElementViewModel, AttachmentInfoElementViewModel3, attachmentCards_[3])
+    DERIVED_OBJECT(AttachmentInfoElementViewModel, AttachmentInfoElementViewModel4, attachmentCards_[4])
+    DERIVED_OBJECT(AttachmentInfoElementViewModel, AttachmentInfoElementViewModel5, attachmentCards_[5])
     DERIVED_OBJECT(SnackbarViewModel, Snackbar1, snackbars_.Snackbar(1))
     DERIVED_OBJECT(SnackbarViewModel, Snackbar2, snackbars_.Snackbar(2))
     DERIVED_OBJECT(SnackbarViewModel, Snackbar3, snackbars_.Snackbar(3))
@@ -76,7 +82,8 @@ private:
     const DemoSnackbars snackbars_;
     const std::shared_ptr<SingleTimeEditViewModel> timeEdit_;
     std::vector<std::unique_ptr<DemoAttachmentHandler>> attachments_;
-    ObjectList<AttachmentInfoElementViewModel> attachmentCards_;
+    /// The cards of `attachments_`, in their order.
+    std::array<std::shared_ptr<AttachmentInfoElementViewModel>, NativeDemoSamples::AttachmentCount> attachmentCards_;
     const QList<std::shared_ptr<NavigationMenuItemModel>> navigationItems_;
     const ObjectList<TextButtonGroup> positiveButtons_;
     const ObjectList<TextButtonGroup> negativeButtons_;

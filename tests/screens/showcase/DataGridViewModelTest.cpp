@@ -1,9 +1,16 @@
 #include "screens/showcase/DataGridViewModel.h"
 
+#include "foundation/guid/GuidService.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
+#include "navigation/pages/NativePageNavigationUri.h"
 #include "screens/showcase/DemoGridRows.h"
 #include "screens/showcase/NativeDemoProvider.h"
+#include "screens/showcase/NativeDemoView.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -97,6 +104,40 @@ TEST(NativeDemoProviderTest, IsAMainMenuProviderOnlyWhereTheInstallationListsIt)
         EXPECT_EQ(provider->MenuPosition(), -3);
         EXPECT_FALSE(provider->IsPopup() || provider->IsSidebarCapable());
     }
+}
+
+TEST(NativeDemoProviderTest, EachOpeningShowsANewPageThatIsNotRestoredAndEndsWithTheNavigationsFailure) {
+    ManualTimers timers;
+    ScopedService device{Service::DeviceConfiguration, Make<DeviceConfiguration>(DeviceConfiguration::Options{})};
+    ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    const auto navigation = std::make_shared<FakeNavigation>();
+    ScopedService navigator{Service::Navigation, navigation};
+    ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
+    ComponentRepository repository;
+    NativeDemoProvider::Register(repository, false);
+    const auto provider = ComponentContainer(repository).ResolveInstance<NativeDemoProvider>();
+
+    const auto pageOf = [&](int index) {
+        return std::dynamic_pointer_cast<NativeDemoView>(
+            NativePageNavigationUri::GetView(navigation->Navigations[index]));
+    };
+    Await(provider->ShowDialogAsync());
+    ASSERT_EQ(navigation->Navigations.size(), 1);
+    const NavigationUri& target = navigation->Navigations[0];
+    EXPECT_EQ(target.Action(), NavigationPageType::Native);
+    EXPECT_EQ(target.SpecialObjectDataSerializationBehavior(), NavigationUriSerializationBehavior::DontRestorePage);
+    const auto first = pageOf(0);
+    ASSERT_TRUE(first && first->Samples());
+
+    // The first opening's container has gone, though its page is still shown: the next one builds its own.
+    Await(provider->ShowDialogAsync());
+    ASSERT_EQ(navigation->Navigations.size(), 2);
+    EXPECT_NE(pageOf(1), first);
+    EXPECT_NE(pageOf(1)->Samples(), first->Samples());
+
+    navigation->Failure = u"Navigation rejected."_s;
+    EXPECT_THROW(Await(provider->ShowDialogAsync()), InvalidOperationException);
+    EXPECT_EQ(navigation->Navigations.size(), 2);
 }
 
 } // namespace

@@ -222,7 +222,7 @@ TEST_F(NativeDemoViewModelTest, TheUploadsQueueThenTransferToTheirEndAndTheRemot
     EXPECT_EQ(Record(5).TransferredSize(), std::nullopt);
 
     // The remote one starts at its request, at its tenth place, and a second request starts nothing more.
-    samples->AttachmentInfoElements()[0]->IconCommand()->Execute({});
+    samples->AttachmentInfoElementViewModel0()->IconCommand()->Execute({});
     EXPECT_EQ(Record(0).Status(), Status::Pending);
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 10);
     timers.Advance(DemoAttachmentHandler::QueueStep);
@@ -231,6 +231,33 @@ TEST_F(NativeDemoViewModelTest, TheUploadsQueueThenTransferToTheirEndAndTheRemot
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 9);
     timers.Advance(9 * DemoAttachmentHandler::QueueStep);
     EXPECT_EQ(Record(0).Status(), Status::Synchronizing);
+}
+
+TEST_F(NativeDemoViewModelTest, AnUploadThatLeavesItsQueueWhileWaitingTransfersAtOnce) {
+    Record(0).StartDownloadAsync();
+    timers.Advance(DemoAttachmentHandler::QueueStep);
+    ASSERT_EQ(Record(0).LastReportedQueuePosition(), 9);
+    Record(0).SetLastReportedQueuePosition(std::nullopt);
+    timers.Advance(DemoAttachmentHandler::QueueStep);
+    EXPECT_EQ(Record(0).LastReportedQueuePosition(), std::nullopt);
+    EXPECT_EQ(Record(0).Status(), Status::Synchronizing);
+}
+
+TEST_F(NativeDemoViewModelTest, PublishesTheSixCardsOnceEachWithTheirCaptions) {
+    const std::shared_ptr<AttachmentInfoElementViewModel> cards[] = {
+        samples->AttachmentInfoElementViewModel0(), samples->AttachmentInfoElementViewModel1(),
+        samples->AttachmentInfoElementViewModel2(), samples->AttachmentInfoElementViewModel3(),
+        samples->AttachmentInfoElementViewModel4(), samples->AttachmentInfoElementViewModel5()};
+    QStringList captions;
+    for (const auto& card : cards) {
+        ASSERT_TRUE(card);
+        captions.append(card->Title() ? card->Title()->Caption()->Text() : u"(none)"_s);
+    }
+    EXPECT_EQ(captions, QStringList({"caption", "caption", "caption", "caption", "(none)", "No Data"}));
+    EXPECT_EQ(samples->AttachmentInfoElementViewModel3(), cards[3]);
+    // In the order of the records: the first waits for its download, the last has no data.
+    EXPECT_TRUE(cards[0]->CanStartDownload());
+    EXPECT_FALSE(cards[5]->CanStartDownload());
 }
 
 TEST_F(NativeDemoViewModelTest, DisappearingStopsTheTransfersWhereTheyAre) {
