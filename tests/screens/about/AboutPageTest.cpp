@@ -351,5 +351,46 @@ TEST_F(AboutPageTest, AnItemThatNoAdapterShowsKeepsThePageFromOpening) {
                   ArgumentException, "No adapter defined for OtherItem!");
 }
 
+TEST_F(AboutPageTest, TheFocusGoesFromTheAboutPageToTheViewerAndBackWithNothingBetween) {
+    // The dashboard beneath had the keys before the About page came over it.
+    for (int step = 0; step < 40 && window.Window().activeFocusItem() != window.Find("button_sync"); ++step)
+        window.PressKey(Qt::Key_Tab);
+    ASSERT_EQ(window.Window().activeFocusItem(), window.Find("button_sync"));
+    QQuickItem* const dashboard = window.Find("DashboardPage");
+    OpenAbout();
+    for (int step = 0; step < 40 && window.Window().activeFocusItem() != window.Find("openPrivacyPolicy"); ++step)
+        window.PressKey(Qt::Key_Tab);
+    ASSERT_EQ(window.Window().activeFocusItem(), window.Find("openPrivacyPolicy"));
+    // Where each focus event lands: on a page, or on nothing.
+    QStringList landings;
+    const QObject listening;
+    QObject::connect(&window.Window(), &QQuickWindow::activeFocusItemChanged, &listening, [&] {
+        QString page = u"nothing"_s;
+        for (const QQuickItem* item = window.Window().activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == "HtmlViewer" || item->objectName() == "AppInfo" ||
+                item->objectName() == "DashboardPage") {
+                page = item->objectName();
+                break;
+            }
+        }
+        landings.append(page);
+    });
+    // Uncovered for the length of a move above the About page, it would draw the keys to its Sync Now.
+    QObject::connect(dashboard, &QQuickItem::visibleChanged, &listening, [&] {
+        if (dashboard->isVisible())
+            landings.append(u"dashboard uncovered"_s);
+    });
+
+    window.PressKey(Qt::Key_Space);
+    ShownHtml();
+    EXPECT_THAT(landings, testing::Each(QString(u"HtmlViewer"_s)));
+    EXPECT_TRUE(window.Find("HtmlWebView")->isAncestorOf(window.Window().activeFocusItem()));
+
+    landings.clear();
+    CloseViewer();
+    EXPECT_THAT(landings, ElementsAre("AppInfo"));
+    EXPECT_EQ(window.Window().activeFocusItem(), window.Find("openPrivacyPolicy"));
+}
+
 } // namespace
 } // namespace Korvid

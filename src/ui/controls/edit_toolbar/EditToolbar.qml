@@ -12,15 +12,21 @@ Item {
     required property EditToolbarViewModel viewModel
     // What the toolbar covers while it shows, hidden meanwhile.
     property Item standsInFor
+    // False once its edit has ended, while it is still on its way out: the keyboard on its buttons goes on at once.
+    property bool isInUse: true
+    // While Tab has brought the keyboard onto its buttons.
+    readonly property alias holdsKeys: keyboard.holdsKeys
 
     objectName: "editToolbar"
     implicitHeight: viewModel.IsToolbarVisible ? bar.height : 0
     Accessible.role: Accessible.ToolBar
 
     EditToolbarKeyboard {
+        id: keyboard
+
         toolbar: root
         standsInFor: root.standsInFor
-        active: root.visible && root.enabled && bar.visible
+        active: root.visible && root.enabled && bar.visible && root.isInUse
     }
 
     Rectangle {

@@ -1,6 +1,7 @@
 #include "ui/controls/edit_toolbar/EditToolbarKeyboard.h"
 
 #include "foundation/services/Service.h"
+#include "ui/theme/focus/FocusKeeper.h"
 #include "ui/theme/focus/UserFocus.h"
 #include "ui/theme/focus/WindowFocus.h"
 
@@ -31,11 +32,18 @@ void EditToolbarKeyboard::SetActive(bool active) {
     if (window_)
         window_->installEventFilter(this);
     if (!active && holder_ == this) {
-        // The edit ended from a button, or the page went: the keyboard goes on where Tab from the input would have.
+        // The edit ended from a button: the focus rests at its input, from which Tab goes on to the next field. Where
+        // the input went with its page, the keyboard goes on where Tab from the input would have.
+        const QPointer<QQuickItem> input = input_;
         const QPointer<QQuickItem> after = Following();
-        Release(true);
-        if (after && after->isVisible() && after->isEnabled())
+        Release(true, false);
+        FocusKeeper* const keeper = FocusKeeper::Of(toolbar_ ? toolbar_->window() : nullptr);
+        if (input && input->isVisible() && input->isEnabled() && keeper)
+            keeper->Rest(*input);
+        else if (after && after->isVisible() && after->isEnabled())
             after->forceActiveFocus(Qt::TabFocusReason);
+        // Only now may the toolbar go off, with the focus no longer on it; queued, since `active` follows that too.
+        QMetaObject::invokeMethod(this, &EditToolbarKeyboard::holdsKeysChanged, Qt::QueuedConnection);
     }
     Q_EMIT activeChanged();
 }
@@ -68,6 +76,7 @@ bool EditToolbarKeyboard::MoveFocus(bool forward) {
         after_ = NextOutside(focus);
         edit_ = Service::EditService.IsSet() ? Service::EditService->CurrentEdit() : nullptr;
         holder_ = this;
+        Q_EMIT holdsKeysChanged();
         focusMoves_ = connect(window_, &QQuickWindow::activeFocusItemChanged, this, &EditToolbarKeyboard::OnFocusMoved);
         MoveTo(stops.first(), true);
         return true;
@@ -147,14 +156,17 @@ void EditToolbarKeyboard::OnFocusMoved() {
     Release(focus != input_);
 }
 
-void EditToolbarKeyboard::Release(bool endEdit) {
+void EditToolbarKeyboard::Release(bool endEdit, bool announce) {
     disconnect(focusMoves_);
     const std::shared_ptr<IEditWithToolbarSupport> edit = edit_.lock();
     input_ = nullptr;
     after_ = nullptr;
     edit_.reset();
-    if (holder_ == this)
+    if (holder_ == this) {
         holder_ = nullptr;
+        if (announce)
+            Q_EMIT holdsKeysChanged();
+    }
     if (endEdit && edit)
         edit->DoneButtonClicked();
 }

@@ -25,6 +25,9 @@ class EditToolbarKeyboard : public QObject {
     /// What the toolbar stands in for while it shows, such as the page's footer, which is hidden meanwhile: its stops
     /// still come after the last field in the Tab order.
     Q_PROPERTY(QQuickItem* standsInFor MEMBER standsInFor_ NOTIFY standsInForChanged)
+    /// While the keyboard is on the toolbar. The toolbar stays enabled meanwhile, also as its edit ends: disabled with
+    /// the focus on a button, it would drop the focus to nothing before the keyboard goes on.
+    VIEW_PROPERTY(bool, holdsKeys, HoldsKeys, NOTIFY holdsKeysChanged)
 
 public:
     explicit EditToolbarKeyboard(QObject* parent = nullptr);
@@ -35,12 +38,14 @@ public:
     static bool HoldsKeyboard();
 
     bool IsActive() const { return active_; }
+    bool HoldsKeys() const { return holder_ == this; }
     void SetActive(bool active);
 
 Q_SIGNALS:
     void toolbarChanged();
     void activeChanged();
     void standsInForChanged();
+    void holdsKeysChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +62,8 @@ private:
     void MoveTo(QQuickItem* item, bool forward);
     void OnFocusMoved();
     /// The keyboard has left: the edit ends as a loss of its focus would, unless the keyboard went back to its input.
-    void Release(bool endEdit);
+    /// `announce` false leaves telling that the keyboard has left to the caller, once it has moved the focus.
+    void Release(bool endEdit, bool announce = true);
 
     QPointer<QQuickItem> toolbar_;
     QPointer<QQuickItem> standsInFor_;

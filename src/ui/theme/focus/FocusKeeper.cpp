@@ -125,7 +125,11 @@ void FocusKeeper::Shown(FocusArea& area) {
     thread_.Check();
     std::erase_if(areas_, [&](const QPointer<FocusArea>& other) { return !other || other == &area; });
     areas_.emplace_back(&area);
-    // Queued: the binding that shows the page is still being evaluated, and whatever shows it may move the focus too.
+    // At once, while the page it replaces or comes to cover still holds the focus: that page loses it the moment it is
+    // covered or goes, to nothing, which a screen reader would announce before the page that came.
+    Land(area.Item());
+    // And once more, queued: the binding that shows the page is still being evaluated, and whatever shows it may yet
+    // move the focus, or give the page its controls.
     QMetaObject::invokeMethod(
         this, [this, item = QPointer<QQuickItem>(area.Item())] { Land(item); }, Qt::QueuedConnection);
 }

@@ -138,5 +138,35 @@ TEST_F(EditWindowSwitchTest, AFieldThatLostItsFocusWhileTheWindowWasAwayEndsItsE
     EXPECT_TRUE(window.Find(u"textEdit"_s, window.Find(u"textEdit:last"_s))->hasActiveFocus());
 }
 
+TEST_F(EditWindowSwitchTest, DoneOrCancelFromTheKeyboardLeavesTheFocusAtTheFieldInOneMove) {
+    Show();
+    const Typed street{"textEdit:street", "textEdit", "", "", "", ""};
+    for (const char* button : {"cancel", "done"}) {
+        SCOPED_TRACE(button);
+        window.Click(Input(street));
+        window.PressKey(Qt::Key_End);
+        window.Type(u"wood"_s);
+        for (int presses = 0; presses < 4 && window.Window().activeFocusItem() != window.Find(button); ++presses)
+            window.PressKey(Qt::Key_Tab);
+        ASSERT_EQ(window.Window().activeFocusItem(), window.Find(button));
+        // The toolbar goes off as the edit ends: with the focus still on its button, the focus would fall to nothing
+        // first, which a screen reader announces, and the keeper would then bring it back.
+        QList<const QQuickItem*> focused;
+        const QObject listening;
+        QObject::connect(&window.Window(), &QQuickWindow::activeFocusItemChanged, &listening,
+                         [&] { focused.append(window.Window().activeFocusItem()); });
+        window.PressKey(Qt::Key_Return);
+        WaitUntil([&] { return !IsEditing(); });
+        window.Settle();
+        ASSERT_EQ(focused.size(), 1);
+        EXPECT_EQ(focused.first()->objectName(), "focusRest");
+        EXPECT_TRUE(Input(street)->isAncestorOf(focused.first()));
+        window.PressKey(Qt::Key_Tab);
+        EXPECT_TRUE(window.Find("longTextEdit:note")->isAncestorOf(window.Window().activeFocusItem()));
+        window.TabAway();
+    }
+    EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));
+}
+
 } // namespace
 } // namespace Korvid

@@ -75,8 +75,10 @@ BaseFooterItem {
         anchors.bottomMargin: root.marginBottom
         width: root.width
         visible: false
-        // On its way out it takes no more input: a click meant for the buttons that come back must reach them.
-        enabled: root.showsToolbar
+        // On its way out it takes no more input: a click meant for the buttons that come back must reach them. The
+        // keyboard on its buttons goes on first, as Tab from the input would, rather than falling to nothing.
+        enabled: root.showsToolbar || toolbar.holdsKeys
+        isInUse: root.showsToolbar
         opacity: 1
         viewModel: root.footerViewModel?.EditToolbar ?? null
         standsInFor: frame

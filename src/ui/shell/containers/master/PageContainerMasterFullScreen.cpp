@@ -1,5 +1,7 @@
 #include "ui/shell/containers/master/PageContainerMasterFullScreen.h"
 
+#include <algorithm>
+
 namespace Korvid {
 
 PageContainerMasterFullScreen::PageContainerMasterFullScreen() {
@@ -13,6 +15,12 @@ void PageContainerMasterFullScreen::Init() {
 
 std::shared_ptr<PageContainerFullScreen> PageContainerMasterFullScreen::Stack() const {
     return std::static_pointer_cast<PageContainerFullScreen>(Content());
+}
+
+bool PageContainerMasterFullScreen::HasPageAtRest() const {
+    const std::shared_ptr<PageContainerFullScreen> stack = Stack();
+    return stack && std::ranges::any_of(stack->ChildPages(),
+                                        [](const std::shared_ptr<ShellPage>& page) { return page->IsAtRest(); });
 }
 
 int PageContainerMasterFullScreen::PageCount() const {

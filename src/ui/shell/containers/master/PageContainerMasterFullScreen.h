@@ -12,9 +12,10 @@ class PageContainerMasterFullScreen : public SmoothAnimationContentView {
     QML_UNCREATABLE("")
     STORED_PROPERTY(bool, IsVisible)
     DERIVED_OBJECT(ShellPage, CurrentPage, Stack() ? Stack()->Top() : nullptr)
-    /// Its page lies at rest over everything that it covers, which is then neither drawn nor reached by the keyboard.
-    DERIVED_PROPERTY(bool, CoversFrame,
-                     IsVisible() && Content()->IsAtRest() && CurrentPage() && CurrentPage()->IsAtRest())
+    /// One of its pages lies at rest over everything that it covers, which is then neither drawn nor reached by the
+    /// keyboard. A page that moves in above another, or leaves it, keeps the frame covered: uncovered meanwhile, the
+    /// frame's page would show for the length of the move and draw the keyboard to itself.
+    DERIVED_PROPERTY(bool, CoversFrame, IsVisible() && Content()->IsAtRest() && HasPageAtRest())
 
 public:
     PageContainerMasterFullScreen();
@@ -33,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<PageContainerFullScreen> Stack() const;
+    bool HasPageAtRest() const;
 };
 
 } // namespace Korvid
