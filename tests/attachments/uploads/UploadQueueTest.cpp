@@ -443,8 +443,8 @@ TEST_F(Uploads, BackgroundTimeThatTheSystemRefusesOrTakesBackStopsNoUploadThatRu
     // A declaration that is cancelled ends the worker before its next file, which waits for the next start.
     longRunning->IsCanceled = true;
     const QString second = Upload(u"b.pdf"_s);
-    RunQueuedWork();
-    EXPECT_TRUE(log.Contains(LogLevel::Info, u"Background task was denied by OS, skipping."_s)) << log.Text();
+    // The worker runs on its own thread: the line is its sign that it has ended.
+    WaitUntil([&] { return log.Contains(LogLevel::Info, u"Background task was denied by OS, skipping."_s); });
     EXPECT_FALSE(log.Contains(LogLevel::Error, u"canceled"_s)) << log.Text();
     EXPECT_EQ(Handler(second)->Status(), Status::Pending);
     longRunning->IsCanceled = false;
