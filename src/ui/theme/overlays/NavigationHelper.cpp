@@ -60,10 +60,12 @@ Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) 
 
 Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
     thread_.Check();
-    const auto guard = co_await modalMutex_.LockAsync();
+    auto guard = co_await modalMutex_.LockAsync();
     const PagePtr page = CurrentPage();
     if (page) {
-        co_await RemoveAsync(pages_.back(), animated);
+        const Task<> left = Remove(pages_.back(), animated);
+        guard.Release();
+        co_await left;
     } else {
         Log::LogFatal("Page Stack was not cleared in order. trying to pop a page that is not top-of-stack. This is an "
                       "implementation error, check correct usage of NavigationHelper everywhere. Page functions like "
@@ -74,15 +76,19 @@ Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
 
 Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
     thread_.Check();
-    const auto guard = co_await modalMutex_.LockAsync();
-    if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end())
-        co_await RemoveAsync(*found, animated);
+    auto guard = co_await modalMutex_.LockAsync();
+    if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end()) {
+        const Task<> left = Remove(*found, animated);
+        guard.Release();
+        co_await left;
+    }
 }
 
 Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate) {
     // A page that waits for the one before it to enter waits for a window that may close meanwhile.
     const std::weak_ptr<const void> window = root_->Lifetime();
-    const auto guard = co_await modalMutex_.LockAsync();
+    const auto entering = co_await enteringMutex_.LockAsync();
+    auto guard = co_await modalMutex_.LockAsync();
     if (window.expired())
         throw OperationCanceledException(u"The window closed before the page could open."_s);
     QQuickItem* const root = co_await root_->AppearedAsync();
@@ -92,16 +98,18 @@ Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate
     ApplyPageSettings();
     if (covered && covered->Settings.RemoveOnNewPage)
         covered->ClosedEvent.TrySetCompleted();
+    // The page is on the stack: a close need not wait for its rise, which may stand still while the window draws no
+    // frames, and ends it.
+    guard.Release();
     co_await entry->Shown->EnterAsync(animate);
 }
 
-Task<> NavigationHelper::RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate) {
+Task<> NavigationHelper::Remove(std::shared_ptr<ModalPage> entry, bool animate) {
     const bool isOnTop = entry == pages_.back();
     std::erase(pages_, entry);
     ApplyPageSettings();
     entry->ClosedEvent.TrySetCompleted();
-    if (entry->Shown)
-        co_await entry->Shown->LeaveAsync(animate && isOnTop);
+    return entry->Shown ? entry->Shown->LeaveAsync(animate && isOnTop) : Task<>{};
 }
 
 void NavigationHelper::ApplyPageSettings() {

@@ -78,13 +78,17 @@ private:
     Task<> ClosePopupAsync(std::shared_ptr<PopupViewModel> popup);
 
     Task<> AddAsync(std::shared_ptr<ModalPage> entry, bool animate);
-    Task<> RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate);
+    /// Takes the page off the stack at once; the task ends once its view has left.
+    Task<> Remove(std::shared_ptr<ModalPage> entry, bool animate);
     void ApplyPageSettings();
 
     std::unique_ptr<RootView> root_;
     std::unique_ptr<PopupManager> popups_;
     Task<> popupCloseTask_;
+    /// Orders the changes of the stack.
     AsyncMutex modalMutex_;
+    /// Lets a page rise only once the one before it has risen.
+    AsyncMutex enteringMutex_;
     std::vector<std::shared_ptr<ModalPage>> pages_;
     std::unique_ptr<KeepScreenOn> screenAwake_;
     const ThreadAffinity thread_;
