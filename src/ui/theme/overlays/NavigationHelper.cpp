@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "platform/display/KeepScreenOn.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/ModalPage.h"
@@ -31,6 +32,7 @@ void NavigationHelper::Shutdown() {
     thread_.Check();
     for (const auto& page : std::exchange(pages_, {}))
         page->ClosedEvent.TrySetCanceled();
+    rising_ = {};
     ApplyPageSettings();
     auto root = std::make_unique<RootView>();
     popups_ = std::make_unique<PopupManager>(*root);
@@ -60,12 +62,10 @@ Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) 
 
 Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
     thread_.Check();
-    auto guard = co_await modalMutex_.LockAsync();
+    const auto guard = co_await modalMutex_.LockAsync();
     const PagePtr page = CurrentPage();
     if (page) {
-        const Task<> left = Remove(pages_.back(), animated);
-        guard.Release();
-        co_await left;
+        co_await RemoveAsync(pages_.back(), animated);
     } else {
         Log::LogFatal("Page Stack was not cleared in order. trying to pop a page that is not top-of-stack. This is an "
                       "implementation error, check correct usage of NavigationHelper everywhere. Page functions like "
@@ -76,19 +76,17 @@ Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
 
 Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
     thread_.Check();
-    auto guard = co_await modalMutex_.LockAsync();
-    if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end()) {
-        const Task<> left = Remove(*found, animated);
-        guard.Release();
-        co_await left;
-    }
+    const auto guard = co_await modalMutex_.LockAsync();
+    if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end())
+        co_await RemoveAsync(*found, animated);
 }
 
 Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate) {
     // A page that waits for the one before it to enter waits for a window that may close meanwhile.
     const std::weak_ptr<const void> window = root_->Lifetime();
-    const auto entering = co_await enteringMutex_.LockAsync();
     auto guard = co_await modalMutex_.LockAsync();
+    // It rises once the page before it has risen, or has been closed meanwhile, which ends its rise.
+    co_await ErrorOf(rising_);
     if (window.expired())
         throw OperationCanceledException(u"The window closed before the page could open."_s);
     QQuickItem* const root = co_await root_->AppearedAsync();
@@ -100,16 +98,19 @@ Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate
         covered->ClosedEvent.TrySetCompleted();
     // The page is on the stack: a close need not wait for its rise, which may stand still while the window draws no
     // frames, and ends it.
+    rising_ = entry->Shown->EnterAsync(animate);
+    const Task<> risen = rising_;
     guard.Release();
-    co_await entry->Shown->EnterAsync(animate);
+    co_await risen;
 }
 
-Task<> NavigationHelper::Remove(std::shared_ptr<ModalPage> entry, bool animate) {
+Task<> NavigationHelper::RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate) {
     const bool isOnTop = entry == pages_.back();
     std::erase(pages_, entry);
     ApplyPageSettings();
     entry->ClosedEvent.TrySetCompleted();
-    return entry->Shown ? entry->Shown->LeaveAsync(animate && isOnTop) : Task<>{};
+    if (entry->Shown)
+        co_await entry->Shown->LeaveAsync(animate && isOnTop);
 }
 
 void NavigationHelper::ApplyPageSettings() {

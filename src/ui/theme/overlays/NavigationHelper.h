@@ -78,8 +78,7 @@ private:
     Task<> ClosePopupAsync(std::shared_ptr<PopupViewModel> popup);
 
     Task<> AddAsync(std::shared_ptr<ModalPage> entry, bool animate);
-    /// Takes the page off the stack at once; the task ends once its view has left.
-    Task<> Remove(std::shared_ptr<ModalPage> entry, bool animate);
+    Task<> RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate);
     void ApplyPageSettings();
 
     std::unique_ptr<RootView> root_;
@@ -87,8 +86,8 @@ private:
     Task<> popupCloseTask_;
     /// Orders the changes of the stack.
     AsyncMutex modalMutex_;
-    /// Lets a page rise only once the one before it has risen.
-    AsyncMutex enteringMutex_;
+    /// The rise of the page pushed last, which the next push waits for.
+    Task<> rising_;
     std::vector<std::shared_ptr<ModalPage>> pages_;
     std::unique_ptr<KeepScreenOn> screenAwake_;
     const ThreadAffinity thread_;

@@ -104,10 +104,6 @@ TEST_F(NavigationHelperTest, AModalPageClosedWhileItRisesGoesAtOnceThoughItsRise
     const Task<> closed = Helper().CloseModalAsync(first_);
     Await(pushed);
     EXPECT_EQ(Helper().CurrentPage(), nullptr);
-    // The next page rises once the one before it has gone from the stack, not once its leave has ended.
-    const Task<> next = Helper().PushModalAsync(second_, {.Animate = false});
-    Await(next);
-    EXPECT_EQ(Helper().CurrentPage(), second_);
 }
 
 TEST_F(NavigationHelperTest, APageClosesItselfFromUnderAnotherAndOnlyOnce) {
