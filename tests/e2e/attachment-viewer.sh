@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An order's files in the viewer, as the document-service user: the photos, the log and the HTML notes that came with
-# the day, the service report that a download handler leaves on the backend until it is opened, with its progress on a
-# slow line, and a manual that the backend has lost. The HTML notes show as written, with their script inert. A photo
-# whose download fails twice says so, while the files after it come.
+# the day, the service report that a download handler leaves on the backend until it is opened, with its progress while
+# the backend holds the rest of it back, and a manual that the backend has lost. The HTML notes show as written, with
+# their script inert. A photo whose download fails twice says so, while the files after it come.
 source "$(dirname "$0")/lib.sh"
 
 readonly UidPrefix=5eed0000-0000-4000-8000-00000000000
