@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
 
 namespace DevHub {
@@ -103,6 +104,20 @@ TEST_F(DevHubControl, AttachmentFailuresAreStagedBelowAPathAndTheCrmSessionsCanE
     EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     ASSERT_EQ(Post("/devhub/heal")->status, 200);
     EXPECT_EQ(held.get(), 200);
+    // With bytes, the answer begins, and its body stops there until the next heal.
+    ASSERT_EQ(Post("/devhub/fail?path=/document/*&kind=held&bytes=10")->status, 200);
+    std::atomic<std::size_t> received = 0;
+    auto begun = std::async(std::launch::async, [&] {
+        return waiting.Get(document, [&](const char*, std::size_t length) {
+            received += length;
+            return true;
+        });
+    });
+    Quillmark::WaitUntil([&] { return received >= 10; });
+    EXPECT_EQ(begun.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    ASSERT_EQ(Post("/devhub/heal")->status, 200);
+    EXPECT_EQ(begun.get()->status, 200);
+    EXPECT_GT(received, 10U);
 
     ASSERT_EQ(Post("/devhub/fail?path=/sfc/*&kind=errorpage")->status, 200);
     const httplib::Result page = http_.Get((Paths::FileDownload + "Attachment-1").toStdString());

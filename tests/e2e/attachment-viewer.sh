@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An order's files in the viewer, as the document-service user: the photos, the log and the HTML notes that came with
-# the day, the service report that a download handler leaves on the backend until it is opened, with its progress on a
-# slow line, and a manual that the backend has lost. The HTML notes show as written, with their script inert. A photo
-# whose download fails twice says so, while the files after it come.
+# the day, the service report that a download handler leaves on the backend until it is opened, with its progress while
+# the backend holds the rest of it back, and a manual that the backend has lost. The HTML notes show as written, with
+# their script inert. A photo whose download fails twice says so, while the files after it come.
 source "$(dirname "$0")/lib.sh"
 
 readonly UidPrefix=5eed0000-0000-4000-8000-00000000000
@@ -121,11 +121,13 @@ control heal
 back
 
 step "The report comes when it is opened, its progress shown, and its first page painted"
-control "fail?path=$DocumentContent(Attachment-3)/content&kind=slow&bytes=100000&times=1"
+# The backend holds the report's body after its first part until the progress has been seen, and then lets it come.
+control "fail?path=$DocumentContent(Attachment-3)/content&kind=held&bytes=600000&times=1"
 open_tile $Tile3
 SETTLE=2.5 shot 03-report-progress
 (($(count_in "$CLIENT_LOG" "File download succeeded. UID: ${UidPrefix}3") == 0)) ||
     fail "the report had come before its progress was seen"
+control heal
 wait_log "File download succeeded. UID: ${UidPrefix}3"
 wait_pixel $Content FFFFFF
 shot 04-report

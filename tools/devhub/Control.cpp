@@ -54,7 +54,7 @@ std::optional<Fault> FaultOf(const QString& kind, const Parameters& query, const
     if (kind == "slow")
         return Fault::Slow(NumberIn(query, "bytes", 256), std::chrono::milliseconds(200));
     if (kind == "held")
-        return Fault::Held(held);
+        return query.contains("bytes") ? Fault::HeldAfter(NumberIn(query, "bytes", 0), held) : Fault::Held(held);
     return std::nullopt;
 }
 

@@ -13,12 +13,17 @@ void HybridWebViewWithFileLoading::SetFileUri(const QString& path) {
         return;
     fileUri_ = path;
     showings_.End();
+    // The next completed load gets it, and a page that has loaded already gets it now too: it may come after the
+    // page, which then never loads again, or while the page loads once more, which would lose what it is given now.
     isFilePending_ = !path.isEmpty();
     Q_EMIT fileUriChanged();
+    if (isFilePending_ && hasLoaded_)
+        ShowFile();
 }
 
 void HybridWebViewWithFileLoading::OnLoadFinished(const QUrl& uri) {
     thread_.Check();
+    hasLoaded_ = true;
     const bool isFileDue = std::exchange(isFilePending_, false);
     HybridWebView::OnLoadFinished(uri);
     if (isFileDue)

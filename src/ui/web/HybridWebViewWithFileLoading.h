@@ -18,7 +18,7 @@ namespace Korvid {
 class HybridWebViewWithFileLoading : public HybridWebView {
     Q_OBJECT
     QML_ELEMENT
-    /// The file's path. A new one is handed to the page after the next completed load.
+    /// The file's path. A new one is handed to the page at once if it has loaded, and after the next completed load.
     VIEW_WRITABLE_PROPERTY(QString, fileUri, FileUri, SetFileUri, NOTIFY fileUriChanged)
     Q_PROPERTY(QString contentType MEMBER contentType_ NOTIFY viewerChanged)
     /// The page function of this kind of viewer.
@@ -51,6 +51,7 @@ private:
     QString functionName_;
     QString jsFunctionName_;
     bool isFilePending_ = false;
+    bool hasLoaded_ = false;
     /// The page gets the file of the latest request only, also when an older read of it ends later; a new file or the
     /// view's end overtakes them all.
     NewestWins showings_;

@@ -83,13 +83,17 @@ TEST_F(WebFileLoading, AnotherSiteCannotEmbedTheFile) {
     EXPECT_EQ(Shown, 1);
 }
 
-TEST_F(WebFileLoading, LoadTextGetsTheTextAndANewFileWaitsForTheNextLoad) {
+TEST_F(WebFileLoading, LoadTextGetsTheTextAndAFileThatComesAfterTheLoadAtOnceAndAgainAtTheNext) {
     ShowViewer(Write("first.txt", "\xEF\xBB\xBFline 1\r\nline \"2\" ü"), "loadText");
-    View->setProperty("fileUri", Write("second.txt", "second"));
     EXPECT_EQ(Eval("shown"), Value(ValueList{"line 1\r\nline \"2\" ü"}));
 
-    View->Reload();
+    // The page has loaded and does not load again by itself.
+    View->setProperty("fileUri", Write("second.txt", "second"));
     WaitUntil([&] { return Shown == 2; });
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"line 1\r\nline \"2\" ü", "second"}));
+
+    View->Reload();
+    WaitUntil([&] { return Shown == 3; });
     EXPECT_EQ(Eval("shown"), Value(ValueList{"second"}));
 }
 
@@ -113,15 +117,16 @@ TEST_F(WebFileLoading, AnOlderReadOfTheTextGivesWayToTheNewerOneAndToANewFile) {
     RunQueuedWork();
     EXPECT_EQ(Eval("shown"), Value(ValueList{"after"}));
 
-    // A new file, which waits for the next load, overtakes the read of the one before.
+    // A new file overtakes the read of the one before, which answers after it.
     const TaskCompletionSource<> held;
     FileAccess->Held = held;
     viewer->ShowFile();
     WaitUntil([&] { return !FileAccess->Held; });
     viewer->SetFileUri(Write("other.txt", "other"));
+    WaitUntil([&] { return Shown == 2; });
     held.SetCompleted();
     RunQueuedWork();
-    EXPECT_EQ(Eval("shown"), Value(ValueList{"after"}));
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"after", "other"}));
     EXPECT_THAT(Views->ErrorPages, testing::IsEmpty());
 }
 

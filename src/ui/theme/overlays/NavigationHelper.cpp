@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "platform/display/KeepScreenOn.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/ModalPage.h"
@@ -31,6 +32,7 @@ void NavigationHelper::Shutdown() {
     thread_.Check();
     for (const auto& page : std::exchange(pages_, {}))
         page->ClosedEvent.TrySetCanceled();
+    rising_ = {};
     ApplyPageSettings();
     auto root = std::make_unique<RootView>();
     popups_ = std::make_unique<PopupManager>(*root);
@@ -82,7 +84,9 @@ Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
 Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate) {
     // A page that waits for the one before it to enter waits for a window that may close meanwhile.
     const std::weak_ptr<const void> window = root_->Lifetime();
-    const auto guard = co_await modalMutex_.LockAsync();
+    auto guard = co_await modalMutex_.LockAsync();
+    // It rises once the page before it has risen, or has been closed meanwhile, which ends its rise.
+    co_await ErrorOf(rising_);
     if (window.expired())
         throw OperationCanceledException(u"The window closed before the page could open."_s);
     QQuickItem* const root = co_await root_->AppearedAsync();
@@ -92,7 +96,12 @@ Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate
     ApplyPageSettings();
     if (covered && covered->Settings.RemoveOnNewPage)
         covered->ClosedEvent.TrySetCompleted();
-    co_await entry->Shown->EnterAsync(animate);
+    // The page is on the stack: a close need not wait for its rise, which may stand still while the window draws no
+    // frames, and ends it.
+    rising_ = entry->Shown->EnterAsync(animate);
+    const Task<> risen = rising_;
+    guard.Release();
+    co_await risen;
 }
 
 Task<> NavigationHelper::RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate) {

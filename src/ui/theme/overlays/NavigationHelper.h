@@ -84,7 +84,10 @@ private:
     std::unique_ptr<RootView> root_;
     std::unique_ptr<PopupManager> popups_;
     Task<> popupCloseTask_;
+    /// Orders the changes of the stack.
     AsyncMutex modalMutex_;
+    /// The rise of the page pushed last, which the next push waits for.
+    Task<> rising_;
     std::vector<std::shared_ptr<ModalPage>> pages_;
     std::unique_ptr<KeepScreenOn> screenAwake_;
     const ThreadAffinity thread_;

@@ -8,6 +8,8 @@
 #include "ui/theme/samples/NoteViewModel.h"
 #include "ui/theme/samples/QuestionViewModel.h"
 
+#include <QAnimationDriver>
+
 namespace Korvid {
 namespace {
 
@@ -19,6 +21,14 @@ public:
     bool HandleMenuButton() override { return true; }
 
     int BackPresses = 0;
+};
+
+/// Animations that stand still, as when the window draws no frames for a while: none of them advances while it is
+/// installed.
+class StillAnimations final : public QAnimationDriver {
+public:
+    StillAnimations() { install(); }
+    ~StillAnimations() override { uninstall(); }
 };
 
 class NavigationHelperTest : public testing::Test {
@@ -81,6 +91,19 @@ TEST_F(NavigationHelperTest, TheTopmostPagesSettingsApply) {
     EXPECT_EQ(KeepScreenOn::RunningCount(), 1);
     Await(Helper().PopModalAsync(false));
     EXPECT_FALSE(KeepScreenOn::IsRunning());
+}
+
+TEST_F(NavigationHelperTest, AModalPageClosedWhileItRisesGoesAtOnceThoughItsRiseStandsStill) {
+    ShowRoot();
+    const StillAnimations still;
+    const Task<> pushed = Helper().PushModalAsync(first_, {.WaitForClose = true});
+    WaitUntil([&] { return window_.IsShown("first page"); });
+    window_.Settle();
+    ASSERT_FALSE(pushed.IsCompleted());
+
+    const Task<> closed = Helper().CloseModalAsync(first_);
+    Await(pushed);
+    EXPECT_EQ(Helper().CurrentPage(), nullptr);
 }
 
 TEST_F(NavigationHelperTest, APageClosesItselfFromUnderAnotherAndOnlyOnce) {
