@@ -12,16 +12,19 @@ using Handler = AttachmentHandlerRecord;
 
 /// A column that holds an enumerator by its name; `Names` is in the order of the enumerators. The names are written
 /// out here rather than taken from `NameOf`: they are what stored rows hold, so they must read back whatever becomes
-/// of the enumerators' names, and `WithoutData` is left out since it is never stored.
+/// of the enumerators' names, and `WithoutData` is left out since it is never stored. A value without a name is
+/// refused in a column that every row needs, and written as NULL in one that may be empty.
 template <class Enum>
 struct EnumColumn {
     Value Write(std::optional<Enum> value) const {
         if (!value)
             return nullptr;
         const auto index = static_cast<qsizetype>(*value);
-        if (index >= Names.size())
-            throw ArgumentException(Format("This {} of an attachment transfer cannot be stored.", Name));
-        return Names[index];
+        if (index >= 0 && index < Names.size())
+            return Names[index];
+        if (!Required)
+            return nullptr;
+        throw ArgumentOutOfRangeException(Name, Format("This {} of an attachment transfer cannot be stored.", Name));
     }
 
     Enum Read(const SqliteRow& row) const {
@@ -38,11 +41,12 @@ struct EnumColumn {
 
     QString Name;
     QStringList Names;
+    bool Required = false;
 };
 
-const EnumColumn<Handler::DirectionTypes> DirectionColumn{"Direction", {"Download", "Upload"}};
-const EnumColumn<Handler::StatusTypes> StatusColumn{"Status",
-                                                    {"Pending", "Synchronizing", "Finished", "Remote", "Error"}};
+const EnumColumn<Handler::DirectionTypes> DirectionColumn{"Direction", {"Download", "Upload"}, true};
+const EnumColumn<Handler::StatusTypes> StatusColumn{
+    "Status", {"Pending", "Synchronizing", "Finished", "Remote", "Error"}, true};
 const EnumColumn<Handler::ErrorTypes> ErrorTypeColumn{"ErrorType", {"Permanent", "Temporary"}};
 const EnumColumn<Handler::DownloadModeType> DownloadModeColumn{"DownloadMode", {"Offline", "OnDemand"}};
 

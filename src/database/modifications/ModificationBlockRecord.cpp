@@ -17,7 +17,9 @@ ModificationBlockStatus ParseStatus(const QString& text) {
             return status;
     }
     if (!text.isNull())
-        Log::LogError("Received unknown Status from ModificationBlockRecord \"{}\".", Excerpt(text));
+        Log::LogError("Received unknown Status from ModificationBlockRecord \"{}\". Exception was: it is none of "
+                      "open, locked, transferred, failed and blocked.",
+                      Excerpt(text));
     return Unknown;
 }
 

@@ -16,8 +16,12 @@ namespace {
 
 using DatabaseConstants::RequiredVersion;
 
+/// How a step that adds columns reports itself: the first one names only the columns, the later ones the table too.
+enum class ColumnReport { ColumnsOnly, WithTable };
+
 /// Adds the columns that `table` lacks: a file that an earlier client left mid-migration has some of them already.
-void AddColumns(SqliteConnection& connection, const Table& table, const std::vector<Column>& columns) {
+void AddColumns(SqliteConnection& connection, const Table& table, const std::vector<Column>& columns,
+                ColumnReport report = ColumnReport::WithTable) {
     const QStringList existing = connection.ColumnNames(table.TableName);
     std::vector<Column> missing;
     for (const Column& column : columns) {
@@ -33,13 +37,15 @@ void AddColumns(SqliteConnection& connection, const Table& table, const std::vec
     QStringList names;
     for (const Column& column : missing)
         names.append(column.ColumnName);
-    Log::LogInfo("Updating table: {}", table.TableName);
+    const bool withTable = report == ColumnReport::WithTable;
+    if (withTable)
+        Log::LogInfo("Updating table: {}", table.TableName);
     Log::LogInfo("Creating columns: {}", names.join(u", "));
     for (const Column& column : missing) {
         connection.Execute(
             Format("ALTER TABLE {} ADD {}", Sql::Identifier(table.TableName), Column::ParseColumns({column})));
     }
-    Log::LogInfo("Successfully updated table.");
+    Log::LogInfo(withTable ? "Successfully updated table." : "Columns successfully created.");
 }
 
 /// The search tables are derived from the stored model. One that this client cannot read leaves them as they are:
@@ -87,7 +93,11 @@ struct Step {
 
 void RunSteps(SqliteConnection& connection, MetadataStore& metadata, qint64 currentVersion) {
     const Step steps[] = {
-        {3, [&] { AddColumns(connection, MetaTables::Modification(), {{"UidFieldName"}, {"DataModelType"}}); }},
+        {3,
+         [&] {
+             AddColumns(connection, MetaTables::Modification(), {{"UidFieldName"}, {"DataModelType"}},
+                        ColumnReport::ColumnsOnly);
+         }},
         {4, [&] { CreateFirstAttachmentHandlerTable(connection); }},
         {5, [&] { AddColumns(connection, MetaTables::ModificationBlock(), {{"ErrorCode"}, {"RetryAt"}}); }},
         {6, [&] { AddColumns(connection, MetaTables::AttachmentHandler(), {{"FileExtension"}}); }},

@@ -8,6 +8,8 @@
 #include "database/tables/Table.h"
 #include "foundation/errors/DatabaseExceptions.h"
 
+#include <ranges>
+
 namespace Korvid {
 namespace {
 
@@ -135,7 +137,9 @@ void BusinessTables::DropIndices(const BusinessModel& model) {
     for (const auto& [type, definition] : model.DataModelFlat()) {
         // A full download stages every row, where the index would only be written and then emptied again.
         connection_.Execute(u"DROP INDEX IF EXISTS "_s + StagedIndexName(definition->Name));
-        for (const LookupIndex& index : LookupIndicesOf(*definition))
+        // Also for a type without lookups now: an earlier model may have given it some, and so this index.
+        connection_.Execute(u"DROP INDEX IF EXISTS "_s + Sql::Identifier(u"IndexFor"_s + definition->Name));
+        for (const LookupIndex& index : LookupIndicesOf(*definition) | std::views::drop(1))
             connection_.Execute(u"DROP INDEX IF EXISTS "_s + Sql::Identifier(index.Name));
     }
 }

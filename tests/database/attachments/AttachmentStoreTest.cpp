@@ -53,8 +53,21 @@ TEST(AttachmentStoreTest, AHandlerComesBackAsItWasLastWritten) {
 TEST(AttachmentStoreTest, AStatusWithoutAStoredFormIsRefusedAndAnUnreadableRowCostsOnlyItself) {
     TestDatabase database;
     const Handlers handlers{{.Uid = "a"}, {.Uid = "b", .Status = Handler::StatusTypes::WithoutData}};
-    EXPECT_THROWS(Await(database->UpsertObjectsAsync(handlers)), ArgumentException, "Status");
+    try {
+        Await(database->UpsertObjectsAsync(handlers));
+        ADD_FAILURE() << "a status without a stored form was written";
+    } catch (const ArgumentOutOfRangeException& error) {
+        EXPECT_EQ(error.ArgumentName(), "Status");
+    }
     EXPECT_EQ(database.Count("$AttachmentHandler"), 0);
+
+    // The optional columns have no such refusal: a value without a stored form is an absent one.
+    Await(database->UpsertObjectsAsync(Handlers{{.Uid = "odd",
+                                                 .ErrorType = static_cast<Handler::ErrorTypes>(7),
+                                                 .DownloadMode = static_cast<Handler::DownloadModeType>(7)}}));
+    EXPECT_EQ(database.Rows("SELECT ErrorType, DownloadMode FROM `$AttachmentHandler`").at(0),
+              (ValueList{nullptr, nullptr}));
+    Await(database->RemoveAttachmentHandlerAsync({"odd"}));
 
     database.Execute("INSERT INTO `$AttachmentHandler` (AttachmentUid, Direction, Status) VALUES "
                      "('bad', 'Upload', '?'), ('good', 'Upload', 'Pending')");

@@ -121,8 +121,14 @@ TEST_F(ModificationBlockTest, ARestartShowsWhyABlockFailedUntilItIsSentAgain) {
 
     for (const auto& [text, status] : {std::pair{"LOCKED", Locked}, {"blocked", Blocked}, {"lost", Unknown}}) {
         database.Execute(Format("UPDATE `$ModificationBlock` SET Status = '{}'", text));
+        const LogCapture reopening;
         database.Reopen();
         EXPECT_EQ(FirstBlock()->Status(), status);
+        EXPECT_EQ(reopening.Contains(LogLevel::Error, Format("Received unknown Status from ModificationBlockRecord "
+                                                             "\"{}\". Exception was: it is none of",
+                                                             text)),
+                  status == Unknown)
+            << reopening.Text();
         EXPECT_EQ(FirstBlock()->Message().isEmpty(), status == Locked);
     }
 }

@@ -1,6 +1,7 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/database/FaultyDisk.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -59,10 +60,24 @@ TEST_F(MigrationTest, AnEarlierFileBecomesCurrentAndKeepsItsPendingChanges) {
     const ValueList currentColumns = MetaColumns();
     for (const QString& earlierFile : {Version3Tables, Version7Tables}) {
         database.Setup();
+        const LogCapture log;
         OpenFileWith(earlierFile);
         EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssueAsync())), "");
         EXPECT_EQ(Version(), 10);
         EXPECT_EQ(MetaColumns(), currentColumns);
+        if (earlierFile == Version3Tables) {
+            // Each step says what it does; the first one only names its columns.
+            QStringList steps = log.Messages(LogLevel::Info);
+            steps.removeIf([](const QString& line) {
+                return !line.startsWith(u"Creating") && !line.startsWith(u"Updating") &&
+                       !line.contains(u"successfully");
+            });
+            EXPECT_THAT(steps.mid(0, 5),
+                        ::testing::ElementsAre("Creating columns: DataModelType", "Columns successfully created.",
+                                               "Creating table: $AttachmentHandler", "Table successfully created.",
+                                               "Updating table: $ModificationBlock"))
+                << steps.join(u'\n').toStdString();
+        }
 
         const auto records = Await(database->QueryModificationRecordsAsync({"pending"}));
         ASSERT_EQ(records.size(), 2U);

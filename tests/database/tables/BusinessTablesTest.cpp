@@ -114,6 +114,8 @@ TEST_F(BusinessTablesTest, RowsStoredBeforeTheTriggersAreFoundAfterARebuild) {
 
 TEST_F(BusinessTablesTest, LookupAndStagedIndicesCanBeDroppedAndCreatedRepeatedly) {
     const QString indices = "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%IndexFor%' OR name LIKE '$Staged%'";
+    // Left by an earlier model in which parts had a lookup.
+    connection.Execute("CREATE INDEX `IndexForPart` ON `Part` (`Name`)");
     tables.DropIndices(*model);
     tables.DropIndices(*model);
     EXPECT_EQ(Scalar(indices), 0);
