@@ -85,10 +85,9 @@ bool DatabaseLifecycle::IsLatestSchemaVersion() {
 void DatabaseLifecycle::Setup(const DataModelInstallation& installation) {
     RequireModel(installation);
     Drop();
-    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s, [&] {
-        database_.Connection.Create();
-        Install(installation);
-    });
+    // Whether the new file can be made at all is reported as it stands; what goes wrong in it is the set-up's.
+    database_.Connection.Create();
+    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s, [&] { Install(installation); });
 }
 
 void DatabaseLifecycle::ResetDataModel(const DataModelInstallation& installation) {
