@@ -63,6 +63,11 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_FALSE(window.IsShown("fadingEdge", table)) << "scrolled to its end";
     if (IsPhone())
         SaveInBothThemes(u"data-table-scrolled-phone"_s);
+    // A cell in view goes to the left edge too, as far as the table reaches.
+    grid->setProperty("contentX", 0);
+    ViewModel()->OnScrollTheElementEvent(u"c_kind_r_p11"_s);
+    window.Settle();
+    EXPECT_EQ(std::abs(window.BoundsOf("c_kind_r_p11").left() - shown.left()) < 0.5, IsPhone());
 }
 
 TEST_P(DataTableViewTest, RowsUpdatedToOtherDataOrAwayLeaveNoCellBehind) {
