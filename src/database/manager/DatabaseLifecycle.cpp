@@ -33,9 +33,13 @@ bool Attempt(const std::function<void()>& step) {
     }
 }
 
-void RequireModel(const DataModelInstallation& installation) {
-    if (!installation.Model)
-        throw ArgumentException(u"The database cannot be set up without a business model."_s);
+/// Refuses an installation without a model before anything of the old file is given up for it.
+void RequireModel(const DataModelInstallation& installation, const QString& failure) {
+    if (!installation.Model) {
+        throw CorruptDatabaseException::New(
+            failure,
+            std::make_exception_ptr(ArgumentException(u"The database cannot be set up without a business model."_s)));
+    }
 }
 
 } // namespace
@@ -83,16 +87,15 @@ bool DatabaseLifecycle::IsLatestSchemaVersion() {
 }
 
 void DatabaseLifecycle::Setup(const DataModelInstallation& installation) {
-    RequireModel(installation);
+    RequireModel(installation, u"Failed to set up database."_s);
     Drop();
-    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s, [&] {
-        database_.Connection.Create();
-        Install(installation);
-    });
+    // Whether the new file can be made at all is reported as it stands; what goes wrong in it is the set-up's.
+    database_.Connection.Create();
+    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s, [&] { Install(installation); });
 }
 
 void DatabaseLifecycle::ResetDataModel(const DataModelInstallation& installation) {
-    RequireModel(installation);
+    RequireModel(installation, u"Cannot set up database."_s);
     FailingAs<CorruptDatabaseException>(u"Cannot set up database."_s, [&] { Install(installation); });
 }
 

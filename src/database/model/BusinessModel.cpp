@@ -33,7 +33,10 @@ const IBusinessDefinition& BusinessModel::GetBusinessDefinition(const QString& b
                                                                 bool doNotReturnView) const {
     if (const auto* businessObject = dataModel_.Find(businessName))
         return **businessObject;
-    const BusinessObjectViewDefinition* view = viewsByBusinessName_.value(businessName);
+    // Only a name of exactly two parts addresses a view; a longer one names a business object or nothing.
+    const BusinessObjectViewDefinition* view = businessName.count(BusinessObjectViewDefinition::Separator) == 1
+                                                   ? viewsByBusinessName_.value(businessName)
+                                                   : nullptr;
     if (!view)
         throw ArgumentException(Format("Business object or view not found. Name: '{}'", Excerpt(businessName)));
     if (doNotReturnView)

@@ -46,8 +46,8 @@ public:
     const NamedMap<const BaseObjectDefinition*>& DataModelFlat() const { return dataModelFlat_; }
     const HashIdOptimizer& HashIds() const { return hashIds_; }
 
-    /// A business object by its name or a view by "BusinessObject_View"; with `doNotReturnView`, a view's
-    /// `StoredRoot`. Throws `ArgumentException` when there is neither.
+    /// A business object by its name or a view by "BusinessObject_View", a name of exactly two parts; with
+    /// `doNotReturnView`, a view's `StoredRoot`. Throws `ArgumentException` when there is neither.
     const IBusinessDefinition& GetBusinessDefinition(const QString& businessName, bool doNotReturnView = false) const;
 
     /// Throws `ArgumentException` for a type without a table.

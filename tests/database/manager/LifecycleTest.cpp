@@ -140,6 +140,21 @@ TEST_F(LifecycleTest, AFileThatIsNoDatabaseCountsAsNotSetUpAndIsKeptAsideBySetup
     }
 }
 
+TEST_F(LifecycleTest, ASetupOrResetWithoutAModelFailsAndKeepsTheFile) {
+    database.Save(Order, "unsent");
+    const std::pair<std::function<Task<>()>, QString> installations[] = {
+        {[&] { return database->SetupAsync("package-2", "2", nullptr, TestDatabase::SampleUser()); },
+         "Failed to set up database."},
+        {[&] { return database->ResetDataModelAndTablesAsync("package-2", "2", nullptr, TestDatabase::SampleUser()); },
+         "Cannot set up database."},
+    };
+    for (const auto& [install, failure] : installations) {
+        EXPECT_THROWS(Await(install()), CorruptDatabaseException, failure);
+        EXPECT_EQ(Await(database->GetBusinessModelVersionAsync()), TestDatabase::PackageVersion);
+        EXPECT_EQ(SavedValues(), ValueList{"unsent"});
+    }
+}
+
 TEST_F(LifecycleTest, ResetReplacesTheModelAndKeepsWhatIsUnsent) {
     database.Save(Order, "unsent");
     Await(database->UpsertObjectsAsync(std::vector<AttachmentHandlerRecord>{{.Uid = "photo"}}));

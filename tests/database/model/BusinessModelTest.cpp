@@ -68,6 +68,22 @@ TEST(BusinessModel, FindsViewsByTheirTwoPartName) {
                   "Business object or view not found. Name: 'Order_Nope'");
 }
 
+TEST(BusinessModel, ANameOfMoreThanTwoPartsNamesNoView) {
+    const auto model = BusinessModel::Parse(R"({"dataModel": {
+        "Work_Order": {"root": {"name": "Work_Order", "hashId": "w"}}, "A": {"root": {"name": "A", "hashId": "a"}}},
+        "views": {"Work_Order": {"Open": {"root": {"name": "Work_Order", "hashId": "w"}}},
+                  "A": {"B_C": {"root": {"name": "A", "hashId": "a"}}}}})",
+                                            NoTables);
+
+    EXPECT_EQ(model->GetBusinessDefinition("Work_Order").Root->Name, "Work_Order");
+    for (const QString& name : {u"Work_Order_Open"_s, u"A_B_C"_s}) {
+        for (const bool doNotReturnView : {false, true}) {
+            EXPECT_THROWS(model->GetBusinessDefinition(name, doNotReturnView), ArgumentException,
+                          Format("Business object or view not found. Name: '{}'", name));
+        }
+    }
+}
+
 TEST(BusinessModel, ComesBackFromStorageUnchanged) {
     const StoredBusinessModel stored = SampleModel()->ToStored();
     const auto model = BusinessModel::FromStored(stored);

@@ -63,6 +63,15 @@ TEST_F(MigrationTest, AnEarlierFileBecomesCurrentAndKeepsItsPendingChanges) {
         const LogCapture log;
         OpenFileWith(earlierFile);
         EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssueAsync())), "");
+        if (earlierFile == Version7Tables) {
+            const QStringList steps = log.Messages(LogLevel::Info).filter(u"Migrati"_s);
+            EXPECT_EQ(steps, QStringList({"Migrating from 7 to 10.", "Migration to version 4 skipped.",
+                                          "Migration to version 5 skipped.", "Migration to version 6 skipped.",
+                                          "Migration to version 7 skipped.", "Migration to version 8 started.",
+                                          "Migration to version 8 succeeded.", "Migration to version 9 started.",
+                                          "Migration to version 9 succeeded.", "Migration to version 10 started.",
+                                          "Migration to version 10 succeeded."}));
+        }
         EXPECT_EQ(Version(), 10);
         EXPECT_EQ(MetaColumns(), currentColumns);
         if (earlierFile == Version3Tables) {

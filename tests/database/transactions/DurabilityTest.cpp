@@ -1,3 +1,4 @@
+#include "database/sqlite/SqliteException.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/FaultyDisk.h"
@@ -167,6 +168,15 @@ TEST_F(DurabilityTest, AFailedBackupOrResetLeavesWhatWasThere) {
     ExpectSaves(database, {"in the backup", "later"});
     Await(database->RestoreDatabaseFromBackupAsync());
     ExpectSaves(database, {"in the backup"});
+}
+
+TEST_F(DurabilityTest, ASetupThatCannotStartItsNewFileReportsWhyAsItIs) {
+    disk.SetFull(true);
+    EXPECT_THROWS(
+        Await(database->SetupAsync(TestDatabase::PackageVersion, "1", SampleModel(), TestDatabase::SampleUser())),
+        SqliteException, "database or disk is full");
+    disk.SetFull(false);
+    EXPECT_FALSE(Await(database->DoesDatabaseExistAsync()));
 }
 
 } // namespace

@@ -101,11 +101,10 @@ void DataTableElementViewModel::OnScrollTheElementEvent(const QString& scrollToC
 }
 
 double DataTableElementViewModel::ScrollPositionForColumnImpl(int column, double current) const {
-    const QList<double> widths = ColumnWidths();
-    if (column < 0 || column >= widths.size())
+    const QList<double> starts = ColumnStarts();
+    if (column < 0 || column >= starts.size())
         return current;
-    return DataTableGeometry::ScrollPositionFor(ColumnStarts()[column], widths[column], AvailableWidth(), TableWidth(),
-                                                current);
+    return DataTableGeometry::ScrollPositionFor(starts[column], AvailableWidth(), TableWidth());
 }
 
 } // namespace Korvid

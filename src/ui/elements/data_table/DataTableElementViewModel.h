@@ -75,7 +75,8 @@ public:
     /// Does nothing for a cell that is not on the current page.
     void OnScrollTheElementEvent(const QString& scrollToChild) override;
 
-    /// The horizontal scroll position that brings column `column` into a viewport that stands at `current`.
+    /// The horizontal scroll position that puts column `column` at the viewport's left edge, as far as the table
+    /// reaches; `current` for a column that does not exist.
     VIEW_INVOKABLE(double, ScrollPositionForColumn, (int column, double current) const,
                    ScrollPositionForColumnImpl(column, current))
     double ScrollPositionForColumnImpl(int column, double current) const;

@@ -36,14 +36,8 @@ QList<double> Starts(const QList<double>& widths) {
     return starts;
 }
 
-double ScrollPositionFor(double left, double width, double viewport, double total, double current) {
-    const double furthest = std::max(0.0, total - viewport);
-    double position = current;
-    if (left + width > current + viewport)
-        position = left + width - viewport;
-    if (left < position || width > viewport)
-        position = left;
-    return std::clamp(position, 0.0, furthest);
+double ScrollPositionFor(double left, double viewport, double total) {
+    return std::clamp(left, 0.0, std::max(0.0, total - viewport));
 }
 
 } // namespace Korvid::DataTableGeometry

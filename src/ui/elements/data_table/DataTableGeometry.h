@@ -22,9 +22,8 @@ QList<double> Widths(const QList<ColumnRequest>& columns, double available);
 /// Where each column begins.
 QList<double> Starts(const QList<double>& widths);
 
-/// The horizontal scroll position that brings the span [left, left + width] fully into a viewport of `viewport`
-/// units that now stands at `current`, moving as little as it can and never beyond the table's `total` width. A span
-/// wider than the viewport shows its start.
-double ScrollPositionFor(double left, double width, double viewport, double total, double current);
+/// The horizontal scroll position that brings a cell starting at `left` to the left edge of a viewport of `viewport`
+/// units, as far as the table's `total` width allows.
+double ScrollPositionFor(double left, double viewport, double total);
 
 } // namespace Korvid::DataTableGeometry

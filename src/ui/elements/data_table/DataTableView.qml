@@ -68,7 +68,8 @@ Column {
 
             objectName: "TableGrid"
             width: parent.width
-            height: table.implicitHeight
+            // The table keeps 20 units of room under its last row.
+            height: table.implicitHeight + 20
             contentWidth: table.width
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick

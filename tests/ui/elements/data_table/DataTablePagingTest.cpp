@@ -98,7 +98,7 @@ TEST_F(DataTablePagingTest, GivesColumnsTheirWidthsAndScrollsOnlyToCellsOfThePag
     EXPECT_DOUBLE_EQ(viewModel->ScrollPositionForColumn(2, 0), viewModel->ColumnStarts()[2]) << "wider than the view";
 }
 
-TEST(DataTableGeometry, SharesTheRestAmongStretchColumnsAndScrollsAsLittleAsItCan) {
+TEST(DataTableGeometry, SharesTheRestAmongStretchColumnsAndScrollsACellToTheLeftEdge) {
     using enum DataTableColumnSizeMode;
     using DataTableGeometry::ColumnRequest;
     EXPECT_EQ(DataTableGeometry::Widths({{Fixed, 172}, {Stretch, 50}, {Auto, 80}, {Stretch, 150}}, 600),
@@ -108,19 +108,15 @@ TEST(DataTableGeometry, SharesTheRestAmongStretchColumnsAndScrollsAsLittleAsItCa
     EXPECT_EQ(DataTableGeometry::Starts({172, 64, 150}), QList<double>({0, 172, 236}));
 
     const struct {
-        double Left, Width, Current, Expected;
+        double Left, Expected;
     } scrolls[] = {
-        {0, 100, 50, 0},     // left of the view: its start
-        {120, 60, 100, 100}, // inside: stays
-        {350, 100, 0, 150},  // right of the view: its end at the edge
-        {500, 400, 0, 500},  // wider than the view: its start, within the table
-        {900, 100, 0, 700},  // never beyond the table's end
+        {0, 0},     // the first column: the table's start
+        {120, 120}, // also one already in view goes to the left edge
+        {700, 700}, // the last place the table can stand
+        {900, 700}, // never beyond the table's end
     };
-    for (const auto& each : scrolls) {
-        EXPECT_DOUBLE_EQ(DataTableGeometry::ScrollPositionFor(each.Left, each.Width, 300, 1000, each.Current),
-                         each.Expected)
-            << each.Left;
-    }
+    for (const auto& each : scrolls)
+        EXPECT_DOUBLE_EQ(DataTableGeometry::ScrollPositionFor(each.Left, 300, 1000), each.Expected) << each.Left;
 }
 
 } // namespace

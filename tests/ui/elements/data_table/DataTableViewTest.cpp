@@ -21,6 +21,8 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     ShowElements({ViewModel()});
     QQuickItem* const table = window.Find("dataTableElement:parts");
     EXPECT_EQ(window.TextOf("rowsCaption"), "1-5 of 12");
+    // The table keeps 20 units under its last row, and the paging bar its own 5 below that.
+    EXPECT_NEAR(window.BoundsOf("pageBack").top() - window.BoundsOf("row.p5").bottom(), 25, 0.5);
     EXPECT_FALSE(window.Property("pageBack", "isActive").toBool());
     EXPECT_EQ(window.PressTaker("pageBack"), window.Find("pageBack")) << "nothing under it gets the tap";
     EXPECT_EQ(window.TextOf("rowsCaption"), "1-5 of 12");
@@ -61,6 +63,11 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_FALSE(window.IsShown("fadingEdge", table)) << "scrolled to its end";
     if (IsPhone())
         SaveInBothThemes(u"data-table-scrolled-phone"_s);
+    // A cell in view goes to the left edge too, as far as the table reaches.
+    grid->setProperty("contentX", 0);
+    ViewModel()->OnScrollTheElementEvent(u"c_kind_r_p11"_s);
+    window.Settle();
+    EXPECT_EQ(std::abs(window.BoundsOf("c_kind_r_p11").left() - shown.left()) < 0.5, IsPhone());
 }
 
 TEST_P(DataTableViewTest, RowsUpdatedToOtherDataOrAwayLeaveNoCellBehind) {
