@@ -268,7 +268,10 @@ TEST_F(DownloadTest, OutdatedAnswersThatCannotBeDeletedAreNeitherReadNorAddedTo)
     backend.ForgetRequests();
     Download(Full);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "The preserved responses cannot be used"));
-    EXPECT_EQ(backend.Requests(Queries()).size(), 4);
+    // Every type is asked for again. A query of the cancelled run that was on its way may reach the hub only now.
+    for (const char* type : {"Order", "Part", "Equipment", "Customer"})
+        EXPECT_GE(backend.Requests(Queries(type)).size(), 1) << type;
+    EXPECT_LE(backend.Requests(Queries()).size(), 5);
     Adopt(true);
     EXPECT_EQ(Order("Order-1", "Subject"), ValueList{"Fresh"});
 
