@@ -443,6 +443,13 @@ TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSel
     WaitUntil([&] { return window.BoundsOf(u"primaryAction"_s).bottom() <= 600; });
     EXPECT_EQ(window.TextOf(u"description"_s), u"Shelf 5"_s);
     EXPECT_EQ(window.TextOf(u"additionalValues"_s), u"Bin 250, \uFEFFRow 1"_s);
+    // The caption starts right under the header, and each divider's line lies 8 under the last line of its section.
+    EXPECT_EQ(window.BoundsOf(u"value"_s).top(), window.BoundsOf(u"optionDetailsHeader"_s).bottom());
+    for (const auto& [label, divider] : {std::pair{u"description"_s, u"descriptionDivider"_s},
+                                         std::pair{u"additionalValues"_s, u"additionalValuesDivider"_s}}) {
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_EQ(window.BoundsOf(divider).bottom() - 1 - window.BoundsOf(label).bottom(), 8);
+    }
     window.SaveInBothThemes(u"edits/autocomplete-details"_s, [&] { window.Settle(); });
     window.Click(u"secondaryAction"_s);
     window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);

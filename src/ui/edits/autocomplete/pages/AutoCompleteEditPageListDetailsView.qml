@@ -16,17 +16,19 @@ Rectangle {
     BaseHeader {
         id: header
 
+        objectName: "optionDetailsHeader"
         width: page.width
         titleText: page.viewModel.Title
         isNativeNavigation: true
         backButtonType: BackButtonType.Back
     }
 
+    // The caption under the header, then two sections, each opened 5 below what is above it and closed by a divider
+    // 8 under its last line.
     Column {
         x: Device.SafeInsets.left + 30
-        y: header.height + 12
+        y: header.height
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right - 60
-        spacing: Spacing.Gap5
 
         FullTextLabel {
             objectName: "value"
@@ -36,35 +38,61 @@ Rectangle {
             font.pixelSize: Device.Headline4
             color: Theme.Neutral_Intensity900
         }
-        AppLabel {
-            objectName: "descriptionCaption"
-            visible: page.viewModel.HasDescription
-            text: Texts.general("AutoCompleteListDetail__Description")
-            font.pixelSize: Device.Label
-            color: Theme.Neutral_Intensity600
-        }
-        FullTextLabel {
-            objectName: "description"
+        Column {
             width: parent.width
-            text: page.viewModel.Description
-            color: Theme.Neutral_Intensity900
+            topPadding: Spacing.Gap5
+            spacing: Spacing.Gap5
+
+            AppLabel {
+                objectName: "descriptionCaption"
+                visible: page.viewModel.HasDescription
+                text: Texts.general("AutoCompleteListDetail__Description")
+                font.pixelSize: Device.Label
+                color: Theme.Neutral_Intensity600
+            }
+            FullTextLabel {
+                objectName: "description"
+                width: parent.width
+                text: page.viewModel.Description
+                color: Theme.Neutral_Intensity900
+            }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.Neutral_Intensity300 }
-        AppLabel {
-            objectName: "additionalValuesCaption"
-            visible: page.viewModel.HasAdditionalValues
-            text: Texts.general("AutoCompleteListDetail__Search_Tags")
-            font.pixelSize: Device.Label
-            color: Theme.Neutral_Intensity600
-        }
-        FullTextLabel {
-            objectName: "additionalValues"
+        Divider { objectName: "descriptionDivider" }
+        Column {
             width: parent.width
-            visible: page.viewModel.HasAdditionalValues
-            text: page.viewModel.AdditionalValues
-            color: Theme.Neutral_Intensity900
+            topPadding: Spacing.Gap5
+            spacing: Spacing.Gap5
+
+            AppLabel {
+                objectName: "additionalValuesCaption"
+                visible: page.viewModel.HasAdditionalValues
+                text: Texts.general("AutoCompleteListDetail__Search_Tags")
+                font.pixelSize: Device.Label
+                color: Theme.Neutral_Intensity600
+            }
+            FullTextLabel {
+                objectName: "additionalValues"
+                width: parent.width
+                visible: page.viewModel.HasAdditionalValues
+                text: page.viewModel.AdditionalValues
+                color: Theme.Neutral_Intensity900
+            }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.Neutral_Intensity300 }
+        Divider { objectName: "additionalValuesDivider" }
+    }
+
+    component Divider: Item {
+        width: parent.width
+        height: line.y + line.height
+
+        Rectangle {
+            id: line
+
+            y: Spacing.Gap8
+            width: parent.width
+            height: 1
+            color: Theme.Neutral_Intensity300
+        }
     }
 
     Row {
