@@ -2,8 +2,8 @@ import QtQuick
 import Tambrel.Elements
 import Tambrel.Theme
 
-// A cell that could not be made: the attention mark and "Error" in white over the background picture, which covers
-// the whole cell and never sizes it.
+// A cell that could not be made: the attention mark and "Error" in white, from the cell's left padding, over the
+// background picture, which covers the whole cell and never sizes it.
 Item {
     id: root
 
@@ -20,7 +20,8 @@ Item {
     Row {
         id: content
 
-        anchors.centerIn: parent
+        x: 5
+        anchors.verticalCenter: parent.verticalCenter
         spacing: Spacing.Gap8
 
         AppIcon {

@@ -29,6 +29,10 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_EQ(window.TextOf(window.Find("c_kind_r_p1")), "Filter");
     EXPECT_EQ(window.TextsIn(window.Find("row.p2")).count("Error"), 1);
     EXPECT_EQ(window.TextsIn(table).count("Error"), 1);
+    // The error cell's mark and text start at its left padding.
+    const QRectF failed = window.BoundsOf("c_name_r_p2");
+    EXPECT_NEAR(window.BoundsOf(window.Find("title", window.Find("c_name_r_p2"))).left(), failed.left() + 5 + 24 + 8,
+                0.5);
     // Right-aligned quantities end where their column does, less the padding.
     const QRectF quantity = window.BoundsOf(window.Find("text", window.Find("c_qty_r_p1")));
     EXPECT_NEAR(window.BoundsOf("c_qty_r_p1").right(), quantity.right(), 1);
