@@ -157,13 +157,15 @@ Column {
                 }
             }
         }
-        // The card's fading edge over what lies beyond its right side.
+        // The card's fading edge, while the table is wider than its room. Its first half lies over the card's side
+        // padding, which only the end column's own padding reaches at the end of a scroll: it fades nothing there that
+        // could be read.
         Rectangle {
             objectName: "fadingEdge"
-            x: wrapper.width - width
+            x: wrapper.width - width + 16
             width: 32
             height: grid.height
-            visible: grid.contentX < grid.contentWidth - grid.width - 1
+            visible: grid.contentWidth > grid.width
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: "#00ffffff" }

@@ -63,7 +63,7 @@ TEST_P(DataTablePageTest, TheRemoteControlsScrollToACellBringsItIntoViewOnThePag
     if (phone) {
         const QRectF edge = window.BoundsOf(u"fadingEdge"_s);
         const QRectF table = window.BoundsOf(u"dataTableElement:parts"_s);
-        EXPECT_EQ(window.ColorAt({edge.right() - 1, edge.center().y()}),
+        EXPECT_EQ(window.ColorAt({window.BoundsOf(grid).right() - 1, edge.center().y()}),
                   window.ColorAt({table.right() - 2, table.top() + 2}));
     }
 }

@@ -53,9 +53,12 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_EQ(window.TextOf("rowsCaption"), "6-10 of 12");
     window.Click("pageForward");
 
-    // The table is wider than a phone: its end fades out until it is scrolled there.
+    // The table is wider than a phone: its end fades out, the fade reaching 16 into the table, also once scrolled
+    // there.
     QQuickItem* const grid = window.Find("TableGrid");
     EXPECT_EQ(window.IsShown("fadingEdge", table), IsPhone());
+    if (IsPhone())
+        EXPECT_EQ(window.BoundsOf("fadingEdge").left(), window.BoundsOf(grid).right() - 16);
     EXPECT_EQ(window.Property(grid, "contentX").toDouble(), 0);
     ViewModel()->OnScrollTheElementEvent(u"c_serial_r_p11"_s);
     window.Settle();
@@ -64,7 +67,7 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_GE(serial.left(), shown.left() - 0.5);
     EXPECT_LE(serial.right(), shown.right() + 0.5);
     EXPECT_EQ(window.Property(grid, "contentX").toDouble() > 0, IsPhone());
-    EXPECT_FALSE(window.IsShown("fadingEdge", table)) << "scrolled to its end";
+    EXPECT_EQ(window.IsShown("fadingEdge", table), IsPhone()) << "scrolled to its end";
     if (IsPhone())
         SaveInBothThemes(u"data-table-scrolled-phone"_s);
     // A cell in view goes to the left edge too, as far as the table reaches.
