@@ -195,6 +195,8 @@ Column {
                 text: root.viewModel.RowText
                 font.pixelSize: Device.Caption
             }
+            // At an end of the rows, the button that cannot move fades its chevron further than a card's round button
+            // that has nothing to run: its neighbour, in full, tells which way there is more.
             GrayRoundButton {
                 objectName: "pageBack"
                 // The two buttons stand 4 apart: each reaches half the way to the other.
@@ -203,6 +205,7 @@ Column {
                 primaryImageSource: Icon.ChevronLeft
                 tapCommand: root.viewModel.Backward
                 isEnabled: root.viewModel.IsBackwardPossible
+                svgDisabledFillColor: Theme.Neutral_Intensity300
                 description: Texts.general("DataTable_PreviousPage")
             }
             GrayRoundButton {
@@ -212,6 +215,7 @@ Column {
                 primaryImageSource: Icon.ChevronRight
                 tapCommand: root.viewModel.Forward
                 isEnabled: root.viewModel.IsForwardPossible
+                svgDisabledFillColor: Theme.Neutral_Intensity300
                 description: Texts.general("DataTable_NextPage")
             }
         }

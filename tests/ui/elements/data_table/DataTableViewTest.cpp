@@ -24,6 +24,8 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     // The table keeps 20 units under its last row, and the paging bar its own 5 below that.
     EXPECT_NEAR(window.BoundsOf("pageBack").top() - window.BoundsOf("row.p5").bottom(), 25, 0.5);
     EXPECT_FALSE(window.Property("pageBack", "isActive").toBool());
+    EXPECT_EQ(window.Property("pageBack", "fillColor"),
+              window.Styles().Colors()[ApplicationStyle::Neutral_Intensity300]);
     EXPECT_EQ(window.PressTaker("pageBack"), window.Find("pageBack")) << "nothing under it gets the tap";
     EXPECT_EQ(window.TextOf("rowsCaption"), "1-5 of 12");
     EXPECT_EQ(window.TextOf(window.Find("c_kind_r_p1")), "Filter");
