@@ -81,6 +81,8 @@ Column {
 
                 width: Math.max(root.viewModel.TableWidth, wrapper.width)
 
+                // The column titles lie on the card's own colour: a fixed white would put the dark theme's light
+                // titles on white.
                 Row {
                     objectName: "header"
 

@@ -38,6 +38,16 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     // Right-aligned quantities end where their column does, less the padding.
     const QRectF quantity = window.BoundsOf(window.Find("text", window.Find("c_qty_r_p1")));
     EXPECT_NEAR(window.BoundsOf("c_qty_r_p1").right(), quantity.right(), 1);
+    // The column titles stay readable on what lies behind them in either theme.
+    for (const Theme theme : {Theme::Dark, Theme::Light}) {
+        window.Device().SetTheme(theme);
+        window.Settle();
+        const QRectF title = window.BoundsOf("header.name");
+        EXPECT_GE(ColorContrast(window.Property("header.name", "color").value<QColor>(),
+                                window.ColorAt({title.left() + 4, title.center().y()})),
+                  4.5)
+            << (theme == Theme::Dark ? "dark" : "light");
+    }
     SaveInBothThemes(u"data-table-"_s + GetParam().Name);
 
     window.Click("pageForward");
