@@ -57,7 +57,18 @@ Rectangle {
                 color: Theme.Neutral_Intensity900
             }
         }
-        Divider { objectName: "descriptionDivider" }
+        Item {
+            objectName: "descriptionDivider"
+            width: parent.width
+            height: Spacing.Gap8 + 1
+
+            Rectangle {
+                y: Spacing.Gap8
+                width: parent.width
+                height: 1
+                color: Theme.Neutral_Intensity300
+            }
+        }
         Column {
             width: parent.width
             topPadding: Spacing.Gap5
@@ -78,20 +89,17 @@ Rectangle {
                 color: Theme.Neutral_Intensity900
             }
         }
-        Divider { objectName: "additionalValuesDivider" }
-    }
-
-    component Divider: Item {
-        width: parent.width
-        height: line.y + line.height
-
-        Rectangle {
-            id: line
-
-            y: Spacing.Gap8
+        Item {
+            objectName: "additionalValuesDivider"
             width: parent.width
-            height: 1
-            color: Theme.Neutral_Intensity300
+            height: Spacing.Gap8 + 1
+
+            Rectangle {
+                y: Spacing.Gap8
+                width: parent.width
+                height: 1
+                color: Theme.Neutral_Intensity300
+            }
         }
     }
 
