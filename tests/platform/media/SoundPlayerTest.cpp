@@ -1,12 +1,16 @@
 #include "platform/media/devices/SoundPlayer.h"
 
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "support/media/NullAudioSink.h"
 
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -43,6 +47,7 @@ protected:
 
     NullAudioSink sink_;
     SoundPlayerProvider provider_;
+    QTemporaryDir copies_;
 };
 
 TEST_F(SoundPlayerTest, PlaysEachSoundIntoTheOutputAndEndsWhenItHasPlayedOut) {
@@ -67,34 +72,43 @@ TEST_F(SoundPlayerTest, PlaysEachSoundIntoTheOutputAndEndsWhenItHasPlayedOut) {
     }
 }
 
-TEST_F(SoundPlayerTest, APlayDuringThePlaybackStartsAgainAndBothEndTogetherAsDoesADisposal) {
-    const std::shared_ptr<ISoundPlayer> player = provider_.GetSoundPlayer(QString::fromUtf16(Scanned));
-    Task<> first = player->PlaySoundAsync();
-    WaitFor(500ms);
-    EXPECT_FALSE(first.IsCompleted());
-    // Timed from the second start, so that a late wake-up of the wait above does not count.
-    Task<> second;
-    const auto played = TimeOf([&] {
-        second = player->PlaySoundAsync();
-        Await(first);
-        EXPECT_TRUE(second.IsCompleted());
-    });
-    // The second playback started the sound over, and ended with it or at the latest with the deadline after its
-    // start, which a busy machine may fire late.
-    EXPECT_GE(played, 1300ms - 100ms);
-    EXPECT_LE(played, 1300ms + SoundPlayer::Slack + 1000ms);
+TEST_F(SoundPlayerTest, APlayDuringThePlaybackOrJustAfterItPlaysTheSoundFromItsStartToItsEnd) {
+    LogCapture log(LogLevel::Warn);
+    const QString file = copies_.filePath(u"scanned.mp3"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromUtf16(Scanned), file));
+    auto output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
+    auto media = std::make_unique<QMediaPlayer>();
+    media->setAudioOutput(output.get());
+    media->setSource(QUrl::fromLocalFile(file));
+    const QMediaPlayer& backend = *media;
+    SoundPlayer player(std::move(media), std::move(output));
+    // What the sink hears of a whole play; the loud part of the sound is about 860 ms of its 1,332.
+    constexpr auto Whole = 600ms;
 
-    // Again once the first playback is over, and disposed of halfway: the disposal ends it there and then.
-    QElapsedTimer sinceStart;
-    sinceStart.start();
-    const Task<> playing = player->PlaySoundAsync();
-    WaitFor(300ms);
-    if (sinceStart.elapsed() < 1000)
-        EXPECT_FALSE(playing.IsCompleted());
-    player->Dispose();
+    sink_.StartRecording();
+    Task<> first = player.PlaySoundAsync();
+    // Late in the sound, where the backend has read it to its end.
+    WaitUntil([&] { return backend.position() >= 1000; });
+    sink_.LoudTime(); // drops what was heard so far
+    const Task<> second = player.PlaySoundAsync();
+    EXPECT_FALSE(first.IsCompleted());
+    Await(first);
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_GE(sink_.LoudTime(), Whole);
+
+    // Again as soon as that playback has ended.
+    Await(player.PlaySoundAsync());
+    EXPECT_GE(sink_.LoudTime(), Whole);
+    EXPECT_EQ(log.Text(), u""_s);
+
+    // Disposed of halfway, the playback ends there and then.
+    const Task<> playing = player.PlaySoundAsync();
+    WaitUntil([&] { return backend.position() >= 300; });
+    EXPECT_FALSE(playing.IsCompleted());
+    player.Dispose();
     EXPECT_TRUE(playing.IsCompleted());
     // A disposed player plays nothing.
-    EXPECT_TRUE(player->PlaySoundAsync().IsCompleted());
+    EXPECT_TRUE(player.PlaySoundAsync().IsCompleted());
 }
 
 TEST_F(SoundPlayerTest, WhatIsNoSoundGivesASilentPlayerThatEndsAtOnce) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QScopedValueRollback>
 
 namespace Korvid {
 
@@ -22,7 +23,7 @@ SoundPlayer::SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<Q
         Finish();
     });
     QObject::connect(player_.get(), &QMediaPlayer::playbackStateChanged, [this](QMediaPlayer::PlaybackState state) {
-        if (state == QMediaPlayer::StoppedState)
+        if (state == QMediaPlayer::StoppedState && !reloading_)
             Finish();
     });
     QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
@@ -48,15 +49,25 @@ Task<> SoundPlayer::PlaySoundAsync() {
     thread_.Check();
     if (!player_ || player_->error() != QMediaPlayer::NoError || player_->mediaStatus() == QMediaPlayer::InvalidMedia)
         return {};
-    if (playback_) {
-        player_->setPosition(0);
-    } else {
+    if (!playback_)
         playback_.emplace();
-        player_->play();
-    }
-    RestartDeadline(0);
+    Reload();
+    player_->play();
     // The playback may have ended already, as when the player refused to start.
-    return playback_ ? playback_->GetTask() : Task<>();
+    if (!playback_)
+        return {};
+    RestartDeadline(0);
+    return playback_->GetTask();
+}
+
+void SoundPlayer::Reload() {
+    // Qt's FFmpeg backend of 6.4 cannot take a sound back to its start once it has read it to the end: a seek then
+    // stands still, silent, and a play soon after the end ends at once. A sound loaded again has a new decoder. The
+    // unloading stops a playback that runs, which ends nothing here: that playback goes on with the new start.
+    const QUrl source = player_->source();
+    const QScopedValueRollback reloading(reloading_, true);
+    player_->setSource({});
+    player_->setSource(source);
 }
 
 void SoundPlayer::RestartDeadline(qint64 position) {

@@ -15,7 +15,7 @@ namespace Korvid {
 
 /// One sound played through Qt Multimedia on the default audio output. A playback ends when the player stops, reaches
 /// the end or fails, and at the latest a second after the sound's length; a play during a playback starts the sound
-/// again and both wait for that end. Belongs to the thread that made it.
+/// again from its beginning and both wait for that end. Belongs to the thread that made it.
 class SoundPlayer final : public ISoundPlayer {
 public:
     /// How long after its length a playback is given up for lost.
@@ -32,12 +32,16 @@ public:
 private:
     /// From `position` on, the sound's length and the slack.
     void RestartDeadline(qint64 position);
+    /// Loads the sound afresh, so that the next play starts it from its beginning.
+    void Reload();
     void Finish();
 
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
     /// The playback that callers wait for, while one runs.
     std::optional<TaskCompletionSource<>> playback_;
+    /// While the sound is loaded again: the stop that this makes ends no playback.
+    bool reloading_ = false;
     QTimer deadline_;
     const ThreadAffinity thread_;
 };
