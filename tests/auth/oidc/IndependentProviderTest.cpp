@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <iostream>
@@ -90,8 +91,10 @@ protected:
 
     void TearDown() override {
         providerErrors += QString::fromUtf8(node.readAllStandardError());
-        if (HasFailure())
+        if (HasFailure()) {
             std::cerr << "The provider's stderr:\n" << providerErrors.toStdString();
+            std::cerr << "The provider's log:\n" << ProviderLog().toStdString();
+        }
         StopProvider();
     }
 
@@ -300,7 +303,13 @@ TEST_F(IndependentProviderTest, AReloginAsAnotherUserLetsTheExpectedUserSignInNe
     rig.WaitForState(u"LoggedInState"_s);
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
     EXPECT_EQ(errorScreens(), 2);
-    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token"_s); });
+    // Bob's grant, the second one that the provider issued, ends; the first revocation was the test's own of Ada's.
+    const QRegularExpression issued(u"token: authorization_code 200 presented - issued (\\w+)"_s);
+    QStringList grants;
+    for (const auto& match : issued.globalMatch(ProviderLog()))
+        grants.append(match.captured(1));
+    ASSERT_EQ(grants.size(), 3) << ProviderLog().toStdString();
+    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token "_s + grants[1]); });
     rig.Stop();
 }
 
