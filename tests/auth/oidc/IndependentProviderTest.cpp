@@ -303,6 +303,15 @@ TEST_F(IndependentProviderTest, AReloginAsAnotherUserLetsTheExpectedUserSignInNe
     rig.WaitForState(u"LoggedInState"_s);
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
     EXPECT_EQ(errorScreens(), 2);
+    // Only the try after Bob's asks the provider for a fresh sign-in of Ada, whatever session it still holds.
+    ASSERT_EQ(rig.browser->Starts.size(), 3);
+    for (int start = 0; start < 3; ++start) {
+        const QUrlQuery query(rig.browser->Starts[start]);
+        EXPECT_EQ(query.queryItemValue(u"prompt"_s), start == 2 ? u"login"_s : QString()) << start;
+        EXPECT_EQ(query.queryItemValue(u"login_hint"_s, QUrl::FullyDecoded),
+                  start == 2 ? u"ada@example.org"_s : QString())
+            << start;
+    }
     // Bob's grant, the second one that the provider issued, ends; the first revocation was the test's own of Ada's.
     const QRegularExpression issued(u"token: authorization_code 200 presented - issued (\\w+)"_s);
     QStringList grants;
