@@ -246,8 +246,9 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     ASSERT_FALSE(first.isEmpty());
 
     // The provider rotates the token, and the answer fails the client's check (its identity token's signature, its
-    // expiry, an identity token or user info of another subject): the new token is what counts now, and nothing
-    // else of that answer.
+    // expiry, an identity token or user info of another subject, an unsigned identity token, one signed with a key
+    // that the provider does not publish, one whose at_hash is another access token's): the new token is what counts
+    // now, and nothing else of that answer.
     QString previous = first;
     const struct {
         QString How;
@@ -255,7 +256,10 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     } spoils[] = {{u"signature"_s, {}},
                   {u"expiry"_s, {}},
                   {u"subject"_s, u"The identity token of the refresh belongs to another user."_s},
-                  {u"user-info"_s, u"The user info of the refresh belongs to another user."_s}};
+                  {u"user-info"_s, u"The user info of the refresh belongs to another user."_s},
+                  {u"none"_s, u"not signed with an algorithm of a public key (none)"_s},
+                  {u"unknown-key"_s, u"signed with a key that the provider does not publish"_s},
+                  {u"at-hash"_s, u"The access token does not belong to the identity token."_s}};
     for (const auto& [how, reason] : spoils) {
         const std::optional<QString> accessToken = Await(rig.manager->GetUserAsync())->AccessToken();
         Switch(u"spoil-next-refresh"_s, {{"how", how}});
@@ -279,7 +283,7 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
         EXPECT_NE(previous, rotated);
     }
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
-    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 8; });
+    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 2 * int(std::size(spoils)); });
     EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
     EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
     std::cout << ProviderLog().toStdString();
