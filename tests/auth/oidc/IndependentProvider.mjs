@@ -10,7 +10,10 @@
 //   /test/spoil-next-refresh   flips a byte of the signature of the next refreshed identity token; with
 //                              ?how=expiry, gives that answer an expires_in that no date can hold instead; with
 //                              ?how=subject, gives its identity token another subject, signed again; with
-//                              ?how=user-info, gives the next user-info answer another subject instead
+//                              ?how=user-info, gives the next user-info answer another subject instead; with
+//                              ?how=none, sends its identity token unsigned, as "alg: none"; with ?how=unknown-key,
+//                              signs it with a key that the provider does not publish; with ?how=at-hash, gives it
+//                              an at_hash of another access token, signed again
 //   /test/hash-access-tokens   the identity tokens of the token endpoint carry at_hash, hashed as their algorithm
 //                              says, and are signed again
 //   /test/withhold-refresh-tokens
@@ -147,6 +150,20 @@ async function handleToken(request, response, body) {
       spoilNextRefresh = undefined;
       json.id_token = resign(json.id_token, { sub: 'bob' });
       say(`front: gave the identity token of this answer another subject`);
+    } else if (grant === 'refresh_token' && spoilNextRefresh === 'none' && json.id_token) {
+      spoilNextRefresh = undefined;
+      json.id_token = `${base64url(JSON.stringify({ alg: 'none', typ: 'JWT' }))}.${json.id_token.split('.')[1]}.`;
+      say(`front: sent the identity token of this answer unsigned`);
+    } else if (grant === 'refresh_token' && spoilNextRefresh === 'unknown-key' && json.id_token) {
+      spoilNextRefresh = undefined;
+      const content = `${base64url(JSON.stringify({ alg: 'RS256', typ: 'JWT', kid: 'unpublished' }))}.${json.id_token.split('.')[1]}`;
+      const { privateKey } = crypto.generateKeyPairSync('rsa', { modulusLength: 2048 });
+      json.id_token = `${content}.${crypto.sign('sha256', Buffer.from(content), privateKey).toString('base64url')}`;
+      say(`front: signed the identity token of this answer with an unpublished key`);
+    } else if (grant === 'refresh_token' && spoilNextRefresh === 'at-hash' && json.id_token) {
+      spoilNextRefresh = undefined;
+      json.id_token = resign(json.id_token, { at_hash: accessTokenHash(json.id_token, 'another access token') });
+      say(`front: gave the identity token of this answer the at_hash of another access token`);
     } else if (grant === 'refresh_token' && spoilNextRefresh && spoilNextRefresh !== 'user-info' && json.id_token) {
       spoilNextRefresh = undefined;
       const parts = json.id_token.split('.');

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <iostream>
@@ -90,8 +91,10 @@ protected:
 
     void TearDown() override {
         providerErrors += QString::fromUtf8(node.readAllStandardError());
-        if (HasFailure())
+        if (HasFailure()) {
             std::cerr << "The provider's stderr:\n" << providerErrors.toStdString();
+            std::cerr << "The provider's log:\n" << ProviderLog().toStdString();
+        }
         StopProvider();
     }
 
@@ -243,8 +246,9 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     ASSERT_FALSE(first.isEmpty());
 
     // The provider rotates the token, and the answer fails the client's check (its identity token's signature, its
-    // expiry, an identity token or user info of another subject): the new token is what counts now, and nothing
-    // else of that answer.
+    // expiry, an identity token or user info of another subject, an unsigned identity token, one signed with a key
+    // that the provider does not publish, one whose at_hash is another access token's): the new token is what counts
+    // now, and nothing else of that answer.
     QString previous = first;
     const struct {
         QString How;
@@ -252,7 +256,10 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
     } spoils[] = {{u"signature"_s, {}},
                   {u"expiry"_s, {}},
                   {u"subject"_s, u"The identity token of the refresh belongs to another user."_s},
-                  {u"user-info"_s, u"The user info of the refresh belongs to another user."_s}};
+                  {u"user-info"_s, u"The user info of the refresh belongs to another user."_s},
+                  {u"none"_s, u"not signed with an algorithm of a public key (none)"_s},
+                  {u"unknown-key"_s, u"signed with a key that the provider does not publish"_s},
+                  {u"at-hash"_s, u"The access token does not belong to the identity token."_s}};
     for (const auto& [how, reason] : spoils) {
         const std::optional<QString> accessToken = Await(rig.manager->GetUserAsync())->AccessToken();
         Switch(u"spoil-next-refresh"_s, {{"how", how}});
@@ -276,7 +283,7 @@ TEST_F(IndependentProviderTest, TheWholeSignInBuildsTheUserAndKeepsEachRotatedRe
         EXPECT_NE(previous, rotated);
     }
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
-    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 8; });
+    WaitUntil([&] { return ProviderLog().count(u"token: refresh_token 200"_s) == 2 * int(std::size(spoils)); });
     EXPECT_FALSE(ProviderLog().contains(u"already used"_s)) << ProviderLog().toStdString();
     EXPECT_FALSE(ProviderLog().contains(u"grant.revoked"_s)) << ProviderLog().toStdString();
     std::cout << ProviderLog().toStdString();
@@ -300,7 +307,22 @@ TEST_F(IndependentProviderTest, AReloginAsAnotherUserLetsTheExpectedUserSignInNe
     rig.WaitForState(u"LoggedInState"_s);
     EXPECT_EQ(Await(rig.manager->GetUserAsync())->UserId, "ada");
     EXPECT_EQ(errorScreens(), 2);
-    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token"_s); });
+    // Only the try after Bob's asks the provider for a fresh sign-in of Ada, whatever session it still holds.
+    ASSERT_EQ(rig.browser->Starts.size(), 3);
+    for (int start = 0; start < 3; ++start) {
+        const QUrlQuery query(rig.browser->Starts[start]);
+        EXPECT_EQ(query.queryItemValue(u"prompt"_s), start == 2 ? u"login"_s : QString()) << start;
+        EXPECT_EQ(query.queryItemValue(u"login_hint"_s, QUrl::FullyDecoded),
+                  start == 2 ? u"ada@example.org"_s : QString())
+            << start;
+    }
+    // Bob's grant, the second one that the provider issued, ends; the first revocation was the test's own of Ada's.
+    const QRegularExpression issued(u"token: authorization_code 200 presented - issued (\\w+)"_s);
+    QStringList grants;
+    for (const auto& match : issued.globalMatch(ProviderLog()))
+        grants.append(match.captured(1));
+    ASSERT_EQ(grants.size(), 3) << ProviderLog().toStdString();
+    WaitUntil([&] { return ProviderLog().contains(u"revocation: refresh_token "_s + grants[1]); });
     rig.Stop();
 }
 

@@ -42,6 +42,7 @@ std::optional<Form> FirstPostForm(const QString& html, const QUrl& page) {
 
 Task<BrowserResult> FormFillingBrowser::InvokeAsync(BrowserOptions options, CancellationToken token) {
     ++Visits;
+    Starts.append(options.StartUrl);
     HttpRequest request{.Uri = options.StartUrl, .FollowRedirects = false};
     for (int step = 0; step < 20; ++step) {
         const HttpResponse response = co_await http_->SendAsync(request, token);

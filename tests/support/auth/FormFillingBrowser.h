@@ -20,6 +20,8 @@ public:
     /// Where the sign-in ended, code and all.
     QString LastRedirect;
     int Visits = 0;
+    /// Where each sign-in began.
+    QList<QUrl> Starts;
     /// What the person types or chooses.
     QList<std::pair<QString, QString>> Fields;
 
