@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/contracts/DbC.h"
+#include "framework/support/Equality.h"
 #include "framework/tasks/Task.h"
 
 #include <QList>
@@ -17,6 +18,19 @@ List GetSubArray(const List& list, qsizetype offset, std::optional<qsizetype> le
     const qsizetype count = !length ? rest : *length < 0 ? rest + *length : *length;
     DbC::AssureArgumentInRange("length", count >= 0 && count <= rest);
     return list.sliced(offset, count);
+}
+
+/// Calls `action` for each item in order; a failure skips the rest.
+template <class Range, class Action>
+void ForEach(const Range& items, Action action) {
+    for (const auto& item : items)
+        action(item);
+}
+
+/// Whether an item equals `value`.
+template <class Range, class Value>
+bool Contains(const Range& items, const Value& value) {
+    return std::ranges::any_of(items, [&](const auto& item) { return IsSameValue<Value>(item, value); });
 }
 
 template <class Range, class Convert>
