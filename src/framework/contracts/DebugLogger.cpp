@@ -24,9 +24,10 @@ struct ObjectReference {
     bool IsGone() const { return IsQObject && !Object; }
 };
 
-std::recursive_mutex stateLock;
-QHash<QString, LoggingLevel> enabledTypes;
-QList<ObjectReference> objects;
+// Never destroyed, since cells in static objects, which tell the trace of their end, may outlive them.
+[[clang::no_destroy]] std::recursive_mutex stateLock;
+[[clang::no_destroy]] QHash<QString, LoggingLevel> enabledTypes;
+[[clang::no_destroy]] QList<ObjectReference> objects;
 qint64 nextId = 0;
 
 void Write(qint64 id, const QString& text) {
