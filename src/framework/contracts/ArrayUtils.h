@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <ranges>
+
 /// The operations on lists that Qt's containers and <algorithm> lack.
 namespace Quillmark::ArrayUtils {
 
@@ -33,12 +35,18 @@ bool Contains(const Range& items, const Value& value) {
     return std::ranges::any_of(items, [&](const auto& item) { return IsSameValue<Value>(item, value); });
 }
 
+/// A list of the converted values. Over a view, which is lazy, the result is lazy too: each pass over it converts
+/// each value again.
 template <class Range, class Convert>
 auto ConvertTo(const Range& values, Convert convert) {
-    QList<std::decay_t<decltype(convert(*std::begin(values)))>> converted;
-    for (const auto& value : values)
-        converted.append(convert(value));
-    return converted;
+    if constexpr (std::ranges::view<Range>) {
+        return std::views::transform(values, std::move(convert));
+    } else {
+        QList<std::decay_t<decltype(convert(*std::begin(values)))>> converted;
+        for (const auto& value : values)
+            converted.append(convert(value));
+        return converted;
+    }
 }
 
 template <class Item>

@@ -101,6 +101,13 @@ TEST(ArrayUtils, SlicesOnlyWhatFits) {
     EXPECT_EQ(GetSubArray(numbers, 1, -1), (QList{1, 2}));
     EXPECT_EQ(GetSubArray(numbers, 3), QList{3});
     EXPECT_THROW(GetSubArray(numbers, 3, 2), ArgumentOutOfRangeException);
+
+    int conversions = 0;
+    const auto doubled = ConvertTo(std::views::iota(0, 3), [&](int value) { return ++conversions, 2 * value; });
+    EXPECT_EQ(conversions, 0);
+    EXPECT_EQ(QList(doubled.begin(), doubled.end()), (QList{0, 2, 4}));
+    EXPECT_EQ(QList(doubled.begin(), doubled.end()), (QList{0, 2, 4}));
+    EXPECT_EQ(conversions, 6);
 }
 
 TEST(ArrayUtils, VisitsAndFindsItemsInOrder) {
