@@ -238,6 +238,20 @@ TEST(DebugLogger, TracesWhatAComputationWatchesAndWhatOutdatesIt) {
                             "Event received on " + type + ": Property 'Height' changed"));
 }
 
+TEST(DebugLogger, NumbersAComputationAnewWhereAnEndedOneWas) {
+    TraceLines trace;
+    Observable<int> source;
+    DebugLogger::EnableLogging("Quillmark.Derived", LoggingLevel::Verbose);
+    alignas(Derived<int>) std::byte storage[sizeof(Derived<int>)];
+    for (int round = 0; round < 2; ++round) {
+        auto* derived = new (storage) Derived<int>([&] { return source.Get(); });
+        derived->Get();
+        std::destroy_at(derived);
+    }
+    EXPECT_EQ(trace.Take().size(), 2);
+    EXPECT_EQ(trace.Announced(), 2);
+}
+
 TEST(ReadTracker, CollectsOverCallsAndReportsTheFirstChangeOnly) {
     Observable<int> first, second;
     int changes = 0;

@@ -13,6 +13,7 @@ class TraceLines {
 public:
     TraceLines() {
         Lines().clear();
+        Announcements() = 0;
         Previous() = qInstallMessageHandler(&Collect);
     }
     ~TraceLines() {
@@ -23,11 +24,17 @@ public:
 
     /// Takes the lines collected so far.
     QStringList Take() { return std::exchange(Lines(), {}); }
+    /// How many objects were given a number.
+    qsizetype Announced() const { return Announcements(); }
 
 private:
     static QStringList& Lines() {
         static QStringList lines;
         return lines;
+    }
+    static qsizetype& Announcements() {
+        static qsizetype count = 0;
+        return count;
     }
     static QtMessageHandler& Previous() {
         static QtMessageHandler previous = nullptr;
@@ -37,7 +44,9 @@ private:
         static const QRegularExpression number("^#\\d+: ");
         if (context.category && qstrcmp(context.category, "quillmark.trace") == 0) {
             const QString text = QString(line).remove(number);
-            if (!text.startsWith("ID #"))
+            if (text.startsWith("ID #"))
+                ++Announcements();
+            else
                 Lines().append(text);
         } else if (Previous())
             Previous()(type, context, line);
