@@ -44,8 +44,13 @@ public:
         return cached;
     }
 
-    /// The object lives on with its owners, and the next request creates another.
-    void ForgetObject(const Key& key) { objects_.erase(key); }
+    /// The object lives on with its owners, and the next request creates another. A null key is refused, as no
+    /// object was ever made for it.
+    void ForgetObject(const Key& key) {
+        if (IsNullPointer(key))
+            throw ArgumentException(u"A null key has no object in the cache."_s);
+        objects_.erase(key);
+    }
 
     /// The objects that are alive, in no particular order.
     std::vector<std::pair<Key, Pointer>> Entries() const {

@@ -7,7 +7,8 @@
 
 namespace Quillmark {
 
-/// A cache key of several values.
+/// A cache key of several values. Its hash depends on their order, so that (a, b) and (b, a), or two equal values,
+/// do not meet in one bucket.
 template <class... Types>
 struct ObjectCacheKey {
     ObjectCacheKey(Types... params) : Params(std::move(params)...) {}
@@ -33,6 +34,15 @@ public:
         if (!IsAlive())
             throw InvalidOperationException(u"Value already garbage collected"_s);
         return std::apply([](const auto&... params) { return std::tuple(params.lock()...); }, params_);
+    }
+
+    /// One of the objects, counted from 0; null for a null one. Throws once that one is gone.
+    template <std::size_t Index>
+    auto Param() const {
+        auto param = std::get<Index>(params_).lock();
+        if (param.get() != std::get<Index>(addresses_))
+            throw InvalidOperationException(u"Value already garbage collected"_s);
+        return param;
     }
 
     bool operator==(const WeakObjectCacheKey& other) const {

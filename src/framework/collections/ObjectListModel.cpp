@@ -1,8 +1,10 @@
 #include "framework/collections/ObjectListModel.h"
 
 #include "framework/collections/ListDiff.h"
+#include "framework/contracts/DebugLogger.h"
 #include "framework/observables/Untracked.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/support/Format.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -31,6 +33,7 @@ bool ObjectListModel::ChangeTo(ObjectList<QObject> items) {
     const QPointer<ObjectListModel> self(this);
     const auto oldItems = std::exchange(items_, std::move(items));
     for (const ListStep& step : DiffLists(oldItems, items_)) {
+        Trace(step);
         switch (step.Action) {
         case ListAction::Remove:
             RemoveRows(step, oldItems);
@@ -45,9 +48,34 @@ bool ObjectListModel::ChangeTo(ObjectList<QObject> items) {
         if (!self)
             return false;
     }
+    for (qsizetype index = 0; DebugLogger::IsLoggingEnabled() && index < std::min(oldItems.size(), items_.size());
+         ++index) {
+        if (oldItems[index] == items_[index]) {
+            DebugLogger::WriteLine(*this, LoggingLevel::Verbose,
+                                   [&] { return Format("Collection Update: index {} stays unchanged", index); });
+        }
+    }
     if (oldItems.size() != items_.size())
         Q_EMIT CountChanged();
     return !self.isNull();
+}
+
+void ObjectListModel::Trace(const ListStep& step) const {
+    if (!DebugLogger::IsLoggingEnabled())
+        return;
+    for (qsizetype offset = 0; offset < step.Count; ++offset) {
+        DebugLogger::WriteLine(*this, LoggingLevel::Verbose, [&] {
+            switch (step.Action) {
+            case ListAction::Remove:
+                return Format("Collection Update: Removing item at index {}", step.Index);
+            case ListAction::Move:
+                return Format("Collection Update: Move  index {} to index {}", step.Index, step.Destination);
+            case ListAction::Insert:
+                break;
+            }
+            return Format("Collection Update: Add new item at index {}", step.Index + offset);
+        });
+    }
 }
 
 void ObjectListModel::RemoveRows(const ListStep& step, const ObjectList<QObject>& oldItems) {

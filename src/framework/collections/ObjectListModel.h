@@ -45,6 +45,8 @@ private:
     void RemoveRows(const ListStep& step, const ObjectList<QObject>& oldItems);
     void MoveRow(const ListStep& step);
     void InsertRows(const ListStep& step);
+    /// The framework's trace of each step, when this class is enabled in the debug logger.
+    void Trace(const ListStep& step) const;
 
     /// What views have been told so far; the same as `items_` between updates.
     std::vector<QObject*> rows_;

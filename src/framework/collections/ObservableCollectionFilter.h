@@ -6,7 +6,9 @@
 namespace Quillmark {
 
 /// A derived list that converts each source item once, whatever the conversion reads, and leaves out those that
-/// convert to an empty value. It belongs to the thread that created it.
+/// convert to an empty value. It follows every change of its source, moves, replacements, repeated items and resets
+/// included, and places an item that follows left-out ones after the shown ones before it. It belongs to the thread
+/// that created it.
 template <class Item>
 class ObservableCollectionFilter : public Derived<QList<Item>> {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/contracts/DebugLogger.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/Observable.h"
 
@@ -26,22 +27,22 @@ public:
 
     void Insert(qsizetype index, T item) {
         this->value_.insert(Checked(index, this->value_.size() + 1), std::move(item));
-        this->ReportChange();
+        ReportChangeOf(CollectionAction::Add);
     }
 
     void Replace(qsizetype index, T item) {
         std::swap(this->value_[Checked(index, this->value_.size())], item);
-        this->ReportChange();
+        ReportChangeOf(CollectionAction::Replace);
     }
 
     void Move(qsizetype from, qsizetype to) {
         this->value_.move(Checked(from, this->value_.size()), Checked(to, this->value_.size()));
-        this->ReportChange();
+        ReportChangeOf(CollectionAction::Move);
     }
 
     void RemoveAt(qsizetype index) {
         [[maybe_unused]] const T removed = this->value_.takeAt(Checked(index, this->value_.size()));
-        this->ReportChange();
+        ReportChangeOf(CollectionAction::Remove);
     }
 
     /// Removes the first equal item; returns whether there was one.
@@ -63,12 +64,25 @@ public:
 
     void Clear() { this->Set({}); }
 
+protected:
+    bool IsCollection() const override { return true; }
+    /// A change of all items at once, through `Set`, is a reset.
+    QString DescribeChange() const override { return DebugLogger::ToString(action_); }
+
 private:
+    void ReportChangeOf(CollectionAction action) {
+        action_ = action;
+        this->ReportChange();
+        action_ = CollectionAction::Reset;
+    }
+
     static qsizetype Checked(qsizetype index, qsizetype end) {
         if (index < 0 || index >= end)
             throw ArgumentOutOfRangeException(u"index"_s, u"The index %1 is outside the list."_s.arg(index));
         return index;
     }
+
+    CollectionAction action_ = CollectionAction::Reset;
 };
 
 } // namespace Quillmark

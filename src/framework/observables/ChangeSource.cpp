@@ -1,7 +1,9 @@
 #include "framework/observables/ChangeSource.h"
 
+#include "framework/contracts/DebugLogger.h"
 #include "framework/observables/DependencyGraph.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/support/TypeName.h"
 
 namespace Quillmark {
 
@@ -11,6 +13,8 @@ ChangeSource::~ChangeSource() {
     // Not asking for the graph otherwise lets an unused cell die on any thread.
     if (firstDependent_ || queuePosition_ >= 0)
         Graph().Remove(*this);
+    if (DebugLogger::IsLoggingEnabled())
+        DebugLogger::Forget(this);
 }
 
 void ChangeSource::ReportRead() const {
@@ -24,6 +28,10 @@ void ChangeSource::ReportChange() {
 void ChangeSource::Notify() {
     if (property_.Owner)
         property_.Owner->Announce(property_);
+}
+
+QString ChangeSource::DescribeChange() const {
+    return property_.Name ? DebugLogger::ToString(QString::fromLatin1(property_.Name)) : FullTypeName(typeid(*this));
 }
 
 DependencyGraph& ChangeSource::Graph() const {

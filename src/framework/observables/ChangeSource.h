@@ -41,6 +41,9 @@ protected:
     virtual void Notify();
     /// Called after everything that one change reached has been notified.
     virtual void Settle() {}
+    /// For the framework's trace: whether this is a list, and how its last change is named.
+    virtual bool IsCollection() const { return false; }
+    virtual QString DescribeChange() const;
 
     DependencyGraph& Graph() const;
 

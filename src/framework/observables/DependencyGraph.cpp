@@ -1,8 +1,58 @@
 #include "framework/observables/DependencyGraph.h"
 
+#include "framework/contracts/DebugLogger.h"
 #include "framework/errors/FailureReport.h"
+#include "framework/observables/ObservableObject.h"
+#include "framework/support/Format.h"
+#include "framework/support/TypeName.h"
 
 namespace Quillmark {
+namespace {
+
+// The trace of what a computation watches and hears, written for the computation when its class is enabled in the
+// debug logger ("Quillmark.Derived" for every derived value).
+
+void WriteFor(const Computation& reader, LoggingLevel level, FunctionRef<QString()> message) {
+    DebugLogger::WriteLine(static_cast<const ChangeSource*>(&reader), typeid(reader), level, message);
+}
+
+} // namespace
+
+void DependencyGraph::TraceRead(const Computation& reader, const ChangeSource& source, bool isRepeated) {
+    const ObservableObject* owner = source.property_.Owner;
+    const auto textOf = [&] { return owner ? FullTypeName(typeid(*owner)) : FullTypeName(typeid(source)); };
+    if (!owner || !source.property_.Name) {
+        if (!isRepeated) {
+            WriteFor(reader, LoggingLevel::Verbose, [&] {
+                return Format("Attaching changing event on {} '{}'", source.IsCollection() ? "collection" : "value",
+                              textOf());
+            });
+        }
+        return;
+    }
+    const char* name = source.property_.Name;
+    if (isRepeated) {
+        WriteFor(reader, LoggingLevel::Verbose,
+                 [&] { return Format("No add property '{}' of value '{}': is already added", name, textOf()); });
+        return;
+    }
+    bool isOwnerWatched = false;
+    for (const Dependency* edge = reader.firstSource_; edge && !isOwnerWatched; edge = edge->NextSource)
+        isOwnerWatched = edge->Source && edge->Source->property_.Owner == owner;
+    if (!isOwnerWatched)
+        WriteFor(reader, LoggingLevel::Verbose,
+                 [&] { return Format("Attaching changing event on value '{}'", textOf()); });
+    WriteFor(reader, LoggingLevel::Verbose,
+             [&] { return Format("Adding property '{}' to changing event of value '{}'", name, textOf()); });
+}
+
+void DependencyGraph::TraceChange(const Computation& dependent, const ChangeSource& source) {
+    WriteFor(dependent, LoggingLevel::Normal, [&] {
+        const ObservableObject* owner = source.property_.Owner;
+        return Format("Event received on {}: {}", owner ? FullTypeName(typeid(*owner)) : FullTypeName(typeid(source)),
+                      source.DescribeChange());
+    });
+}
 
 DependencyGraph& DependencyGraph::OfThisThread() {
     // Never destroyed, since cells in static objects outlive the main thread's variables. An idle graph holds no
@@ -21,7 +71,12 @@ DependencyGraph::Run DependencyGraph::BeginRun(const Computation& reader) {
 }
 
 void DependencyGraph::RecordRead(const ChangeSource& source) {
-    if (!run_.Reader || std::exchange(source.lastReadInRun_, run_.Number) == run_.Number)
+    if (!run_.Reader)
+        return;
+    const bool isRepeated = std::exchange(source.lastReadInRun_, run_.Number) == run_.Number;
+    if (DebugLogger::IsLoggingEnabled())
+        TraceRead(*run_.Reader, source, isRepeated);
+    if (isRepeated)
         return;
     auto* edge = new Dependency{&source, run_.Reader, source.lastDependent_, nullptr, run_.Reader->firstSource_};
     (source.lastDependent_ ? source.lastDependent_->NextDependent : source.firstDependent_) = edge;
@@ -64,11 +119,14 @@ void DependencyGraph::Propagate(ChangeSource& source) {
 
 void DependencyGraph::OutdateDependents(const ChangeSource& source) {
     using State = Computation::State;
+    const bool isTraced = DebugLogger::IsLoggingEnabled();
     for (const Dependency* edge = source.firstDependent_; edge; edge = edge->NextDependent) {
         auto& dependent = const_cast<Computation&>(*edge->Dependent);
         if (dependent.state_ == State::Running) {
             dependent.state_ = State::Disturbed;
         } else if (dependent.state_ == State::Current) {
+            if (isTraced)
+                TraceChange(dependent, source);
             dependent.state_ = State::Outdated;
             Enqueue(dependent);
         }

@@ -47,6 +47,8 @@ public:
 private:
     void Enqueue(ChangeSource& source);
     void OutdateDependents(const ChangeSource& source);
+    static void TraceRead(const Computation& reader, const ChangeSource& source, bool isRepeated);
+    static void TraceChange(const Computation& dependent, const ChangeSource& source);
     void NotifyFrom(qsizetype start);
 
     Run run_;

@@ -21,12 +21,14 @@ TEST(ObjectCache, HandsOutOneObjectPerKeyWhileItLives) {
     EXPECT_EQ(*second, 40);
     cache.ForgetObject({"a", 1});
     EXPECT_NE(cache.GetObject({"a", 1}, 50), second);
+    cache.ForgetObject({"b", 1});
 }
 
 TEST(ObjectCache, LetsGoOfDeadEntriesAndIgnoresANullKey) {
     using Key = std::shared_ptr<int>;
     ObjectCache<Key, int> cache([](const Key& key) { return std::make_shared<int>(*key); });
     EXPECT_FALSE(cache.GetObject(nullptr));
+    EXPECT_THROWS(cache.ForgetObject(nullptr), ArgumentException, "A null key has no object in the cache.");
 
     std::vector<std::weak_ptr<int>> keys;
     for (int i = 0; i < 1000; ++i) {
@@ -62,11 +64,14 @@ TEST(WeakObjectCacheKey, MatchesByIdentityAndNeverAfterAnObjectIsGone) {
     EXPECT_TRUE(key == Key(model, nullptr));
     EXPECT_FALSE(key == Key(std::make_shared<int>(1), nullptr));
     EXPECT_EQ(std::get<0>(key.Params()), model);
+    EXPECT_EQ(key.Param<0>(), model);
 
     model = atSameAddress();
 
     EXPECT_FALSE(key == Key(model, nullptr));
     EXPECT_THROWS(key.Params(), InvalidOperationException, "Value already garbage collected");
+    EXPECT_THROWS(key.Param<0>(), InvalidOperationException, "Value already garbage collected");
+    EXPECT_EQ(key.Param<1>(), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/collections/ObserveItems.h"
 #include "framework/observables/ChangeBatch.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/TraceLines.h"
 
 #include <QAbstractItemModelTester>
 
@@ -153,6 +154,27 @@ TEST(ObjectListModel, StaysConsistentThroughRandomAndReentrantChanges) {
         for (int row = 0; row < model.Count(); ++row)
             ASSERT_EQ(model.At(row), latest[row].get());
     }
+}
+
+TEST(ObjectListModel, TracesEachStepOfAnUpdateWhenAsked) {
+    TraceLines trace;
+    ObjectList<QObject> objects(4);
+    std::ranges::generate(objects, [] { return std::make_shared<QObject>(); });
+    const auto& [a, b, c, d] = std::tie(objects[0], objects[1], objects[2], objects[3]);
+    ObjectListModel model;
+    model.SetItems({a, b, c});
+    DebugLogger::EnableLogging(typeid(ObjectListModel), LoggingLevel::Verbose);
+
+    model.SetItems({c, a, d});
+    model.SetItems({c, a});
+    model.SetItems({});
+
+    EXPECT_THAT(trace.Take(),
+                ElementsAre("Collection Update: Removing item at index 1",
+                            "Collection Update: Move  index 1 to index 0", "Collection Update: Add new item at index 2",
+                            "Collection Update: Removing item at index 2", "Collection Update: index 0 stays unchanged",
+                            "Collection Update: index 1 stays unchanged", "Collection Update: Removing item at index 0",
+                            "Collection Update: Removing item at index 0"));
 }
 
 TEST(EnumerationAdapter, FindsTheFirstAdapterOrSaysWhatIsMissing) {

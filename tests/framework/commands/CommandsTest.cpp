@@ -220,8 +220,11 @@ TEST_F(Commands, TheDebugLoggerTracesEnabledClassesUpToTheirLevel) {
     traced.CanExecute();
     editor_->Save()->CanExecute();
     editor_->SetIsDirty(true);
-    EXPECT_THAT(lines, ElementsAre("#0: ID #0 was assigned to Quillmark.DelegateCommandOf<int>",
-                                   "#0: DelegateCommand 'Print' CanExecuteChanged fired."));
+    // Numbers are never given twice, so this object's depends on the tests before.
+    ASSERT_EQ(lines.size(), 2);
+    const QString number = lines[0].section(u':', 0, 0);
+    EXPECT_THAT(lines, ElementsAre(number + ": ID " + number + " was assigned to Quillmark.DelegateCommandOf<int>",
+                                   number + ": DelegateCommand 'Print' CanExecuteChanged fired."));
 }
 
 } // namespace Korvid

@@ -101,6 +101,32 @@ TEST(ArrayUtils, SlicesOnlyWhatFits) {
     EXPECT_EQ(GetSubArray(numbers, 1, -1), (QList{1, 2}));
     EXPECT_EQ(GetSubArray(numbers, 3), QList{3});
     EXPECT_THROW(GetSubArray(numbers, 3, 2), ArgumentOutOfRangeException);
+
+    int conversions = 0;
+    const auto doubled = ConvertTo(std::views::iota(0, 3), [&](int value) { return ++conversions, 2 * value; });
+    EXPECT_EQ(conversions, 0);
+    EXPECT_EQ(QList(doubled.begin(), doubled.end()), (QList{0, 2, 4}));
+    EXPECT_EQ(QList(doubled.begin(), doubled.end()), (QList{0, 2, 4}));
+    EXPECT_EQ(conversions, 6);
+}
+
+TEST(ArrayUtils, VisitsAndFindsItemsInOrder) {
+    using namespace ArrayUtils;
+    QStringList visited;
+    EXPECT_THROWS(ForEach(QStringList{"a", "b", "c"},
+                          [&](const QString& item) {
+                              visited.append(item);
+                              DbC::Assure(item != "b", "stop");
+                          }),
+                  InvalidOperationException, "stop");
+    EXPECT_EQ(visited, (QStringList{"a", "b"}));
+
+    const auto shared = std::make_shared<int>(1);
+    EXPECT_TRUE(Contains(QList{1, 2}, 2));
+    EXPECT_FALSE(Contains(QList<int>(), 0));
+    EXPECT_TRUE(Contains(QList{std::nan(""), 1.0}, std::nan("")));
+    EXPECT_TRUE(Contains(QList<std::shared_ptr<int>>{nullptr, shared}, shared));
+    EXPECT_FALSE(Contains(QList{std::make_shared<int>(1)}, shared));
 }
 
 TEST(ArrayUtils, RunsAsynchronousActionsOneAfterTheOther) {
@@ -163,6 +189,31 @@ TEST(DebugLogger, WritesForEnabledClassesUpToTheirLevelWithAnIdPerObject) {
     EXPECT_THAT(lines, testing::ElementsAre(assigned(0, "Traced"), line(0, "first"), line(0, "second"),
                                             assigned(1, "Box<int>"), line(1, "boxed"), assigned(2, "Traced"),
                                             line(2, "other"), assigned(3, "Traced"), line(3, "again")));
+    EXPECT_EQ(DebugLogger::ToString(u"Name"_s), "Property 'Name' changed");
+    EXPECT_EQ(DebugLogger::ToString(CollectionAction::Replace), "Collection changed (Action: Replace)");
+}
+
+TEST(DebugLogger, GivesACallerThatIsNoQObjectItsNumberUntilItIsForgotten) {
+    const auto off = qScopeGuard([] { DebugLogger::DisableLogging(); });
+    DebugLogger::EnableLogging(typeid(int), LoggingLevel::Normal);
+    const int caller = 0;
+    const auto write = [&] {
+        DebugLogger::WriteLine(&caller, typeid(caller), LoggingLevel::Normal, [] { return u"x"_s; });
+    };
+    const auto numbered = [&] {
+        static QStringList lines;
+        lines.clear();
+        const auto previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& line) { lines.append(line); });
+        write();
+        qInstallMessageHandler(previous);
+        return lines;
+    };
+
+    EXPECT_EQ(numbered().size(), 2);
+    EXPECT_EQ(numbered().size(), 1);
+    DebugLogger::Forget(&caller);
+    EXPECT_EQ(numbered().size(), 2);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "framework/collections/ObservableList.h"
 #include "framework/observables/ChangeBatch.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/Observe.h"
 #include "framework/observables/ReadTracker.h"
+#include "framework/support/TypeName.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/TraceLines.h"
 
 namespace Quillmark {
 namespace {
@@ -200,6 +203,53 @@ TEST(ChangeBatch, NotifiesOnceAtTheEndWhileReadsStayCurrent) {
         EXPECT_THAT(seen, IsEmpty());
     }
     EXPECT_THAT(seen, ElementsAre(3));
+}
+
+TEST(DebugLogger, TracesWhatAComputationWatchesAndWhatOutdatesIt) {
+    TraceLines trace;
+    const auto person = Make<Person>();
+    const auto partner = Make<Person>();
+    person->SetPartner(partner);
+    ObservableList<int> list;
+    const Derived<qsizetype> count([&] { return list.Count(); });
+    const ReadTracker tracker([] {});
+    DebugLogger::EnableLogging("Quillmark.Derived", LoggingLevel::Verbose);
+    DebugLogger::EnableLogging(typeid(ReadTracker), LoggingLevel::Normal);
+
+    person->PartnerName();
+    count.Get();
+    tracker.Track([&] { person->Height(); });
+    partner->SetHeight(1);
+    partner->SetName("Bo");
+    list.Add(1);
+    person->SetHeight(2);
+
+    const QString type = FullTypeName(typeid(Person));
+    const QString value = " of value '" + type + "'";
+    EXPECT_THAT(trace.Take(),
+                ElementsAre("Attaching changing event on value '" + type + "'",
+                            "Adding property 'Partner' to changing event" + value,
+                            "No add property 'Partner'" + value + ": is already added",
+                            "Attaching changing event on value '" + type + "'",
+                            "Adding property 'Name' to changing event" + value,
+                            "Attaching changing event on collection '" + FullTypeName(typeid(list)) + "'",
+                            "Event received on " + type + ": Property 'Name' changed",
+                            "Event received on " + FullTypeName(typeid(list)) + ": Collection changed (Action: Add)",
+                            "Event received on " + type + ": Property 'Height' changed"));
+}
+
+TEST(DebugLogger, NumbersAComputationAnewWhereAnEndedOneWas) {
+    TraceLines trace;
+    Observable<int> source;
+    DebugLogger::EnableLogging("Quillmark.Derived", LoggingLevel::Verbose);
+    alignas(Derived<int>) std::byte storage[sizeof(Derived<int>)];
+    for (int round = 0; round < 2; ++round) {
+        auto* derived = new (storage) Derived<int>([&] { return source.Get(); });
+        derived->Get();
+        std::destroy_at(derived);
+    }
+    EXPECT_EQ(trace.Take().size(), 2);
+    EXPECT_EQ(trace.Announced(), 2);
 }
 
 TEST(ReadTracker, CollectsOverCallsAndReportsTheFirstChangeOnly) {
