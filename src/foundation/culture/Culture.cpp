@@ -44,6 +44,13 @@ QString Culture::ShortTimePattern() const {
 }
 
 QString Culture::FormatNumber(Decimal number, std::optional<int> places) const {
+    QString text = FormatNumberToType(number, places);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, NegativeSign());
+    return text;
+}
+
+QString Culture::FormatNumberToType(Decimal number, std::optional<int> places) const {
     if (places)
         number = number.Round(*places, Rounding::HalfAwayFromZero);
     QString text = number.ToString();

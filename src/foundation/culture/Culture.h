@@ -36,10 +36,12 @@ public:
     QString ShortDatePattern() const;
     QString ShortTimePattern() const;
 
-    /// With this culture's decimal separator and no grouping. Given `places`, exactly that many, halves rounded away
-    /// from zero.
+    /// A number to read: with this culture's decimal separator and minus sign and no grouping. Given `places`, exactly
+    /// that many, halves rounded away from zero.
     QString FormatNumber(Decimal number, std::optional<int> places = std::nullopt) const;
-    /// Reads what FormatNumber writes.
+    /// The same with "-" for the minus sign, the key that a number box takes and edits.
+    QString FormatNumberToType(Decimal number, std::optional<int> places = std::nullopt) const;
+    /// Reads what either writes.
     std::optional<Decimal> ParseNumber(const QString& text) const;
 
     friend bool operator==(const Culture&, const Culture&) = default;

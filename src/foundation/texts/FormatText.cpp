@@ -11,7 +11,7 @@ QString FormatInstant(DateTime instant, const QString& format, const Culture& cu
     return culture.Locale().toString(instant.ToQDateTime(), pattern);
 }
 
-QString FormatNumber(const Value& number, const QString& format, const Culture& culture) {
+QString FormatNumberWithHyphen(const Value& number, const QString& format, const Culture& culture) {
     const QChar style = format.isEmpty() ? QChar() : format.front();
     const int digits = std::clamp(format.mid(1).toInt(), 0, Decimal::MaxScale);
     if (style == u'D' && number.IsInteger())
@@ -21,6 +21,14 @@ QString FormatNumber(const Value& number, const QString& format, const Culture& 
     if (const auto exact = Decimal::TryParse(number.ToString()); exact && style == u'F')
         return culture.FormatNumber(*exact, format.size() > 1 ? digits : 2);
     return number.ToString().replace(u'.', culture.DecimalSeparator());
+}
+
+/// A text to read, so with the region's own minus sign, whatever the format.
+QString FormatNumber(const Value& number, const QString& format, const Culture& culture) {
+    QString text = FormatNumberWithHyphen(number, format, culture);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, culture.NegativeSign());
+    return text;
 }
 
 QString FormatArgument(const Value& argument, const QString& format, const Culture& culture) {

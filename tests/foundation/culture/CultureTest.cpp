@@ -19,6 +19,14 @@ TEST(Culture, GivesThePatternsAndSeparatorsOfItsRegion) {
     EXPECT_EQ(german.ParseNumber("-1,5"), Decimal::Parse(u"-1.5"));
     EXPECT_FALSE(german.ParseNumber("1.000"));
     EXPECT_FALSE(us.ParseNumber("1,5"));
+
+    // Swedish reads its minus as U+2212; a number box types "-".
+    const Culture swedish = Culture::Find("sv-SE").value();
+    EXPECT_EQ(swedish.FormatNumber(Decimal::Parse(u"-1234.5"), 2), u"\u22121234,50");
+    EXPECT_EQ(swedish.FormatNumberToType(Decimal::Parse(u"-1234.5"), 2), u"-1234,50");
+    EXPECT_EQ(swedish.FormatNumber(5), u"5");
+    EXPECT_EQ(swedish.ParseNumber(u"\u22121,5"_s), Decimal::Parse(u"-1.5"));
+    EXPECT_EQ(swedish.ParseNumber(u"-1,5"_s), Decimal::Parse(u"-1.5"));
 }
 
 TEST(CultureUtils, FallsBackToTheLanguageAndThenToTheDefault) {

@@ -32,6 +32,9 @@ TEST(FormatText, FillsPlaceholdersInTheCulture) {
     };
     for (const auto& [pattern, expected] : cases)
         EXPECT_EQ(FormatText(pattern, arguments, Culture::Find("de-DE").value()), expected);
+    // Swedish reads its minus as U+2212, in every number format.
+    EXPECT_EQ(FormatText(u"{0} {1} {1:F2} {0:D2}"_s, {-7, -2.345}, Culture::Find("sv-SE").value()),
+              u"\u22127 \u22122,345 \u22122,35 \u221207"_s);
 }
 
 } // namespace

@@ -54,6 +54,33 @@ TEST_F(CaptionValueTest, TintsTheCaptionAndMakesRoomForAnIconOnlyIfThereIsOne) {
     SaveInBothThemes("caption-value");
 }
 
+TEST_F(CaptionValueTest, ShowsTheSpacesAndLineBreaksOfItsTextsAsWritten) {
+    TestEngine js;
+    const auto viewModel = Make<CaptionValueViewModel>(
+        Make<CaptionValueModel>(*js.Snapshot(R"({ id: 'due', caption: '  Due:  <b>', value: ' 12  May\n  late ' })")));
+    // The same texts in a plain label, which draws what it is given.
+    Show(R"(Rectangle {
+        id: root
+        property CaptionValueViewModel pair
+        color: Theme.General_IntensityWhiteX1
+        Column {
+            CaptionValueView { viewModel: root.pair }
+            AppLabel {
+                objectName: "plain"
+                font.pixelSize: Device.SmallText
+                text: root.pair.Caption + " \uFEFF " + root.pair.Value
+            }
+        }
+    })",
+         {{"pair", Kept(viewModel)}});
+    // Its one line ends at the line break, as the plain label's does.
+    EXPECT_EQ(window.Property("captionValuePair", "lineCount"), window.Property("plain", "lineCount"));
+    EXPECT_DOUBLE_EQ(window.Property("captionValuePair", "implicitWidth").toDouble(),
+                     window.Property("plain", "implicitWidth").toDouble());
+    EXPECT_EQ(CaptionValueViewModel::Markup(u"  A\r\n B"_s, Qt::red, u""_s, Qt::black),
+              u"<font color=\"#ffff0000\">&nbsp; A<br>&nbsp;B</font> \uFEFF <font color=\"#ff000000\"></font>"_s);
+}
+
 TEST_F(CaptionValueTest, AChangedIdIsReadButNotAnnounced) {
     TestEngine js;
     const auto model = Make<CaptionValueModel>(*js.Snapshot("{ id: 'a', caption: 'Due:', value: 'today' }"));

@@ -29,7 +29,7 @@ protected:
     QObject* Box() { return window_.Find("number")->property("box").value<QObject*>(); }
     QString Value() { return Box()->property("numericValue").toString(); }
 
-    const ScopedCulture culture_{"en-US", "de-DE"};
+    std::optional<ScopedCulture> culture_{std::in_place, "en-US", "de-DE"};
     TestWindow window_{{.Size = {280, 120}}};
 };
 
@@ -77,6 +77,28 @@ TEST_F(NumericTextBoxTest, ClearingANumberThatMustBeThereMeansZero) {
     QMetaObject::invokeMethod(Box(), "toggleSign");
     EXPECT_EQ(window_.TextOf("number"), u"-2,5");
     EXPECT_EQ(Value(), u"-2.5");
+}
+
+TEST_F(NumericTextBoxTest, ALeftBoxShowsTheRegionsMinusSignAndTheTextBeingEditedTypesIt) {
+    // Swedish writes its minus as U+2212, which no key of the number pad types.
+    culture_.reset();
+    culture_.emplace(u"en-US"_s, u"sv-SE"_s);
+    Show("box.maxNumberOfDecimalDigits = 2; box.numericValue = '-12.5'");
+    EXPECT_EQ(window_.TextOf("number"), u"\u221212,50");
+    window_.Click("number");
+    EXPECT_EQ(window_.TextOf("number"), u"-12,50");
+    window_.PressKey(Qt::Key_End);
+    window_.PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(window_.TextOf("number"), u"-12,5");
+    window_.Type(u"4"_s);
+    EXPECT_EQ(window_.TextOf("number"), u"-12,54");
+    EXPECT_EQ(Value(), u"-12.54");
+    QMetaObject::invokeMethod(Box(), "toggleSign");
+    EXPECT_EQ(window_.TextOf("number"), u"12,54");
+    QMetaObject::invokeMethod(Box(), "toggleSign");
+    EXPECT_EQ(Value(), u"-12.54");
+    window_.Click("other");
+    EXPECT_EQ(window_.TextOf("number"), u"\u221212,54");
 }
 
 } // namespace

@@ -2,16 +2,14 @@
 
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
+#include "ui/theme/text/StyledTextParts.h"
 
 namespace Korvid {
 
 QString CaptionValueViewModel::MarkupImpl(const QString& caption, const QColor& captionColor, const QString& value,
                                           const QColor& valueColor) {
-    const auto part = [](const QString& text, const QColor& color) {
-        return u"<font color=\"%1\">%2</font>"_s.arg(color.name(QColor::HexArgb), text.toHtmlEscaped());
-    };
     // A space, a zero-width no-break space and a space.
-    return part(caption, captionColor) + u" \uFEFF "_s + part(value, valueColor);
+    return StyledTextParts().Add(caption, captionColor).Add(u" \uFEFF "_s).Add(value, valueColor).Markup();
 }
 
 double CaptionValueViewModel::IconSide() {

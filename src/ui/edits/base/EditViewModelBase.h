@@ -6,6 +6,7 @@
 #include "ui/edits/base/IEditViewModelBase.h"
 #include "ui/edits/utils/VisualState.h"
 #include "ui/elements/base/ElementViewModelBase.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 
 namespace Korvid {
@@ -68,6 +69,13 @@ protected:
     template <class ViewModel>
     std::shared_ptr<ViewModel> ChildViewModel(const std::shared_ptr<ElementModelBase>& child) const {
         return std::dynamic_pointer_cast<ViewModel>(Service::UiIntrinsicElementFactory->GetViewModel(Slot(), child));
+    }
+    /// The same for a part that the composite names `id`, such as the "date" of a date-time edit: from a slot of its
+    /// own that carries only that id, so that the part's view answers to it.
+    template <class ViewModel>
+    std::shared_ptr<ViewModel> PartViewModel(const std::shared_ptr<ElementModelBase>& child, QStringView id) const {
+        return std::dynamic_pointer_cast<ViewModel>(Service::UiIntrinsicElementFactory->GetViewModel(
+            Make<VirtualCustomElementModel>(id.toString(), child), child));
     }
 
     const std::shared_ptr<EditModelBase> editModel_;

@@ -93,13 +93,9 @@ void NumericEditModel::DefineMinAndMaxValue(std::optional<Decimal> minValue, std
 }
 
 QString NumericEditModel::GetFormattedInput(Decimal value) const {
-    const Culture culture = Service::CultureService->FormatCulture();
-    QString text = culture.FormatNumber(value, MaxNumberOfDecimalDigits());
-    // A text to read, in the range message and for the script's `formatInput`, so with the region's own minus sign. The
-    // number box keeps "-", the key that the user types.
-    if (text.startsWith(u'-'))
-        text.replace(0, 1, culture.NegativeSign());
-    return text;
+    // A text to read, in the range message, the box left and for the script's `formatInput`, so with the region's own
+    // minus sign.
+    return Service::CultureService->FormatCulture().FormatNumber(value, MaxNumberOfDecimalDigits());
 }
 
 Task<QString> NumericEditModel::FormatInputAsync(Decimal value) const {

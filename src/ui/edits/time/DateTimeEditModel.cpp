@@ -120,7 +120,7 @@ std::optional<EditList> DateTimeEditModel::ChildEdits() const {
 }
 
 bool DateTimeEditModel::IsFocused() const {
-    return date_->IsFocused() || time_->IsFocused();
+    return time_->IsFocused() || date_->IsFocused();
 }
 
 void DateTimeEditModel::ExecutePrevalidation() {

@@ -12,8 +12,9 @@ class DateTimeEditViewModel : public EDIT_VIEW_MODEL(std::optional<DateTime>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    DERIVED_OBJECT(DateEditViewModel, DateEdit, ChildViewModel<DateEditViewModel>(model_->DateEdit()))
-    DERIVED_OBJECT(SingleTimeEditViewModel, TimeEdit, ChildViewModel<SingleTimeEditViewModel>(model_->TimeEdit()))
+    DERIVED_OBJECT(DateEditViewModel, DateEdit, PartViewModel<DateEditViewModel>(model_->DateEdit(), DateEditId))
+    DERIVED_OBJECT(SingleTimeEditViewModel, TimeEdit,
+                   PartViewModel<SingleTimeEditViewModel>(model_->TimeEdit(), TimeEditId))
 
 public:
     static constexpr QStringView DateEditId = u"date";

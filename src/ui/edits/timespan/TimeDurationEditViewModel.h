@@ -13,10 +13,11 @@ class TimeDurationEditViewModel : public EDIT_VIEW_MODEL(std::optional<TimeDurat
     QML_ELEMENT
     QML_UNCREATABLE("")
     DERIVED_OBJECT(DateTimeEditViewModel, StartDateTimeEdit,
-                   ChildViewModel<DateTimeEditViewModel>(model_->StartDateTimeEdit()))
+                   PartViewModel<DateTimeEditViewModel>(model_->StartDateTimeEdit(), StartDateTimeId))
     DERIVED_OBJECT(DateTimeEditViewModel, EndDateTimeEdit,
-                   ChildViewModel<DateTimeEditViewModel>(model_->EndDateTimeEdit()))
-    DERIVED_OBJECT(DurationEditViewModel, DurationEdit, ChildViewModel<DurationEditViewModel>(model_->DurationEdit()))
+                   PartViewModel<DateTimeEditViewModel>(model_->EndDateTimeEdit(), EndDateTimeId))
+    DERIVED_OBJECT(DurationEditViewModel, DurationEdit,
+                   PartViewModel<DurationEditViewModel>(model_->DurationEdit(), DurationId))
 
 public:
     static constexpr QStringView StartDateTimeId = u"startTime";

@@ -29,7 +29,7 @@ void NumericTextBoxModel::SetNumericValue(const QString& value) {
     if (value_ && value_->IsZero() && Text().startsWith(u'-') && !Text().endsWith(separator))
         SetText(QStringLiteral("-0"));
     else if (value_)
-        SetText(culture_.FormatNumber(*value_));
+        SetText(culture_.FormatNumberToType(*value_));
     else if (Text() != u"-")
         SetText({});
 }
@@ -105,7 +105,9 @@ void NumericTextBoxModel::ToggleSignImpl() {
 }
 
 void NumericTextBoxModel::SetEditFormat() {
-    SetText(value_ ? culture_.FormatNumber(*value_, limits_.MaxDecimalDigits) : QString());
+    // The text being edited takes "-" for its minus, the key that the check and the sign button know; the text shown
+    // while the box is left has the region's own.
+    SetText(value_ ? culture_.FormatNumberToType(*value_, limits_.MaxDecimalDigits) : QString());
 }
 
 void NumericTextBoxModel::SetDisplayFormat() {

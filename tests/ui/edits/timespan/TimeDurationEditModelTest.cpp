@@ -288,6 +288,12 @@ TEST_F(TimeDurationEditModelTest, ItsViewModelFindsEachPartByItsId) {
     EXPECT_EQ(viewModel->GetEditById(u"endTime.time"_s), end->TimeEdit().get());
     EXPECT_EQ(viewModel->GetEditById(u"duration"_s), viewModel->DurationEdit().get());
     EXPECT_EQ(end->TimeEdit()->TypedModel(), edit->EndDateTimeEdit()->TimeEdit());
+    // Each part's view answers to the id that the composite gives it.
+    EXPECT_EQ(start->BaseId(), "startTime");
+    EXPECT_EQ(end->BaseId(), "endTime");
+    EXPECT_EQ(viewModel->DurationEdit()->BaseId(), "duration");
+    EXPECT_EQ(start->DateEdit()->BaseId(), "date");
+    EXPECT_EQ(start->TimeEdit()->BaseId(), "time");
     EXPECT_TRUE(start->IsEditAChildEdit());
     for (const QString& id : {u"startTime"_s, u"endTime"_s, u"startTime.Date"_s, u"startTime.datetime"_s}) {
         try {

@@ -144,7 +144,9 @@ TEST_F(ElementFooterViewTest, ACaptionAndValueLineFollowsTheUpdatesOfItsFooter) 
         EXPECT_EQ(factory->CreateOrUpdate(model, u"captionValueFooter"_s, *js.Snapshot(props)), model);
         window.Settle();
         const QString line = window.TextOf(InCard(0, "captionValuePair"));
-        EXPECT_TRUE(line.contains(u">%1</font> \uFEFF <font"_s.arg(caption)) &&
+        // A line that starts with the gap keeps its first space as a no-break one, which the label does not drop.
+        const QString gap = QString::fromUtf8(*caption ? " " : "&nbsp;");
+        EXPECT_TRUE(line.contains(u">%1</font>%2\uFEFF <font"_s.arg(caption, gap)) &&
                     line.endsWith(u">%1</font>"_s.arg(value)))
             << line;
     }
