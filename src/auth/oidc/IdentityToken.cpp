@@ -33,15 +33,34 @@ QStringList Segments(const QString& token) {
     return segments;
 }
 
-const JsonWebKey& ChooseKey(const ValueMap& header, const QList<JsonWebKey>& keys) {
+/// Whether `key` may have made a signature of `algorithm`: of its kind and curve, and meant for it if it names one.
+bool CanSign(const JsonWebKey& key, const QString& algorithm) {
+    return OidcCrypto::IsKeyFor(algorithm, key.Key) && (key.Algorithm.isEmpty() || key.Algorithm == algorithm);
+}
+
+const JsonWebKey& ChooseKey(const ValueMap& header, const QString& algorithm, const QList<JsonWebKey>& keys) {
     const QString keyId = header["kid"].StringOr();
-    if (keyId.isEmpty() && keys.size() == 1)
-        return keys.first();
-    const auto key = std::ranges::find(keys, keyId, &JsonWebKey::Id);
-    if (keyId.isEmpty() || key == keys.end())
-        Refuse(OidcError::InvalidSignature, u"The identity token is signed with a key that the provider does not "
-                                            u"publish."_s);
-    return *key;
+    if (!keyId.isEmpty()) {
+        const auto key = std::ranges::find(keys, keyId, &JsonWebKey::Id);
+        if (key == keys.end())
+            Refuse(OidcError::InvalidSignature, u"The identity token is signed with a key that the provider does not "
+                                                u"publish."_s);
+        // A key names its algorithm so that a signature of another cannot be passed off with it.
+        if (!key->Algorithm.isEmpty() && key->Algorithm != algorithm)
+            Refuse(OidcError::InvalidSignature,
+                   Format("The identity token is signed with {}, but the provider publishes its key for {}.",
+                          Excerpt(algorithm), Excerpt(key->Algorithm)));
+        return *key;
+    }
+    // Without a "kid", the one key that can have made a signature of this algorithm, whatever keys of other kinds or
+    // curves the provider publishes beside it.
+    const auto fits = [&](const JsonWebKey& key) { return CanSign(key, algorithm); };
+    const auto count = std::ranges::count_if(keys, fits);
+    if (count != 1)
+        Refuse(OidcError::InvalidSignature,
+               Format("The identity token names no key, and the provider publishes {} for {}.",
+                      count == 0 ? u"none"_s : u"several"_s, algorithm));
+    return *std::ranges::find_if(keys, fits);
 }
 
 const QStringList SignatureAlgorithms{u"RS256"_s, u"RS384"_s, u"RS512"_s, u"PS256"_s, u"PS384"_s,
@@ -53,7 +72,7 @@ void CheckSignature(const QStringList& segments, const ValueMap& header, const Q
     if (!SignatureAlgorithms.contains(algorithm))
         Refuse(OidcError::InvalidSignature,
                Format("The identity token is not signed with an algorithm of a public key ({}).", Excerpt(algorithm)));
-    const JsonWebKey& key = ChooseKey(header, keys);
+    const JsonWebKey& key = ChooseKey(header, algorithm, keys);
     const QByteArray content = (segments[0] + u'.' + segments[1]).toLatin1();
     bool isValid = false;
     try {
@@ -108,13 +127,15 @@ QList<JsonWebKey> ReadKeySet(const Value& keySet) {
             if (kind == u"RSA") {
                 keys.append({key["kid"].StringOr(),
                              {.Modulus = DecodeBase64Url(key["n"].StringOr()),
-                              .Exponent = DecodeBase64Url(key["e"].StringOr())}});
+                              .Exponent = DecodeBase64Url(key["e"].StringOr())},
+                             key["alg"].StringOr()});
             } else {
                 keys.append({key["kid"].StringOr(),
                              {.Kind = OidcCrypto::PublicKey::Kind::EllipticCurve,
                               .Curve = key["crv"].StringOr(),
                               .X = DecodeBase64Url(key["x"].StringOr()),
-                              .Y = DecodeBase64Url(key["y"].StringOr())}});
+                              .Y = DecodeBase64Url(key["y"].StringOr())},
+                             key["alg"].StringOr()});
             }
         } catch (const OidcValidationException&) {
             continue; // A key that cannot be read signs nothing that this client accepts.

@@ -28,6 +28,8 @@ struct JsonWebKey {
     /// May be empty.
     QString Id;
     OidcCrypto::PublicKey Key;
+    /// The one algorithm that the key is meant for ("alg"), or empty for any of its kind.
+    QString Algorithm;
 };
 
 /// What a valid identity token must say.
@@ -51,8 +53,9 @@ namespace IdentityToken {
 QList<JsonWebKey> ReadKeySet(const Value& keySet);
 /// The "kid" of the token's header; none for a token without one. Throws OidcValidationException.
 std::optional<QString> KeyIdOf(const QString& token);
-/// The token's claims once its signature, issuer, audience, lifetime and nonce have been checked. Throws
-/// OidcValidationException.
+/// The token's claims once its signature, issuer, audience, lifetime and nonce have been checked. The signing key is
+/// the one that the token's "kid" names, which must be meant for the token's algorithm where it names one; without a
+/// "kid", the one key that can sign with that algorithm. Throws OidcValidationException.
 ValueMap Validate(const QString& token, const QList<JsonWebKey>& keys, const IdentityTokenExpectations& expected);
 
 } // namespace IdentityToken

@@ -156,30 +156,36 @@ QString CodeChallenge(const QString& verifier) {
     return Base64Url(Sha256(verifier.toLatin1()));
 }
 
-bool VerifySignature(const QString& algorithm, const QByteArray& content, const QByteArray& signature,
-                     const PublicKey& key) {
+bool IsKeyFor(const QString& algorithm, const PublicKey& key) {
     const QStringView family = QStringView(algorithm).left(2);
     const QStringView bits = QStringView(algorithm).mid(2);
-    const EVP_MD* digest = algorithm.size() == 5 ? DigestOf(bits) : nullptr;
-    if (!digest)
+    if (algorithm.size() != 5 || !DigestOf(bits))
         return false;
+    if (family == u"RS" || family == u"PS")
+        return key.Kind == PublicKey::Kind::Rsa;
+    if (family == u"ES")
+        return key.Kind == PublicKey::Kind::EllipticCurve && key.Curve == CurveOf(bits)->JwkName;
+    return false;
+}
+
+bool VerifySignature(const QString& algorithm, const QByteArray& content, const QByteArray& signature,
+                     const PublicKey& key) {
+    if (!IsKeyFor(algorithm, key))
+        return false;
+    const QStringView family = QStringView(algorithm).left(2);
+    const QStringView bits = QStringView(algorithm).mid(2);
+    const EVP_MD* digest = DigestOf(bits);
     Key publicKey;
     QByteArray checked = signature;
-    if (family == u"RS" || family == u"PS") {
-        if (key.Kind != PublicKey::Kind::Rsa)
-            return false;
-        publicKey = RsaPublicKey(key.Modulus, key.Exponent);
-    } else if (family == u"ES") {
-        const std::optional<Curve> curve = CurveOf(bits);
-        if (key.Kind != PublicKey::Kind::EllipticCurve || key.Curve != curve->JwkName)
-            return false;
-        publicKey = EcPublicKey(curve->Group, curve->Width, key.X, key.Y);
-        const std::optional<QByteArray> der = EcSignatureToDer(signature, curve->Width);
+    if (family == u"ES") {
+        const Curve curve = *CurveOf(bits);
+        publicKey = EcPublicKey(curve.Group, curve.Width, key.X, key.Y);
+        const std::optional<QByteArray> der = EcSignatureToDer(signature, curve.Width);
         if (!der)
             return false;
         checked = *der;
     } else {
-        return false;
+        publicKey = RsaPublicKey(key.Modulus, key.Exponent);
     }
     const DigestContext context(EVP_MD_CTX_new());
     EVP_PKEY_CTX* verification = nullptr;

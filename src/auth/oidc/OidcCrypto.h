@@ -26,6 +26,9 @@ struct PublicKey {
     QByteArray Y;
 };
 
+/// Whether `key` is of the kind, and for ES of the curve, that the JSON web algorithm `algorithm` signs with: RSA for
+/// "RS" and "PS", the curve of the bits for "ES". False for any other algorithm.
+bool IsKeyFor(const QString& algorithm, const PublicKey& key);
 /// Whether `signature` is the signature of `content` by `key` under the JSON web algorithm `algorithm`: "RS", "PS"
 /// or "ES" with 256, 384 or 512. An algorithm of another family, or a key of another kind or curve than the
 /// algorithm names, never verifies. Throws FormatException for a key that OpenSSL cannot use.

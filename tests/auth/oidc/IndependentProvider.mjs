@@ -18,6 +18,10 @@
 //                              says, and are signed again
 //   /test/withhold-refresh-tokens
 //                              the provider's policy issues no refresh token from then on
+//   /test/drop-key-ids         the identity tokens of the token endpoint are signed again without "kid"
+//   /test/publish-keys?keys=rsa-2048:RS256,ec-P-256,...
+//                              the key set names only these of the provider's keys, in this order, each with the
+//                              "alg" after its colon if it has one; "rsa-other" is an RSA key that signs nothing
 //   /test/cancel-next-sign-in  the person at the next sign-in page presses its Cancel
 //   /test/refuse-next-sign-in?error=...&error_description=...
 //                              the next authorization request is sent back with that error, as a policy of the
@@ -42,6 +46,7 @@ const jwks = {
     signingKey('ec', { namedCurve: 'P-521' }),
   ],
 };
+const otherKey = signingKey('rsa', { modulusLength: 2048 });
 const frontSecret = crypto.randomBytes(32);
 
 const environments = {
@@ -81,10 +86,11 @@ function subjectOf(idToken) {
 }
 
 const headerOf = (token) => JSON.parse(Buffer.from(token.split('.')[0], 'base64url').toString());
-// Signs again what the provider signed, with the same key and algorithm.
-function resign(idToken, claims) {
-  const [header] = idToken.split('.');
-  const { alg, kid } = headerOf(idToken);
+// Signs again what the provider signed, with the same key and algorithm; the header keeps its "kid" unless told.
+function resign(idToken, claims, dropKeyId = false) {
+  const { kid, ...rest } = headerOf(idToken);
+  const { alg } = rest;
+  const header = base64url(JSON.stringify(dropKeyId ? rest : { ...rest, kid }));
   const payload = { ...JSON.parse(Buffer.from(idToken.split('.')[1], 'base64url').toString()), ...claims };
   const content = `${header}.${base64url(JSON.stringify(payload))}`;
   const key = crypto.createPrivateKey({ key: jwks.keys.find((k) => k.kid === kid), format: 'jwk' });
@@ -101,6 +107,8 @@ function accessTokenHash(idToken, accessToken) {
 
 let spoilNextRefresh;
 let hashAccessTokens = false;
+let dropKeyIds = false;
+let publishedKeys;
 let withholdRefreshTokens = false;
 let cancelNextSignIn = false;
 let refuseNextSignIn;
@@ -176,6 +184,9 @@ async function handleToken(request, response, body) {
     if (hashAccessTokens && json.id_token && !headerOf(json.id_token).alg.startsWith('HS')) {
       json.id_token = resign(json.id_token, { at_hash: accessTokenHash(json.id_token, json.access_token) });
     }
+    if (dropKeyIds && json.id_token && !headerOf(json.id_token).alg.startsWith('HS')) {
+      json.id_token = resign(json.id_token, {}, true);
+    }
     say(`token: ${grant} 200 presented ${fingerprint(form.get('refresh_token'))} issued ${fingerprint(json.refresh_token)}`);
   } else {
     say(`token: ${grant} ${answer.status} presented ${fingerprint(form.get('refresh_token'))} ${json?.error ?? ''} ${json?.error_description ?? ''}`);
@@ -199,6 +210,8 @@ async function handle(request, response) {
     if (name === 'spoil-next-refresh') spoilNextRefresh = url.searchParams.get('how') ?? 'signature';
     else if (name === 'hash-access-tokens') hashAccessTokens = true;
     else if (name === 'withhold-refresh-tokens') withholdRefreshTokens = true;
+    else if (name === 'drop-key-ids') dropKeyIds = true;
+    else if (name === 'publish-keys') publishedKeys = url.searchParams.get('keys').split(',');
     else if (name === 'cancel-next-sign-in') cancelNextSignIn = true;
     else if (name === 'refuse-next-sign-in') refuseNextSignIn = url.searchParams;
     else {
@@ -223,6 +236,17 @@ async function handle(request, response) {
     cancelNextSignIn = false;
     say('front: pressed Cancel on the sign-in page');
     response.writeHead(303, { location: `/interaction/${page[1]}/abort` }).end();
+    return;
+  }
+  if (url.pathname === '/jwks' && publishedKeys) {
+    const keys = publishedKeys.map((entry) => {
+      const [kid, alg] = entry.split(':');
+      const key = kid === 'rsa-other' ? otherKey : jwks.keys.find((k) => k.kid === kid);
+      const { kty, crv, n, e, x, y } = key;
+      return { kty, crv, n, e, x, y, kid, use: 'sig', ...(alg ? { alg } : {}) };
+    });
+    response.writeHead(200, { 'content-type': 'application/json' });
+    response.end(JSON.stringify({ keys }));
     return;
   }
   if (url.pathname === '/token') {

@@ -222,6 +222,43 @@ TEST_F(IndependentProviderTest, TakesTheAsymmetricAlgorithmsAndRefusesAKeyedHash
     }
 }
 
+TEST_F(IndependentProviderTest, ChoosesTheKeyThatCanHaveSignedTheTokenAndHoldsItToItsAlgorithm) {
+    // Each key set as the provider publishes it, with the "alg" that a key names after its colon.
+    const struct {
+        const char* Algorithm;
+        const char* Keys;
+        bool HasKeyId;
+        const char* Refusal;
+    } cases[] = {
+        // Without a "kid", the one key of the algorithm's kind and curve, whatever else is published.
+        {"RS256", "rsa-2048,ec-P-256", false, nullptr},
+        {"ES384", "ec-P-256,rsa-2048,ec-P-384", false, nullptr},
+        {"PS256", "rsa-other:RS256,rsa-2048:PS256", false, nullptr},
+        {"RS256", "rsa-2048,rsa-other", false, "names no key, and the provider publishes several for RS256"},
+        {"ES256", "rsa-2048,ec-P-384", false, "names no key, and the provider publishes none for ES256"},
+        // A key that names its algorithm signs with that one only.
+        {"RS256", "rsa-2048:RS256", true, nullptr},
+        {"PS256", "rsa-2048:RS256", true, "signed with PS256, but the provider publishes its key for RS256"},
+        {"ES256", "ec-P-256:ES384", true, "signed with ES256, but the provider publishes its key for ES384"},
+    };
+    for (const auto& c : cases) {
+        StartProvider(QString::fromLatin1(c.Algorithm));
+        Switch(u"publish-keys"_s, {{u"keys"_s, QString::fromLatin1(c.Keys)}});
+        if (!c.HasKeyId)
+            Switch(u"drop-key-ids"_s);
+        const LoginResultInternal login = LoginWithoutClassifying(browser);
+        const std::string name = std::string(c.Algorithm) + " with " + c.Keys + ": " + login.Error.toStdString();
+        if (c.Refusal) {
+            EXPECT_EQ(login.ErrorKind, OidcError::InvalidSignature) << name;
+            EXPECT_TRUE(login.Error.contains(QLatin1StringView(c.Refusal))) << name;
+            EXPECT_TRUE(login.AccessToken.isEmpty()) << name;
+        } else {
+            EXPECT_EQ(login.ErrorKind, OidcError::None) << name;
+            EXPECT_FALSE(login.AccessToken.isEmpty()) << name;
+        }
+    }
+}
+
 TEST_F(IndependentProviderTest, RefusesARedirectWithoutTheIssuerThatTheProviderPromised) {
     const auto dropping = std::make_shared<IssuerDroppingBrowser>();
     dropping->Inner = browser;
