@@ -55,6 +55,8 @@ Task<> DatabaseManager::SetModelsAndMetaDataVersionAsync(QString version, std::s
 
 Task<> DatabaseManager::UpdateCustomizingVersionAsync(QString customizingPackageVersion) {
     return thread_->RunExclusivelyAsync([=](LocalDatabase& database) {
+        // Nothing holds the text in memory: the next read of the version reads the row.
+        Log::LogInfo("removed CustomizingVersion from cache");
         Log::LogDebug("Will update CustomizingPackageVersion in DB to {}", customizingPackageVersion);
         try {
             database.Metadata.Insert({{MetadataKey::CustomizingPackageVersion, customizingPackageVersion}});

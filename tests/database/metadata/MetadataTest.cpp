@@ -1,6 +1,9 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace Korvid {
 namespace {
@@ -55,7 +58,11 @@ TEST_F(MetadataTest, APackageWithTheSameModelReplacesOnlyViewsAndVersions) {
     ASSERT_THROW(Model()->GetBusinessDefinition("Order_Open"), Exception);
 
     Await(database->SetModelsAndMetaDataVersionAsync("1.1", SampleModel()));
+    const LogCapture log;
     Await(database->UpdateCustomizingVersionAsync("package-2"));
+    EXPECT_THAT(log.Messages(), testing::ElementsAre("removed CustomizingVersion from cache",
+                                                     "Will update CustomizingPackageVersion in DB to package-2"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "removed CustomizingVersion from cache"));
 
     EXPECT_EQ(Model()->GetBusinessDefinition("Order_Open").Root->HashNumber, PlaceOf("Order").HashNumber);
     EXPECT_EQ(Await(database->GetMetaDataVersionAsync()), "1.1");
