@@ -56,6 +56,7 @@ TEST_F(MetadataTest, APackageWithTheSameModelReplacesOnlyViewsAndVersions) {
     database.Setup(BusinessModel::FromStored(withoutViews));
     const QString earlierBlock = database.Save({{"Order", "1"}});
     ASSERT_THROW(Model()->GetBusinessDefinition("Order_Open"), Exception);
+    EXPECT_EQ(Await(database->GetViewModelDefinitionAsync()), nullptr);
 
     Await(database->SetModelsAndMetaDataVersionAsync("1.1", SampleModel()));
     const LogCapture log;
@@ -65,6 +66,9 @@ TEST_F(MetadataTest, APackageWithTheSameModelReplacesOnlyViewsAndVersions) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "removed CustomizingVersion from cache"));
 
     EXPECT_EQ(Model()->GetBusinessDefinition("Order_Open").Root->HashNumber, PlaceOf("Order").HashNumber);
+    const auto views = Await(database->GetViewModelDefinitionAsync());
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(*views->Find("Order")->Find("Open"), &Model()->GetBusinessDefinition("Order_Open"));
     EXPECT_EQ(Await(database->GetMetaDataVersionAsync()), "1.1");
     const auto versionOf = [&](const QString& id) {
         return Await(database->QueryModificationBlockAsync(id)).DataModelVersion;
