@@ -104,8 +104,9 @@ void DatabaseLifecycle::ResetDataModel(const DataModelInstallation& installation
 void DatabaseLifecycle::Install(const DataModelInstallation& installation, Installation kind) {
     SqliteConnection& connection = database_.Connection;
     const bool isSetup = kind == Installation::Setup;
-    // Whichever way this ends, the next reader gets what the file holds.
-    const auto clearCache = qScopeGuard([&] { database_.Metadata.ClearCache(); });
+    // A failure leaves the next reader what the file holds; a success leaves the model and the statements that were
+    // made over it, as the file holds that model now.
+    auto clearCache = qScopeGuard([&] { database_.Metadata.ClearCache(); });
     // The file's own set-up, which no holder of an ended transaction is waited for.
     connection.AsConnection([&] {
         connection.Atomically([&] {
@@ -142,6 +143,8 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation, Insta
                 Log::LogDebug("Successfully created data tables.");
         });
     });
+    clearCache.dismiss();
+    database_.Metadata.KeepCommitted();
 }
 
 void DatabaseLifecycle::ReloadMetadata() {
