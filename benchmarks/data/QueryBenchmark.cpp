@@ -141,5 +141,22 @@ void Query(benchmark::State& state) {
 }
 BENCHMARK(Query)->Iterations(100)->Unit(benchmark::kMillisecond);
 
+/// The first read after a set-up, which finds the model and its statements that the set-up made, against a later one.
+void FirstQueryAfterSetup(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const auto model = ReadSampleModel();
+    const auto database = std::make_shared<DatabaseManager>(
+        std::make_shared<FileManager>(folder.path()), std::make_shared<DateTimeService>(), DatabaseManager::Options{});
+    Fastest first, later;
+    for (auto _ : state) {
+        Finish(database->SetupAsync(u"1"_s, model->Version(), model, {.UserId = "technician-1"}));
+        first.Run([&] { Finish(database->QueryAsync(u"Order"_s, {u"a0B5g0000000000001"_s})); });
+        later.Run([&] { Finish(database->QueryAsync(u"Order"_s, {u"a0B5g0000000000001"_s})); });
+    }
+    state.counters["first_query_after_setup_ms"] = first.Seconds() * 1e3;
+    state.counters["later_query_ms"] = later.Seconds() * 1e3;
+}
+BENCHMARK(FirstQueryAfterSetup)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/model/NamedMap.h"
 #include "database/transactions/TransactionTypes.h"
 #include "framework/tasks/Task.h"
 
@@ -11,6 +12,7 @@
 namespace Korvid {
 
 class BusinessModel;
+struct BusinessObjectViewDefinition;
 struct IBusinessDefinition;
 struct UserPropertiesForDatabase;
 
@@ -51,6 +53,10 @@ public:
     /// One snapshot of the business objects, the flat model and the views; the same object until the model changes.
     /// Fails when the database is not set up.
     virtual Task<std::shared_ptr<const BusinessModel>> GetBusinessModelDefinitionAsync() = 0;
+    /// The views of that snapshot, by business-object name and then by view name, which keep their model alive; null
+    /// when the package has none, as the stored text is then. Fails when the database is not set up.
+    virtual Task<std::shared_ptr<const NamedMap<NamedMap<const BusinessObjectViewDefinition*>>>>
+    GetViewModelDefinitionAsync() = 0;
     /// See `BusinessModel::GetBusinessDefinition`. The result keeps its model alive.
     virtual Task<std::shared_ptr<const IBusinessDefinition>> GetBusinessDefinitionAsync(QString businessName,
                                                                                         bool doNotReturnView) = 0;

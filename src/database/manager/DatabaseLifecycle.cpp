@@ -91,26 +91,33 @@ void DatabaseLifecycle::Setup(const DataModelInstallation& installation) {
     Drop();
     // Whether the new file can be made at all is reported as it stands; what goes wrong in it is the set-up's.
     database_.Connection.Create();
-    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s, [&] { Install(installation); });
+    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s,
+                                        [&] { Install(installation, Installation::Setup); });
 }
 
 void DatabaseLifecycle::ResetDataModel(const DataModelInstallation& installation) {
     RequireModel(installation, u"Cannot set up database."_s);
-    FailingAs<CorruptDatabaseException>(u"Cannot set up database."_s, [&] { Install(installation); });
+    FailingAs<CorruptDatabaseException>(u"Cannot set up database."_s,
+                                        [&] { Install(installation, Installation::Reset); });
 }
 
-void DatabaseLifecycle::Install(const DataModelInstallation& installation) {
+void DatabaseLifecycle::Install(const DataModelInstallation& installation, Installation kind) {
     SqliteConnection& connection = database_.Connection;
-    // Whichever way this ends, the next reader gets what the file holds.
-    const auto clearCache = qScopeGuard([&] { database_.Metadata.ClearCache(); });
+    const bool isSetup = kind == Installation::Setup;
+    // A failure leaves the next reader what the file holds; a success leaves the model and the statements that were
+    // made over it, as the file holds that model now.
+    auto clearCache = qScopeGuard([&] { database_.Metadata.ClearCache(); });
     // The file's own set-up, which no holder of an ended transaction is waited for.
     connection.AsConnection([&] {
         connection.Atomically([&] {
-            Log::LogDebug("Preparing meta tables.");
+            // A set-up starts from an empty file, where a reset replaces the meta tables that derive from the model.
+            Log::LogDebug(isSetup ? "Preparing meta tables." : "Removing meta tables.");
             FailingAs<CorruptDatabaseException>(u"Cannot remove meta tables."_s, [&] {
                 for (const Table* table : {&MetaTables::Metadata(), &MetaTables::SyncStatus()})
                     connection.Execute(u"DROP TABLE IF EXISTS "_s + Sql::Identifier(table->TableName));
             });
+            if (!isSetup)
+                Log::LogDebug("Preparing new meta tables.");
             for (const Table* table : MetaTables::All())
                 connection.Execute(table->BuildCreateTableStatement());
             Migration::SetDatabaseVersion(connection);
@@ -119,15 +126,25 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation) {
             database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
             database_.Metadata.SaveUserProperties(installation.UserProperties);
 
-            Log::LogDebug("Preparing data tables.");
+            if (isSetup) {
+                Log::LogDebug("Successfully created meta tables.");
+                Log::LogDebug("Preparing data tables.");
+            } else {
+                Log::LogDebug("Removing data tables.");
+            }
             database_.Tables.RemoveDataTables();
+            if (!isSetup)
+                Log::LogDebug("Preparing new data tables.");
             // Reading the model back proves that the next start can read it.
             database_.Tables.CreateTablesWithFts(*database_.Metadata.Model());
             // A model whose filters are invalid is refused here rather than at the first query.
             database_.Commands.Current();
-            Log::LogDebug("Successfully created data tables.");
+            if (isSetup)
+                Log::LogDebug("Successfully created data tables.");
         });
     });
+    clearCache.dismiss();
+    database_.Metadata.KeepCommitted();
 }
 
 void DatabaseLifecycle::ReloadMetadata() {

@@ -50,7 +50,8 @@ public:
     bool TryRemoveEverything();
 
 private:
-    void Install(const DataModelInstallation& installation);
+    enum class Installation { Setup, Reset };
+    void Install(const DataModelInstallation& installation, Installation kind);
     void Close();
     void OnRolledBack();
     bool MayHoldChangesThatCannotBeUsed();

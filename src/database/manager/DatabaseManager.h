@@ -72,6 +72,8 @@ public:
 
     // Metadata
     Task<std::shared_ptr<const BusinessModel>> GetBusinessModelDefinitionAsync() override;
+    Task<std::shared_ptr<const NamedMap<NamedMap<const BusinessObjectViewDefinition*>>>>
+    GetViewModelDefinitionAsync() override;
     Task<std::shared_ptr<const IBusinessDefinition>> GetBusinessDefinitionAsync(QString businessName,
                                                                                 bool doNotReturnView) override;
     Task<std::optional<QString>> GetMetadataRecordAsync(QString key) override;

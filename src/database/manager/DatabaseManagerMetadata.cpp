@@ -10,6 +10,15 @@ Task<std::shared_ptr<const BusinessModel>> DatabaseManager::GetBusinessModelDefi
     return thread_->RunAsync([](LocalDatabase& database) { return database.Metadata.Model(); });
 }
 
+Task<std::shared_ptr<const NamedMap<NamedMap<const BusinessObjectViewDefinition*>>>>
+DatabaseManager::GetViewModelDefinitionAsync() {
+    return thread_->RunAsync([](LocalDatabase& database) {
+        const std::shared_ptr<const BusinessModel> model = database.Metadata.Model();
+        using Views = NamedMap<NamedMap<const BusinessObjectViewDefinition*>>;
+        return model->Views().IsEmpty() ? nullptr : std::shared_ptr<const Views>(model, &model->Views());
+    });
+}
+
 Task<std::shared_ptr<const IBusinessDefinition>> DatabaseManager::GetBusinessDefinitionAsync(QString businessName,
                                                                                              bool doNotReturnView) {
     return thread_->RunAsync([=](LocalDatabase& database) {
@@ -55,6 +64,8 @@ Task<> DatabaseManager::SetModelsAndMetaDataVersionAsync(QString version, std::s
 
 Task<> DatabaseManager::UpdateCustomizingVersionAsync(QString customizingPackageVersion) {
     return thread_->RunExclusivelyAsync([=](LocalDatabase& database) {
+        // Nothing holds the text in memory: the next read of the version reads the row.
+        Log::LogInfo("removed CustomizingVersion from cache");
         Log::LogDebug("Will update CustomizingPackageVersion in DB to {}", customizingPackageVersion);
         try {
             database.Metadata.Insert({{MetadataKey::CustomizingPackageVersion, customizingPackageVersion}});

@@ -102,6 +102,11 @@ void MetadataStore::ForgetUncommitted() {
         keysWrittenInTransaction_.clear();
 }
 
+void MetadataStore::KeepCommitted() {
+    if (!connection_.IsInTransaction())
+        keysWrittenInTransaction_.clear();
+}
+
 void MetadataStore::ClearCache() {
     model_.reset();
     userProperties_.reset();

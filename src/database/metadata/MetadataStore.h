@@ -39,6 +39,8 @@ public:
 
     /// After a rollback: drops what was cached from rows that were written inside a transaction.
     void ForgetUncommitted();
+    /// After a commit: what was cached from the rows that it wrote stays, also through later rollbacks.
+    void KeepCommitted();
     void ClearCache();
 
 private:

@@ -63,4 +63,8 @@ std::vector<const BaseObjectDefinition*> BaseObjectDefinition::TraverseDefinitio
     return nodes;
 }
 
+std::vector<const BaseObjectDefinition*> ViewRootDefinition::TraverseDefinitions() const {
+    throw NotSupportedException(Format("The root definition of the view '{}' cannot be traversed.", Name));
+}
+
 } // namespace Korvid

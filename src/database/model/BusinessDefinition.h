@@ -14,7 +14,7 @@ struct IBusinessDefinition {
     /// Null unless this is a view with a tree of its own.
     virtual const BusinessObjectViewDefinition* AsView() const { return nullptr; }
 
-    std::vector<const BaseObjectDefinition*> TraverseDefinitions() const { return Root->TraverseDefinitions(); }
+    virtual std::vector<const BaseObjectDefinition*> TraverseDefinitions() const { return Root->TraverseDefinitions(); }
 
     QString Name;
     /// Never null.
@@ -33,8 +33,11 @@ struct BusinessObjectDefinition : IBusinessDefinition {
     std::vector<ViewDefinition> ViewDefinitions;
 };
 
-/// A view's filter over the stored tree that the view shows, which has every field and link.
-struct ViewRootDefinition : IBusinessDefinition {};
+/// A view's filter over the stored tree that the view shows, which has every field and link. It selects roots only:
+/// the places of that tree are the business object's, and traversing them here throws `NotSupportedException`.
+struct ViewRootDefinition : IBusinessDefinition {
+    std::vector<const BaseObjectDefinition*> TraverseDefinitions() const override;
+};
 
 /// A filtered, sorted extract of a stored tree. It has no rows of its own.
 struct BusinessObjectViewDefinition : IBusinessDefinition {

@@ -47,7 +47,9 @@ public:
     const HashIdOptimizer& HashIds() const { return hashIds_; }
 
     /// A business object by its name or a view by "BusinessObject_View", a name of exactly two parts; with
-    /// `doNotReturnView`, a view's `StoredRoot`. Throws `ArgumentException` when there is neither.
+    /// `doNotReturnView`, a view's `StoredRoot`. A business object's name is that business object in either case, also
+    /// when it has two parts: a root definition named after its second part would name a view that does not exist, and
+    /// select the same rows. Throws `ArgumentException` when there is neither.
     const IBusinessDefinition& GetBusinessDefinition(const QString& businessName, bool doNotReturnView = false) const;
 
     /// Throws `ArgumentException` for a type without a table.

@@ -14,7 +14,8 @@ public:
 
     const JsObjectPtr& Handler() const { return handler_; }
 
-    /// Calls the handler with the record; null when it returns undefined.
+    /// Calls the handler with the record; null when it returns null or undefined. Throws `JsApiInvalidUsageException`
+    /// when it returns another value than an object.
     Task<JsObjectPtr> ProcessAsync(ValueMap record) const;
 
 private:

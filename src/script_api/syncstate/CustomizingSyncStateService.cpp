@@ -1,13 +1,23 @@
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
 
 namespace Korvid {
 
 Task<JsObjectPtr> BusinessObjectSyncStateHandler::ProcessAsync(ValueMap record) const {
     const Value state = co_await handler_->CallSynchronousThisAsync({Value(std::move(record))});
-    co_return state.IsUndefined() ? nullptr : AsJsObject(state);
+    if (state.IsNullOrUndefined())
+        co_return nullptr;
+    JsObjectPtr object = AsJsObject(state);
+    // Taken as none, a mistyped answer would only hide the record's state from the technician.
+    if (!object) {
+        throw JsApiInvalidUsageException(
+            u"The answer of a sync state handler must be an object, null or undefined; it is "_s +
+            DescribeScriptValue(state) + u'.');
+    }
+    co_return object;
 }
 
 std::vector<ScriptModule> CustomizingSyncStateService::ProvidedInterfaces() {

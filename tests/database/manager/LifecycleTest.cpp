@@ -2,6 +2,7 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -175,6 +176,28 @@ TEST_F(LifecycleTest, ResetReplacesTheModelAndKeepsWhatIsUnsent) {
     EXPECT_THROWS(database.Count("TypeOfTheOldModel"), Exception, "no such table");
     EXPECT_EQ(Await(database->GetBusinessModelVersionAsync()), "package-2");
     EXPECT_EQ(Await(database->GetUserPropertiesAsync())->UserId, "other");
+}
+
+TEST_F(LifecycleTest, SetupAndResetLogEachOfTheirSteps) {
+    const QStringList steps{"Preparing meta tables.", "Successfully created meta tables.",
+                            "Preparing data tables.", "Successfully created data tables.",
+                            "Removing meta tables.",  "Preparing new meta tables.",
+                            "Removing data tables.",  "Preparing new data tables."};
+    const std::pair<std::function<void()>, QStringList> installations[] = {
+        {[&] { database.Setup(); }, steps.mid(0, 4)},
+        {[&] { Await(database->ResetDataModelAndTablesAsync("package-2", "2", SampleModel(), {.UserId = "u"})); },
+         steps.mid(4)},
+    };
+    for (const auto& [install, expected] : installations) {
+        const LogCapture log;
+        install();
+        QStringList logged;
+        for (const LogEntry& entry : log.Entries()) {
+            if (steps.contains(entry.Message) && entry.Level == LogLevel::Debug)
+                logged.append(entry.Message);
+        }
+        EXPECT_EQ(logged, expected);
+    }
 }
 
 TEST_F(LifecycleTest, ABackupHoldsWhatIsCommittedAndARestoreBringsAllOfItBack) {

@@ -1,6 +1,9 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 namespace Korvid {
 namespace {
@@ -53,11 +56,19 @@ TEST_F(MetadataTest, APackageWithTheSameModelReplacesOnlyViewsAndVersions) {
     database.Setup(BusinessModel::FromStored(withoutViews));
     const QString earlierBlock = database.Save({{"Order", "1"}});
     ASSERT_THROW(Model()->GetBusinessDefinition("Order_Open"), Exception);
+    EXPECT_EQ(Await(database->GetViewModelDefinitionAsync()), nullptr);
 
     Await(database->SetModelsAndMetaDataVersionAsync("1.1", SampleModel()));
+    const LogCapture log;
     Await(database->UpdateCustomizingVersionAsync("package-2"));
+    EXPECT_THAT(log.Messages(), testing::ElementsAre("removed CustomizingVersion from cache",
+                                                     "Will update CustomizingPackageVersion in DB to package-2"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "removed CustomizingVersion from cache"));
 
     EXPECT_EQ(Model()->GetBusinessDefinition("Order_Open").Root->HashNumber, PlaceOf("Order").HashNumber);
+    const auto views = Await(database->GetViewModelDefinitionAsync());
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(*views->Find("Order")->Find("Open"), &Model()->GetBusinessDefinition("Order_Open"));
     EXPECT_EQ(Await(database->GetMetaDataVersionAsync()), "1.1");
     const auto versionOf = [&](const QString& id) {
         return Await(database->QueryModificationBlockAsync(id)).DataModelVersion;

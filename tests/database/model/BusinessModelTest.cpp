@@ -64,6 +64,10 @@ TEST(BusinessModel, FindsViewsByTheirTwoPartName) {
     EXPECT_EQ(view.AsView()->Limit, 3);
     EXPECT_EQ(stored.Root, &PlaceOf("Order"));
     EXPECT_EQ(stored.Filter, view.Filter);
+    EXPECT_EQ(stored.Name, "Next");
+    EXPECT_THROWS(stored.TraverseDefinitions(), NotSupportedException,
+                  "The root definition of the view 'Next' cannot be traversed.");
+    EXPECT_THAT(view.TraverseDefinitions(), testing::Contains(view.Root));
     EXPECT_THROWS(SampleModel()->GetBusinessDefinition("Order_Nope"), ArgumentException,
                   "Business object or view not found. Name: 'Order_Nope'");
 }
@@ -76,6 +80,7 @@ TEST(BusinessModel, ANameOfMoreThanTwoPartsNamesNoView) {
                                             NoTables);
 
     EXPECT_EQ(model->GetBusinessDefinition("Work_Order").Root->Name, "Work_Order");
+    EXPECT_EQ(&model->GetBusinessDefinition("Work_Order", true), &model->GetBusinessDefinition("Work_Order"));
     for (const QString& name : {u"Work_Order_Open"_s, u"A_B_C"_s}) {
         for (const bool doNotReturnView : {false, true}) {
             EXPECT_THROWS(model->GetBusinessDefinition(name, doNotReturnView), ArgumentException,

@@ -164,6 +164,24 @@ TEST_F(DashboardModelTest, ARunningSyncDisablesTheButton) {
     EXPECT_TRUE(model->Sync()->Enabled);
 }
 
+TEST_F(DashboardModelTest, AnEventThatChangesNothingKeepsTheSyncCard) {
+    ManualTimers timers;
+    const auto idle = CreateModel();
+    const auto card = idle->Sync();
+    syncInfo->SynchronizationFinished.Raise();
+    RunQueuedWork();
+    EXPECT_EQ(idle->Sync(), card);
+
+    // A page made while a run goes on, whose start the synchronization reports only after that.
+    syncInfo->Running = true;
+    const auto running = Make<DashboardModel>(signIn, Make<SyncStateService>(modifications, attachments, syncInfo));
+    const auto runningCard = running->Sync();
+    ASSERT_FALSE(runningCard->Enabled);
+    syncInfo->SynchronizationStarted.Raise();
+    RunQueuedWork();
+    EXPECT_EQ(running->Sync(), runningCard);
+}
+
 TEST_F(DashboardModelTest, CountsRefusedSavesAsErrorsAndThoseToBeRetriedAsPending) {
     const auto retried = std::make_shared<FakeBlock>(Locked);
     SetBlocks({std::make_shared<FakeBlock>(Open), std::make_shared<FakeBlock>(Failed), retried,

@@ -1,6 +1,8 @@
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 
+#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/scripting/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,19 @@ TEST_F(CustomizingSyncStateServiceTest, RefusesAHandlerThatIsMissingOrNoFunction
     js.Load("syncState.registerSyncStateHandler('Tour', () => ({ badge: 'tour' }))");
     const JsObjectPtr state = Await(service->GetHandler(u"Tour"_s)->ProcessAsync({}));
     EXPECT_EQ(Await(state->GetPropertyAsync(u"badge"_s)), "tour");
+}
+
+TEST_F(CustomizingSyncStateServiceTest, AnAnswerThatIsNoObjectIsRefused) {
+    js.Load(R"(
+        syncState.registerSyncStateHandler('Tour', record => record.answer);
+    )");
+    const auto handler = service->GetHandler(u"Tour"_s);
+    EXPECT_EQ(Await(handler->ProcessAsync({{"answer", Value::Null()}})), nullptr);
+    EXPECT_EQ(Await(handler->ProcessAsync({})), nullptr);
+    for (const Value& answer : {Value(42), Value(u"open"_s), Value(false)}) {
+        EXPECT_THROWS(Await(handler->ProcessAsync({{"answer", answer}})), JsApiInvalidUsageException,
+                      "The answer of a sync state handler must be an object, null or undefined; it is");
+    }
 }
 
 TEST_F(CustomizingSyncStateServiceTest, AfterAResetATypeCanBeRegisteredAgain) {

@@ -28,6 +28,7 @@ class SyncStateService final : public ObservableObject, public ISyncStateService
     DERIVED_VALUE(bool, IsDiskShort, attachments_->IsDiskShort())
     DERIVED_VALUE(std::shared_ptr<ICommand>, ManualSyncCommand,
                   Quillmark::MakeCommand([this] { return StartManualSyncAsync(); }))
+    // Notifies only when it changes: the dashboard makes its sync card, and so its view, anew at each notification.
     STORED_VALUE(bool, IsSyncRunning, false)
 
 public:
