@@ -21,6 +21,8 @@ namespace {
 /// What all containers have in common. The lock is recursive because a constructor may resolve.
 struct ProcessState {
     std::recursive_mutex Mutex;
+    /// The process's, not a container's: a constructor that asks a container of its own for its own component thus
+    /// fails as a cycle, where it would otherwise make that component again and again without end.
     std::vector<const ComponentDescriptor*> ResolveStack;
     std::map<const ComponentDescriptor*, std::weak_ptr<ComponentInstance>> RepositoryInstances;
     std::map<std::type_index, std::weak_ptr<ComponentInstance>> GlobalInstances;

@@ -47,6 +47,11 @@ struct Hen {
     explicit Hen(const std::shared_ptr<Egg>&) {}
 };
 
+/// Asks a container of its own for itself.
+struct Narcissus {
+    explicit Narcissus(ComponentRepository& repository) { ComponentContainer(repository).ResolveInstance<Narcissus>(); }
+};
+
 struct Parent;
 struct Child {
     explicit Child(Deferred<Parent> parent) : GetParent(std::move(parent)) {}
@@ -177,6 +182,9 @@ TEST_F(Components, ACycleFailsWithItsChainAndLeavesTheContainerUsable) {
     EXPECT_THROWS(container_.ResolveInstance<Hen>(), InvalidOperationException,
                   "Recursion during creation of component 'Hen':\nHen -> Egg -> Hen");
     EXPECT_THROWS(container_.ResolveInstance<Egg>(), InvalidOperationException, "'Egg':\nEgg -> Hen -> Egg");
+    repository_.AddComponent<Narcissus>();
+    EXPECT_THROWS(container_.ResolveInstance<Narcissus>(), InvalidOperationException,
+                  "'Narcissus':\nNarcissus -> Narcissus");
 }
 
 TEST_F(Components, ADeferredDependencyBreaksACycle) {
