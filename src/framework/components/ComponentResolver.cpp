@@ -113,6 +113,22 @@ bool ComponentResolver::CanResolve(const std::type_info& interface) const {
     return std::ranges::any_of(externals_, provides) || !repository_.GetComponentDescriptors(interface).empty();
 }
 
+std::vector<const ComponentDescriptor*> ComponentResolver::ComponentInstances() const {
+    const std::lock_guard lock(Process().Mutex);
+    std::vector<const ComponentDescriptor*> descriptors;
+    for (const auto& holder : holders_)
+        descriptors.push_back(holder.Descriptor);
+    return descriptors;
+}
+
+ErasedInstances ComponentResolver::ExternalInstances() const {
+    const std::lock_guard lock(Process().Mutex);
+    ErasedInstances instances;
+    for (const auto& external : externals_)
+        instances.push_back(external.Instance);
+    return instances;
+}
+
 std::shared_ptr<void> ComponentResolver::ResolveOne(const std::type_info& interface,
                                                     const ComponentProgress& progress) {
     const auto instances = ResolveAll(interface, progress);
