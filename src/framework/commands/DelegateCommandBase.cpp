@@ -28,7 +28,11 @@ DelegateCommandBase::DelegateCommandBase(Action action, Condition condition, Ove
       condition_(std::move(condition)),
       overlap_(overlap),
       name_(options.Name.isEmpty() ? u"<unset>"_s : options.Name),
-      exceptionHandler_(options.ExceptionHandler ? std::move(options.ExceptionHandler) : GlobalHandler()) {}
+      exceptionHandler_(options.ExceptionHandler ? std::move(options.ExceptionHandler) : GlobalHandler()) {
+    // The first answer, for the parameter's default, from which on a change of what the condition read is announced
+    // even before anyone asks. It fails as any answer does: to the handler, or without one to the caller.
+    CanExecute();
+}
 
 DelegateCommandBase::Condition DelegateCommandBase::ConditionOf(std::function<bool()> condition) {
     return [condition = std::move(condition)](const QVariant&) { return !condition || condition(); };
@@ -46,13 +50,22 @@ bool DelegateCommandBase::CanExecute(const QVariant& parameter) const {
             throw;
         const Untracked untracked;
         exceptionHandler_(std::current_exception());
+        KeepAnswer(false);
         return false;
     }
     DebugLogger::WriteLine(*this, LoggingLevel::Verbose, [&] {
         return Format("DelegateCommand '{}' Value queried for CanExecute (with '{}' param): '{}'", name_,
                       parameter.toString(), canExecute ? "True" : "False");
     });
+    KeepAnswer(canExecute);
     return canExecute;
+}
+
+void DelegateCommandBase::KeepAnswer(bool canExecute) const {
+    if (std::exchange(lastAnswer_, canExecute) == canExecute || !PropertyChanged.HasSubscribers())
+        return;
+    const Untracked untracked;
+    PropertyChanged.Raise(u"CanExecute"_s);
 }
 
 Task<> DelegateCommandBase::ExecuteAsync(QVariant parameter) {
@@ -128,10 +141,7 @@ void DelegateCommandBase::InvokeCanExecuteChanged() {
         return Format("DelegateCommand '{}' New value for CanExecute (with <null> param): '{}'", name_, value);
     });
 
-    const QPointer<DelegateCommandBase> self(this);
     Q_EMIT CanExecuteChanged();
-    if (self)
-        PropertyChanged.Raise(u"CanExecute"_s);
 }
 
 } // namespace Quillmark

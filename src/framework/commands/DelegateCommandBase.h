@@ -23,7 +23,8 @@ public:
     static void SetGlobalExceptionHandler(CommandExceptionHandler handler);
     static CommandExceptionHandler GlobalExceptionHandler();
 
-    /// A failure of the condition goes to the handler and counts as false; without a handler it is thrown.
+    /// A failure of the condition goes to the handler and counts as false; without a handler it is thrown. An answer
+    /// other than the one before raises `PropertyChanged` with "CanExecute".
     bool CanExecute(const QVariant& parameter = {}) const override;
     /// A failure of the action goes to the handler; without a handler it fails the task. A cancellation is no failure.
     Task<> ExecuteAsync(QVariant parameter = {}) override;
@@ -61,6 +62,7 @@ private:
     static Task<> RunAsync(QPointer<DelegateCommandBase> command, Action action, QVariant parameter);
     static Task<> RunAfterAsync(QPointer<DelegateCommandBase> command, Task<> current, QVariant parameter);
     void InvokeCanExecuteChanged();
+    void KeepAnswer(bool canExecute) const;
 
     Action action_;
     Condition condition_;
@@ -71,6 +73,7 @@ private:
     /// The newest run, which a waiting request follows.
     Task<> current_;
     bool hasWaitingRequest_ = false;
+    mutable bool lastAnswer_ = false;
     ChangeSource requery_;
     ReadTracker conditionReads_{[this] { InvokeCanExecuteChanged(); }};
 };

@@ -37,6 +37,14 @@ ErasedInstances ComponentContainer::ResolveAll(const std::type_info& interface, 
     return resolver_->ResolveAll(interface, progress);
 }
 
+std::vector<const ComponentDescriptor*> ComponentContainer::ComponentInstances() const {
+    return resolver_->ComponentInstances();
+}
+
+ErasedInstances ComponentContainer::ExternalInstances() const {
+    return resolver_->ExternalInstances();
+}
+
 bool ComponentContainer::CanResolve(const std::type_info& interface) const {
     return resolver_->CanResolve(interface);
 }

@@ -52,6 +52,11 @@ public:
         return CanResolve(typeid(Interface));
     }
 
+    /// The registrations that this container has taken up, in the order of `ComponentInstanceAdded`.
+    std::vector<const ComponentDescriptor*> ComponentInstances() const;
+    /// The ready-made objects, in the order in which they were added, each as its own class.
+    ErasedInstances ExternalInstances() const;
+
     /// Lets go of the components, each before those it depends on. A component cleans up in its destructor, which
     /// runs when its last user is done with it. Destroying the container disposes it too.
     void Dispose();

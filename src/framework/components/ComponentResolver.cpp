@@ -21,6 +21,8 @@ namespace {
 /// What all containers have in common. The lock is recursive because a constructor may resolve.
 struct ProcessState {
     std::recursive_mutex Mutex;
+    /// The process's, not a container's: a constructor that asks a container of its own for its own component thus
+    /// fails as a cycle, where it would otherwise make that component again and again without end.
     std::vector<const ComponentDescriptor*> ResolveStack;
     std::map<const ComponentDescriptor*, std::weak_ptr<ComponentInstance>> RepositoryInstances;
     std::map<std::type_index, std::weak_ptr<ComponentInstance>> GlobalInstances;
@@ -109,6 +111,22 @@ bool ComponentResolver::CanResolve(const std::type_info& interface) const {
     CheckRepositoryAlive();
     const auto provides = [&](const External& external) { return external.Descriptor.ProvidesInterface(interface); };
     return std::ranges::any_of(externals_, provides) || !repository_.GetComponentDescriptors(interface).empty();
+}
+
+std::vector<const ComponentDescriptor*> ComponentResolver::ComponentInstances() const {
+    const std::lock_guard lock(Process().Mutex);
+    std::vector<const ComponentDescriptor*> descriptors;
+    for (const auto& holder : holders_)
+        descriptors.push_back(holder.Descriptor);
+    return descriptors;
+}
+
+ErasedInstances ComponentResolver::ExternalInstances() const {
+    const std::lock_guard lock(Process().Mutex);
+    ErasedInstances instances;
+    for (const auto& external : externals_)
+        instances.push_back(external.Instance);
+    return instances;
 }
 
 std::shared_ptr<void> ComponentResolver::ResolveOne(const std::type_info& interface,

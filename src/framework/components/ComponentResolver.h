@@ -25,6 +25,8 @@ public:
     void AddExternal(std::shared_ptr<void> instance, std::vector<ProvidedInterface> interfaces);
 
     bool CanResolve(const std::type_info& interface) const;
+    std::vector<const ComponentDescriptor*> ComponentInstances() const;
+    ErasedInstances ExternalInstances() const;
     std::shared_ptr<void> ResolveOne(const std::type_info& interface, const ComponentProgress& progress);
     ErasedInstances ResolveAll(const std::type_info& interface, const ComponentProgress& progress);
 

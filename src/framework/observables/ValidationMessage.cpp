@@ -26,7 +26,7 @@ ValidationMessage ValidationMessage::Parse(const QString& text) {
 QList<ValidationMessage> ValidationMessage::ParseMultiple(const QString& text) {
     QList<ValidationMessage> messages;
     for (const QString& line : text.split(Separator))
-        messages.append(Parse(line));
+        messages.append(Parse(line.trimmed()));
     return messages;
 }
 

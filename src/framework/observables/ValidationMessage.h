@@ -40,6 +40,7 @@ struct ValidationMessage {
     ValidationSeverity Severity = ValidationSeverity::ImplicitError;
 
     static ValidationMessage Parse(const QString& text);
+    /// The messages between the separators, each read without the blanks around it.
     static QList<ValidationMessage> ParseMultiple(const QString& text);
     /// Throws for the severity `None`.
     QString ToString() const;

@@ -76,11 +76,28 @@ TEST_F(Commands, AViewFollowsTheConditionAndExecutes) {
 }
 
 TEST_F(Commands, AChangeIsAnnouncedOnceUntilSomeoneAsksAgain) {
+    // The command answers once when it is made, so the first change is announced before anyone asked.
     const QSignalSpy changes(editor_->Save().get(), &ICommand::CanExecuteChanged);
-    EXPECT_FALSE(editor_->Save()->CanExecute());
+    QStringList answers; // The property changes only with the answer, not with the announcement.
+    const auto subscription =
+        editor_->Save()->PropertyChanged.Subscribe([&](const QString& name) { answers.append(name); });
     editor_->SetIsDirty(true);
     editor_->SetIsDirty(false);
     EXPECT_EQ(changes.size(), 1);
+    EXPECT_FALSE(editor_->Save()->CanExecute());
+    editor_->SetIsDirty(true);
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    EXPECT_TRUE(editor_->Save()->CanExecute());
+    EXPECT_TRUE(editor_->Save()->CanExecute());
+    EXPECT_THAT(answers, ElementsAre("CanExecute"));
+
+    // A condition that fails when the command is made goes to the handler, or without one to whoever makes it.
+    const auto broken = [] { return std::function<bool()>([]() -> bool { throw IOException("unready"); }); };
+    EXPECT_FALSE(DelegateCommand([] {}, broken()).CanExecute());
+    EXPECT_EQ(failures_, QStringList(2, u"global: unready"_s));
+    DelegateCommandBase::SetGlobalExceptionHandler({});
+    EXPECT_THROWS(DelegateCommand([] {}, broken()), IOException, "unready");
 }
 
 TEST_F(Commands, ObserversFollowAConditionThatIsRequeriedByHand) {

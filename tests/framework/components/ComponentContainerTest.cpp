@@ -47,6 +47,11 @@ struct Hen {
     explicit Hen(const std::shared_ptr<Egg>&) {}
 };
 
+/// Asks a container of its own for itself.
+struct Narcissus {
+    explicit Narcissus(ComponentRepository& repository) { ComponentContainer(repository).ResolveInstance<Narcissus>(); }
+};
+
 struct Parent;
 struct Child {
     explicit Child(Deferred<Parent> parent) : GetParent(std::move(parent)) {}
@@ -99,6 +104,10 @@ TEST_F(Components, InjectsDependenciesFirstAndReleasesThemLast) {
     EXPECT_THAT(progress, ElementsAre("FileStore", "Text editor"));
     EXPECT_EQ(container_.ResolveInstance<IPlugin>(), container_.ResolveInstance<FileStore>());
     EXPECT_THAT(added, ElementsAre("Text editor", "FileStore"));
+    const auto taken = container_.ComponentInstances();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0]->Name, "Text editor");
+    EXPECT_EQ(taken[1]->Name, "FileStore");
 
     container_.Dispose();
     EXPECT_THAT(destroyed, ElementsAre("Editor", "FileStore"));
@@ -114,6 +123,7 @@ TEST_F(Components, SuppliesEveryKindOfParameter) {
     const auto external = std::make_shared<FileStore>();
     container_.AddExternalInstance<IStore>(external);
 
+    EXPECT_EQ(container_.ExternalInstances(), ErasedInstances{external});
     const auto component = container_.ResolveInstance<Everything>();
     EXPECT_EQ(component->Title, "title");
     ASSERT_EQ(component->Stores.size(), 3u);
@@ -177,6 +187,9 @@ TEST_F(Components, ACycleFailsWithItsChainAndLeavesTheContainerUsable) {
     EXPECT_THROWS(container_.ResolveInstance<Hen>(), InvalidOperationException,
                   "Recursion during creation of component 'Hen':\nHen -> Egg -> Hen");
     EXPECT_THROWS(container_.ResolveInstance<Egg>(), InvalidOperationException, "'Egg':\nEgg -> Hen -> Egg");
+    repository_.AddComponent<Narcissus>();
+    EXPECT_THROWS(container_.ResolveInstance<Narcissus>(), InvalidOperationException,
+                  "'Narcissus':\nNarcissus -> Narcissus");
 }
 
 TEST_F(Components, ADeferredDependencyBreaksACycle) {

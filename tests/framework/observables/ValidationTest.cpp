@@ -25,6 +25,8 @@ TEST(ValidationMessage, ParsesAndWritesItsOneLineForm) {
     }
     EXPECT_THAT(ValidationMessage::ParseMultiple("(X) a\fb\f"),
                 ElementsAre(ValidationMessage("a"), ValidationMessage(ImplicitError, "b"), ValidationMessage()));
+    EXPECT_THAT(ValidationMessage::ParseMultiple(" (i) a \f\n/!\\ b\t"),
+                ElementsAre(ValidationMessage(Info, "a"), ValidationMessage(Warning, "b")));
     EXPECT_THROWS(ValidationMessage(None, "a").ToString(), ArgumentOutOfRangeException, "severity");
 }
 
