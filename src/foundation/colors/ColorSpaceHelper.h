@@ -11,6 +11,7 @@ namespace Korvid::ColorSpaceHelper {
 /// The colour at `amount` of the way from `first` to `second` as the eye sees it, which is in CIE L*a*b*.
 QColor MixColors(const QColor& first, const QColor& second, double amount);
 
+/// Qt's own 8-bit channels. A colour given in fractions is rounded there, not cut, and so may be one step higher.
 RGB ColorToRGB(const QColor& color);
 /// Opaque.
 QColor RGBtoColor(RGB rgb);

@@ -27,7 +27,8 @@ public:
     void Write(const QString& line);
 
     const QStringList& RecentLines() const { return recentLines_; }
-    /// The last lines of a log file, at most `MaxRecentLines`, without their line ends.
+    /// The lines that begin in the last 45,000 bytes of a log file, at most `MaxRecentLines`, without their line
+    /// ends. Only a line that the read starts inside is left out: the file's own first line is whole.
     static QStringList LastLinesOf(const QString& path);
     void ClearRecentLines() { recentLines_.clear(); }
 
