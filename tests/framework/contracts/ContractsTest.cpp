@@ -76,6 +76,7 @@ TEST(DbC, ChecksAValueOrAConditionFunctionOnceAndRaisesTheErrorItIsGiven) {
 TEST(Conversion, ConvertsHexadecimalText) {
     using namespace Conversion;
     EXPECT_EQ(ToHexString("\x0a\xff", ":"), "0A:FF");
+    EXPECT_EQ(ToHexString(quint8{10}), "0A");
     EXPECT_EQ(ToByteArray("0a 1B"), QByteArray("\x0a\x1b"));
     EXPECT_TRUE(CanConvertToByteArray("0a 1B"));
     EXPECT_FALSE(CanConvertToByteArray("0a1"));
