@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <optional>
 #include <ranges>
 
 /// The operations on lists that Qt's containers and <algorithm> lack.
@@ -47,6 +48,27 @@ auto ConvertTo(const Range& values, Convert convert) {
             converted.append(convert(value));
         return converted;
     }
+}
+
+/// Whether both lists have the same length and each two items at one place pass `compare`.
+template <class First, class Second, class Compare>
+bool HasEqualValue(const First& first, const Second& second, Compare compare) {
+    return std::ranges::size(first) == std::ranges::size(second) && std::ranges::equal(first, second, compare);
+}
+
+/// The same by the items' own equality; two nulls are equal, and so are two NaN.
+template <class List>
+bool HasEqualValue(const List& first, const List& second) {
+    using Item = std::ranges::range_value_t<List>;
+    return HasEqualValue(first, second, [](const Item& left, const Item& right) { return IsSameValue(left, right); });
+}
+
+/// The items of `first`, then those of `second`. A missing list leaves the other as it is; two give none.
+template <class Item>
+std::optional<QList<Item>> Concat(const std::optional<QList<Item>>& first, const std::optional<QList<Item>>& second) {
+    if (!first || !second)
+        return first ? first : second;
+    return *first + *second;
 }
 
 template <class Item>

@@ -30,6 +30,10 @@ QString ToHexString(const QByteArray& data, const QString& separator) {
     return pairs.join(separator);
 }
 
+QString ToHexString(quint8 byte) {
+    return Format("{:02X}", byte);
+}
+
 bool CanConvertToByteArray(const QString& hexData) {
     const QString digits = QString(hexData).remove(u' ');
     return !hexData.isNull() && digits.size() % 2 == 0 && std::ranges::all_of(digits, IsHexDigit);

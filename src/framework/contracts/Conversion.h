@@ -13,6 +13,7 @@ namespace Quillmark::Conversion {
 
 /// Two upper-case digits for each byte.
 QString ToHexString(const QByteArray& data, const QString& separator = {});
+QString ToHexString(quint8 byte);
 
 /// Whether the text, without its blanks, is pairs of hexadecimal digits.
 bool CanConvertToByteArray(const QString& hexData);

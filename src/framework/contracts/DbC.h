@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Quillmark {
@@ -13,10 +14,13 @@ namespace Quillmark {
 /// that it fits into an initializer: `store_(DbC::AssureArgumentNotNull(std::move(store), "store"))`.
 namespace DbC {
 
-/// Whether a pointer, function, optional or Qt value holds nothing. A number is never null.
+/// Whether a pointer, function, optional or Qt value holds nothing. A number, a flag or an enumeration counts as null
+/// at its default: zero, false, the value 0.
 template <class Type>
 bool IsNull(const Type& value) {
-    if constexpr (requires { value.isNull(); })
+    if constexpr (std::is_arithmetic_v<Type> || std::is_enum_v<Type>)
+        return value == Type{};
+    else if constexpr (requires { value.isNull(); })
         return value.isNull();
     else if constexpr (requires { value.has_value(); })
         return !value.has_value();

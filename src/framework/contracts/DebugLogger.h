@@ -32,6 +32,10 @@ inline bool IsLoggingEnabled() {
 /// Enables objects of exactly this class. For a template, its name without arguments enables every instantiation.
 void EnableLogging(const QString& fullTypeName, LoggingLevel level);
 void EnableLogging(const std::type_info& type, LoggingLevel level);
+template <class Class>
+void EnableLogging(LoggingLevel level) {
+    EnableLogging(typeid(Class), level);
+}
 /// Forgets all classes and objects.
 void DisableLogging();
 

@@ -13,11 +13,18 @@ namespace Quillmark {
 namespace {
 
 TEST(DbC, PassesValuesThroughAndNamesWhatFailed) {
-    EXPECT_EQ(DbC::AssureNotNull(0), 0);
+    EXPECT_EQ(DbC::AssureNotNull(-1), -1);
+    EXPECT_EQ(DbC::AssureNull(0.0), 0.0);
     EXPECT_EQ(*DbC::AssureArgumentNotNull(std::make_unique<int>(3), "x"), 3);
     EXPECT_EQ(DbC::AssureArgumentNotNull(u""_s, "x"), "");
 
     EXPECT_THROWS(DbC::AssureNotNull(std::optional<int>()), InvalidOperationException, "DbC: value may not be null");
+    // A number, a flag or an enumeration is null at its default.
+    EXPECT_THROWS(DbC::AssureNotNull(0), InvalidOperationException, "DbC: value may not be null");
+    EXPECT_THROWS(DbC::AssureNotNull(false), InvalidOperationException, "DbC: value may not be null");
+    EXPECT_THROWS(DbC::AssureArgumentNotNull(Qt::AlignmentFlag{}, "side"), ArgumentException,
+                  "DbC: argument side may not be null");
+    EXPECT_THROWS(DbC::AssureNull(7u), InvalidOperationException, "DbC: value may not be != null");
     EXPECT_THROWS(DbC::AssureNull(std::make_shared<int>()), InvalidOperationException, "DbC: value may not be != null");
     EXPECT_THROWS(DbC::AssureArgumentNotNull(QString(), "uid"), ArgumentException, "DbC: argument uid may not be null");
     EXPECT_THROWS(DbC::AssureArgumentInRange("count", false), ArgumentOutOfRangeException,
@@ -69,6 +76,7 @@ TEST(DbC, ChecksAValueOrAConditionFunctionOnceAndRaisesTheErrorItIsGiven) {
 TEST(Conversion, ConvertsHexadecimalText) {
     using namespace Conversion;
     EXPECT_EQ(ToHexString("\x0a\xff", ":"), "0A:FF");
+    EXPECT_EQ(ToHexString(quint8{10}), "0A");
     EXPECT_EQ(ToByteArray("0a 1B"), QByteArray("\x0a\x1b"));
     EXPECT_TRUE(CanConvertToByteArray("0a 1B"));
     EXPECT_FALSE(CanConvertToByteArray("0a1"));
@@ -127,6 +135,20 @@ TEST(ArrayUtils, VisitsAndFindsItemsInOrder) {
     EXPECT_TRUE(Contains(QList{std::nan(""), 1.0}, std::nan("")));
     EXPECT_TRUE(Contains(QList<std::shared_ptr<int>>{nullptr, shared}, shared));
     EXPECT_FALSE(Contains(QList{std::make_shared<int>(1)}, shared));
+
+    EXPECT_TRUE(HasEqualValue(QList<int>(), QList<int>()));
+    EXPECT_TRUE(HasEqualValue(QList{std::nan(""), 1.0}, QList{std::nan(""), 1.0}));
+    EXPECT_TRUE(HasEqualValue(QList<std::shared_ptr<int>>{nullptr}, QList<std::shared_ptr<int>>{nullptr}));
+    EXPECT_FALSE(HasEqualValue(QList{1, 2}, QList{1}));
+    EXPECT_FALSE(HasEqualValue(QList{1}, QList{1, 2}, [](int, int) { return true; }));
+    EXPECT_TRUE(HasEqualValue(QList{1, -2}, QList{-1, 2},
+                              [](int left, int right) { return std::abs(left) == std::abs(right); }));
+
+    using Numbers = std::optional<QList<int>>;
+    EXPECT_EQ(Concat(Numbers(), Numbers()), std::nullopt);
+    EXPECT_EQ(Concat(Numbers(), Numbers({1})), QList{1});
+    EXPECT_EQ(Concat(Numbers({1}), Numbers()), QList{1});
+    EXPECT_EQ(Concat(Numbers({1}), Numbers({2, 3})), (QList{1, 2, 3}));
 }
 
 TEST(ArrayUtils, RunsAsynchronousActionsOneAfterTheOther) {
@@ -164,7 +186,7 @@ TEST(DebugLogger, WritesForEnabledClassesUpToTheirLevelWithAnIdPerObject) {
     Box<int>::Part part;
 
     DebugLogger::WriteLine(traced, LoggingLevel::Normal, dropped);
-    DebugLogger::EnableLogging(typeid(Traced), LoggingLevel::Normal);
+    DebugLogger::EnableLogging<Traced>(LoggingLevel::Normal);
     DebugLogger::EnableLogging("Quillmark.Box", LoggingLevel::Verbose);
     DebugLogger::WriteLine(traced, LoggingLevel::Verbose, dropped);
     DebugLogger::WriteLine(child, LoggingLevel::Normal, dropped);
