@@ -244,12 +244,23 @@ Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doClose
 }
 
 Task<> NavigationManager::GoBackAndForthNowAsync(NavigationUri source, bool doCloseMinimizableView) {
+    AsyncLockGuard guard = co_await LockAsync();
     // A rejected back still goes forth; only a page that is no longer current stays where the user is.
-    if (co_await GoBackFromNowAsync(source, doCloseMinimizableView, false) == GoBackResult::OtherPageOnTop)
+    if (!guard) {
+        co_await PerformNavigationAsync(std::move(source), Show::Deeper, {}, {});
         co_return;
-    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)",
-                 Excerpt(source.ToString()));
-    co_await PerformNavigationAsync(std::move(source), Show::Deeper, {}, {});
+    }
+    // Both under one hold of the lock, so that no navigation comes between them, nor waits for the leave of the
+    // page that goes back.
+    const Task<GoBackResult> back = GoBackFromUnderLockAsync(source, doCloseMinimizableView, false);
+    std::exception_ptr failure = co_await ErrorOf(back);
+    if (!failure && back.Result() != GoBackResult::OtherPageOnTop) {
+        Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)",
+                     Excerpt(source.ToString()));
+        failure = co_await ErrorOf(NavigateUnderLockAsync(std::move(source), Show::Deeper, {}, {}));
+        LogMemory();
+    }
+    co_await ReleaseAndFinishTransitionsAsync(std::move(guard), failure);
 }
 
 Task<GoBackResult> NavigationManager::HandleHardwareBackAsync() {

@@ -327,8 +327,11 @@ TEST_F(NavigationManagerTest, ANavigationAskedWhileAPageStillMovesRunsAtOnceInIt
     EXPECT_EQ(Stack(), (QStringList{u"b"_s, u"a"_s})) << "the back waited for the transition";
     const Task<> toD = navigation->NavigateToAsync(Page(u"d"_s));
     EXPECT_EQ(Stack(), (QStringList{u"d"_s, u"b"_s, u"a"_s}));
-    EXPECT_EQ(shell->Calls, (QStringList{u"show c -0"_s, u"back c to b shown"_s, u"show d -0"_s}));
-    EXPECT_EQ(Changes, (QStringList{u"navigate c"_s, u"back c"_s, u"navigate d"_s}));
+    const Task<> renewed = navigation->GoBackAndForthAsync(Page(u"d"_s), true);
+    EXPECT_EQ(Stack(), (QStringList{u"d"_s, u"b"_s, u"a"_s}));
+    EXPECT_EQ(shell->Calls,
+              (QStringList{u"show c -0"_s, u"back c to b shown"_s, u"show d -0"_s, u"back d to b"_s, u"show d -0"_s}));
+    EXPECT_EQ(Changes, (QStringList{u"navigate c"_s, u"back c"_s, u"navigate d"_s, u"back d"_s, u"navigate d"_s}));
 
     timers.Advance(15000ms);
     EXPECT_FALSE(log.Contains(LogLevel::Info, u"Queued"_s));
@@ -338,6 +341,7 @@ TEST_F(NavigationManagerTest, ANavigationAskedWhileAPageStillMovesRunsAtOnceInIt
     Await(toC);
     EXPECT_EQ(Await(back), GoBackResult::Success);
     Await(toD);
+    Await(renewed);
 }
 
 TEST_F(NavigationManagerTest, WhatAPageAsksForWhileItIsMadeRunsOnceItIsShown) {
