@@ -215,6 +215,7 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
             readers = Readers;
         }
         std::vector<CardReaderInfo> failed;
+        refused_.clear();
         for (const CardReaderInfo& reader : readers) {
             try {
                 Check(intptr_t(Context()), reader);
@@ -223,6 +224,7 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
                 Log::LogErrorException(std::current_exception(),
                                        u"A card reader could not be opened: "_s + reader.Name);
                 failed.push_back(reader);
+                refused_.push_back(reader.Id);
             }
         }
         if (!failed.empty()) {
@@ -327,6 +329,13 @@ private:
             Log::LogErrorException(std::current_exception(), u"The card readers could not be listed again."_s);
             return;
         }
+        // One that could not be opened is tried again only once it has left the list and come back.
+        std::erase_if(refused_, [&](const QString& id) {
+            return std::ranges::find(listed, id, &CardReaderInfo::Id) == listed.end();
+        });
+        std::erase_if(listed, [&](const CardReaderInfo& reader) {
+            return std::ranges::find(refused_, reader.Id) != refused_.end();
+        });
         bool comes = false;
         {
             const std::scoped_lock lock(ReadersMutex);
@@ -420,6 +429,8 @@ private:
     std::map<uint8_t, Connection> connections_;
     std::unique_ptr<Watcher> watcher_;
     std::weak_ptr<BackgroundTaskQueue> queue_;
+    /// The ids of the listed readers that could not be opened.
+    std::vector<QString> refused_;
 };
 
 namespace {
