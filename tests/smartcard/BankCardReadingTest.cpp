@@ -65,6 +65,27 @@ TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
     Await(reader.StopAsync());
 }
 
+// A card service that has just started lists its readers a moment later, as after a restart of the service: a start
+// before that takes the reader as the service lists it, rather than judging by that first look that there is none.
+TEST_F(BankCardReadingTest, AStartBeforeTheServiceListsItsReadersTakesTheReaderAsItComes) {
+    std::atomic<int> inserted = -1;
+    std::atomic<int> watched = -1;
+    const Subscription insertions = reader.CardInserted.Subscribe([&](uint8_t target) { inserted = target; });
+    const Subscription watching = reader.ReadersWatched.Subscribe([&](bool now) { watched = now ? 1 : 0; });
+    ASSERT_TRUE(Testing::StopPcscService()) << "The program's own service was not running.";
+    Await(reader.StartAsync());
+    EXPECT_EQ(watched, 0) << "the dialog would wait for a card that no reader takes";
+
+    Testing::EnsurePcscService();
+    WaitUntil([&] { return watched == 1; });
+    EXPECT_EQ(readers->ReadersInfo().size(), 2u);
+    VirtualCard card(Card(u"girocard.card"_s), VirtualCard::SecondReader);
+    card.Insert();
+    WaitUntil([&] { return inserted == 1; });
+    EXPECT_EQ(Await(reader.ReadCardInfoAsync(1, {CardIssuerCountry::Germany})).iban, u"DE23100000001234567890");
+    Await(reader.StopAsync());
+}
+
 TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsAgain) {
     Await(reader.StartAsync());
     Await(reader.StartAsync());
@@ -97,8 +118,9 @@ public:
 };
 
 TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsWithItsCauseAndPassesNoEventOn) {
+    // Without a reader listed, the readers are started all the same, as one may come; here they fail.
     const std::vector<std::pair<std::vector<CardReaderInfo>, QString>> cases{
-        {{}, u"No card reader is attached."_s},
+        {{}, u"The card readers could not be started: No card reader could be opened."_s},
         {{{u"a"_s, u"a"_s, 0}}, u"The card readers could not be started: No card reader could be opened."_s}};
     for (const auto& [listed, message] : cases) {
         const auto readers = std::make_shared<NoReaders>();

@@ -160,6 +160,9 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
     card.Insert();
     events.WaitFor(u"in 1"_s);
     EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), Hex(u"11 22 90 00"));
+    // The watch's look at the service's list, which came before the card, took it for no reader that comes.
+    EXPECT_EQ(log.Text().count(u"A card reader could not be opened"_s), 1) << log.Text();
+    EXPECT_EQ(readers.ReadersInfo().size(), 1u);
 
     PartlyBrokenReaders none({0, 1});
     Await(none.InitAsync());

@@ -292,7 +292,7 @@ Task<DownloadWorker::Next> DownloadWorker::FileItemAsync(HandlerPtr handler, Tra
         outcome = co_await StartFileDownloadAsync(handler, handler->FileName(), context_->AttachmentDirectoryPath,
                                                   [progressOf](qint64 transferred) {
                                                       if (const auto target = progressOf.lock())
-                                                          target->SetTransferredSize(transferred);
+                                                          target->ReportTransferred(transferred);
                                                   });
     } catch (const FileTooLargeException& error) {
         tooLarge = QString::fromUtf8(error.what());

@@ -80,7 +80,16 @@ QString AttachmentHandler::Thumbnail() const {
 
 void AttachmentHandler::SetTransferredSize(std::optional<qint64> value) {
     const bool completes = value == TotalSize();
-    transferredSizeThrottling_.Throttle([&] { TransferredSize_.Set(value); }, completes);
+    transferredSizeThrottling_.Throttle([this, value] { TransferredSize_.Set(value); }, completes);
+}
+
+void AttachmentHandler::ReportTransferred(qint64 value) {
+    if (Status() == StatusTypes::Synchronizing)
+        SetTransferredSize(value);
+}
+
+void AttachmentHandler::SetTransferredSizeAtOnce(std::optional<qint64> value) {
+    transferredSizeThrottling_.Throttle([this, value] { TransferredSize_.Set(value); }, true);
 }
 
 void AttachmentHandler::Queue(DirectionTypes direction) {
@@ -95,11 +104,11 @@ void AttachmentHandler::QueueOnRequest() {
 
 void AttachmentHandler::Begin() {
     SetStatus(StatusTypes::Synchronizing);
-    SetTransferredSize(0);
+    SetTransferredSizeAtOnce(0);
 }
 
 void AttachmentHandler::Finish(DateTime now) {
-    SetTransferredSize(TotalSize());
+    SetTransferredSizeAtOnce(TotalSize());
     SetStatus(StatusTypes::Finished);
     SetErrorType(std::nullopt);
     SetErrorMessage({});
@@ -109,7 +118,7 @@ void AttachmentHandler::Finish(DateTime now) {
 }
 
 void AttachmentHandler::Fail(const TransferRetry::Failure& failure, DateTime now) {
-    SetTransferredSize(0);
+    SetTransferredSizeAtOnce(0);
     SetStatus(StatusTypes::Error);
     SetErrorType(failure.Kind);
     SetErrorMessage(Texts::General(QString::fromLatin1(failure.MessageKey)));
@@ -126,7 +135,7 @@ void AttachmentHandler::YieldFiles(DateTime now) {
 }
 
 void AttachmentHandler::Interrupt() {
-    SetTransferredSize(0);
+    SetTransferredSizeAtOnce(0);
     SetStatus(StatusTypes::Pending);
 }
 

@@ -35,8 +35,12 @@ public:
     QString File() const override;
     QString Thumbnail() const override;
 
-    /// Drops values that come within a second of the last one it took, but for the one that completes the transfer.
+    /// Takes at most one value a second: one that comes sooner is taken at the end of that second, unless a newer one
+    /// has come by then. The one that completes the transfer is taken at once.
     void SetTransferredSize(std::optional<qint64> value);
+    /// The progress of its running transfer. One that comes after the transfer has ended, from a report that was on
+    /// its way, is dropped, so that it cannot cover what the end set.
+    void ReportTransferred(qint64 value);
 
     // The changes of state that the queues make. Each sets every field that the state has, so that no writer leaves
     // one behind.
@@ -97,6 +101,8 @@ public:
     std::optional<qint64> TransferredSize() const override { return TransferredSize_.Get(); }
 
 private:
+    /// What a change of state sets, at once and over any value that waits.
+    void SetTransferredSizeAtOnce(std::optional<qint64> value);
     /// What a view of the file leads to: a download, or only a record of the view.
     Task<> DownloadIfNeededAsync();
 

@@ -243,7 +243,7 @@ Task<TransferOutcome> UploadWorker::StartUploadAsync(HandlerPtr handler) {
     const std::optional<TransferOutcome> outcome = co_await backend->StartUploadAsync(
         handler->Uid(), file.fileName(), file.absolutePath(), [progressOf](qint64 sent) {
             if (const auto handler = progressOf.lock())
-                handler->SetTransferredSize(sent);
+                handler->ReportTransferred(sent);
         });
     co_return outcome.value_or(TransferOutcome(Result::Error, std::nullopt, u"the backend sent nothing"_s));
 }

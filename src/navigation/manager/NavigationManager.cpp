@@ -164,7 +164,12 @@ Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
 }
 
 Task<> NavigationManager::ReturnToNowAsync(NavigationUri target, QString pageName) {
-    const AsyncLockGuard guard = co_await semaphore_.AcquireAsync();
+    AsyncLockGuard guard = co_await semaphore_.AcquireAsync();
+    const std::exception_ptr failure = co_await ErrorOf(ReturnToUnderLockAsync(std::move(target), std::move(pageName)));
+    co_await ReleaseAndFinishTransitionsAsync(std::move(guard), failure);
+}
+
+Task<> NavigationManager::ReturnToUnderLockAsync(NavigationUri target, QString pageName) {
     const NotifyShown matches = [pageName](const NavigationStackEntry& entry) { return IsPageNamed(entry, pageName); };
     for (;;) {
         if (navigationStack_.isEmpty())
@@ -187,10 +192,12 @@ Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, b
 }
 
 Task<GoBackResult> NavigationManager::GoBackNowAsync(bool doCloseMinimizableView, bool doNotifyShown) {
-    const AsyncLockGuard guard = co_await LockAsync();
+    AsyncLockGuard guard = co_await LockAsync();
     if (!guard)
         co_return GoBackResult::NavigationRejected;
-    co_return co_await GoBackOneStepUnderLockAsync(doCloseMinimizableView, doNotifyShown);
+    const Task<GoBackResult> back = GoBackOneStepUnderLockAsync(doCloseMinimizableView, doNotifyShown);
+    co_await ReleaseAndFinishTransitionsAsync(std::move(guard), co_await ErrorOf(back));
+    co_return back.Result();
 }
 
 Task<GoBackResult> NavigationManager::GoBackFromAsync(NavigationUri page, bool doCloseMinimizableView,
@@ -202,9 +209,16 @@ Task<GoBackResult> NavigationManager::GoBackFromAsync(NavigationUri page, bool d
 
 Task<GoBackResult> NavigationManager::GoBackFromNowAsync(NavigationUri page, bool doCloseMinimizableView,
                                                          bool doNotifyShown) {
-    const AsyncLockGuard guard = co_await LockAsync();
+    AsyncLockGuard guard = co_await LockAsync();
     if (!guard)
         co_return GoBackResult::NavigationRejected;
+    const Task<GoBackResult> back = GoBackFromUnderLockAsync(std::move(page), doCloseMinimizableView, doNotifyShown);
+    co_await ReleaseAndFinishTransitionsAsync(std::move(guard), co_await ErrorOf(back));
+    co_return back.Result();
+}
+
+Task<GoBackResult> NavigationManager::GoBackFromUnderLockAsync(NavigationUri page, bool doCloseMinimizableView,
+                                                               bool doNotifyShown) {
     // Asked under the lock: a navigation that the user started during the caller's wait has ended by now.
     if (navigationStack_.isEmpty() ||
         !NavigationUtils::HasSameIdentity(navigationStack_.last()->NavigationUri(), page)) {
@@ -230,12 +244,23 @@ Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doClose
 }
 
 Task<> NavigationManager::GoBackAndForthNowAsync(NavigationUri source, bool doCloseMinimizableView) {
+    AsyncLockGuard guard = co_await LockAsync();
     // A rejected back still goes forth; only a page that is no longer current stays where the user is.
-    if (co_await GoBackFromNowAsync(source, doCloseMinimizableView, false) == GoBackResult::OtherPageOnTop)
+    if (!guard) {
+        co_await PerformNavigationAsync(std::move(source), Show::Deeper, {}, {});
         co_return;
-    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)",
-                 Excerpt(source.ToString()));
-    co_await PerformNavigationAsync(std::move(source), Show::Deeper, {}, {});
+    }
+    // Both under one hold of the lock, so that no navigation comes between them, nor waits for the leave of the
+    // page that goes back.
+    const Task<GoBackResult> back = GoBackFromUnderLockAsync(source, doCloseMinimizableView, false);
+    std::exception_ptr failure = co_await ErrorOf(back);
+    if (!failure && back.Result() != GoBackResult::OtherPageOnTop) {
+        Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)",
+                     Excerpt(source.ToString()));
+        failure = co_await ErrorOf(NavigateUnderLockAsync(std::move(source), Show::Deeper, {}, {}));
+        LogMemory();
+    }
+    co_await ReleaseAndFinishTransitionsAsync(std::move(guard), failure);
 }
 
 Task<GoBackResult> NavigationManager::HandleHardwareBackAsync() {
@@ -389,11 +414,20 @@ Task<bool> NavigationManager::PerformNavigationAsync(NavigationUri target, Show 
     }
     const std::exception_ptr failure = co_await ErrorOf(
         NavigateUnderLockAsync(std::move(target), show, std::move(pagesToRemove), std::move(moduleId)));
-    guard.Release();
     LogMemory();
+    co_await ReleaseAndFinishTransitionsAsync(std::move(guard), failure);
+    co_return true;
+}
+
+Task<> NavigationManager::ReleaseAndFinishTransitionsAsync(AsyncLockGuard guard, std::exception_ptr failure) {
+    // The stack is consistent: the next navigation may change it while the pages still move.
+    const Task<> transitions = WhenAll(std::exchange(transitions_, {}));
+    guard.Release();
+    const std::exception_ptr moved = co_await ErrorOf(transitions);
     if (failure)
         std::rethrow_exception(failure);
-    co_return true;
+    if (moved)
+        std::rethrow_exception(moved);
 }
 
 Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove,
@@ -469,10 +503,11 @@ Task<> NavigationManager::CreateAndShowAsync(std::shared_ptr<NavigationStackEntr
     const auto shell = Shell();
     if (!shell)
         ApplicationClosing::ThrowMissing(u"There is no shell to show the page."_s);
-    if (show == Show::AsRoot)
-        co_await shell->ShowRootViewAsync(view);
-    else
-        co_await shell->ShowViewAsync(view, removedPages);
+    const PagesPlaced placed;
+    const Task<> change = show == Show::AsRoot ? shell->ShowRootViewAsync(view, placed)
+                                               : shell->ShowViewAsync(view, removedPages, placed);
+    co_await PagesPlaced::AwaitAsync(change, placed);
+    transitions_.push_back(change);
 }
 
 Task<bool> NavigationManager::GoBackUnderLockAsync(bool doCloseMinimizableView, NotifyShown notifyShown) {
@@ -500,7 +535,11 @@ Task<bool> NavigationManager::RemoveTopPageAsync(std::shared_ptr<INavigationMain
                  removed->ToString(), shown ? u'\n' + shown->ToString() : u"null"_s);
     LogMemory();
     if (shown) {
-        co_await shell->HandleBackAsync(removed, shown, std::move(notifyShown), doCloseMinimizableView);
+        const PagesPlaced placed;
+        const Task<> change =
+            shell->HandleBackAsync(removed, shown, std::move(notifyShown), doCloseMinimizableView, placed);
+        co_await PagesPlaced::AwaitAsync(change, placed);
+        transitions_.push_back(change);
         NavigationEntryChanged.Raise({ChangeType::GoBack, removed->NavigationUri(), std::nullopt});
         co_await StoreViewStateAsync(shown, CurrentModuleId());
         co_return true;

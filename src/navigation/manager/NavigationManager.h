@@ -94,11 +94,16 @@ private:
     Task<GoBackResult> StartBackAsync(const std::function<Task<GoBackResult>()>& back);
     Task<> NavigateToRootNowAsync(NavigationUri uri, std::optional<QString> moduleId, bool isSidebarCapable);
     Task<> ReturnToNowAsync(NavigationUri target, QString pageName);
+    Task<> ReturnToUnderLockAsync(NavigationUri target, QString pageName);
     Task<GoBackResult> GoBackNowAsync(bool doCloseMinimizableView, bool doNotifyShown);
     Task<GoBackResult> GoBackFromNowAsync(NavigationUri page, bool doCloseMinimizableView, bool doNotifyShown);
+    Task<GoBackResult> GoBackFromUnderLockAsync(NavigationUri page, bool doCloseMinimizableView, bool doNotifyShown);
     Task<> GoBackAndForthNowAsync(NavigationUri source, bool doCloseMinimizableView);
     /// An empty guard when the lock was not granted in time.
     Task<AsyncLockGuard> LockAsync();
+    /// Lets the lock go once the navigation under it has ended with `failure` or none, then waits for the
+    /// transitions of the pages that it changed, and fails with the first failure of either.
+    Task<> ReleaseAndFinishTransitionsAsync(AsyncLockGuard guard, std::exception_ptr failure);
     /// False when it was rejected, or `root` was overtaken before it ran.
     Task<bool> PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId,
                                       NewestWins::Ticket root = {});
@@ -135,7 +140,11 @@ private:
     /// Providers are held by those who registered them, which usually hold this in turn; the native one is ours.
     const std::shared_ptr<IMainViewContentProvider> nativeContent_;
     QMap<NavigationPageType, std::weak_ptr<IMainViewContentProvider>> contentProvidersMap_;
+    /// Guards the stack, and the shell's pages with it, until they stand in their new order; the pages' transitions
+    /// run on without it.
     AsyncSemaphore semaphore_{1};
+    /// Those of the changes that the navigation under the lock made, which it awaits once it has let the lock go.
+    std::vector<Task<>> transitions_;
     QList<ShownOverlay> overlays_;
     std::chrono::milliseconds timeoutTillRejection_{15000};
     /// Each root navigation overtakes the one before, and with it the pages that one still restores.

@@ -1,5 +1,6 @@
 #include "platform/bankcard/EcCardReader.h"
 
+#include "foundation/logging/Log.h"
 #include "platform/bankcard/BankCardReaderExceptions.h"
 #include "platform/emv/CreditCard.h"
 
@@ -32,8 +33,10 @@ Task<> EcCardReader::StartAsync() {
     std::exception_ptr failure;
     try {
         co_await readers_->InitAsync();
+        // A service that has just started may not list its readers yet: one that it lists later is taken as it comes,
+        // and until then the readers say that none is watched.
         if (readers_->ReadersInfo().empty())
-            throw NoCardReaderPresentException();
+            Log::LogInfo("No card reader is attached yet; one is taken as soon as the card service lists it.");
         co_await readers_->StartAllCardReaderAsync();
     } catch (...) {
         failure = std::current_exception();

@@ -17,8 +17,9 @@ public:
     EcCardReader(std::shared_ptr<IMultiCardReaderInterface> readers, std::shared_ptr<const IDateTimeService> clock,
                  IbanGenerator ibanGenerator = IbanGenerator());
 
-    /// Does nothing when started. Finding no reader, and any failure, throws NoCardReaderPresentException, which keeps
-    /// the failure.
+    /// Does nothing when started. Without a reader it starts all the same and raises `ReadersWatched(false)`, so that a
+    /// reader that the card service lists later is taken as it comes. Any failure throws NoCardReaderPresentException,
+    /// which keeps the failure.
     Task<> StartAsync();
     /// Does nothing when stopped; counts as stopped even when stopping fails.
     Task<> StopAsync();

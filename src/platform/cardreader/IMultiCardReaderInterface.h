@@ -20,8 +20,9 @@ public:
     virtual std::vector<CardReaderInfo> ReadersInfo() const = 0;
     /// Lists the readers again; opens nothing. No card service or no reader gives an empty list.
     virtual Task<> InitAsync() = 0;
-    /// Starts watching every listed reader. One that cannot be opened is logged and taken out of ReadersInfo; fails
-    /// only when none could be opened, and then leaves none open.
+    /// Starts watching every listed reader, and each that the service lists later, as it comes, under a number of its
+    /// own. One that cannot be opened is logged and taken out of ReadersInfo; fails only when readers are listed and
+    /// none could be opened, and then leaves none open. With none listed, it says at once that no reader is watched.
     virtual Task<> StartAllCardReaderAsync() = 0;
     /// Stops watching and closes the card connections.
     virtual Task<> StopAllCardReaderAsync() = 0;
@@ -32,7 +33,8 @@ public:
     Event<uint8_t> CardPutInField;
     Event<uint8_t> CardRemovedFromField;
     /// False once the started readers can no longer be watched (the card service stopped, or every reader is gone),
-    /// after the removal of the cards in them; true once they are watched again.
+    /// after the removal of the cards in them, or at a start without any; true once they are watched again, or once a
+    /// reader that came is watched.
     Event<bool> ReadersWatched;
 };
 

@@ -44,16 +44,17 @@ class PcscCardReaders::Watcher {
 public:
     using CardChanged = std::function<void(uint8_t targetId, bool present)>;
     using WatchChanged = std::function<void(bool watching)>;
+    using ListChanged = std::function<void()>;
 
-    Watcher(std::vector<CardReaderInfo> readers, CardChanged changed, WatchChanged watching) {
-        SCARDCONTEXT context = 0;
-        CheckPcsc("SCardEstablishContext", SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context));
-        context_ = context;
-        thread_ = std::thread(
-            [this, readers = std::move(readers), changed = std::move(changed), watching = std::move(watching)] {
-                ThreadStart::PrepareThisThread();
-                Watch(readers, changed, watching);
-            });
+    /// Also hears of each change of the service's list of readers, also while it watches none, and while the service
+    /// is away, which it then waits for.
+    Watcher(std::vector<CardReaderInfo> readers, CardChanged changed, WatchChanged watching, ListChanged listChanged) {
+        Reconnect();
+        thread_ = std::thread([this, readers = std::move(readers), changed = std::move(changed),
+                               watching = std::move(watching), listChanged = std::move(listChanged)] {
+            ThreadStart::PrepareThisThread();
+            Watch(readers, changed, watching, listChanged);
+        });
     }
     ~Watcher() {
         stopping_ = true;
@@ -68,11 +69,16 @@ private:
     /// seen when the wait runs out. So no wait is longer than this, nor is a pause while the service is away.
     static constexpr DWORD WaitSliceMs = 250;
 
-    void Watch(const std::vector<CardReaderInfo>& readers, const CardChanged& changed, const WatchChanged& watching) {
+    void Watch(const std::vector<CardReaderInfo>& readers, const CardChanged& changed, const WatchChanged& watching,
+               const ListChanged& listChanged) {
         std::vector<QByteArray> names;
-        std::vector<SCARD_READERSTATE> states(readers.size());
         for (const CardReaderInfo& reader : readers)
             names.push_back(reader.Id.toUtf8());
+        // Last, the service's pseudo reader whose state changes with the list of readers; the upper word of its state
+        // counts them.
+        names.push_back(QByteArrayLiteral("\\\\?PnP?\\Notification"));
+        const size_t listEntry = readers.size();
+        std::vector<SCARD_READERSTATE> states(names.size());
         const auto watchAfresh = [&] {
             for (size_t i = 0; i < states.size(); ++i) {
                 states[i] = {};
@@ -82,7 +88,8 @@ private:
         };
         watchAfresh();
         std::vector<bool> present(readers.size(), false);
-        bool watched = true;
+        // Readers to watch are watched from the start; none are watched until one comes.
+        bool watched = !readers.empty();
         const auto setWatched = [&](bool now) {
             if (now == watched)
                 return;
@@ -99,10 +106,17 @@ private:
             }
             watching(now);
         };
+        // The service tells of the changes of its list from the first wait of a context on; what it listed before,
+        // say while it was starting, is looked at once then.
+        bool listUnseen = true;
         while (!stopping_) {
             const LONG result = SCardGetStatusChange(context_, WaitSliceMs, states.data(), DWORD(states.size()));
             if (result == SCARD_E_CANCELLED && stopping_)
                 return;
+            const bool firstLook =
+                (result == SCARD_S_SUCCESS || result == SCARD_E_TIMEOUT) && std::exchange(listUnseen, false);
+            if (firstLook)
+                listChanged();
             if (result == SCARD_E_TIMEOUT)
                 continue;
             if (result != SCARD_S_SUCCESS) {
@@ -114,18 +128,22 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(WaitSliceMs));
                 Reconnect();
                 watchAfresh();
+                listUnseen = true;
                 continue;
             }
+            const bool listed = (states[listEntry].dwEventState & SCARD_STATE_CHANGED) != 0;
             bool anyKnown = false;
             for (size_t i = 0; i < states.size(); ++i) {
                 states[i].dwCurrentState = states[i].dwEventState & ~SCARD_STATE_CHANGED;
-                if ((states[i].dwEventState & (SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE)) == 0)
+                if (i != listEntry && (states[i].dwEventState & (SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE)) == 0)
                     anyKnown = true;
             }
+            if (listed && !firstLook)
+                listChanged();
             // Back before its cards, so that these come to a watched reader.
             if (anyKnown)
                 setWatched(true);
-            for (size_t i = 0; i < states.size(); ++i) {
+            for (size_t i = 0; i < readers.size(); ++i) {
                 // A card that is there when watching starts counts as inserted.
                 const bool now = (states[i].dwEventState & SCARD_STATE_PRESENT) != 0;
                 if (now != present[i]) {
@@ -133,7 +151,7 @@ private:
                     changed(readers[i].TargetId, now);
                 }
             }
-            if (!anyKnown && watched) {
+            if (!anyKnown && watched && !readers.empty()) {
                 Log::LogError("Every card reader is gone; they are watched again once one is back.");
                 setWatched(false);
             }
@@ -181,18 +199,15 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
     // The rest on "smartcard".
 
     void List() {
-        const SCARDCONTEXT context = Context();
-        std::vector<CardReaderInfo> listed = context ? ListReaders(context) : std::vector<CardReaderInfo>{};
-        if (!OnlyReader.isEmpty()) {
-            std::erase_if(listed, [&](const CardReaderInfo& reader) { return reader.Id != OnlyReader; });
-            for (CardReaderInfo& reader : listed)
-                reader.TargetId = 0;
-        }
+        std::vector<CardReaderInfo> listed = Listed();
         const std::scoped_lock lock(ReadersMutex);
         Readers = std::move(listed);
     }
 
+    /// Starts watching the listed readers, and for readers that the service lists later; with none listed, the
+    /// readers are not watched until one comes.
     void Start(std::weak_ptr<BackgroundTaskQueue> queue) {
+        queue_ = std::move(queue);
         Stop();
         std::vector<CardReaderInfo> readers;
         {
@@ -200,6 +215,7 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
             readers = Readers;
         }
         std::vector<CardReaderInfo> failed;
+        refused_.clear();
         for (const CardReaderInfo& reader : readers) {
             try {
                 Check(intptr_t(Context()), reader);
@@ -208,6 +224,7 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
                 Log::LogErrorException(std::current_exception(),
                                        u"A card reader could not be opened: "_s + reader.Name);
                 failed.push_back(reader);
+                refused_.push_back(reader.Id);
             }
         }
         if (!failed.empty()) {
@@ -217,10 +234,18 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
                 return std::ranges::find(failed, reader) != failed.end();
             });
         }
-        if (opened_.empty())
+        if (opened_.empty() && !readers.empty())
             throw IOException(u"No card reader could be opened."_s);
+        Watch();
+        if (opened_.empty()) {
+            Log::LogInfo("No card reader is listed; one is watched as soon as the service lists it.");
+            RaiseWatched(false);
+        }
+    }
+
+    void Watch() {
         // The watcher's news are handled on "smartcard", in the order in which they came.
-        const auto post = [state = weak_from_this(), queue = std::move(queue)](std::function<void(State&)> news) {
+        const auto post = [state = weak_from_this(), queue = queue_](std::function<void(State&)> news) {
             const auto alive = state.lock();
             const auto work = queue.lock();
             if (!alive || !work)
@@ -236,7 +261,8 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
             [post](uint8_t targetId, bool present) {
                 post([targetId, present](State& state) { state.OnCardChanged(targetId, present); });
             },
-            [post](bool watching) { post([watching](State& state) { state.OnWatchChanged(watching); }); });
+            [post](bool watching) { post([watching](State& state) { state.OnWatchChanged(watching); }); },
+            [post] { post([](State& state) { state.OnListChanged(); }); });
     }
 
     void Stop() {
@@ -280,6 +306,73 @@ struct PcscCardReaders::State : std::enable_shared_from_this<State> {
     }
 
 private:
+    std::vector<CardReaderInfo> Listed() {
+        const SCARDCONTEXT context = Context();
+        std::vector<CardReaderInfo> listed = context ? ListReaders(context) : std::vector<CardReaderInfo>{};
+        if (!OnlyReader.isEmpty()) {
+            std::erase_if(listed, [&](const CardReaderInfo& reader) { return reader.Id != OnlyReader; });
+            for (CardReaderInfo& reader : listed)
+                reader.TargetId = 0;
+        }
+        return listed;
+    }
+
+    /// The service's list of readers changed: a reader that it lists now and that is not watched yet is watched from
+    /// now on, under a number of its own, so that the others keep theirs.
+    void OnListChanged() {
+        if (!watcher_)
+            return;
+        std::vector<CardReaderInfo> listed;
+        try {
+            listed = Listed();
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"The card readers could not be listed again."_s);
+            return;
+        }
+        // One that could not be opened is tried again only once it has left the list and come back.
+        std::erase_if(refused_, [&](const QString& id) {
+            return std::ranges::find(listed, id, &CardReaderInfo::Id) == listed.end();
+        });
+        std::erase_if(listed, [&](const CardReaderInfo& reader) {
+            return std::ranges::find(refused_, reader.Id) != refused_.end();
+        });
+        bool comes = false;
+        {
+            const std::scoped_lock lock(ReadersMutex);
+            uint8_t next = 0;
+            for (const CardReaderInfo& reader : Readers)
+                next = std::max<uint8_t>(next, reader.TargetId + 1);
+            for (CardReaderInfo& reader : listed) {
+                const auto known = std::ranges::find(Readers, reader.Id, &CardReaderInfo::Id);
+                if (known != Readers.end())
+                    reader.TargetId = known->TargetId;
+                else if (OnlyReader.isEmpty())
+                    reader.TargetId = next++;
+                comes = comes || std::ranges::find(opened_, reader.Id, &CardReaderInfo::Id) == opened_.end();
+            }
+            Readers = std::move(listed);
+        }
+        if (!comes)
+            return;
+        const bool wasWatched = !opened_.empty();
+        Log::LogInfo("The service lists a card reader that is not watched yet; the readers are watched anew.");
+        try {
+            Start(queue_);
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"The card readers that came could not be opened."_s);
+            Watch();
+            return;
+        }
+        if (!wasWatched && !opened_.empty())
+            RaiseWatched(true);
+    }
+
+    void RaiseWatched(bool watched) {
+        const std::scoped_lock lock(ownerMutex_);
+        if (owner_)
+            owner_->ReadersWatched.Raise(watched);
+    }
+
     void OnCardChanged(uint8_t targetId, bool present) {
         const auto reader = std::ranges::find(opened_, targetId, &CardReaderInfo::TargetId);
         if (reader == opened_.end())
@@ -311,9 +404,7 @@ private:
                 SCardReleaseContext(context_);
             context_ = 0;
         }
-        const std::scoped_lock lock(ownerMutex_);
-        if (owner_)
-            owner_->ReadersWatched.Raise(watching);
+        RaiseWatched(watching);
     }
 
     void Disconnect(uint8_t targetId) {
@@ -337,6 +428,9 @@ private:
     std::vector<CardReaderInfo> opened_;
     std::map<uint8_t, Connection> connections_;
     std::unique_ptr<Watcher> watcher_;
+    std::weak_ptr<BackgroundTaskQueue> queue_;
+    /// The ids of the listed readers that could not be opened.
+    std::vector<QString> refused_;
 };
 
 namespace {

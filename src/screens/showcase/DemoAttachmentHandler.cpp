@@ -52,7 +52,7 @@ Task<> DemoAttachmentHandler::PlayTransferAsync(std::shared_ptr<AttachmentHandle
     record->SetTransferredSize(0);
     std::mt19937_64 random{std::random_device()()};
     std::uniform_int_distribution<qint64> steps(MinimumStep, MaximumStep - 1);
-    // Counted here: the record drops values that come within a second of the last one it took.
+    // Counted here: the record shows at most one value a second.
     qint64 transferred = 0;
     while (transferred < TotalSize) {
         co_await Delay(TransferStep, stop);

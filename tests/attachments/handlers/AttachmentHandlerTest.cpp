@@ -31,6 +31,41 @@ TEST_F(Handler, ProgressChangesAboutOnceASecondAndAlwaysReachesTheTotal) {
     EXPECT_EQ(handler->TransferredSize(), 3000);
 }
 
+// A transfer that slows down, moves on or ends within a second of its last shown value still shows where it is.
+TEST_F(Handler, TheLastProgressOfASecondIsShownOnceItIsOverAndAChangeOfStateAtOnce) {
+    Quillmark::ManualTimers timers;
+    const auto handler = NewHandler(u"a"_s, Status::Pending);
+    handler->SetTotalSize(3'000'000);
+    handler->Begin();
+    EXPECT_EQ(handler->TransferredSize(), 0);
+    timers.Advance(100ms);
+    handler->ReportTransferred(1'000'000);
+    timers.Advance(100ms);
+    handler->ReportTransferred(2'000'000);
+    EXPECT_EQ(handler->TransferredSize(), 0);
+    timers.Advance(800ms);
+    EXPECT_EQ(handler->TransferredSize(), 2'000'000) << "the burst's last value never came";
+
+    handler->ReportTransferred(2'500'000);
+    handler->Fail(TransferRetry::Refusal("AttachmentHandler_Name_Taken"), Clock->Now());
+    EXPECT_EQ(handler->TransferredSize(), 0) << "the failure did not show at once";
+    handler->ReportTransferred(2'600'000);
+    timers.Advance(1000ms);
+    EXPECT_EQ(handler->TransferredSize(), 0) << "a value from before the failure covered it";
+
+    handler->Begin();
+    handler->ReportTransferred(2'900'000);
+    handler->Interrupt();
+    timers.Advance(1000ms);
+    EXPECT_EQ(handler->TransferredSize(), 0);
+    handler->Begin();
+    handler->ReportTransferred(2'900'000);
+    handler->Finish(Clock->Now());
+    handler->ReportTransferred(2'950'000);
+    timers.Advance(1000ms);
+    EXPECT_EQ(handler->TransferredSize(), 3'000'000);
+}
+
 TEST_F(Handler, AnnouncesOnlyRealChangesAndStopsWhenTheSubscriptionEnds) {
     const auto handler = NewHandler(u"a"_s, Status::Pending);
     QStringList changed;

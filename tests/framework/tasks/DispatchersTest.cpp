@@ -97,15 +97,41 @@ TEST(DebounceDispatcher, ABurstThatKeepsTheUsersWorkIsACommitUnderWayUntilItsFun
     Await(settled);
 }
 
-TEST(ThrottleDispatcher, DropsCallsWithinTheIntervalUnlessForced) {
+// Each value that passes, with the time at which it did: a value within the interval waits for its end in place of
+// the one before it, and a forced one passes at once and outdates the one that waits.
+TEST(ThrottleDispatcher, PassesTheLastValueOfEachIntervalOnceItIsOverAndAForcedOneAtOnce) {
     ManualTimers timers;
     ThrottleDispatcher dispatcher(1000ms);
-    std::vector<int> passed;
+    const Timers::TimePoint start = SteadyNow();
+    std::vector<std::pair<int, int>> passed;
+    const auto pass = [&](int value) {
+        return [&, value] { passed.emplace_back(value, int((SteadyNow() - start) / 1ms)); };
+    };
     for (int time = 0; time <= 2500; time += 100) {
-        dispatcher.Throttle([&] { passed.push_back(time); }, time == 1200);
+        dispatcher.Throttle(pass(time), time == 1500);
         timers.Advance(100ms);
     }
-    EXPECT_THAT(passed, testing::ElementsAre(0, 1100, 1200, 2300));
+    EXPECT_THAT(passed, testing::ElementsAre(std::pair(0, 0), std::pair(900, 1000), std::pair(1500, 1500),
+                                             std::pair(2400, 2500)))
+        << "a value that waited ran after a newer forced one";
+    timers.Advance(1000ms);
+    EXPECT_EQ(passed.back(), std::pair(2500, 3500)) << "the burst's last value was lost";
+
+    timers.Advance(5000ms);
+    dispatcher.Throttle(pass(-1));
+    EXPECT_EQ(passed.back(), std::pair(-1, 8600)) << "after a quiet interval a value passes at once";
+}
+
+TEST(ThrottleDispatcher, DestroyingItDropsTheValueThatWaits) {
+    ManualTimers timers;
+    int passed = 0;
+    {
+        ThrottleDispatcher dispatcher(1000ms);
+        dispatcher.Throttle([&] { ++passed; });
+        dispatcher.Throttle([&] { ++passed; });
+    }
+    timers.Advance(1000ms);
+    EXPECT_EQ(passed, 1);
 }
 
 } // namespace

@@ -92,18 +92,19 @@ private:
     QSet<QString> excluded_;
 };
 
-/// Records what the shell was asked to show.
+/// Records what the shell was asked to show. Each change places its pages at once; its transition ends when
+/// `Moving` does.
 class FakeShell final : public INavigationMainComponent {
 public:
-    Task<> ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages) override {
+    Task<> ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages, PagesPlaced placed) override {
         if (FailNextShow)
             throw IOException(u"cannot show"_s);
         Calls.append(u"show %1 -%2"_s.arg(view->NavigationLevel()).arg(removedPages));
-        co_return;
+        co_await MoveAsync(placed);
     }
-    Task<> ShowRootViewAsync(std::shared_ptr<INavigationView> view) override {
+    Task<> ShowRootViewAsync(std::shared_ptr<INavigationView> view, PagesPlaced placed) override {
         Calls.append(u"root "_s + view->NavigationLevel());
-        co_return;
+        co_await MoveAsync(placed);
     }
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override {
         if (std::exchange(FailNextOverlay, false))
@@ -113,14 +114,25 @@ public:
     }
     void HideOverlay(const std::shared_ptr<IOverlay>& overlay) override { Overlays.removeOne(overlay); }
     Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed, std::shared_ptr<NavigationStackEntry> shown,
-                           std::function<bool(const NavigationStackEntry&)> notifyShown, bool) override {
+                           std::function<bool(const NavigationStackEntry&)> notifyShown, bool,
+                           PagesPlaced placed) override {
         Calls.append(u"back %1 to %2%3"_s.arg(removed->NavigationLevel(), shown->NavigationLevel(),
                                               notifyShown(*shown) ? u" shown"_s : QString()));
-        co_return;
+        co_await MoveAsync(placed);
     }
     std::optional<QString> CurrentSelectedMainMenuEntryId() const override { return MenuEntry; }
 
+    Task<> MoveAsync(const PagesPlaced& placed) const {
+        placed.Tell();
+        return Moving.GetTask();
+    }
+
     QStringList Calls;
+    TaskCompletionSource<> Moving = [] {
+        const TaskCompletionSource<> ended;
+        ended.SetCompleted();
+        return ended;
+    }();
     QList<std::shared_ptr<IOverlay>> Overlays;
     std::optional<QString> MenuEntry;
     bool FailNextShow = false;
@@ -302,6 +314,36 @@ TEST_F(NavigationManagerTest, AStalledProviderMakesTheNextRequestBeRejectedAfter
 // A page's first update runs while the navigation makes the page, and may show its failure or close the page: each
 // runs once the page is shown, and the update does not wait for it, which would wait for the navigation that waits
 // for the update.
+// The lock keeps the stack consistent, not the pages' transitions, which may stand still while the window draws no
+// frames: what is asked meanwhile runs at once and in order, and each caller waits for its own page to arrive.
+TEST_F(NavigationManagerTest, ANavigationAskedWhileAPageStillMovesRunsAtOnceInItsTurn) {
+    Open({u"a"_s, u"b"_s});
+    const LogCapture log;
+    const TaskCompletionSource<> moving;
+    shell->Moving = moving;
+    const Task<> toC = navigation->NavigateToAsync(Page(u"c"_s));
+    EXPECT_EQ(Stack(), (QStringList{u"c"_s, u"b"_s, u"a"_s}));
+    const Task<GoBackResult> back = navigation->GoBackAsync(false, true);
+    EXPECT_EQ(Stack(), (QStringList{u"b"_s, u"a"_s})) << "the back waited for the transition";
+    const Task<> toD = navigation->NavigateToAsync(Page(u"d"_s));
+    EXPECT_EQ(Stack(), (QStringList{u"d"_s, u"b"_s, u"a"_s}));
+    const Task<> renewed = navigation->GoBackAndForthAsync(Page(u"d"_s), true);
+    EXPECT_EQ(Stack(), (QStringList{u"d"_s, u"b"_s, u"a"_s}));
+    EXPECT_EQ(shell->Calls,
+              (QStringList{u"show c -0"_s, u"back c to b shown"_s, u"show d -0"_s, u"back d to b"_s, u"show d -0"_s}));
+    EXPECT_EQ(Changes, (QStringList{u"navigate c"_s, u"back c"_s, u"navigate d"_s, u"back d"_s, u"navigate d"_s}));
+
+    timers.Advance(15000ms);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, u"Queued"_s));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, u"rejected"_s));
+    EXPECT_FALSE(toC.IsCompleted()) << "its caller did not wait for the page to arrive";
+    moving.SetCompleted();
+    Await(toC);
+    EXPECT_EQ(Await(back), GoBackResult::Success);
+    Await(toD);
+    Await(renewed);
+}
+
 TEST_F(NavigationManagerTest, WhatAPageAsksForWhileItIsMadeRunsOnceItIsShown) {
     std::optional<Task<GoBackResult>> back;
     const QList<std::pair<std::function<Task<>()>, QStringList>> cases{

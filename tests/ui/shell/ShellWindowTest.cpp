@@ -1,6 +1,10 @@
 #include "navigation/IOverlay.h"
+#include "navigation/manager/NavigationManager.h"
+#include "navigation/pages/NativePageNavigationUri.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/shell/ShellFixture.h"
@@ -17,6 +21,16 @@ public:
     std::shared_ptr<ObservableObject> View() override { return page; }
     bool AlwaysOnTop() const override { return true; }
     std::shared_ptr<SamplePage> page = Make<SamplePage>(u"Sign in"_s, QColor(0xa855f7));
+};
+
+/// Keeps the state of no page.
+struct NoPreservedStates final : IPreserveViewService {
+    Task<> StoreViewStateAsync(QString, NavigationUri, QString, NavigationStack) override { co_return; }
+    std::optional<ValueMap> RestoreViewState(const QString&) override { return std::nullopt; }
+    Task<> StoreMainMenuItemAsync(QString) override { co_return; }
+    std::optional<ValueMap> RestoreMainMenuItem() override { return std::nullopt; }
+    std::optional<QList<NavigationUri>> RestoreModuleAndPages(const QString&) override { return std::nullopt; }
+    bool ExcludePage(const std::shared_ptr<INavigationView>&) const override { return true; }
 };
 
 /// Both page containers of a root frame, as a frame's view lays them out, in the real window.
@@ -151,6 +165,53 @@ TEST_F(ShellWindowTest, AClickWhileAPageRisesIntoPlaceReachesItWhereItComesToRes
     window.Settle();
     EXPECT_EQ(pushed->Taps(), 1);
     EXPECT_EQ(covered->Taps(), 0);
+}
+
+// A page's rise may stand still, as while the window draws no frames: what the user asks meanwhile changes the stack at
+// once, neither waiting for the rise nor refused after the navigation's patience, and a page that leaves while it rises
+// stops rising.
+TEST_F(ShellOnPhoneTest, ANavigationWhileAPageStillRisesChangesTheStackAtOnce) {
+    ManualTimers timers;
+    const LogCapture captured;
+    const auto viewModel = Make<MainViewModel>(
+        MainViewModel::Options{}, Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{}, nullptr, nullptr));
+    viewModel->SetRootFrameView(frame);
+    frame->SetModel(viewModel);
+    const auto navigation = std::make_shared<NavigationManager>(std::make_shared<NoPreservedStates>());
+    navigation->RegisterNavigationExtension(viewModel);
+    const auto page = [this](const QString& name) {
+        probes.push_back(std::make_shared<PageProbe>(name, log, name.toLower()));
+        return NativePageNavigationUri::Create(probes.back());
+    };
+    const auto shown = [this] {
+        const std::shared_ptr<ShellPage> current = frame->CurrentPage();
+        return current ? std::static_pointer_cast<SamplePage>(current->Page())->Title() : QString();
+    };
+    Await(navigation->NavigateToRootAsync(page(u"Orders"_s), std::nullopt, false));
+    // Each transition takes seconds from now on; nothing below lets one end before the test awaits it.
+    AnimatedElement::SetDurationFactor(5);
+    const Task<> opened = navigation->NavigateToAsync(page(u"Order 4711"_s));
+    EXPECT_EQ(shown(), u"Order 4711"_s);
+    const std::shared_ptr<ShellPage> rising = frame->CurrentPage();
+
+    const Task<GoBackResult> back = navigation->GoBackAsync(true, true);
+    EXPECT_EQ(navigation->GetNavigationStackEntries().size(), 1) << "the back waited for the rise";
+    EXPECT_EQ(shown(), u"Orders"_s);
+    const Task<> next = navigation->NavigateToAsync(page(u"Report"_s));
+    EXPECT_EQ(shown(), u"Report"_s);
+    EXPECT_EQ(viewModel->NavigationLevel(), 2);
+    timers.Advance(navigation->TimeoutTillRejection());
+    EXPECT_FALSE(captured.Contains(LogLevel::Info, u"rejected"_s));
+    EXPECT_FALSE(next.IsCompleted()) << "its caller did not wait for the page to arrive";
+    EXPECT_TRUE(rising->IsAnimating(u"PageTransition"_s)) << "the page that left did not move";
+
+    const std::shared_ptr<ShellPage> report = frame->CurrentPage();
+    Await(opened);
+    EXPECT_EQ(Await(back), GoBackResult::Success);
+    Await(next);
+    window.WaitUntilGone(u"order 4711"_s);
+    EXPECT_EQ(frame->PageContainerMasterFullScreen()->PageCount(), 1);
+    EXPECT_TRUE(report->IsAtRest());
 }
 
 TEST_F(ShellWindowTest, AClickWhileAPageFadesInOverTheOneItReplacesReachesItOnceItHasArrived) {

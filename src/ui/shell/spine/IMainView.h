@@ -2,7 +2,7 @@
 
 #include "framework/collections/ObjectList.h"
 #include "framework/events/Event.h"
-#include "framework/tasks/Task.h"
+#include "navigation/views/PagesPlaced.h"
 
 #include <optional>
 
@@ -34,9 +34,11 @@ public:
     /// null). None before the first root view.
     virtual std::optional<ObjectList<ShellPage>> CurrentViews() const = 0;
 
-    /// Replaces the topmost `numberOfPagesToReplace` pages, wherever they are, by the page; below 1 it pushes it.
-    virtual Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) = 0;
-    virtual Task<> PopPageAsync(bool doNotifyShown) = 0;
+    /// Replaces the topmost `numberOfPagesToReplace` pages, wherever they are, by the page; below 1 it pushes it. Each
+    /// change tells `placed` once the pages stand in their new order, and its task ends with its transition.
+    virtual Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace,
+                                 PagesPlaced placed = {}) = 0;
+    virtual Task<> PopPageAsync(bool doNotifyShown, PagesPlaced placed = {}) = 0;
     virtual Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) = 0;
 };
 

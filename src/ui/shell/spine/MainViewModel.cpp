@@ -49,31 +49,36 @@ std::shared_ptr<ShellPage> MainViewModel::PageOf(const std::shared_ptr<INavigati
     return page;
 }
 
-Task<> MainViewModel::ShowRootViewAsync(std::shared_ptr<INavigationView> view) {
+Task<> MainViewModel::ShowRootViewAsync(std::shared_ptr<INavigationView> view, PagesPlaced) {
     navigationLevel_ = 1;
     const std::shared_ptr<IMainView> frame = RequireFrame();
     co_await frame->ClearPagesAndSetRootViewAsync(PageOf(view));
 }
 
-Task<> MainViewModel::ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages) {
+Task<> MainViewModel::ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages, PagesPlaced placed) {
     // A push that replaces one page keeps the level, one that replaces none goes one deeper.
     navigationLevel_ = navigationLevel_ - removedPages + 1;
     const std::shared_ptr<IMainView> frame = RequireFrame();
     const std::shared_ptr<ShellPage> page = PageOf(view);
     page->Context()->SetBackButtonType(BackButtonTypeOf(*view, navigationLevel_));
-    co_await frame->PushPageAsync(page, removedPages);
+    co_await frame->PushPageAsync(page, removedPages, std::move(placed));
 }
 
 Task<> MainViewModel::HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed,
                                       std::shared_ptr<NavigationStackEntry> shown,
                                       std::function<bool(const NavigationStackEntry&)> notifyShown,
-                                      bool doCloseMinimizableView) {
+                                      bool doCloseMinimizableView, PagesPlaced placed) {
     const std::shared_ptr<IMainView> frame = RequireFrame();
     if (!doCloseMinimizableView && !IsSidebarCapable() && removed)
         ShowMinimizedView(removed->NavigationUri());
     const bool notify = shown && notifyShown && notifyShown(*shown);
-    co_await frame->PopPageAsync(notify);
+    const PagesPlaced popped;
+    const Task<> popping = frame->PopPageAsync(notify, popped);
+    co_await PagesPlaced::AwaitAsync(popping, popped);
+    // Counted before the leave has ended: the next page may come meanwhile.
     --navigationLevel_;
+    placed.Tell();
+    co_await popping;
 }
 
 void MainViewModel::ShowMinimizedView(const NavigationUri& uri) {

@@ -66,11 +66,11 @@ public:
     /// True on a large screen whose menu has an entry for the side bar.
     bool IsSidebarCapable() const { return menu_->IsSidebarCapable(); }
 
-    Task<> ShowRootViewAsync(std::shared_ptr<INavigationView> view) override;
-    Task<> ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages) override;
+    Task<> ShowRootViewAsync(std::shared_ptr<INavigationView> view, PagesPlaced placed = {}) override;
+    Task<> ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages, PagesPlaced placed = {}) override;
     Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed, std::shared_ptr<NavigationStackEntry> shown,
-                           std::function<bool(const NavigationStackEntry&)> notifyShown,
-                           bool doCloseMinimizableView) override;
+                           std::function<bool(const NavigationStackEntry&)> notifyShown, bool doCloseMinimizableView,
+                           PagesPlaced placed = {}) override;
     /// One that stays on top goes on the modal stack, above dialogs; any other lies over the page containers.
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override;
     void HideOverlay(const std::shared_ptr<IOverlay>& overlay) override;

@@ -41,31 +41,37 @@ bool RootFrameBase::GoesFullScreen(const ShellPage& page) {
     return session && session->RunsInTransientSession();
 }
 
-Task<> RootFrameBase::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+Task<> RootFrameBase::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace, PagesPlaced placed) {
     if (fullScreen_->CurrentPage() || GoesFullScreen(*page)) {
         co_await master_->NotifyGetHiddenAsync();
-        co_await PushFullScreenAsync(std::move(page), numberOfPagesToReplace);
+        co_await PushFullScreenAsync(std::move(page), numberOfPagesToReplace, std::move(placed));
     } else {
-        co_await master_->PushPageAsync(std::move(page), numberOfPagesToReplace);
+        co_await master_->PushPageAsync(std::move(page), numberOfPagesToReplace, std::move(placed));
     }
 }
 
-Task<> RootFrameBase::PushFullScreenAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+Task<> RootFrameBase::PushFullScreenAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace,
+                                          PagesPlaced placed) {
     // The pages to replace are the topmost of the navigation, which may lie partly beneath the full-screen ones.
     const int fullScreenPages = fullScreen_->PageCount();
     const int replacedHere = numberOfPagesToReplace < 1 ? 0 : std::min(numberOfPagesToReplace, fullScreenPages);
-    co_await fullScreen_->PushPageAsync(std::move(page), replacedHere);
+    const PagesPlaced pushed;
+    const Task<> pushing = fullScreen_->PushPageAsync(std::move(page), replacedHere, pushed);
+    co_await PagesPlaced::AwaitAsync(pushing, pushed);
     if (numberOfPagesToReplace > fullScreenPages)
         co_await master_->RemovePagesAboveRootAsync(numberOfPagesToReplace - fullScreenPages);
+    placed.Tell();
+    co_await pushing;
 }
 
-Task<> RootFrameBase::PopPageAsync(bool doNotifyShown) {
+Task<> RootFrameBase::PopPageAsync(bool doNotifyShown, PagesPlaced placed) {
     if (fullScreen_->CurrentPage()) {
-        co_await fullScreen_->PopPageAsync(doNotifyShown);
+        co_await fullScreen_->PopPageAsync(doNotifyShown, std::move(placed));
+        // Unless a page has come over the master meanwhile.
         if (!fullScreen_->CurrentPage())
             master_->NotifyGetVisible();
     } else {
-        co_await master_->PopPageAsync(doNotifyShown);
+        co_await master_->PopPageAsync(doNotifyShown, std::move(placed));
     }
 }
 

@@ -35,8 +35,8 @@ public:
 
     std::shared_ptr<ObservableObject> View() override { return shared_from_this(); }
 
-    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) override;
-    Task<> PopPageAsync(bool doNotifyShown) override;
+    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace, PagesPlaced placed = {}) override;
+    Task<> PopPageAsync(bool doNotifyShown, PagesPlaced placed = {}) override;
     Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) override;
 
     /// The view calls it whenever the frame appears; the first time ends start-up.
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<ShellPage> TopPage() const;
     std::optional<ObjectList<ShellPage>> ActiveViews() const;
     static bool GoesFullScreen(const ShellPage& page);
-    Task<> PushFullScreenAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace);
+    Task<> PushFullScreenAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace, PagesPlaced placed);
 
     const std::shared_ptr<Korvid::PageContainerMaster> master_;
     const std::shared_ptr<Korvid::PageContainerMasterFullScreen> fullScreen_;

@@ -52,12 +52,12 @@ public:
 
 private:
     struct Shell final : INavigationMainComponent {
-        Task<> ShowViewAsync(std::shared_ptr<INavigationView>, int) override { co_return; }
-        Task<> ShowRootViewAsync(std::shared_ptr<INavigationView>) override { co_return; }
+        Task<> ShowViewAsync(std::shared_ptr<INavigationView>, int, PagesPlaced) override { co_return; }
+        Task<> ShowRootViewAsync(std::shared_ptr<INavigationView>, PagesPlaced) override { co_return; }
         Task<> ShowOverlayAsync(std::shared_ptr<IOverlay>) override { co_return; }
         void HideOverlay(const std::shared_ptr<IOverlay>&) override {}
         Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry>, std::shared_ptr<NavigationStackEntry>,
-                               std::function<bool(const NavigationStackEntry&)>, bool) override {
+                               std::function<bool(const NavigationStackEntry&)>, bool, PagesPlaced) override {
             co_return;
         }
         std::optional<QString> CurrentSelectedMainMenuEntryId() const override { return std::nullopt; }

@@ -50,18 +50,19 @@ Task<> PageContainerMaster::ToggleSideBarAsync(bool isActive) {
     }
 }
 
-Task<> PageContainerMaster::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+Task<> PageContainerMaster::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace,
+                                          PagesPlaced placed) {
     const std::shared_ptr<PageContainer> container = Container();
     if (!container)
         throw InvalidOperationException(u"You cannot push pages without setting the root view first"_s);
-    return container->PushPageAsync(std::move(page), numberOfPagesToReplace);
+    return container->PushPageAsync(std::move(page), numberOfPagesToReplace, std::move(placed));
 }
 
-Task<> PageContainerMaster::PopPageAsync(bool doNotifyShown) {
+Task<> PageContainerMaster::PopPageAsync(bool doNotifyShown, PagesPlaced placed) {
     const std::shared_ptr<PageContainer> container = Container();
     if (!container)
         throw InvalidOperationException(u"You cannot pop pages without setting the root view first"_s);
-    return container->PopPageAsync(doNotifyShown);
+    return container->PopPageAsync(doNotifyShown, std::move(placed));
 }
 
 Task<> PageContainerMaster::RemovePagesAboveRootAsync(int count) {
@@ -97,7 +98,7 @@ std::optional<ObjectList<ShellPage>> PageContainerMaster::ActiveViews() const {
     const std::shared_ptr<PageContainer> container = Container();
     if (!container)
         return std::nullopt;
-    const ObjectList<ShellPage> pages = container->ChildPages();
+    const ObjectList<ShellPage> pages = container->StandingPages();
     if (pages.isEmpty())
         return std::nullopt;
     const std::shared_ptr<ShellPage>& root = pages.first();

@@ -24,7 +24,7 @@ class PageContainerMaster : public SmoothAnimationContentView {
     /// What the footers of its pages leave free below them, from the next root view on.
     STORED_VALUE(double, FooterMarginBottom)
     /// The container's top page (its side bar while no page is open), or null before the first root view.
-    DERIVED_OBJECT(ShellPage, CurrentPage, Container() ? Container()->Top() : nullptr)
+    DERIVED_OBJECT(ShellPage, CurrentPage, Container() ? Container()->CurrentPage() : nullptr)
     /// The view whose quick actions come first and the one beside it, or null; none before the first root view.
     DERIVED_VALUE(std::optional<ObjectList<ShellPage>>, CurrentActiveViews, ActiveViews())
 
@@ -32,8 +32,8 @@ public:
     PageContainerMaster();
 
     /// Throws InvalidOperationException before the first root view.
-    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace);
-    Task<> PopPageAsync(bool doNotifyShown);
+    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace, PagesPlaced placed = {});
+    Task<> PopPageAsync(bool doNotifyShown, PagesPlaced placed = {});
     /// Closes the pages of the old container, and lets the new one, which holds only `rootView`, fade in.
     Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView);
     /// Closes, without animation, up to `count` pages above the root view.

@@ -24,21 +24,23 @@ bool PageContainerMasterFullScreen::HasPageAtRest() const {
 }
 
 int PageContainerMasterFullScreen::PageCount() const {
-    return static_cast<int>(Stack()->ChildPages().size());
+    return static_cast<int>(Stack()->StandingPages().size());
 }
 
 Task<> PageContainerMasterFullScreen::ClosePagesAsync() {
     return Stack()->DisposePageContainerAsync();
 }
 
-Task<> PageContainerMasterFullScreen::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+Task<> PageContainerMasterFullScreen::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace,
+                                                    PagesPlaced placed) {
     SetIsVisible(true);
-    co_await Stack()->PushPageAsync(std::move(page), numberOfPagesToReplace);
+    co_await Stack()->PushPageAsync(std::move(page), numberOfPagesToReplace, std::move(placed));
 }
 
-Task<> PageContainerMasterFullScreen::PopPageAsync(bool doNotifyShown) {
+Task<> PageContainerMasterFullScreen::PopPageAsync(bool doNotifyShown, PagesPlaced placed) {
     const std::shared_ptr<PageContainerFullScreen> container = Stack();
-    co_await container->PopPageAsync(doNotifyShown);
+    co_await container->PopPageAsync(doNotifyShown, std::move(placed));
+    // Unless a page has come meanwhile.
     if (!container->CurrentPage())
         SetIsVisible(false);
 }

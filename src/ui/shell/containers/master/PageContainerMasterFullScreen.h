@@ -11,7 +11,7 @@ class PageContainerMasterFullScreen : public SmoothAnimationContentView {
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_PROPERTY(bool, IsVisible)
-    DERIVED_OBJECT(ShellPage, CurrentPage, Stack() ? Stack()->Top() : nullptr)
+    DERIVED_OBJECT(ShellPage, CurrentPage, Stack() ? Stack()->CurrentPage() : nullptr)
     /// One of its pages lies at rest over everything that it covers, which is then neither drawn nor reached by the
     /// keyboard. A page that moves in above another, or leaves it, keeps the frame covered: uncovered meanwhile, the
     /// frame's page would show for the length of the move and draw the keyboard to itself.
@@ -27,9 +27,9 @@ public:
     Task<> ClosePagesAsync();
 
     /// Shows it first.
-    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace);
+    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace, PagesPlaced placed = {});
     /// Hides it when no page is left.
-    Task<> PopPageAsync(bool doNotifyShown);
+    Task<> PopPageAsync(bool doNotifyShown, PagesPlaced placed = {});
     int PageCount() const;
 
 private:

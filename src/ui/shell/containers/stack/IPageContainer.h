@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/tasks/Task.h"
+#include "navigation/views/PagesPlaced.h"
 
 #include <memory>
 
@@ -8,17 +8,19 @@ namespace Korvid {
 
 class ShellPage;
 
-/// A stack of pages in one area of the shell. UI thread.
+/// A stack of pages in one area of the shell. Each change tells `placed` once the pages stand in their new order, and
+/// its task ends with its transition; the next change may begin in between. UI thread.
 class IPageContainer {
 public:
     virtual ~IPageContainer() = default;
 
-    /// The page on top, or null.
+    /// The page on top, or null; not one that leaves.
     virtual std::shared_ptr<ShellPage> CurrentPage() const = 0;
     /// Below 1 pushes the page; otherwise it replaces that many pages from the top.
-    virtual Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) = 0;
+    virtual Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace,
+                                 PagesPlaced placed = {}) = 0;
     /// Closes and removes the top page; `doNotifyShown` tells the one beneath that it is visible again.
-    virtual Task<> PopPageAsync(bool doNotifyShown) = 0;
+    virtual Task<> PopPageAsync(bool doNotifyShown, PagesPlaced placed = {}) = 0;
 };
 
 } // namespace Korvid

@@ -93,13 +93,35 @@ PageTransitionStart PageContainerBase::GetPageAnimationStartByDevice() {
     return {.TranslationY = 250};
 }
 
-Task<> PageContainerBase::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
-    if (numberOfPagesToReplace < 1)
-        return PushAnimatedAsync(std::move(page));
-    return ReplacePagesAsync(std::move(page), numberOfPagesToReplace);
+std::shared_ptr<ShellPage> PageContainerBase::CurrentPage() const {
+    const ObjectList<ShellPage> pages = StandingPages();
+    return pages.isEmpty() ? nullptr : pages.last();
 }
 
-Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
+bool PageContainerBase::IsLeaving(const ShellPage& page) const {
+    return std::ranges::any_of(LeavingPages(), [&page](const auto& leaving) { return leaving.get() == &page; });
+}
+
+void PageContainerBase::Leave(const std::shared_ptr<ShellPage>& page) {
+    ObjectList<ShellPage> leaving = LeavingPages();
+    leaving.append(page);
+    SetLeavingPages(std::move(leaving));
+}
+
+ObjectList<ShellPage> PageContainerBase::StandingPages() const {
+    ObjectList<ShellPage> pages = ChildPages();
+    pages.removeIf([this](const std::shared_ptr<ShellPage>& page) { return IsLeaving(*page); });
+    return pages;
+}
+
+Task<> PageContainerBase::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace,
+                                        PagesPlaced placed) {
+    if (numberOfPagesToReplace < 1)
+        return PushAnimatedAsync(std::move(page), std::move(placed));
+    return ReplacePagesAsync(std::move(page), numberOfPagesToReplace, std::move(placed));
+}
+
+Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page, PagesPlaced placed) {
     const PageTransitionStart start = GetPageAnimationStartByDevice();
     // A maximized side bar leaves the pages no width, and the page that comes must be seen.
     co_await ResetCurrentMaximizedStateAsync();
@@ -112,25 +134,31 @@ Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
     co_await HandleNotifyGetHiddenAsync(CurrentPage());
     AddChild(page);
     page->NotifyGetVisible();
+    placed.Tell();
 
     // Only the page holds its transition; holding the page across it would keep both alive if it never ended.
     const std::weak_ptr<ShellPage> weak = page;
     const Task<> transition = MoveAsync(page, start, true, InAnimationSpeed);
     page.reset();
     co_await transition;
-    if (const std::shared_ptr<ShellPage> shown = weak.lock())
+    // One that was popped while it rose has its leave to end.
+    if (const std::shared_ptr<ShellPage> shown = weak.lock(); shown && !IsLeaving(*shown))
         ResetTransform(*shown);
     UpdateDynamicResource();
 }
 
-Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int count) {
+Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int count, PagesPlaced placed) {
     co_await ResetCurrentMaximizedStateAsync();
-    const ObjectList<ShellPage> taken = TopmostFirst(ChildPages(), count);
+    const ObjectList<ShellPage> taken = TopmostFirst(StandingPages(), count);
     for (const std::shared_ptr<ShellPage>& replaced : taken)
         co_await replaced->NotifyGetHiddenAsync(false);
 
     page->SetOpacity(0);
     AddChild(page);
+    // They stay beneath the page that fades in, and close once it is there.
+    for (const std::shared_ptr<ShellPage>& replaced : taken)
+        Leave(replaced);
+    placed.Tell();
     const Task<> fading = FadeToAnimation(1.0, InAnimationSpeed, TransitionEasing, page).BeginAsync();
     page.reset();
     co_await fading;
@@ -141,7 +169,7 @@ Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int
     UpdateDynamicResource();
 }
 
-Task<> PageContainerBase::PopPageAsync(bool doNotifyShown) {
+Task<> PageContainerBase::PopPageAsync(bool doNotifyShown, PagesPlaced placed) {
     const PageTransitionStart start = GetPageAnimationStartByDevice();
     std::shared_ptr<ShellPage> top = CurrentPage();
     if (!top) {
@@ -150,20 +178,26 @@ Task<> PageContainerBase::PopPageAsync(bool doNotifyShown) {
     }
     // The page hears that it is closed before it leaves the screen.
     co_await CloseEachAsync({top});
+    Leave(top);
+    const std::weak_ptr<ShellPage> uncovered = CurrentPage();
+    placed.Tell();
 
+    // Its leave takes the place of a rise that still runs.
     const std::weak_ptr<ShellPage> weak = top;
     const Task<> transition = MoveAsync(top, start, false, OutAnimationSpeed);
     top.reset();
     co_await transition;
     if (const std::shared_ptr<ShellPage> left = weak.lock())
         RemoveChild(left);
-    if (const std::shared_ptr<ShellPage> uncovered = CurrentPage(); doNotifyShown && uncovered)
-        uncovered->NotifyGetVisible();
+    // Unless another page has come over it meanwhile.
+    if (const std::shared_ptr<ShellPage> shown = uncovered.lock(); doNotifyShown && shown && shown == CurrentPage())
+        shown->NotifyGetVisible();
     UpdateDynamicResource();
 }
 
 Task<> PageContainerBase::RemovePagesAboveBottomAsync(int count) {
-    const ObjectList<ShellPage> taken = TopmostFirst(ChildPages(), std::min<qsizetype>(count, ChildPages().size() - 1));
+    const ObjectList<ShellPage> standing = StandingPages();
+    const ObjectList<ShellPage> taken = TopmostFirst(standing, std::min<qsizetype>(count, standing.size() - 1));
     if (taken.isEmpty())
         co_return;
     co_await CloseEachAsync(taken);
@@ -204,6 +238,11 @@ void PageContainerBase::AddChild(std::shared_ptr<ShellPage> page) {
 }
 
 void PageContainerBase::RemoveChild(const std::shared_ptr<ShellPage>& page) {
+    if (IsLeaving(*page)) {
+        ObjectList<ShellPage> leaving = LeavingPages();
+        leaving.removeOne(page);
+        SetLeavingPages(std::move(leaving));
+    }
     ObjectList<ShellPage> pages = ChildPages();
     if (pages.removeOne(page)) {
         SetChildPages(std::move(pages));

@@ -19,9 +19,10 @@ struct PageTransitionStart {
 
 /// The pages of one area of the shell as a stack, bottom first: the last is the current page. It pushes pages with a
 /// slide and a fade, replaces them, pops them with the reverse, and tells them when they are shown, covered and
-/// closed. A page stays in the stack through its closing transition. Belongs to the UI thread.
+/// closed. A page stays in the stack through its closing transition, as one that leaves. Belongs to the UI thread.
 ///
-/// Operations are not serialized: the navigation runs one at a time, and the containers rely on that.
+/// Operations are not serialized: the navigation begins one once the one before has placed its pages, and the
+/// containers rely on that. A transition may still run then: a page that is popped while it rises stops rising.
 class PageContainerBase : public AnimatedElement, public IPageContainer {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +31,8 @@ class PageContainerBase : public AnimatedElement, public IPageContainer {
     STORED_VALUE(ObjectList<ShellPage>, ChildPages)
     DERIVED_LIST(ShellPage, Children, ChildPages())
     DERIVED_OBJECT(ShellPage, Top, ChildPages().isEmpty() ? nullptr : ChildPages().last())
+    /// Those in their closing transition, which the next change passes over.
+    STORED_VALUE(ObjectList<ShellPage>, LeavingPages)
     /// The area that the view gives the pages; it sets this.
     STORED_PROPERTY(QSizeF, Size)
 
@@ -40,9 +43,11 @@ public:
     PageContainerBase();
     ~PageContainerBase() override;
 
-    std::shared_ptr<ShellPage> CurrentPage() const override { return Top(); }
-    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) override;
-    Task<> PopPageAsync(bool doNotifyShown) override;
+    std::shared_ptr<ShellPage> CurrentPage() const override;
+    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace, PagesPlaced placed = {}) override;
+    Task<> PopPageAsync(bool doNotifyShown, PagesPlaced placed = {}) override;
+    /// The pages, bottom first, but for those that leave.
+    ObjectList<ShellPage> StandingPages() const;
     /// Closes, without animation, up to `count` pages from the top, but never the bottom one.
     Task<> RemovePagesAboveBottomAsync(int count);
 
@@ -73,9 +78,10 @@ protected:
 private:
     /// For each page, bottom first, whether one above covers it.
     QList<bool> Coverings() const;
-    Task<> PushAnimatedAsync(std::shared_ptr<ShellPage> page);
-    Task<> ReplacePagesAsync(std::shared_ptr<ShellPage> page, int count);
-
+    Task<> PushAnimatedAsync(std::shared_ptr<ShellPage> page, PagesPlaced placed);
+    Task<> ReplacePagesAsync(std::shared_ptr<ShellPage> page, int count, PagesPlaced placed);
+    bool IsLeaving(const ShellPage& page) const;
+    void Leave(const std::shared_ptr<ShellPage>& page);
     Subscriptions subscriptions_;
 };
 
