@@ -8,9 +8,9 @@
 namespace Quillmark {
 
 /// Lets an action through at most once per interval. One that comes sooner waits for the end of the interval, in
-/// place of any that waited before it, so the last action of a burst always runs; a forced one runs at once, and the
-/// one that waited, being older, never does. Belongs to the calling thread, where the actions run; destroying it
-/// drops the one that waits.
+/// place of any that waited before it, so the last action of a burst always runs (dropping it left a transfer's
+/// progress showing a value long gone); a forced one runs at once, and the one that waited, being older, never does.
+/// Belongs to the calling thread, where the actions run; destroying it drops the one that waits.
 class ThrottleDispatcher : public LifetimeBound {
 public:
     explicit ThrottleDispatcher(std::chrono::milliseconds interval) : interval_(interval) {}
