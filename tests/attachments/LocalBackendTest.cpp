@@ -545,6 +545,48 @@ TEST_F(LocalBackend, TwoFilesWhoseBodiesTheHubBreaksOffLetTheDaysOtherFilesArriv
     }
 }
 
+// Every synchronization stops the file phase, and the adoption after it starts it again: with one each minute and a
+// pause of 30 s, no file would break off three times in one phase. Its breaks add up across the phases all the same,
+// and a file that keeps breaking waits for its retry time instead of being fetched every 30 s for good.
+TEST_F(LocalBackend, BreaksAddUpAcrossTheSynchronizationsThatStartTheQueueAgain) {
+    const auto photos = DevHub::SampleAttachments().subspan(0, 2);
+    for (const SampleAttachment& photo : photos)
+        rig_.Backend.Faults().Always({DevHub::Paths::Documents + u'(' + photo.Id + u")/content"_s},
+                                     DevHub::Fault::CutOff(4096));
+    ManualTimers timers;
+    const LogCapture log;
+    Launch();
+    timers.WaitForDelay(30s);
+    for (int phase = 1; phase < TransferBreaks::Limit; ++phase) {
+        SCOPED_TRACE(phase);
+        // A synchronization starts during the pause, which then ends the phase; its adoption starts the next.
+        synchronization_->SynchronizationStarted.Raise();
+        RunQueuedWork();
+        timers.Advance(30s);
+        WaitUntil([&] { return runs_ == phase; });
+        synchronization_->AdoptingData.Raise();
+        if (phase + 1 < TransferBreaks::Limit)
+            timers.WaitForDelay(30s);
+    }
+    WaitUntil([&] { return runs_ == TransferBreaks::Limit; });
+    for (const SampleAttachment& photo : photos) {
+        SCOPED_TRACE(photo.Id.toStdString());
+        EXPECT_EQ(FileRequests().count(photo.Id), TransferBreaks::Limit);
+        EXPECT_EQ(Handler(photo)->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+        EXPECT_EQ(Handler(photo)->ErrorMessage(), u"The transfer broke off several times. Will try again later."_s);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, u"Download broke off 3 times. Will try again later. UID: "_s + photo.Uid));
+    }
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(2, 3))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+
+    // The next synchronization leaves them to their retry time.
+    rig_.Backend.ForgetRequests();
+    synchronization_->SynchronizationStarted.Raise();
+    Adopt();
+    EXPECT_EQ(FileRequests(), QStringList());
+}
+
 TEST_F(LocalBackend, AFileTheHubNeverAnswersTimesOutAndWaitsWhileTheFilesBehindItArrive) {
     const SampleAttachment& photo = DevHub::SampleAttachments()[0];
     const DevHub::Gate silent;

@@ -177,7 +177,8 @@ Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
     std::exception_ptr failure;
     try {
-        TransferBreaks breaks;
+        TransferBreaks& breaks = breaks_;
+        breaks.Begin(context_->Session);
         while (!queue->Items().isEmpty() && context_->IsDownloadQueueRunning) {
             std::exception_ptr itemFailure;
             Next next = Next::Continue;

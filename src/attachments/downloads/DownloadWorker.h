@@ -59,6 +59,8 @@ private:
     const std::shared_ptr<DownloadResults> results_;
     /// The first handler that the file phase skipped, so that it stops when it comes round to it again.
     HandlerPtr firstSkipped_;
+    /// The file phase's, kept from one of its runs to the next.
+    TransferBreaks breaks_;
     ThreadAffinity thread_;
 };
 

@@ -124,6 +124,13 @@ bool TransferBreaks::HasSetAside() const {
     return std::ranges::any_of(files_, &Breaks::IsSetAside);
 }
 
+void TransferBreaks::Begin(int session) {
+    if (session != session_)
+        files_.clear();
+    session_ = session;
+    Waited();
+}
+
 void TransferBreaks::Waited() {
     for (Breaks& breaks : files_) {
         breaks.IsSetAside = false;

@@ -11,8 +11,9 @@
 
 namespace Korvid {
 
-/// What a transfer that broke off without an outcome means; the one place that decides it, for one run of a queue's
-/// worker, uploads and downloads alike. A time-out of the client is such a break too. UI thread.
+/// What a transfer that broke off without an outcome means; the one place that decides it, for a queue's worker
+/// across its runs in one session, uploads and downloads alike. A time-out of the client is such a break too. UI
+/// thread.
 ///
 /// A network that is away only makes the queue wait, in its order, and counts against no file: the device says it
 /// has none, nothing answers at the hub's address, or a second file breaks off before the hub has answered anything
@@ -20,7 +21,8 @@ namespace Korvid {
 /// Its break counts against it once the hub is shown to be there: at once when the hub had answered its transfer
 /// before the break (`TransferBrokeOffException`), else when another file gets an answer. A counted break is on the
 /// file's card, and after `Limit` of them it fails and goes last. Set aside behind files that go first, it waits as a
-/// queued file does; a queue that waits keeps its first file as it was.
+/// queued file does; a queue that waits keeps its first file as it was. A synchronization stops the download queue
+/// and its adoption starts it again, each minute: the counted breaks outlive the run, so that they reach `Limit`.
 class TransferBreaks {
 public:
     using Queue = ReadOnlyConcurrentQueue<std::shared_ptr<AttachmentHandler>>;
@@ -61,6 +63,9 @@ public:
     bool HasSetAside() const;
     /// After a wait, each file is tried again in its place; a break that no answer followed counts for none.
     void Waited();
+    /// A run of the worker begins: as after a wait, and the breaks of another `session` than the last run's are
+    /// forgotten.
+    void Begin(int session);
 
 private:
     struct Breaks {
@@ -81,6 +86,7 @@ private:
     bool HasOtherToTry(const std::shared_ptr<AttachmentHandler>& handler, const Queue& queue) const;
 
     QHash<QString, Breaks> files_;
+    int session_ = 0;
 };
 
 } // namespace Korvid

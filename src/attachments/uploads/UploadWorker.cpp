@@ -66,7 +66,8 @@ Task<> UploadWorker::RunAsync() {
     QString retriedAfterRefresh;
     std::exception_ptr failure;
     try {
-        TransferBreaks breaks;
+        TransferBreaks& breaks = breaks_;
+        breaks.Begin(context_->Session);
         while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync();
             DropUnkept();

@@ -50,6 +50,8 @@ private:
 
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;
+    /// Kept from one run to the next.
+    TransferBreaks breaks_;
     ThreadAffinity thread_;
 };
 

@@ -57,10 +57,9 @@ QByteArray Encode(const QImage& image, const Encoding& encoding) {
     return buffer.data();
 }
 
-/// The upright picture, and where it goes.
-std::pair<QImage, PictureLayout> Decode(const QByteArray& file, const LayoutRule& rule) {
-    const auto stream = OpenMemoryStream(file);
-    QImageReader reader(stream.get());
+/// The upright picture, and where it goes. Reads `file` only as far as the picture goes.
+std::pair<QImage, PictureLayout> Decode(QIODevice& file, const LayoutRule& rule) {
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     std::optional<PictureLayout> layout;
     if (reader.format() == "jpeg" && !reader.size().isEmpty()) {
@@ -87,10 +86,10 @@ QImage Compose(const QImage& picture, const PictureLayout& layout, Qt::GlobalCol
     return canvas;
 }
 
-/// Hands the scaled file to `deliver` and answers what that does.
+/// Hands the scaled picture to `deliver` and answers what that does.
 template <class Deliver = std::identity>
-auto Resize(const QByteArray& file, const LayoutRule& rule, const Encoding& encoding, Deliver deliver = {}) {
-    const auto [picture, layout] = Decode(file, rule);
+auto Resize(std::pair<QImage, PictureLayout> decoded, const Encoding& encoding, Deliver deliver = {}) {
+    const auto& [picture, layout] = decoded;
     for (int attempt = 1;; ++attempt) {
         try {
             return deliver(Encode(Compose(picture, layout, encoding.Background), encoding));
@@ -103,7 +102,7 @@ auto Resize(const QByteArray& file, const LayoutRule& rule, const Encoding& enco
 }
 
 Task<QByteArray> ResizeAsync(QByteArray file, LayoutRule rule, Encoding encoding) {
-    return Executor::Pool()->RunAsync([=] { return Resize(file, rule, encoding); });
+    return Executor::Pool()->RunAsync([=] { return Resize(Decode(*OpenMemoryStream(file), rule), encoding); });
 }
 
 QImage DrawBarcode(const QString& code, CodeFormat format, double height, double width) {
@@ -156,7 +155,11 @@ Task<QByteArray> ImageService::ResizeToJpegAsync(QByteArray picture, int size, i
 
 Task<> ImageService::ResizeFileToJpegAsync(QString sourcePath, QString targetPath, int size, int qualityPercent) {
     return Executor::Pool()->RunAsync([=] {
-        Resize(ReadFileBytes(sourcePath), LongestSide(size), Jpeg(qualityPercent),
+        // From the file itself, which a hub can make as large as it likes: only the picture is read of it. The file
+        // is closed before the target replaces it, which may be the same file.
+        std::pair<QImage, PictureLayout> decoded = Decode(
+            *OpenFileStream(sourcePath, FileMode::Open, FileAccess::Read, FileShare::ReadWrite), LongestSide(size));
+        Resize(std::move(decoded), Jpeg(qualityPercent),
                [&](const QByteArray& jpeg) { FileSystem::Replace(targetPath, jpeg); });
     });
 }

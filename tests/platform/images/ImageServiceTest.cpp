@@ -106,6 +106,42 @@ TEST_F(ImageServiceTest, APhotoResizedInPlaceEndsUpright) {
     }
 }
 
+/// The bytes that this process has read from files and sockets so far.
+qint64 BytesRead() {
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// A hub's picture can be as large as it likes: a photo with 512 MB after its end, or 512 MB that are no picture at
+// all, is read only as far as its decoding goes, and not whole into memory first.
+TEST_F(ImageServiceTest, AFileIsReadOnlyAsFarAsItsPictureGoes) {
+    const TestFolder folder;
+    constexpr qint64 Tail = qint64(512) << 20;
+    const QString photo = folder.Write("photo.jpg", Picture({1000, 375}, "jpeg"));
+    const QString blank = folder.Write("blank.jpg", {});
+    for (const QString& path : {photo, blank}) {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(file.size() + Tail));
+    }
+    ASSERT_GE(BytesRead(), 0) << "/proc/self/io cannot be read here";
+
+    qint64 before = BytesRead();
+    Await(images.ResizeFileToJpegAsync(photo, folder("photo-small.jpg"), 300, 50));
+    EXPECT_LT(BytesRead() - before, 16 << 20);
+    EXPECT_EQ(QImage(folder("photo-small.jpg")).size(), QSize(300, 112));
+
+    before = BytesRead();
+    EXPECT_THROW(Await(images.ResizeFileToJpegAsync(blank, folder("blank-small.jpg"), 300, 50)), FormatException);
+    EXPECT_LT(BytesRead() - before, 16 << 20);
+    EXPECT_FALSE(QFile::exists(folder("blank-small.jpg")));
+}
+
 TEST_F(ImageServiceTest, AFailedResizeFails) {
     const TestFolder folder;
     const QString text = folder.Write("a.jpg", "no picture");
