@@ -23,6 +23,7 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property bool listShown: true
         property bool orderShown: false
         property bool startShown: true
+        property bool completeShown: false
         property bool toolbarShown: false
         property bool suggestionShown: false
         property bool menuShown: false
@@ -79,7 +80,20 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             Button { objectName: "close"; text: "Close"; property bool isPageFrame: true }
             Column {
                 y: 50
+                // As a record's header says what it is and where it stands.
+                Text {
+                    objectName: "state"; text: "WO-1 · In progress"; readonly property bool isPageState: true
+                    Accessible.role: Accessible.StaticText; Accessible.name: text
+                }
                 Button { objectName: "start"; text: "Start work"; visible: root.startShown }
+                // As a footer's action that the page's update takes away once the order is completed: its host
+                // marks its view discarded and hides it until it is deleted.
+                Item {
+                    width: 200; height: 40
+                    visible: root.completeShown
+                    property bool isDiscarded: !root.completeShown
+                    Button { objectName: "complete"; text: "Complete order" }
+                }
                 TextField {
                     objectName: "note"
                     Accessible.name: "Note"
@@ -343,6 +357,39 @@ TEST_F(FocusKeeperTest, ADialogThatFadesInAfterItsInputTookTheFocusLeavesItThere
     window.Type(u"p"_s);
     EXPECT_EQ(window.TextOf(u"searchDialogBox"_s), u"pump"_s);
     ExpectFocusOn(u"searchDialogBox"_s);
+}
+
+// A completed order's page loses its footer with the action that completed it: the focus goes to the order's state,
+// with no stop on the way, whether it was on the action or comes back from the page that the action opened, and Tab goes
+// on within the page.
+TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePagesState) {
+    // Each item that the focus passes over is an announcement.
+    QStringList focused;
+    QObject::connect(&window.Window(), &QQuickWindow::activeFocusItemChanged, &window.Window(), [&] {
+        if (!Focused().isEmpty())
+            focused << Focused();
+    });
+    OpenOrderFrom(u"card2"_s);
+    for (const bool isCovered : {false, true}) {
+        SCOPED_TRACE(isCovered ? "back from the completion's page" : "on the action");
+        Set("completeShown", true);
+        Focus(u"complete"_s);
+        if (isCovered) {
+            Set("wizardShown", true);
+            Set("orderShown", false);
+        }
+        focused.clear();
+        root->setProperty("completeShown", false);
+        if (isCovered) {
+            root->setProperty("orderShown", true);
+            root->setProperty("wizardShown", false);
+        }
+        window.Settle();
+        ExpectFocusOn(u"state"_s);
+        EXPECT_EQ(focused, QStringList{u"state"_s});
+        window.PressKey(Qt::Key_Tab);
+        ExpectFocusOn(u"close"_s);
+    }
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

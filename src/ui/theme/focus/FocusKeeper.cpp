@@ -100,6 +100,29 @@ bool IsPageFrame(const QQuickItem* item) {
     return item->property("isPageFrame").toBool();
 }
 
+/// Part of a view that its host discarded, as a page's update does with a footer that the page no longer has: it is
+/// hidden until it is deleted.
+bool IsDiscarded(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->property("isDiscarded").toBool())
+            return true;
+    }
+    return false;
+}
+
+/// The visible item within that says the page's state, as the first title of a record's header.
+QQuickItem* PageState(QQuickItem* within) {
+    for (QQuickItem* const child : within->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("isPageState").toBool())
+            return child;
+        if (QQuickItem* const inner = PageState(child))
+            return inner;
+    }
+    return nullptr;
+}
+
 /// Asks every scroll view around the item (an `AppScrollView`, which has `reveal`), the innermost first, to bring it
 /// into view.
 void Reveal(QQuickItem* item) {
@@ -225,6 +248,14 @@ void FocusKeeper::OnFocusedItemChanged() {
     history_.emplace_back(item);
     if (history_.size() > HistoryLength)
         history_.pop_front();
+    std::erase_if(lastInArea_, [](const auto& entry) { return !entry.first; });
+    if (QQuickItem* const area = AreaOf(item)) {
+        const auto entry = std::ranges::find_if(lastInArea_, [&](const auto& other) { return other.first == area; });
+        if (entry == lastInArea_.end())
+            lastInArea_.emplace_back(area, item);
+        else
+            entry->second = item;
+    }
     // Someone gave the focus elsewhere: a page that is still to get it no longer does.
     if (item != fallback_) {
         pending_ = nullptr;
@@ -251,6 +282,10 @@ void FocusKeeper::Recover(bool fadedOut) {
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
     OverlayView* const dialog = DialogOf(window_);
     QQuickItem* const area = dialog ? dialog : NewestArea();
+    if (QQuickItem* const state = dialog ? nullptr : StateAfterUpdate(area)) {
+        Give(state);
+        return;
+    }
     if (QQuickItem* const earlier = FromHistory(area)) {
         Give(earlier);
         return;
@@ -272,6 +307,10 @@ void FocusKeeper::Land(QQuickItem* area) {
     const OverlayView* const dialog = DialogOf(window_);
     if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
         return;
+    if (QQuickItem* const state = StateAfterUpdate(area)) {
+        Give(state);
+        return;
+    }
     if (QQuickItem* const earlier = FromHistory(area)) {
         Give(earlier);
         return;
@@ -358,6 +397,26 @@ QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
             return *earlier;
     }
     return nullptr;
+}
+
+QQuickItem* FocusKeeper::AreaOf(const QQuickItem* item) const {
+    for (const QPointer<FocusArea>& area : areas_) {
+        if (area && area->Item() && area->Item()->isAncestorOf(item))
+            return area->Item();
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusKeeper::StateAfterUpdate(const QQuickItem* area) const {
+    if (!area)
+        return nullptr;
+    const auto entry = std::ranges::find_if(lastInArea_, [&](const auto& other) { return other.first == area; });
+    // Gone from the page: deleted, taken out of it, or discarded and hidden until it is deleted.
+    if (entry == lastInArea_.end() ||
+        (entry->second && area->isAncestorOf(entry->second) && !IsDiscarded(entry->second)))
+        return nullptr;
+    QQuickItem* const state = PageState(const_cast<QQuickItem*>(area));
+    return state && IsUsable(state) ? state : nullptr;
 }
 
 QQuickItem* FocusKeeper::DeclaredFocus(QQuickItem* within) const {

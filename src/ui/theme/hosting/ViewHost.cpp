@@ -155,6 +155,8 @@ void ViewHost::DiscardView() {
     if (QQuickItem* const view = std::exchange(view_, nullptr)) {
         // It may be running the very handler that replaced it.
         view->disconnect(this);
+        // The focus keeper tells a control that went with an update of its page by this.
+        view->setProperty("isDiscarded", true);
         view->setVisible(false);
         connect(view, &QObject::destroyed, [kept = std::move(viewModel)] {});
         view->deleteLater();
