@@ -276,9 +276,8 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
-        // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is, or one that has
-        // been given the focus, as a page's state after its action went.
-        if (role() == QAccessible::StaticText && !item_->activeFocusOnTab() && !item_->hasActiveFocus())
+        // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is.
+        if (role() == QAccessible::StaticText && !item_->activeFocusOnTab())
             state.focusable = false;
         const QVariant checked = item_->property(CheckedProperty);
         if (checked.isValid()) {

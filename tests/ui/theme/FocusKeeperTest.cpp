@@ -89,10 +89,11 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
                 // As a footer's action that the page's update takes away once the order is completed: its host
                 // marks its view discarded and hides it until it is deleted.
                 Item {
+                    objectName: "footer"
                     width: 200; height: 40
                     visible: root.completeShown
                     property bool isDiscarded: !root.completeShown
-                    Button { objectName: "complete"; text: "Complete order" }
+                    Button { objectName: "complete"; text: "Complete order"; focusPolicy: Qt.TabFocus }
                 }
                 TextField {
                     objectName: "note"
@@ -360,8 +361,8 @@ TEST_F(FocusKeeperTest, ADialogThatFadesInAfterItsInputTookTheFocusLeavesItThere
 }
 
 // A completed order's page loses its footer with the action that completed it: the focus goes to the order's state,
-// with no stop on the way, whether it was on the action or comes back from the page that the action opened, and Tab goes
-// on within the page.
+// with no stop on the way, whether it was on the action or comes back from the page that the action opened, by the keys
+// or by a click, which moves no focus; Tab goes on within the page.
 TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePagesState) {
     // Each item that the focus passes over is an announcement.
     QStringList focused;
@@ -370,17 +371,27 @@ TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePag
             focused << Focused();
     });
     OpenOrderFrom(u"card2"_s);
-    for (const bool isCovered : {false, true}) {
-        SCOPED_TRACE(isCovered ? "back from the completion's page" : "on the action");
+    enum class Way { Focused, Clicked, Covered };
+    for (const Way way : {Way::Focused, Way::Clicked, Way::Covered}) {
+        SCOPED_TRACE(way == Way::Focused   ? "on the action"
+                     : way == Way::Clicked ? "back from the page that its click opened"
+                                           : "back from the page that it opened");
         Set("completeShown", true);
-        Focus(u"complete"_s);
-        if (isCovered) {
+        if (way == Way::Clicked) {
+            // A click leaves the focus where it was.
+            Focus(u"start"_s);
+            window.Click(u"complete"_s);
+            ASSERT_EQ(Focused(), u"start"_s);
+        } else {
+            Focus(u"complete"_s);
+        }
+        if (way != Way::Focused) {
             Set("wizardShown", true);
             Set("orderShown", false);
         }
         focused.clear();
         root->setProperty("completeShown", false);
-        if (isCovered) {
+        if (way != Way::Focused) {
             root->setProperty("orderShown", true);
             root->setProperty("wizardShown", false);
         }
@@ -389,6 +400,29 @@ TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePag
         EXPECT_EQ(focused, QStringList{u"state"_s});
         window.PressKey(Qt::Key_Tab);
         ExpectFocusOn(u"close"_s);
+    }
+}
+
+// A page that comes back updates only once it shows: the focus has landed on it by then, and moves to its state as
+// the action goes. Once the user has moved it, it stays.
+TEST_F(FocusKeeperTest, AnActionThatGoesJustAfterItsPageCameBackLeavesTheFocusOnThePagesState) {
+    OpenOrderFrom(u"card2"_s);
+    for (const bool isMovedFirst : {false, true}) {
+        SCOPED_TRACE(isMovedFirst ? "moved by the user" : "where the page put it");
+        Set("completeShown", true);
+        Focus(u"start"_s);
+        window.Click(u"complete"_s);
+        Set("wizardShown", true);
+        Set("orderShown", false);
+        Set("orderShown", true);
+        Set("wizardShown", false);
+        ExpectFocusOn(u"start"_s);
+        if (isMovedFirst)
+            Focus(u"add"_s);
+        // As its host discards the footer's view.
+        FocusKeeper::Of(&window.Window())->Discarded(*window.Find(u"footer"_s));
+        Set("completeShown", false);
+        ExpectFocusOn(isMovedFirst ? u"add"_s : u"state"_s);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/errors/FailureReport.h"
 #include "framework/observables/ObservableObject.h"
 #include "ui/theme/application/ViewEngine.h"
+#include "ui/theme/focus/FocusKeeper.h"
 #include "ui/theme/hosting/ViewFactory.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
@@ -157,6 +158,8 @@ void ViewHost::DiscardView() {
         view->disconnect(this);
         // The focus keeper tells a control that went with an update of its page by this.
         view->setProperty("isDiscarded", true);
+        if (FocusKeeper* const keeper = FocusKeeper::Of(view->window()))
+            keeper->Discarded(*view);
         view->setVisible(false);
         connect(view, &QObject::destroyed, [kept = std::move(viewModel)] {});
         view->deleteLater();
