@@ -25,10 +25,10 @@ class KeyboardUse;
 ///   lies on a screen that has faded out, it goes to the item that had it before, if that is still there, else to the
 ///   first Tab stop of the open dialog or of the newest page. A page whose controls have not come yet gets them as they
 ///   come, and one that gave the focus away before it began to show keeps it until it fades in.
-/// - Where the control that had the focus last in a page, or that was pressed last there, went with an update of the page (its view discarded, as a
-///   footer's action that the record no longer offers after it was completed), the page's state gets it
-///   (`isPageState: true`, as a detailed header's first title, "WO-10491 · Completed"), which tells what the action
-///   did; Tab goes on from there.
+/// - Where the control that had the focus last in a page, or that was pressed last there, went with an update of the
+///   page (its view discarded, as a footer's action that the record no longer offers after it was completed), the
+///   page's state gets it (`isPageState: true`, as a detailed header's first title, "WO-10491 · Completed"), which
+///   tells what the action did; Tab goes on from there.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
 /// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views
