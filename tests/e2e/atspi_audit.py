@@ -338,6 +338,10 @@ class Auditor:
         self.focus_events += 1
         self.last_focused = focused
         self.last_focused_node = event.source
+        # Each event as a screen reader hears it, for a walk that counts what one key announced.
+        os.makedirs(self.out, exist_ok=True)
+        with open(os.path.join(self.out, "focus-events.txt"), "a") as file:
+            file.write("%d %.3f %s %s\n" % (self.focus_events, time.monotonic(), event.type, focused))
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)

@@ -510,6 +510,31 @@ tab_to() {
     fail "forward Tab never reached $1; the focus is on $now"
 }
 
+# focus_has_left PATTERN: the focus is on an item whose "role 'name'" does not match the pattern; focus_is_on PATTERN:
+# on one that does.
+focus_has_left() {
+    # shellcheck disable=SC2053 # the pattern is meant to match
+    [[ $(focused) != $1 ]]
+}
+
+focus_is_on() {
+    # shellcheck disable=SC2053 # the pattern is meant to match
+    [[ $(focused) == $1 ]]
+}
+
+# visit_by_keys CONTROL SHOT: Tab to the control, Enter; the page that it opens takes the focus, is shot and audited,
+# and Escape leaves it, with the focus back on the control.
+visit_by_keys() {
+    tab_to "$1"
+    echo "   Return"
+    key Return
+    wait_for "the page that $1 opens" focus_has_left "$1"
+    shot "$2"
+    echo "   Escape"
+    key Escape
+    wait_for "the focus back on $1" focus_is_on "$1"
+}
+
 # ask_audit SOCKET NAME: an audit's answer about the screen of that name.
 ask_audit() {
     python3 - "$1" "$2" <<'PYTHON'

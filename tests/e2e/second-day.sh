@@ -475,8 +475,18 @@ for tries in 1 2 3 4 5; do
 done
 click_until $(at about) "applicationInfoPage"
 shot 34-about
-# Everything has reached the hub, so the sign-in logs out without asking.
-click_until $(at logout) "No Problems detected"
+# Everything has reached the hub, so the sign-in logs out without asking. The audit sees the information page's links
+# first, each opened with the keys and left with Escape.
+if [[ -n $E2E_AUDIT ]]; then
+    visit_by_keys "push button 'Privacy Policy'" 34a-privacy-policy
+    visit_by_keys "push button '3rd Party Libraries'" 34b-credits
+    tab_to "push button 'Logout'"
+    before=$(next_in_log "No Problems detected")
+    key Return
+    wait_log "No Problems detected" "$before"
+else
+    click_until $(at logout) "No Problems detected"
+fi
 wait_log "Switch to state NotLoggedInOnlineState"
 wait_pixel $(at welcome) "$Brand"
 shot 35-logged-out

@@ -387,14 +387,34 @@ step "Log out while signed in: from the information page, and nothing of the use
 # Back to the search page that opened the order, and on to the day.
 key alt+Left
 key_until Escape "'todaysOrders': Page is visible"
+if [[ -n $E2E_AUDIT ]]; then
+    # The audit sees the more menu's settings as well, opened with the keys from the day and closed with Escape.
+    tab_to "push button 'More'"
+    key Return
+    tab_to "* 'Settings'"
+    key Return
+    wait_for "the settings page" focus_has_left "* 'Settings'"
+    shot 18-settings
+    key_until Escape "'todaysOrders': Page is visible"
+fi
 # One tap opens the more menu, which leaves no line in the log: its entry "About" shows once it has slid in.
 click $(at more)
 wait_for "the more menu's entry About" pixel_is $(at about) "$MenuEntry"
 audit more-menu
 click_until $(at about) "applicationInfoPage"
 shot 18-about
-# Everything has reached the hub over a network that is there, so the sign-in logs out without asking.
-click_until $(at logout) "No Problems detected"
+if [[ -n $E2E_AUDIT ]]; then
+    # The audit sees the information page's links too, each opened with the keys and left with Escape.
+    visit_by_keys "push button 'Privacy Policy'" 18a-privacy-policy
+    visit_by_keys "push button '3rd Party Libraries'" 18b-credits
+    # Everything has reached the hub over a network that is there, so the sign-in logs out without asking.
+    tab_to "push button 'Logout'"
+    before=$(next_in_log "No Problems detected")
+    key Return
+    wait_log "No Problems detected" "$before"
+else
+    click_until $(at logout) "No Problems detected"
+fi
 wait_log "Switch to state NotLoggedInOnlineState"
 wait_pixel $(at welcome) "$Brand"
 shot 19-logged-out

@@ -23,6 +23,7 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property bool listShown: true
         property bool orderShown: false
         property bool startShown: true
+        property bool completeShown: false
         property bool toolbarShown: false
         property bool suggestionShown: false
         property bool menuShown: false
@@ -79,7 +80,21 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             Button { objectName: "close"; text: "Close"; property bool isPageFrame: true }
             Column {
                 y: 50
+                // As a record's header says what it is and where it stands.
+                Text {
+                    objectName: "state"; text: "WO-1 · In progress"; readonly property bool isPageState: true
+                    Accessible.role: Accessible.StaticText; Accessible.name: text
+                }
                 Button { objectName: "start"; text: "Start work"; visible: root.startShown }
+                // As a footer's action that the page's update takes away once the order is completed: its host
+                // marks its view discarded and hides it until it is deleted.
+                Item {
+                    objectName: "footer"
+                    width: 200; height: 40
+                    visible: root.completeShown
+                    property bool isDiscarded: !root.completeShown
+                    Button { objectName: "complete"; text: "Complete order"; focusPolicy: Qt.TabFocus }
+                }
                 TextField {
                     objectName: "note"
                     Accessible.name: "Note"
@@ -343,6 +358,72 @@ TEST_F(FocusKeeperTest, ADialogThatFadesInAfterItsInputTookTheFocusLeavesItThere
     window.Type(u"p"_s);
     EXPECT_EQ(window.TextOf(u"searchDialogBox"_s), u"pump"_s);
     ExpectFocusOn(u"searchDialogBox"_s);
+}
+
+// A completed order's page loses its footer with the action that completed it: the focus goes to the order's state,
+// with no stop on the way, whether it was on the action or comes back from the page that the action opened, by the keys
+// or by a click, which moves no focus; Tab goes on within the page.
+TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePagesState) {
+    // Each item that the focus passes over is an announcement.
+    QStringList focused;
+    QObject::connect(&window.Window(), &QQuickWindow::activeFocusItemChanged, &window.Window(), [&] {
+        if (!Focused().isEmpty())
+            focused << Focused();
+    });
+    OpenOrderFrom(u"card2"_s);
+    enum class Way { Focused, Clicked, Covered };
+    for (const Way way : {Way::Focused, Way::Clicked, Way::Covered}) {
+        SCOPED_TRACE(way == Way::Focused   ? "on the action"
+                     : way == Way::Clicked ? "back from the page that its click opened"
+                                           : "back from the page that it opened");
+        Set("completeShown", true);
+        if (way == Way::Clicked) {
+            // A click leaves the focus where it was.
+            Focus(u"start"_s);
+            window.Click(u"complete"_s);
+            ASSERT_EQ(Focused(), u"start"_s);
+        } else {
+            Focus(u"complete"_s);
+        }
+        if (way != Way::Focused) {
+            Set("wizardShown", true);
+            Set("orderShown", false);
+        }
+        focused.clear();
+        root->setProperty("completeShown", false);
+        if (way != Way::Focused) {
+            root->setProperty("orderShown", true);
+            root->setProperty("wizardShown", false);
+        }
+        window.Settle();
+        ExpectFocusOn(u"state"_s);
+        EXPECT_EQ(focused, QStringList{u"state"_s});
+        window.PressKey(Qt::Key_Tab);
+        ExpectFocusOn(u"close"_s);
+    }
+}
+
+// A page that comes back updates only once it shows: the focus has landed on it by then, and moves to its state as
+// the action goes. Once the user has moved it, it stays.
+TEST_F(FocusKeeperTest, AnActionThatGoesJustAfterItsPageCameBackLeavesTheFocusOnThePagesState) {
+    OpenOrderFrom(u"card2"_s);
+    for (const bool isMovedFirst : {false, true}) {
+        SCOPED_TRACE(isMovedFirst ? "moved by the user" : "where the page put it");
+        Set("completeShown", true);
+        Focus(u"start"_s);
+        window.Click(u"complete"_s);
+        Set("wizardShown", true);
+        Set("orderShown", false);
+        Set("orderShown", true);
+        Set("wizardShown", false);
+        ExpectFocusOn(u"start"_s);
+        if (isMovedFirst)
+            Focus(u"add"_s);
+        // As its host discards the footer's view.
+        FocusKeeper::Of(&window.Window())->Discarded(*window.Find(u"footer"_s));
+        Set("completeShown", false);
+        ExpectFocusOn(isMovedFirst ? u"add"_s : u"state"_s);
+    }
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

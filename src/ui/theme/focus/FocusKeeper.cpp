@@ -7,10 +7,13 @@
 #include "ui/theme/overlays/OverlayView.h"
 
 #include <QAccessible>
+#include <QEventPoint>
+#include <QPointerEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -100,6 +103,52 @@ bool IsPageFrame(const QQuickItem* item) {
     return item->property("isPageFrame").toBool();
 }
 
+/// Part of a view that its host discarded, as a page's update does with a footer that the page no longer has: it is
+/// hidden until it is deleted.
+bool IsDiscarded(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->property("isDiscarded").toBool())
+            return true;
+    }
+    return false;
+}
+
+/// The visible item within that says the page's state, as the first title of a record's header.
+QQuickItem* PageState(QQuickItem* within) {
+    for (QQuickItem* const child : within->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("isPageState").toBool())
+            return child;
+        if (QQuickItem* const inner = PageState(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+/// The uppermost control that Tab reaches under the point of the window, if any.
+QQuickItem* ControlAt(QQuickItem* within, QPointF point) {
+    // The uppermost first: the higher z, and of equal z the later one.
+    QList<QQuickItem*> children = within->childItems();
+    std::ranges::reverse(children);
+    for (qsizetype index = 1; index < children.size(); ++index) {
+        for (qsizetype at = index; at > 0 && children[at - 1]->z() < children[at]->z(); --at)
+            std::swap(children[at - 1], children[at]);
+    }
+    for (QQuickItem* const item : children) {
+        if (!item->isVisible() || !item->isEnabled())
+            continue;
+        const QPointF local = item->mapFromScene(point);
+        if (item->clip() && !item->contains(local))
+            continue;
+        if (QQuickItem* const inner = ControlAt(item, point))
+            return inner;
+        if (item->activeFocusOnTab() && item->contains(local))
+            return item;
+    }
+    return nullptr;
+}
+
 /// Asks every scroll view around the item (an `AppScrollView`, which has `reveal`), the innermost first, to bring it
 /// into view.
 void Reveal(QQuickItem* item) {
@@ -140,6 +189,12 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchBegin:
         isPointerHeld_ = true;
         ++presses_;
+        // A button takes no focus on a click, yet what it does counts as the user's last act on its page, as the
+        // focus would.
+        if (auto* const press = static_cast<QPointerEvent*>(event); press->pointCount() > 0) {
+            if (QQuickItem* const pressed = ControlAt(window_.contentItem(), press->point(0).scenePosition()))
+                NoteLastInArea(pressed);
+        }
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
@@ -159,6 +214,28 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FocusKeeper::Discarded(QQuickItem& view) {
+    thread_.Check();
+    QQuickItem* const area = AreaOf(&view);
+    const auto entry = std::ranges::find_if(lastInArea_, [&](const auto& other) { return other.first == area; });
+    if (!area || entry == lastInArea_.end() || !entry->second ||
+        !(entry->second == &view || view.isAncestorOf(entry->second)))
+        return;
+    QQuickItem* const focused = WindowFocus::ItemOf(&window_);
+    if (!focused || focused != landed_ || !area->isAncestorOf(focused))
+        return;
+    // Once the update has been applied, so that the state says what the action did.
+    QMetaObject::invokeMethod(
+        this,
+        [this, area = QPointer<QQuickItem>(area), landed = landed_] {
+            if (!area || !landed || landed != WindowFocus::ItemOf(&window_) || DialogOf(window_))
+                return;
+            if (QQuickItem* const state = PageState(area); state && IsUsable(state))
+                Give(state);
+        },
+        Qt::QueuedConnection);
 }
 
 void FocusKeeper::Rest(QQuickItem& input) {
@@ -219,12 +296,17 @@ void FocusKeeper::OnFocusedItemChanged() {
     QQuickItem* const item = WindowFocus::ItemOf(&window_);
     if (!HasFocusOnSomething())
         return QueueRecovery();
+    if (item != landed_)
+        landed_ = nullptr;
     if (!history_.empty() && history_.back() == item)
         return;
     std::erase_if(history_, [&](const QPointer<QQuickItem>& other) { return !other || other == item; });
     history_.emplace_back(item);
     if (history_.size() > HistoryLength)
         history_.pop_front();
+    // What the keeper gives is none of the user's doing.
+    if (!isGiving_)
+        NoteLastInArea(item);
     // Someone gave the focus elsewhere: a page that is still to get it no longer does.
     if (item != fallback_) {
         pending_ = nullptr;
@@ -251,6 +333,10 @@ void FocusKeeper::Recover(bool fadedOut) {
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
     OverlayView* const dialog = DialogOf(window_);
     QQuickItem* const area = dialog ? dialog : NewestArea();
+    if (QQuickItem* const state = dialog ? nullptr : StateAfterUpdate(area)) {
+        Give(state);
+        return;
+    }
     if (QQuickItem* const earlier = FromHistory(area)) {
         Give(earlier);
         return;
@@ -272,11 +358,16 @@ void FocusKeeper::Land(QQuickItem* area) {
     const OverlayView* const dialog = DialogOf(window_);
     if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
         return;
-    if (QQuickItem* const earlier = FromHistory(area)) {
-        Give(earlier);
+    if (QQuickItem* const state = StateAfterUpdate(area)) {
+        Give(state);
         return;
     }
-    GiveFirstStop(area);
+    if (QQuickItem* const earlier = FromHistory(area)) {
+        Give(earlier);
+    } else {
+        GiveFirstStop(area);
+    }
+    landed_ = WindowFocus::ItemOf(&window_);
 }
 
 void FocusKeeper::Retry() {
@@ -360,6 +451,38 @@ QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
     return nullptr;
 }
 
+void FocusKeeper::NoteLastInArea(QQuickItem* item) {
+    std::erase_if(lastInArea_, [](const auto& entry) { return !entry.first; });
+    QQuickItem* const area = AreaOf(item);
+    if (!area)
+        return;
+    const auto entry = std::ranges::find_if(lastInArea_, [&](const auto& other) { return other.first == area; });
+    if (entry == lastInArea_.end())
+        lastInArea_.emplace_back(area, item);
+    else
+        entry->second = item;
+}
+
+QQuickItem* FocusKeeper::AreaOf(const QQuickItem* item) const {
+    for (const QPointer<FocusArea>& area : areas_) {
+        if (area && area->Item() && area->Item()->isAncestorOf(item))
+            return area->Item();
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusKeeper::StateAfterUpdate(const QQuickItem* area) const {
+    if (!area)
+        return nullptr;
+    const auto entry = std::ranges::find_if(lastInArea_, [&](const auto& other) { return other.first == area; });
+    // Gone from the page: deleted, taken out of it, or discarded and hidden until it is deleted.
+    if (entry == lastInArea_.end() ||
+        (entry->second && area->isAncestorOf(entry->second) && !IsDiscarded(entry->second)))
+        return nullptr;
+    QQuickItem* const state = PageState(const_cast<QQuickItem*>(area));
+    return state && IsUsable(state) ? state : nullptr;
+}
+
 QQuickItem* FocusKeeper::DeclaredFocus(QQuickItem* within) const {
     for (QQuickItem* const child : within->childItems()) {
         if (!child->isVisible())
@@ -433,6 +556,7 @@ bool FocusKeeper::Give(QQuickItem* item) {
     if (item == WindowFocus::ItemOf(&window_))
         return true;
     // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
+    const QScopedValueRollback giving(isGiving_, true);
     if (IsTextInput(item)) {
         Rest(*item);
         return true;

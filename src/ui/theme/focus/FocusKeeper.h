@@ -25,6 +25,10 @@ class KeyboardUse;
 ///   lies on a screen that has faded out, it goes to the item that had it before, if that is still there, else to the
 ///   first Tab stop of the open dialog or of the newest page. A page whose controls have not come yet gets them as they
 ///   come, and one that gave the focus away before it began to show keeps it until it fades in.
+/// - Where the control that had the focus last in a page, or that was pressed last there, went with an update of the
+///   page (its view discarded, as a footer's action that the record no longer offers after it was completed), the
+///   page's state gets it (`isPageState: true`, as a detailed header's first title, "WO-10491 · Completed"), which
+///   tells what the action did; Tab goes on from there.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
 /// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views
@@ -44,6 +48,10 @@ public:
     static FocusKeeper* Of(QQuickWindow* window);
 
     void Shown(FocusArea& area);
+    /// Its host discards `view`, as a page's update does with a footer that the page no longer has. Where it held what
+    /// the user did last on the page, and the focus is still where the keeper put it as the page came, the page's
+    /// state gets it.
+    void Discarded(QQuickItem& view);
     /// The edit of `input` has ended: the focus stays at the input, in a `FocusRest` inside it.
     void Rest(QQuickItem& input);
 
@@ -63,6 +71,12 @@ private:
     bool HasFocusOnSomething() const;
     bool IsUsable(QQuickItem* item) const;
     QQuickItem* FromHistory(const QQuickItem* within) const;
+    /// The page's state (`isPageState: true`), where the control that had the focus last in the page went with an
+    /// update of the page, as a footer's action that the record no longer offers; else null.
+    QQuickItem* StateAfterUpdate(const QQuickItem* area) const;
+    QQuickItem* AreaOf(const QQuickItem* item) const;
+    /// The item that had the focus or was pressed, as the user's last act on its page.
+    void NoteLastInArea(QQuickItem* item);
     QQuickItem* DeclaredFocus(QQuickItem* within) const;
     QQuickItem* FirstStop(QQuickItem* within) const;
     QQuickItem* NewestArea() const;
@@ -74,6 +88,8 @@ private:
     QQuickWindow& window_;
     /// The items that had the focus, the newest last.
     std::deque<QPointer<QQuickItem>> history_;
+    /// Each page with the item that had the focus or was pressed last in it.
+    std::vector<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> lastInArea_;
     std::vector<QPointer<FocusArea>> areas_;
     /// What tells whether the item with the focus hides or is disabled, which leaves it the focus but unseen.
     std::vector<QMetaObject::Connection> watches_;
@@ -81,6 +97,8 @@ private:
     /// its frame, or a browser), as long as it keeps it.
     QPointer<QQuickItem> pending_;
     QPointer<QQuickItem> fallback_;
+    /// What the keeper gave the focus to as a page came, as long as it keeps it.
+    QPointer<QQuickItem> landed_;
     /// The item with the focus at the last frame, if its screen showed nothing.
     QPointer<QQuickItem> fadedFocus_;
     /// Whether the item with the focus got it while its screen, still to come, showed nothing, and nothing of it has
@@ -96,6 +114,8 @@ private:
     /// Tells a press from the one after it.
     quint64 presses_ = 0;
     bool isRecoveryQueued_ = false;
+    /// While the keeper itself moves the focus.
+    bool isGiving_ = false;
     const ThreadAffinity thread_;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/errors/FailureReport.h"
 #include "framework/observables/ObservableObject.h"
 #include "ui/theme/application/ViewEngine.h"
+#include "ui/theme/focus/FocusKeeper.h"
 #include "ui/theme/hosting/ViewFactory.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
@@ -155,6 +156,10 @@ void ViewHost::DiscardView() {
     if (QQuickItem* const view = std::exchange(view_, nullptr)) {
         // It may be running the very handler that replaced it.
         view->disconnect(this);
+        // The focus keeper tells a control that went with an update of its page by this.
+        view->setProperty("isDiscarded", true);
+        if (FocusKeeper* const keeper = FocusKeeper::Of(view->window()))
+            keeper->Discarded(*view);
         view->setVisible(false);
         connect(view, &QObject::destroyed, [kept = std::move(viewModel)] {});
         view->deleteLater();

@@ -38,6 +38,9 @@ Rectangle {
         AppLabel {
             id: title1
 
+            // The record and its state as the script gives them, told when an action went with the page's update.
+            readonly property bool isPageState: true
+
             objectName: "title1"
             width: Math.min(implicitWidth, titles.width)
             topPadding: Spacing.Gap15

@@ -39,6 +39,9 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
 
             AppLabel {
+                // The record and its state as the script gives them, told when an action went with the page's update.
+                readonly property bool isPageState: true
+
                 objectName: "title1"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
