@@ -22,6 +22,7 @@
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
+#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
@@ -39,6 +40,32 @@ public:
     std::unique_ptr<IFrameStream> Start(QVideoSink* sink) override { return Camera->Start(sink); }
 
     std::shared_ptr<IScannerFrameSource> Camera = std::make_shared<NoCamera>();
+};
+
+/// Settings whose load the test may hold until it lets it end; saves are kept.
+class HeldSettings final : public ISettingsStorageProvider {
+public:
+    std::optional<TaskCompletionSource<Value>> Load;
+    int Saves = 0;
+
+private:
+    Task<Value> LoadAsync(QString) override { return Load ? Load->GetTask() : TaskFromResult(Value()); }
+    Task<> SaveAsync(QString, Value) override {
+        ++Saves;
+        co_return;
+    }
+    Task<> RemoveAsync(QString) override { co_return; }
+    Task<QString> SetAsideAsync(QString name) override { co_return name; }
+};
+
+/// Puts each snackbar on the page on top, as the application's view services do.
+class PlacingViewServices final : public FakeViewServices {
+public:
+    void ShowSnackbar(QString message, bool smallSize) override {
+        FakeViewServices::ShowSnackbar(message, smallSize);
+        Detach(ShowSnackbarOnPagesAsync(Service::NavigationHelper->CurrentPage(), nullptr, message, smallSize, {}));
+    }
+    using FakeViewServices::ShowSnackbar;
 };
 
 class BarcodeScannerPageTest : public testing::TestWithParam<WindowForm> {
@@ -309,6 +336,48 @@ TEST_P(BarcodeScannerPageTest, APagePushedOverTheScannerEndsTheScanAndTakesTheSc
     Await(signing);
     window_.WaitUntilGone("nativePage:barcodeScanner");
     EXPECT_EQ(Service::NavigationHelper->CurrentPage(), nullptr);
+}
+
+TEST_P(BarcodeScannerPageTest, AClosedScannerGoesWithItsDialogWhileItsSnackbarOrItsSettingsLoadHasNotEnded) {
+    // Time stands still, so the snackbar stays on display for as long as the test looks.
+    ManualTimers timers;
+    const auto settings = std::make_shared<HeldSettings>();
+    Service::SettingsStorageProvider.Reset();
+    Service::SettingsStorageProvider.Set(settings);
+    Service::ViewServices.Reset();
+    Service::ViewServices.Set(std::make_shared<PlacingViewServices>());
+    auto scan = OpenAsync(std::nullopt, [](QString) {
+        return TaskFromResult(std::optional<BarcodeProcessingResult>(BarcodeProcessingResult{
+            .Result = BarcodeProcessingResultOption::invalid, .ErrorMessage = u"No such work order"_s}));
+    });
+    window_.Click("scanMode");
+    Show(u"WO-0000"_s, CodeFormat::QR_CODE);
+    camera_->Play(TestFrameSource::Scene());
+    WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"No such work order"_s); });
+    std::weak_ptr<BarcodeScannerPage> page = Page();
+    std::weak_ptr<BarcodeScannerViewModel> model = Page()->Model();
+    window_.Click("close");
+    EXPECT_FALSE(Await(scan));
+    window_.WaitUntilGone("nativePage:barcodeScanner");
+    window_.Settle();
+    EXPECT_EQ(settings->Saves, 1);
+    EXPECT_TRUE(page.expired()) << "the snackbar on display holds the closed page";
+    EXPECT_TRUE(model.expired()) << "the snackbar on display holds the closed scanner";
+
+    // Closed before its settings are in: it stores nothing, and goes before the load ends.
+    settings->Load.emplace();
+    auto early = OpenAsync(std::nullopt);
+    page = Page();
+    model = Page()->Model();
+    window_.Click("close");
+    EXPECT_FALSE(Await(early));
+    window_.WaitUntilGone("nativePage:barcodeScanner");
+    window_.Settle();
+    EXPECT_TRUE(page.expired()) << "the settings load holds the closed page";
+    EXPECT_TRUE(model.expired()) << "the settings load holds the closed scanner";
+    settings->Load->SetResult(Value());
+    window_.Settle();
+    EXPECT_EQ(settings->Saves, 1);
 }
 
 TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWhatIsLeft) {

@@ -46,7 +46,8 @@ BarcodeScannerViewModel::~BarcodeScannerViewModel() = default;
 Task<> BarcodeScannerViewModel::ReadSettingsAsync() {
     if (!services_.Settings)
         co_return;
-    const auto self = Shared(this);
+    // Holds no reference to this: the view-model holds the load, and a dialog closed before it ends must go. Gone, it
+    // is not resumed.
     BarcodeScannerSettings shown;
     try {
         settings_ = (co_await services_.Settings->LoadSettingsOrStartAfreshAsync<BarcodeScannerSettings>())

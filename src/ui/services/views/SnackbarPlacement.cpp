@@ -41,7 +41,7 @@ Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage,
         co_return;
     }
 
-    const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
+    auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
     container->PrepareSnackbar(snackbar);
     if (navigation) {
         for (const auto& entry : navigation->GetNavigationStackEntries()) {
@@ -49,10 +49,13 @@ Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage,
                 under->PrepareSnackbar(snackbar);
         }
     }
-    if (action)
-        co_await snackbar->ShowMessageAsync(std::move(message), std::move(action));
-    else
-        co_await snackbar->ShowMessageAsync(std::move(message), smallSize);
+    const Task<> display = action ? snackbar->ShowMessageAsync(std::move(message), std::move(action))
+                                  : snackbar->ShowMessageAsync(std::move(message), smallSize);
+    // The snackbar's own model ends the display, and the page holds the snackbar: a wait that held either would keep a
+    // page that closes before the message leaves, and itself with it, for ever. The page's end ends the display.
+    modalPage.reset();
+    snackbar.reset();
+    co_await display;
 }
 
 } // namespace Korvid
