@@ -114,6 +114,7 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation) {
             for (const Table* table : MetaTables::All())
                 connection.Execute(table->BuildCreateTableStatement());
             Migration::SetDatabaseVersion(connection);
+            Log::LogDebug("Successfully created meta tables.");
             database_.Metadata.Insert(
                 {{MetadataKey::CustomizingPackageVersion, installation.CustomizingPackageVersion}});
             database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
@@ -184,7 +185,8 @@ bool DatabaseLifecycle::MayHoldChangesThatCannotBeUsed() {
 }
 
 bool DatabaseLifecycle::TryRemoveEverything() {
-    if (database_.Files.AnyDatabaseFileExists())
+    const bool hadFiles = database_.Files.AnyDatabaseFileExists();
+    if (hadFiles)
         Log::LogInfo("Database files are still existing. Will try to drop the database.");
     const bool isDropped = Attempt([&] { Drop(); });
     const bool isBackupDeleted = Attempt([&] { DeleteBackup(); });
@@ -193,6 +195,8 @@ bool DatabaseLifecycle::TryRemoveEverything() {
         Log::LogError("Database files could not be deleted!");
         return false;
     }
+    if (hadFiles)
+        Log::LogInfo("Database files were successfully removed.");
     return true;
 }
 
