@@ -2,6 +2,7 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -27,7 +28,9 @@ TEST(LifecycleWithoutFileTest, AskingCreatesNoFileAndObjectsToNothing) {
     EXPECT_THROWS(Await(database->GetBusinessModelDefinitionAsync()), DatabaseException, "Missing business model.");
     EXPECT_THROWS(Await(database->BackUpDatabaseAsync()), DatabaseException, "Database backup failed.");
     EXPECT_EQ(Await(database->OnLogoutRequestedAsync()), std::nullopt);
+    const LogCapture log(LogLevel::Info);
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    EXPECT_EQ(log.Text(), "");
     EXPECT_EQ(database.FileNames(), QStringList());
 }
 
@@ -266,7 +269,10 @@ TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
               "Not all your data changes were transferred to the server yet. If you log out, the data will be lost.");
 
     const QString session = database.StartWrite();
+    const LogCapture log(LogLevel::Info);
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files are still existing. Will try to drop the database."));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files were successfully removed.")) << log.Text();
     Await(database->RollbackTransactionAsync(session));
     EXPECT_EQ(database.FileNames(), QStringList());
     EXPECT_TRUE(database.Queues().empty());

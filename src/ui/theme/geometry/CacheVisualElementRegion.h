@@ -10,7 +10,7 @@
 namespace Korvid {
 
 /// Where an item was when it was measured, and which of its kinds of region that is, so that a later hit test needs
-/// no layout pass. The item is held weakly: a region outlives nothing it describes. A plain value for the UI thread.
+/// no layout pass. The item is held weakly, so that a region keeps no item alive. A plain value for the UI thread.
 template <class Kind>
     requires std::is_enum_v<Kind>
 struct CacheVisualElementRegion {
