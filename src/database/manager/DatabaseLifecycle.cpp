@@ -188,7 +188,15 @@ bool DatabaseLifecycle::TryRemoveEverything() {
     const bool hadFiles = database_.Files.AnyDatabaseFileExists();
     if (hadFiles)
         Log::LogInfo("Database files are still existing. Will try to drop the database.");
-    const bool isDropped = Attempt([&] { Drop(); });
+    // Without a file there is nothing to drop or report: only what memory holds of the last one goes.
+    const bool isDropped = Attempt([&] {
+        if (hadFiles) {
+            Drop();
+        } else {
+            Close();
+            initializationIssue_ = postponedBy_ = nullptr;
+        }
+    });
     const bool isBackupDeleted = Attempt([&] { DeleteBackup(); });
     const bool isSetAsideDeleted = Attempt([&] { database_.Files.DeleteSetAside(); });
     if (!isDropped || !isBackupDeleted || !isSetAsideDeleted) {

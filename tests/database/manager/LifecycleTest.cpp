@@ -279,6 +279,21 @@ TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
 }
 
+TEST_F(LifecycleTest, ADropReportsEachFileOfTheDatabaseAlsoOneThatIsGoneAlready) {
+    database.Close();
+    ASSERT_TRUE(QFile::remove(database.Path()));
+    QFile::remove(database.Path("-shm"));
+    ASSERT_TRUE(QFile(database.Path("-wal")).open(QIODevice::WriteOnly));
+    database.Reopen();
+
+    const LogCapture log(LogLevel::Info);
+    Await(database->DropDatabaseAsync());
+    EXPECT_EQ(log.Messages(),
+              (QStringList{"Database file (data.db) is already removed.", "Deleting file (data.db-wal).",
+                           "File data.db-wal is deleted: True", "Database file (data.db-shm) is already removed."}));
+    EXPECT_EQ(database.FileNames(), QStringList());
+}
+
 TEST_F(LifecycleTest, LogoutReportsWhatItCannotDeleteAndDeletesTheRest) {
     Await(database->BackUpDatabaseAsync());
     database.Close();
