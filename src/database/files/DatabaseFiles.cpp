@@ -34,6 +34,17 @@ void DeleteCompanions(const QString& path, const QString& suffix = {}) {
         DeleteFile(path + companion + suffix);
 }
 
+/// As a drop reports each of the database's own files: also one that is gone already, and whether it is gone now.
+void DeleteReported(const QString& path) {
+    const QString name = FileInfo(path).Name();
+    if (!QFile::exists(path)) {
+        Log::LogInfo("Database file ({}) is already removed.", name);
+        return;
+    }
+    DeleteFile(path);
+    Log::LogInfo("File {} is deleted: {}", name, QFile::exists(path) ? "False" : "True");
+}
+
 void DeleteWithCompanions(const QString& path, const QString& suffix = {}) {
     DeleteFile(path + suffix);
     DeleteCompanions(path, suffix);
@@ -70,7 +81,9 @@ qint64 DatabaseFiles::DatabaseSize() const {
 }
 
 void DatabaseFiles::DeleteDatabase() const {
-    DeleteWithCompanions(path_);
+    for (const QString& suffix : {QString(), WriteAheadLogSuffix, SharedMemorySuffix})
+        DeleteReported(path_ + suffix);
+    DeleteFile(path_ + JournalSuffix);
 }
 
 const QString DatabaseFiles::SetAsideSuffix = u".failed"_s;

@@ -121,6 +121,7 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation, Insta
             for (const Table* table : MetaTables::All())
                 connection.Execute(table->BuildCreateTableStatement());
             Migration::SetDatabaseVersion(connection);
+            Log::LogDebug("Successfully created meta tables.");
             database_.Metadata.Insert(
                 {{MetadataKey::CustomizingPackageVersion, installation.CustomizingPackageVersion}});
             database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
@@ -201,15 +202,26 @@ bool DatabaseLifecycle::MayHoldChangesThatCannotBeUsed() {
 }
 
 bool DatabaseLifecycle::TryRemoveEverything() {
-    if (database_.Files.AnyDatabaseFileExists())
+    const bool hadFiles = database_.Files.AnyDatabaseFileExists();
+    if (hadFiles)
         Log::LogInfo("Database files are still existing. Will try to drop the database.");
-    const bool isDropped = Attempt([&] { Drop(); });
+    // Without a file there is nothing to drop or report: only what memory holds of the last one goes.
+    const bool isDropped = Attempt([&] {
+        if (hadFiles) {
+            Drop();
+        } else {
+            Close();
+            initializationIssue_ = postponedBy_ = nullptr;
+        }
+    });
     const bool isBackupDeleted = Attempt([&] { DeleteBackup(); });
     const bool isSetAsideDeleted = Attempt([&] { database_.Files.DeleteSetAside(); });
     if (!isDropped || !isBackupDeleted || !isSetAsideDeleted) {
         Log::LogError("Database files could not be deleted!");
         return false;
     }
+    if (hadFiles)
+        Log::LogInfo("Database files were successfully removed.");
     return true;
 }
 

@@ -35,7 +35,8 @@ public:
     using OperationCanceledException::OperationCanceledException;
 };
 
-/// The inner error of a request whose server certificate the system does not trust.
+/// The inner error of a request whose server certificate the system does not trust. Its message names the certificate:
+/// an exception here has no default message, and a blank one would leave the log line of the failure saying nothing.
 class SslCertificateException : public Exception {
 public:
     explicit SslCertificateException(QString certificate)

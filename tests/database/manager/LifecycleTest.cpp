@@ -28,7 +28,9 @@ TEST(LifecycleWithoutFileTest, AskingCreatesNoFileAndObjectsToNothing) {
     EXPECT_THROWS(Await(database->GetBusinessModelDefinitionAsync()), DatabaseException, "Missing business model.");
     EXPECT_THROWS(Await(database->BackUpDatabaseAsync()), DatabaseException, "Database backup failed.");
     EXPECT_EQ(Await(database->OnLogoutRequestedAsync()), std::nullopt);
+    const LogCapture log(LogLevel::Info);
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    EXPECT_EQ(log.Text(), "");
     EXPECT_EQ(database.FileNames(), QStringList());
 }
 
@@ -289,11 +291,29 @@ TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
               "Not all your data changes were transferred to the server yet. If you log out, the data will be lost.");
 
     const QString session = database.StartWrite();
+    const LogCapture log(LogLevel::Info);
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files are still existing. Will try to drop the database."));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files were successfully removed.")) << log.Text();
     Await(database->RollbackTransactionAsync(session));
     EXPECT_EQ(database.FileNames(), QStringList());
     EXPECT_TRUE(database.Queues().empty());
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
+}
+
+TEST_F(LifecycleTest, ADropReportsEachFileOfTheDatabaseAlsoOneThatIsGoneAlready) {
+    database.Close();
+    ASSERT_TRUE(QFile::remove(database.Path()));
+    QFile::remove(database.Path("-shm"));
+    ASSERT_TRUE(QFile(database.Path("-wal")).open(QIODevice::WriteOnly));
+    database.Reopen();
+
+    const LogCapture log(LogLevel::Info);
+    Await(database->DropDatabaseAsync());
+    EXPECT_EQ(log.Messages(),
+              (QStringList{"Database file (data.db) is already removed.", "Deleting file (data.db-wal).",
+                           "File data.db-wal is deleted: True", "Database file (data.db-shm) is already removed."}));
+    EXPECT_EQ(database.FileNames(), QStringList());
 }
 
 TEST_F(LifecycleTest, LogoutReportsWhatItCannotDeleteAndDeletesTheRest) {

@@ -39,6 +39,8 @@ QString Pixels(double size) {
     return QString::number(size) + u"px"_s;
 }
 
+/// The font file as it is, the one source that every engine reads: a second, compressed copy of the same font in front
+/// of it would add its size again to each page's style sheet.
 const QString& FontDeclaration() {
     static const QString declaration =
         u"@font-face { font-family: 'fontMedium'; src: url(data:application/octet-stream;base64,%1); }\n"_s.arg(
