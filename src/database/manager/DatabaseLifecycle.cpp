@@ -121,7 +121,6 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation, Insta
             for (const Table* table : MetaTables::All())
                 connection.Execute(table->BuildCreateTableStatement());
             Migration::SetDatabaseVersion(connection);
-            Log::LogDebug("Successfully created meta tables.");
             database_.Metadata.Insert(
                 {{MetadataKey::CustomizingPackageVersion, installation.CustomizingPackageVersion}});
             database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
