@@ -45,7 +45,8 @@ protected:
                                  {"due", "2024-03-31"},
                                  {"days", "-1"},
                                  {"skill", "hydraulic"},
-                                 {"price", "9.75"}};
+                                 {"price", "9.75"},
+                                 {"far", "2147483647"}};
         RowsTest::SetUp();
         Put("Order", "a",
             {{"Subject", "O'Brien"},
@@ -165,7 +166,14 @@ TEST_F(FilterTest, ComparesInstantsWhateverTheTimeZone) {
             {Is("ScheduledStart", ">", "{'days': -1}"), "a b"},
             {Is("ScheduledStart", "==", "{'months': -1}"), "c"},
             {Is("ScheduledStart", ">", Attribute("since")), "b"},
-            {Is("ScheduledStart", "<", Format("{{'days': {}}}", Attribute("days"))), "c"}});
+            {Is("ScheduledStart", "<", Format("{{'days': {}}}", Attribute("days"))), "c"},
+            // Beyond the calendar: later or earlier than every date that a row can hold.
+            {Is("ScheduledStart", "<", "{'days': 2147483647}"), "a b c"},
+            {Is("ScheduledStart", "<", "{'days': 3652000}"), "a b c"},
+            {Is("ScheduledStart", ">", "{'days': -2147483648}"), "a b c"},
+            {Is("ScheduledStart", "<", "{'months': 2147483647}"), "a b c"},
+            {Is("ScheduledStart", "<", "{'months': -119000}"), ""},
+            {Is("ScheduledStart", "<", Format("{{'months': {}}}", Attribute("far"))), "a b c"}});
 }
 
 TEST_F(FilterTest, ADayAloneIsItsLocalMidnight) {
