@@ -3,6 +3,7 @@
 #include "database/model/BaseObjectDefinition.h"
 #include "database/schema/DatabaseConstants.h"
 #include "database/sqlite/SqlText.h"
+#include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 
 namespace Korvid {
@@ -45,6 +46,13 @@ const char* ComparisonOf(FilterOperator op) {
 
 RowSelection::RowSelection(const BaseObjectDefinition& definition, const Filter& filter) : definition_(&definition) {
     condition_ = Render(filter);
+    // SQLite would refuse the statement, naming neither the filter nor the reason.
+    if (joins_.size() > MaxJoins)
+        throw ArgumentException(Format("A filter may reach at most {} other records of '{}'; this one reaches {}.",
+                                       MaxJoins, definition.Name, joins_.size()));
+    if (parameters_.size() > MaxValues)
+        throw ArgumentException(Format("A filter of '{}' may compare with at most {} values; this one has {}.",
+                                       definition.Name, MaxValues, parameters_.size()));
 }
 
 QString RowSelection::Select(const QString& columns) const {

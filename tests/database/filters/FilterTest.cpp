@@ -241,8 +241,25 @@ TEST_F(FilterTest, AViewFiltersByFieldsThatItDoesNotShow) {
     EXPECT_EQ(Matching("Order_Open", Is(PartQuantity, "==", "5")), "a");
 }
 
+/// A way that goes down to the parts of an order and back up to the order, `count` times, before it reaches `field`.
+QString ThereAndBack(int count, QString field) {
+    for (int step = 0; step < count; ++step)
+        field = Format("{{'relation': 'Parts', 'field': {{'parentField': {}}}}}", field);
+    return field;
+}
+
+QString ValueList(int count) {
+    QStringList values;
+    for (int value = 0; value < count; ++value)
+        values.append(QString::number(value));
+    return u'[' + values.join(u',') + u']';
+}
+
 TEST_F(FilterTest, AMalformedFilterIsRefusedWithTheReason) {
+    EXPECT_EQ(Matching("Order", Is("$uid", "in", ValueList(31'990).chopped(1) + ",'a']")), "a");
     const Cases cases = {
+        {Is(ThereAndBack(32, "'Priority'"), "==", "1"), "A filter may reach at most 63 other records of 'Order'"},
+        {Is("Priority", "in", ValueList(32'001)), "A filter of 'Order' may compare with at most 32000 values"},
         {"{}", "Mandatory field 'operator' not set in filter.\\nFilter:{}"},
         {Json("{'operator': '=='}"), "Mandatory field 'Lookup/Relation'"},
         {Json("{'operator': '==', 'field': 'Subject'}"), "Mandatory field 'value'"},
