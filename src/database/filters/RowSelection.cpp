@@ -9,6 +9,8 @@
 namespace Korvid {
 namespace {
 
+static_assert(RowSelection::MaxValues + Sql::ChunkSize <= Sql::MaxParameters);
+
 using DatabaseConstants::UidColumnName;
 using enum FilterOperator;
 

@@ -18,7 +18,7 @@ public:
     static inline const QString Alias = QStringLiteral("t0");
     /// SQLite joins at most 64 tables in one statement, the selected one among them.
     static constexpr std::size_t MaxJoins = 63;
-    /// Below the 32,766 parameters that SQLite takes at least, leaving room for a chunk of keys beside the filter's.
+    /// Leaves room for a chunk of keys beside the filter's values.
     static constexpr std::size_t MaxValues = 32'000;
 
     RowSelection(const BaseObjectDefinition& definition, const Filter& filter);
