@@ -80,7 +80,14 @@ FilterValue FilterValue::ParseDynamicValue(const Value& object, const QString& d
     const std::optional<QString> text = context.User.GetRawUserProperty(name);
     if (!text)
         return {.Constant = nullptr, .IsMissing = true, .Fallback = fallback};
-    return {.Constant = GetValueObject(*text, dataType, unit, context.Zone), .Unit = unit, .Fallback = fallback};
+    try {
+        return {.Constant = GetValueObject(*text, dataType, unit, context.Zone), .Unit = unit, .Fallback = fallback};
+    } catch (const FormatException& error) {
+        // The script that wrote the filter cannot see the user's attributes: say which one it was.
+        throw FormatException(
+            Format("The user's attribute '{}' is no {}. {}", Excerpt(name), dataType, error.Message()),
+            std::current_exception());
+    }
 }
 
 Value FilterValue::At(DateTime now) const {

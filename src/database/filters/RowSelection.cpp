@@ -3,10 +3,13 @@
 #include "database/model/BaseObjectDefinition.h"
 #include "database/schema/DatabaseConstants.h"
 #include "database/sqlite/SqlText.h"
+#include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 
 namespace Korvid {
 namespace {
+
+static_assert(RowSelection::MaxValues + Sql::ChunkSize <= Sql::MaxParameters);
 
 using DatabaseConstants::UidColumnName;
 using enum FilterOperator;
@@ -45,6 +48,13 @@ const char* ComparisonOf(FilterOperator op) {
 
 RowSelection::RowSelection(const BaseObjectDefinition& definition, const Filter& filter) : definition_(&definition) {
     condition_ = Render(filter);
+    // SQLite would refuse the statement, naming neither the filter nor the reason.
+    if (joins_.size() > MaxJoins)
+        throw ArgumentException(Format("A filter may reach at most {} other records of '{}'; this one reaches {}.",
+                                       MaxJoins, definition.Name, joins_.size()));
+    if (parameters_.size() > MaxValues)
+        throw ArgumentException(Format("A filter of '{}' may compare with at most {} values; this one has {}.",
+                                       definition.Name, MaxValues, parameters_.size()));
 }
 
 QString RowSelection::Select(const QString& columns) const {

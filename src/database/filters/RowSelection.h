@@ -16,6 +16,10 @@ class RowSelection {
 public:
     /// The alias of the selected rows' table.
     static inline const QString Alias = QStringLiteral("t0");
+    /// SQLite joins at most 64 tables in one statement, the selected one among them.
+    static constexpr std::size_t MaxJoins = 63;
+    /// Leaves room for a chunk of keys beside the filter's values.
+    static constexpr std::size_t MaxValues = 32'000;
 
     RowSelection(const BaseObjectDefinition& definition, const Filter& filter);
 

@@ -12,9 +12,6 @@ using namespace DatabaseConstants;
 
 const QStringList InsertedSystemColumns{LocalStatusColumnName, UidColumnName, HashNumberColumnName};
 
-/// What every build of SQLite allows in one statement.
-constexpr std::size_t MaxParameters = 32766;
-
 QString Assignments(const QStringList& columns) {
     QStringList assignments;
     for (const QString& column : columns)
@@ -89,7 +86,7 @@ void FlatObjectCommands::Insert(SqlValues rows) {
     std::size_t done = 0;
     for (const std::size_t rowCount : {RowsPerInsert, RowsPerInsert / 10, std::size_t(1)}) {
         const std::size_t count = rowCount * width;
-        for (; count <= MaxParameters && rows.size() - done >= count; done += count)
+        for (; count <= Sql::MaxParameters && rows.size() - done >= count; done += count)
             InsertOf(rowCount)->ExecuteNonQuery(SqlValues(rows.data() + done, count));
     }
 }

@@ -3,11 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 /// The only place where names and values become SQL text. Stateless, so usable from any thread.
 namespace Korvid::Sql {
 
 /// How many values a list statement takes per execution.
 inline constexpr int ChunkSize = 100;
+
+/// How many parameters every build of SQLite takes in one statement.
+inline constexpr std::size_t MaxParameters = 32766;
 
 /// A table, column, alias or index name in backquotes. Double quotes would be read as a text literal when no such
 /// column exists, which turns a mistake into a silently wrong result.

@@ -45,7 +45,8 @@ protected:
                                  {"due", "2024-03-31"},
                                  {"days", "-1"},
                                  {"skill", "hydraulic"},
-                                 {"price", "9.75"}};
+                                 {"price", "9.75"},
+                                 {"far", "2147483647"}};
         RowsTest::SetUp();
         Put("Order", "a",
             {{"Subject", "O'Brien"},
@@ -165,7 +166,14 @@ TEST_F(FilterTest, ComparesInstantsWhateverTheTimeZone) {
             {Is("ScheduledStart", ">", "{'days': -1}"), "a b"},
             {Is("ScheduledStart", "==", "{'months': -1}"), "c"},
             {Is("ScheduledStart", ">", Attribute("since")), "b"},
-            {Is("ScheduledStart", "<", Format("{{'days': {}}}", Attribute("days"))), "c"}});
+            {Is("ScheduledStart", "<", Format("{{'days': {}}}", Attribute("days"))), "c"},
+            // Beyond the calendar: later or earlier than every date that a row can hold.
+            {Is("ScheduledStart", "<", "{'days': 2147483647}"), "a b c"},
+            {Is("ScheduledStart", "<", "{'days': 3652000}"), "a b c"},
+            {Is("ScheduledStart", ">", "{'days': -2147483648}"), "a b c"},
+            {Is("ScheduledStart", "<", "{'months': 2147483647}"), "a b c"},
+            {Is("ScheduledStart", "<", "{'months': -119000}"), ""},
+            {Is("ScheduledStart", "<", Format("{{'months': {}}}", Attribute("far"))), "a b c"}});
 }
 
 TEST_F(FilterTest, ADayAloneIsItsLocalMidnight) {
@@ -233,8 +241,25 @@ TEST_F(FilterTest, AViewFiltersByFieldsThatItDoesNotShow) {
     EXPECT_EQ(Matching("Order_Open", Is(PartQuantity, "==", "5")), "a");
 }
 
+/// A way that goes down to the parts of an order and back up to the order, `count` times, before it reaches `field`.
+QString ThereAndBack(int count, QString field) {
+    for (int step = 0; step < count; ++step)
+        field = Format("{{'relation': 'Parts', 'field': {{'parentField': {}}}}}", field);
+    return field;
+}
+
+QString ValueList(int count) {
+    QStringList values;
+    for (int value = 0; value < count; ++value)
+        values.append(QString::number(value));
+    return u'[' + values.join(u',') + u']';
+}
+
 TEST_F(FilterTest, AMalformedFilterIsRefusedWithTheReason) {
+    EXPECT_EQ(Matching("Order", Is("$uid", "in", ValueList(31'990).chopped(1) + ",'a']")), "a");
     const Cases cases = {
+        {Is(ThereAndBack(32, "'Priority'"), "==", "1"), "A filter may reach at most 63 other records of 'Order'"},
+        {Is("Priority", "in", ValueList(32'001)), "A filter of 'Order' may compare with at most 32000 values"},
         {"{}", "Mandatory field 'operator' not set in filter.\\nFilter:{}"},
         {Json("{'operator': '=='}"), "Mandatory field 'Lookup/Relation'"},
         {Json("{'operator': '==', 'field': 'Subject'}"), "Mandatory field 'value'"},
@@ -255,7 +280,10 @@ TEST_F(FilterTest, AMalformedFilterIsRefusedWithTheReason) {
         {Is("Status", "includes", "'x'"), "Not supported value in filter of type 'Includes'"},
         {Is("Status", "==", Attribute("states"), "multiSelection"), "Not supported value in filter of type 'Equal'"},
         {Is("Priority", "<", "'1 OR 1'"), "Not a number"},
-        {Is("Priority", "<", Attribute("name"), "number"), "Not a number"},
+        {Is("Priority", "<", Attribute("name"), "number"), "The user's attribute 'name' is no number. Not a number"},
+        {Is("DueDate", "<", Format("{{'days': {}}}", Attribute("name"))),
+         "The user's attribute 'name' is no dateTime."},
+        {Is("IsBillable", "==", Attribute("hours"), "bool"), "The user's attribute 'hours' is no bool. Not a boolean"},
         {Is("DueDate", "<", "'soon'"), "Not a valid date: soon"},
         {Is("DueDate", "<", "'2024-02-30'"), "Not a valid date: 2024-02-30"},
         {Is("DueDate", "<", "{'days': 1.5}"), "Unexpected filter : "},
