@@ -2,6 +2,7 @@
 
 #include "foundation/launch/CommandLineArguments.h"
 #include "support/data/TestData.h"
+#include "support/logging/LogCapture.h"
 
 #include <thread>
 
@@ -47,6 +48,30 @@ TEST_F(QueryCacheTest, TheOldestObjectsMakeRoomAndOneLargeBatchStaysWhole) {
     Known("all('Order_Open')");
     EXPECT_EQ(Known("all('Customer')"), "c1");
     EXPECT_EQ(Known("all('Order')"), "");
+}
+
+TEST_F(QueryCacheTest, ANewLimitAppliesFromTheNextInsertionOnAndABatchThatFillsItReplacesAllSilently) {
+    EXPECT_EQ(KnownParts("abc"), "");
+    data->OverrideMaxBusinessObjectsCountForQueryByRootUid(1);
+    data->OverrideMaxBusinessObjectsCountForQueryByType(5);
+    EXPECT_EQ(KnownParts("abc"), "a b c");
+    data->OverrideMaxBusinessObjectsCountForQueryByRootUid(2);
+    {
+        LogCapture log;
+        EXPECT_EQ(KnownParts("d"), "");
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Removing 2 elements from cache.")) << log.Text();
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(KnownParts("ab"), "");
+        EXPECT_FALSE(log.Contains(LogLevel::Info, "Removing")) << log.Text();
+    }
+    EXPECT_EQ(KnownParts("ba"), "b a");
+
+    Known("all('Part')");
+    Known("all('Order')");
+    EXPECT_EQ(Known("all('Part')"), "a b c d");
+    EXPECT_THROW(data->OverrideMaxBusinessObjectsCountForQueryByType(-1), ArgumentOutOfRangeException);
 }
 
 TEST_F(QueryCacheTest, ASynchronizationClearsItsTypesAndTheirViewsOnly) {
