@@ -47,6 +47,7 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAndUidsAsync(QStr
                                                                             std::optional<QStringList> rootUids) {
     thread_.Check();
     const auto gate = co_await dataApiGate_.ReaderLockAsync();
+    // Names the argument that is missing (the uids when both are), not always the type.
     if (businessObjectType.isNull() || !rootUids)
         throw ArgumentException(Format("'{}' cannot be null.", rootUids ? "businessObjectType" : "rootUids"));
     if (rootUids->isEmpty())
