@@ -102,6 +102,10 @@ TEST_F(QueryCacheTest, PagesAndScriptsShareObjectsUntilTheEngineIsReset) {
 
     data.ResetEngine();
     EXPECT_EQ(data.Js.Eval("(await load('Part', 'a')).$uid"), "a");
+    // Each query gives an array of its own, which the script may sort without changing what the next one gets.
+    EXPECT_EQ(data.Js.Run("(await all('Part')).reverse(); const again = await all('Part');"
+                          "return again !== (await all('Part')) && uidsOf(again)"),
+              "a b c d");
 }
 
 TEST_F(QueryCacheTest, ALaunchSwitchTurnsItOff) {
