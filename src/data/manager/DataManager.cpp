@@ -6,6 +6,8 @@
 #include "data/search/BusinessObjectSearch.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/launch/CommandLineArguments.h"
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "scripting/modules/ScriptModule.h"
 
@@ -112,6 +114,25 @@ std::vector<ScriptModule> DataManager::ProvidedInterfaces() {
 void DataManager::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
     const bool isEnabled = !arguments.PopFlag(u"disableCache"_s);
     Detach(RunAsync([=](DataServices& data) { data.Cache.SetEnabled(isEnabled); }));
+}
+
+void DataManager::OverrideMaxBusinessObjectsCountForQueryByType(int count) {
+    OverrideCacheLimit(&QueryCache::Limits::ObjectsByType, "maxBusinessObjectsCountForQueryByType", count);
+}
+
+void DataManager::OverrideMaxBusinessObjectsCountForQueryByRootUid(int count) {
+    OverrideCacheLimit(&QueryCache::Limits::ObjectsByRootUid, "maxBusinessObjectsCountForQueryByRootUid", count);
+}
+
+void DataManager::OverrideCacheLimit(size_t QueryCache::Limits::* limit, const char* name, int count) {
+    if (count < 0)
+        throw ArgumentOutOfRangeException(QString::fromLatin1(name),
+                                          Format("{} must not be negative: {}", name, count));
+    Detach(RunAsync([=](DataServices& data) {
+        QueryCache::Limits limits = data.Cache.CurrentLimits();
+        limits.*limit = static_cast<size_t>(count);
+        data.Cache.OverrideLimits(limits);
+    }));
 }
 
 void DataManager::OnEngineReset() {

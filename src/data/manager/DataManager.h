@@ -44,6 +44,10 @@ public:
 
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
+    /// Each applies from the next query on; nothing cached is dropped for it. A negative count is refused.
+    void OverrideMaxBusinessObjectsCountForQueryByType(int count);
+    void OverrideMaxBusinessObjectsCountForQueryByRootUid(int count);
+
     void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
     /// Once every commit of a save or an editing session that had begun has ended; later ones are refused.
     Task<> FinishClosingAsync() override;
@@ -57,6 +61,7 @@ private:
     template <HandlerFailure OnFailure, class... Arguments>
     void Forward(const BasicEvent<OnFailure, Arguments...>& from, const BasicEvent<OnFailure, Arguments...>& to);
     void OnEngineReset();
+    void OverrideCacheLimit(size_t QueryCache::Limits::* limit, const char* name, int count);
 
     std::shared_ptr<IDatabaseManagerLocal> database_;
     std::shared_ptr<ICustomizingEngine> engine_;

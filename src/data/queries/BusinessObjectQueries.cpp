@@ -37,6 +37,8 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAsync(QString bus
     Log::LogInfo("Query business objects by type '{}'.", businessObjectType);
     LoadedBusinessObjects loaded = co_await LoadTypeAsync(businessObjectType);
     OnQueryPerformed(businessObjectType, std::nullopt);
+    // The objects are the cached ones, but each query gets an array of its own: one that a script sorted or filtered
+    // in place would otherwise be what every later query of the type returns.
     Objects objects;
     for (LoadedBusinessObject& object : loaded)
         objects.push_back(std::move(object.Object));
@@ -47,6 +49,7 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAndUidsAsync(QStr
                                                                             std::optional<QStringList> rootUids) {
     thread_.Check();
     const auto gate = co_await dataApiGate_.ReaderLockAsync();
+    // Names the argument that is missing (the uids when both are), not always the type.
     if (businessObjectType.isNull() || !rootUids)
         throw ArgumentException(Format("'{}' cannot be null.", rootUids ? "businessObjectType" : "rootUids"));
     if (rootUids->isEmpty())

@@ -48,13 +48,18 @@ void QueryCache::AddRoots(const QString& type, const LoadedBusinessObjects& obje
     thread_.Check();
     if (!Accepts(objects))
         return;
-    const size_t countBefore = rootOrder_.size();
-    while (!rootOrder_.empty() && rootOrder_.size() + objects.size() > limits_.ObjectsByRootUid) {
-        roots_.remove(rootOrder_.front());
-        rootOrder_.pop_front();
+    if (objects.size() >= limits_.ObjectsByRootUid) {
+        // The batch takes the whole room.
+        roots_.clear();
+        rootOrder_.clear();
+    } else if (const size_t count = rootOrder_.size() + objects.size(); count > limits_.ObjectsByRootUid) {
+        const size_t excess = std::min(count - limits_.ObjectsByRootUid, rootOrder_.size());
+        for (size_t removed = 0; removed < excess; ++removed) {
+            roots_.remove(rootOrder_.front());
+            rootOrder_.pop_front();
+        }
+        Log::LogInfo("Removing {} elements from cache.", excess);
     }
-    if (rootOrder_.size() < countBefore)
-        Log::LogInfo("Removing {} elements from cache.", countBefore - rootOrder_.size());
     for (const auto& [uid, object] : objects) {
         JsObjectPtr& cached = roots_[{type, uid}];
         if (!std::exchange(cached, object))

@@ -23,6 +23,9 @@ public:
 
     /// A disabled cache takes nothing in.
     void SetEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
+    /// Apply from the next insertion on: what is cached stays until then.
+    void OverrideLimits(Limits limits) { limits_ = limits; }
+    Limits CurrentLimits() const { return limits_; }
 
     /// Changes whenever something is cleared. What a read brings back is out of date if that happened meanwhile.
     quint64 Version() const { return version_; }

@@ -84,6 +84,8 @@ SearchHitsByType GroupByRoot(const HitsByPlace& hits) {
 
 SearchHitsByType SearchBusinessObjects(const RowReader& rows, const QString& searchTerm,
                                        const QStringList& businessDefinitionTypes, const CancellationToken& token) {
+    // Before the full-text query, which has nothing to search for a name that the model lacks, and whose result a
+    // refused mix of a view and other types would only throw away.
     const SearchedDefinitions searched = GetBusinessDefinitions(rows.Model(), businessDefinitionTypes);
     QElapsedTimer watch;
     watch.start();

@@ -118,6 +118,7 @@ Task<Value> AttachmentOperations::AddAttachmentAsync(std::shared_ptr<UnitOfWork>
 Task<bool> AttachmentOperations::IsAttachmentAssignedAsync(RecordIdentity parent, QString attachmentUid) {
     const auto model = co_await dependencies_.Database->GetBusinessModelDefinitionAsync();
     const BaseObjectDefinition& linkPlace = RequireLinkPlace(*model, parent);
+    // The column that adding a link writes its parent's uid to, found the same way: another would miss a duplicate.
     const QString& wayBack = linkPlace.GetReverseRelationDefinition(LinkTable::Name).LookupName;
     const auto links = co_await dependencies_.Database->QueryAsync(LinkTable::Name, QStringList(attachmentUid),
                                                                    LinkTable::AttachmentColumnName);

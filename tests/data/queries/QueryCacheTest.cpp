@@ -2,6 +2,7 @@
 
 #include "foundation/launch/CommandLineArguments.h"
 #include "support/data/TestData.h"
+#include "support/logging/LogCapture.h"
 
 #include <thread>
 
@@ -49,6 +50,30 @@ TEST_F(QueryCacheTest, TheOldestObjectsMakeRoomAndOneLargeBatchStaysWhole) {
     EXPECT_EQ(Known("all('Order')"), "");
 }
 
+TEST_F(QueryCacheTest, ANewLimitAppliesFromTheNextInsertionOnAndABatchThatFillsItReplacesAllSilently) {
+    EXPECT_EQ(KnownParts("abc"), "");
+    data->OverrideMaxBusinessObjectsCountForQueryByRootUid(1);
+    data->OverrideMaxBusinessObjectsCountForQueryByType(5);
+    EXPECT_EQ(KnownParts("abc"), "a b c");
+    data->OverrideMaxBusinessObjectsCountForQueryByRootUid(2);
+    {
+        LogCapture log;
+        EXPECT_EQ(KnownParts("d"), "");
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Removing 2 elements from cache.")) << log.Text();
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(KnownParts("ab"), "");
+        EXPECT_FALSE(log.Contains(LogLevel::Info, "Removing")) << log.Text();
+    }
+    EXPECT_EQ(KnownParts("ba"), "b a");
+
+    Known("all('Part')");
+    Known("all('Order')");
+    EXPECT_EQ(Known("all('Part')"), "a b c d");
+    EXPECT_THROW(data->OverrideMaxBusinessObjectsCountForQueryByType(-1), ArgumentOutOfRangeException);
+}
+
 TEST_F(QueryCacheTest, ASynchronizationClearsItsTypesAndTheirViewsOnly) {
     const QString query = "Promise.all([load('Order', 'o1'), load('Order_Open', 'o1'), all('Order'), all('Customer')])"
                           ".then(results => results.flat())";
@@ -77,6 +102,10 @@ TEST_F(QueryCacheTest, PagesAndScriptsShareObjectsUntilTheEngineIsReset) {
 
     data.ResetEngine();
     EXPECT_EQ(data.Js.Eval("(await load('Part', 'a')).$uid"), "a");
+    // Each query gives an array of its own, which the script may sort without changing what the next one gets.
+    EXPECT_EQ(data.Js.Run("(await all('Part')).reverse(); const again = await all('Part');"
+                          "return again !== (await all('Part')) && uidsOf(again)"),
+              "a b c d");
 }
 
 TEST_F(QueryCacheTest, ALaunchSwitchTurnsItOff) {
