@@ -201,7 +201,8 @@ bool DatabaseLifecycle::MayHoldChangesThatCannotBeUsed() {
 }
 
 bool DatabaseLifecycle::TryRemoveEverything() {
-    if (database_.Files.AnyDatabaseFileExists())
+    const bool hadFiles = database_.Files.AnyDatabaseFileExists();
+    if (hadFiles)
         Log::LogInfo("Database files are still existing. Will try to drop the database.");
     const bool isDropped = Attempt([&] { Drop(); });
     const bool isBackupDeleted = Attempt([&] { DeleteBackup(); });
@@ -210,6 +211,8 @@ bool DatabaseLifecycle::TryRemoveEverything() {
         Log::LogError("Database files could not be deleted!");
         return false;
     }
+    if (hadFiles)
+        Log::LogInfo("Database files were successfully removed.");
     return true;
 }
 

@@ -121,6 +121,7 @@ bool ModificationBlockStore::MayHaveUnsent() {
                    .ExecuteScalar() > 0;
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Could not check if some modification blocks exist."_s);
+        // Unknown counts as unsent: a logout that this answer lets through without a warning deletes them.
         return true;
     }
 }

@@ -51,8 +51,14 @@ Task<QString> TransactionStack::CreateSavepointAsync() {
         return StartTransactionAsync(TransactionSource::Customizing, TransactionType::Write, true);
     }
     const Entry& transaction = *std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind);
-    return TaskFromResult(
-        Push({Kind::Savepoint, transaction.Source, TransactionType::Write, connection_.CreateSavepoint()}));
+    QString name;
+    try {
+        name = connection_.CreateSavepoint();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Savepoint could not be created"_s);
+        throw;
+    }
+    return TaskFromResult(Push({Kind::Savepoint, transaction.Source, TransactionType::Write, name}));
 }
 
 void TransactionStack::Finish(const QString& id, TransactionFinishType finishType) {
@@ -161,6 +167,8 @@ std::shared_ptr<ITransactionDetails> TransactionStack::GetDetails(const QString&
 bool TransactionStack::IsSuppressed(TransactionSource source, TransactionType type) const {
     if (source != TransactionSource::Customizing || type != TransactionType::Read || entries_.empty())
         return false;
+    // A savepoint on top counts as the transaction that it lies in: a read that queued for the lock there would wait
+    // for the very flow that waits for the read.
     return entries_.back().Source == TransactionSource::Customizing || HasEditingSession();
 }
 
@@ -233,7 +241,11 @@ void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType
     if (abortedWriters_.remove(id))
         UpdateRefusal();
     if (ended == endedEarly_.cend()) {
-        const QString message = Format("Transaction with id {} could not be found", id);
+        const QString message =
+            entries_.empty()
+                ? Format("{} Transaction ({}) called but no transaction was started / no savepoint created before.",
+                         finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback", id)
+                : Format("Transaction with id {} could not be found", id);
         Log::LogFatal(message);
         throw InvalidOperationException(message);
     }

@@ -167,6 +167,7 @@ TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUnti
 TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
     const QString first = Start(Background, Write);
     Await(database->CommitTransactionAsync(first));
+    EXPECT_THROWS(Await(database->CommitTransactionAsync(first)), Exception, "no transaction was started");
     const QString second = Start(Background, Write);
     Put("a");
     EXPECT_THROWS(Await(database->RollbackTransactionAsync(first)), Exception, first + " could not be found");
