@@ -67,8 +67,16 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
         return FinishEndedEntry(id, finishType);
 
     const Entry entry = *found;
-    Log::LogTrace("{} {}", finishType == TransactionFinishType::Commit ? "Commit" : "Rollback",
-                  [&] { return entry.ToString(); });
+    Log::LogTrace("{}", [&] {
+        const bool isCommit = finishType == TransactionFinishType::Commit;
+        if (entry.EntryKind == Kind::Suppressed)
+            return Format("{} transaction suppressed (nested transaction) {}", isCommit ? "Commit" : "Rollback",
+                          entry.ToString());
+        const bool isSavepoint = entry.EntryKind == Kind::Savepoint;
+        if (isCommit)
+            return Format("{} {}", isSavepoint ? "Release Savepoint" : "Commit Db Transaction", entry.ToString());
+        return Format("Rollback {} {}", isSavepoint ? "Savepoint" : "Transaction", entry.ToString());
+    });
     if (entry.EntryKind == Kind::Suppressed) {
         Remove(entry, finishType);
     } else if (finishType == TransactionFinishType::Rollback) {
@@ -179,9 +187,29 @@ bool TransactionStack::HasEditingSession() const {
 QString TransactionStack::Push(Entry entry) {
     entry.Id = GuidService().NewGuidAsString();
     entry.Details = std::make_shared<TransactionDetails>();
-    Log::LogTrace("Started {}, on top of {} open entries.", [&] { return entry.ToString(); }, entries_.size());
-    const std::lock_guard lock(entriesMutex_);
-    return entries_.emplace_back(std::move(entry)).Id;
+    QString id;
+    {
+        const std::lock_guard lock(entriesMutex_);
+        id = entries_.emplace_back(std::move(entry)).Id;
+    }
+    Log::LogTrace("{}", [&] { return DescribeStart(entries_.back()); });
+    return id;
+}
+
+QString TransactionStack::DescribeStart(const Entry& entry) const {
+    QStringList open;
+    for (auto other = entries_.rbegin(); other != entries_.rend(); ++other)
+        open.append(other->ToString());
+    const QString stack = Format("Transactions-And-S.P.-Details-Stack count={} {}", entries_.size(), open.join(u", "));
+    switch (entry.EntryKind) {
+    case Kind::Suppressed:
+        return Format("Db transaction prevented. {}", stack);
+    case Kind::Savepoint:
+        return Format("Savepoint created {}. {}.", entry.ToString(), stack);
+    case Kind::Transaction:
+        break;
+    }
+    return Format("Db transaction started {}. {}.", entry.ToString(), stack);
 }
 
 void TransactionStack::Commit(const Entry& entry) {

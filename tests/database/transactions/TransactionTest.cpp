@@ -1,6 +1,7 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -173,6 +174,31 @@ TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
     EXPECT_THROWS(Await(database->RollbackTransactionAsync(first)), Exception, first + " could not be found");
     Await(database->CommitTransactionAsync(second));
     EXPECT_EQ(Committed(), ValueList{"a"});
+}
+
+TEST_F(TransactionTest, EachStartAndFinishIsTracedWithTheStack) {
+    const LogCapture log;
+    const QString write = Start(Customizing, Write);
+    const QString read = Start(Customizing, Read);
+    const QString savepoint = Await(database->CreateSavepointAsync());
+    Await(database->CommitTransactionAsync(read));
+    Await(database->RollbackToSavepointAsync(savepoint));
+    const QString inner = Await(database->CreateSavepointAsync());
+    Await(database->ReleaseSavepointAsync(inner));
+    Await(database->CommitTransactionAsync(write));
+
+    const QString transaction = "Transaction " + write + "-W-C";
+    const QString stack = "Transactions-And-S.P.-Details-Stack count=";
+    for (const QString& line : {
+             "Db transaction started " + transaction + ". " + stack + "1 " + transaction + ".",
+             "Db transaction prevented. " + stack + "2 Transaction " + read + "-R-C (suppressed), " + transaction,
+             "Savepoint created Savepoint " + savepoint + ", internal id: ",
+             "Commit transaction suppressed (nested transaction) Transaction " + read,
+             "Rollback Savepoint Savepoint " + savepoint,
+             "Release Savepoint Savepoint " + inner,
+             "Commit Db Transaction " + transaction,
+         })
+        EXPECT_TRUE(log.Contains(LogLevel::Trace, line)) << line.toStdString() << "\n" << log.Text().toStdString();
 }
 
 TEST_F(TransactionTest, AFailedStartFreesTheLock) {
