@@ -77,6 +77,10 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
             return Format("{} {}", isSavepoint ? "Release Savepoint" : "Commit Db Transaction", entry.ToString());
         return Format("Rollback {} {}", isSavepoint ? "Savepoint" : "Transaction", entry.ToString());
     });
+    if (entry.EntryKind == Kind::Savepoint && std::next(found) != entries_.end()) {
+        Log::LogFatal("Savepoint with id ({}) to be {} is not the last one on the stack.", id,
+                      finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback");
+    }
     if (entry.EntryKind == Kind::Suppressed) {
         Remove(entry, finishType);
     } else if (finishType == TransactionFinishType::Rollback) {

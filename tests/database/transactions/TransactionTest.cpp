@@ -150,7 +150,10 @@ TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUnti
         const QString outer = transactionGoesOn ? Await(database->CreateSavepointAsync()) : session;
         const QString save = Await(database->CreateSavepointAsync());
         Put("discarded");
+        const LogCapture log;
         Await(database->RollbackTransactionAsync(outer));
+        EXPECT_EQ(log.Contains(LogLevel::Fatal, "Savepoint with id (" + outer + ") to be Rollback is not the last"),
+                  transactionGoesOn);
         const Task<QString> next = database->StartTransactionAsync(Background, Write);
 
         EXPECT_THROWS(Put("half a save"), Exception, "before it was finished");
