@@ -165,6 +165,8 @@ void ModificationBlockStore::ClearMirror() {
 void ModificationBlockStore::ExecuteForBlocks(const QString& statementUpToIn, const QStringList& blockIds,
                                               const CancellationToken& cancellation) {
     PreparedSQLiteCommand& command = connection_.Command(Format("{} IN ({})", statementUpToIn, Sql::Placeholders()));
+    // All chunks or none, also when cancelled between them: the mirror changes only once all have run, and the table
+    // has to say what the mirror shows.
     connection_.Atomically([&] { command.ExecuteNonQueryInChunks(blockIds, cancellation); });
 }
 
