@@ -121,6 +121,7 @@ bool ModificationBlockStore::MayHaveUnsent() {
                    .ExecuteScalar() > 0;
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Could not check if some modification blocks exist."_s);
+        // Unknown counts as unsent: a logout that this answer lets through without a warning deletes them.
         return true;
     }
 }
@@ -164,6 +165,8 @@ void ModificationBlockStore::ClearMirror() {
 void ModificationBlockStore::ExecuteForBlocks(const QString& statementUpToIn, const QStringList& blockIds,
                                               const CancellationToken& cancellation) {
     PreparedSQLiteCommand& command = connection_.Command(Format("{} IN ({})", statementUpToIn, Sql::Placeholders()));
+    // All chunks or none, also when cancelled between them: the mirror changes only once all have run, and the table
+    // has to say what the mirror shows.
     connection_.Atomically([&] { command.ExecuteNonQueryInChunks(blockIds, cancellation); });
 }
 

@@ -32,7 +32,8 @@ public:
     }
 
     void Update(const ModificationBlockRecord& record) {
-        // The table keeps the details of an earlier failure when the block is sent again.
+        // The table keeps the details of an earlier failure when the block is sent again. A failed block shows its
+        // error code and retry time after a restart too, since the table holds them.
         using enum ModificationBlockStatus;
         if (record.Status == Open || record.Status == Locked || record.Status == Transferred)
             Update(record.Status);

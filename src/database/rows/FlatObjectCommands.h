@@ -48,7 +48,8 @@ public:
     void DeleteTemporaryRows(int hashNumber);
     /// Deletes the adopted rows that have a downloaded one, and the downloaded deletions.
     void DeleteRowsToBeReplaced();
-    /// Deletes the adopted rows and the downloaded deletions.
+    /// Deletes the adopted rows and the downloaded deletions. A deletion kept past a full adoption would, at the next
+    /// delta, take with it the row of that uid that the full download brought.
     void DeleteAllButDownloadedUpdates();
     void AdoptUpdatedRows();
 

@@ -51,8 +51,14 @@ Task<QString> TransactionStack::CreateSavepointAsync() {
         return StartTransactionAsync(TransactionSource::Customizing, TransactionType::Write, true);
     }
     const Entry& transaction = *std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind);
-    return TaskFromResult(
-        Push({Kind::Savepoint, transaction.Source, TransactionType::Write, connection_.CreateSavepoint()}));
+    QString name;
+    try {
+        name = connection_.CreateSavepoint();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Savepoint could not be created"_s);
+        throw;
+    }
+    return TaskFromResult(Push({Kind::Savepoint, transaction.Source, TransactionType::Write, name}));
 }
 
 void TransactionStack::Finish(const QString& id, TransactionFinishType finishType) {
@@ -61,8 +67,20 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
         return FinishEndedEntry(id, finishType);
 
     const Entry entry = *found;
-    Log::LogTrace("{} {}", finishType == TransactionFinishType::Commit ? "Commit" : "Rollback",
-                  [&] { return entry.ToString(); });
+    Log::LogTrace("{}", [&] {
+        const bool isCommit = finishType == TransactionFinishType::Commit;
+        if (entry.EntryKind == Kind::Suppressed)
+            return Format("{} transaction suppressed (nested transaction) {}", isCommit ? "Commit" : "Rollback",
+                          entry.ToString());
+        const bool isSavepoint = entry.EntryKind == Kind::Savepoint;
+        if (isCommit)
+            return Format("{} {}", isSavepoint ? "Release Savepoint" : "Commit Db Transaction", entry.ToString());
+        return Format("Rollback {} {}", isSavepoint ? "Savepoint" : "Transaction", entry.ToString());
+    });
+    if (entry.EntryKind == Kind::Savepoint && std::next(found) != entries_.end()) {
+        Log::LogFatal("Savepoint with id ({}) to be {} is not the last one on the stack.", id,
+                      finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback");
+    }
     if (entry.EntryKind == Kind::Suppressed) {
         Remove(entry, finishType);
     } else if (finishType == TransactionFinishType::Rollback) {
@@ -161,6 +179,8 @@ std::shared_ptr<ITransactionDetails> TransactionStack::GetDetails(const QString&
 bool TransactionStack::IsSuppressed(TransactionSource source, TransactionType type) const {
     if (source != TransactionSource::Customizing || type != TransactionType::Read || entries_.empty())
         return false;
+    // A savepoint on top counts as the transaction that it lies in: a read that queued for the lock there would wait
+    // for the very flow that waits for the read.
     return entries_.back().Source == TransactionSource::Customizing || HasEditingSession();
 }
 
@@ -171,9 +191,29 @@ bool TransactionStack::HasEditingSession() const {
 QString TransactionStack::Push(Entry entry) {
     entry.Id = GuidService().NewGuidAsString();
     entry.Details = std::make_shared<TransactionDetails>();
-    Log::LogTrace("Started {}, on top of {} open entries.", [&] { return entry.ToString(); }, entries_.size());
-    const std::lock_guard lock(entriesMutex_);
-    return entries_.emplace_back(std::move(entry)).Id;
+    QString id;
+    {
+        const std::lock_guard lock(entriesMutex_);
+        id = entries_.emplace_back(std::move(entry)).Id;
+    }
+    Log::LogTrace("{}", [&] { return DescribeStart(entries_.back()); });
+    return id;
+}
+
+QString TransactionStack::DescribeStart(const Entry& entry) const {
+    QStringList open;
+    for (auto other = entries_.rbegin(); other != entries_.rend(); ++other)
+        open.append(other->ToString());
+    const QString stack = Format("Transactions-And-S.P.-Details-Stack count={} {}", entries_.size(), open.join(u", "));
+    switch (entry.EntryKind) {
+    case Kind::Suppressed:
+        return Format("Db transaction prevented. {}", stack);
+    case Kind::Savepoint:
+        return Format("Savepoint created {}. {}.", entry.ToString(), stack);
+    case Kind::Transaction:
+        break;
+    }
+    return Format("Db transaction started {}. {}.", entry.ToString(), stack);
 }
 
 void TransactionStack::Commit(const Entry& entry) {
@@ -233,7 +273,11 @@ void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType
     if (abortedWriters_.remove(id))
         UpdateRefusal();
     if (ended == endedEarly_.cend()) {
-        const QString message = Format("Transaction with id {} could not be found", id);
+        const QString message =
+            entries_.empty()
+                ? Format("{} Transaction ({}) called but no transaction was started / no savepoint created before.",
+                         finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback", id)
+                : Format("Transaction with id {} could not be found", id);
         Log::LogFatal(message);
         throw InvalidOperationException(message);
     }

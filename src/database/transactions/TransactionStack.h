@@ -87,6 +87,8 @@ private:
     bool IsSuppressed(TransactionSource source, TransactionType type) const;
     bool HasEditingSession() const;
     QString Push(Entry entry);
+    /// The entry is on top.
+    QString DescribeStart(const Entry& entry) const;
     void Commit(const Entry& entry);
     void Rollback(const Entry& entry);
     /// Also removes the savepoints above the entry, which SQLite ends with it.

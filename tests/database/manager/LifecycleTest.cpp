@@ -291,10 +291,14 @@ TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
               "Not all your data changes were transferred to the server yet. If you log out, the data will be lost.");
 
     const QString session = database.StartWrite();
-    const LogCapture log(LogLevel::Info);
-    EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files are still existing. Will try to drop the database."));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files were successfully removed.")) << log.Text();
+    {
+        const LogCapture log(LogLevel::Info);
+        EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files are still existing. Will try to drop the database."));
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Database files were successfully removed.")) << log.Text();
+        EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+        EXPECT_EQ(log.Messages(LogLevel::Info).count("Database files were successfully removed."), 1);
+    }
     Await(database->RollbackTransactionAsync(session));
     EXPECT_EQ(database.FileNames(), QStringList());
     EXPECT_TRUE(database.Queues().empty());

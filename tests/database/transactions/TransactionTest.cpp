@@ -1,6 +1,7 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -149,7 +150,10 @@ TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUnti
         const QString outer = transactionGoesOn ? Await(database->CreateSavepointAsync()) : session;
         const QString save = Await(database->CreateSavepointAsync());
         Put("discarded");
+        const LogCapture log;
         Await(database->RollbackTransactionAsync(outer));
+        EXPECT_EQ(log.Contains(LogLevel::Fatal, "Savepoint with id (" + outer + ") to be Rollback is not the last"),
+                  transactionGoesOn);
         const Task<QString> next = database->StartTransactionAsync(Background, Write);
 
         EXPECT_THROWS(Put("half a save"), Exception, "before it was finished");
@@ -167,11 +171,37 @@ TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUnti
 TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
     const QString first = Start(Background, Write);
     Await(database->CommitTransactionAsync(first));
+    EXPECT_THROWS(Await(database->CommitTransactionAsync(first)), Exception, "no transaction was started");
     const QString second = Start(Background, Write);
     Put("a");
     EXPECT_THROWS(Await(database->RollbackTransactionAsync(first)), Exception, first + " could not be found");
     Await(database->CommitTransactionAsync(second));
     EXPECT_EQ(Committed(), ValueList{"a"});
+}
+
+TEST_F(TransactionTest, EachStartAndFinishIsTracedWithTheStack) {
+    const LogCapture log;
+    const QString write = Start(Customizing, Write);
+    const QString read = Start(Customizing, Read);
+    const QString savepoint = Await(database->CreateSavepointAsync());
+    Await(database->CommitTransactionAsync(read));
+    Await(database->RollbackToSavepointAsync(savepoint));
+    const QString inner = Await(database->CreateSavepointAsync());
+    Await(database->ReleaseSavepointAsync(inner));
+    Await(database->CommitTransactionAsync(write));
+
+    const QString transaction = "Transaction " + write + "-W-C";
+    const QString stack = "Transactions-And-S.P.-Details-Stack count=";
+    for (const QString& line : {
+             "Db transaction started " + transaction + ". " + stack + "1 " + transaction + ".",
+             "Db transaction prevented. " + stack + "2 Transaction " + read + "-R-C (suppressed), " + transaction,
+             "Savepoint created Savepoint " + savepoint + ", internal id: ",
+             "Commit transaction suppressed (nested transaction) Transaction " + read,
+             "Rollback Savepoint Savepoint " + savepoint,
+             "Release Savepoint Savepoint " + inner,
+             "Commit Db Transaction " + transaction,
+         })
+        EXPECT_TRUE(log.Contains(LogLevel::Trace, line)) << line.toStdString() << "\n" << log.Text().toStdString();
 }
 
 TEST_F(TransactionTest, AFailedStartFreesTheLock) {
