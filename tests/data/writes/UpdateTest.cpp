@@ -115,6 +115,8 @@ TEST_F(UpdateTest, AFailureIsLoggedWithWhatWasFoundOutAboutTheRecord) {
         {"{ $uid: 'o1' }, null",
          {"values is null", "Error in getting information from objectRecord.",
           "Uid: , ObjectType: , HashNumber: ", "Definition: "}},
+        {"null, { Subject: 'x' }", {"values: ['Subject':'x']", "objectRecord is null"}},
+        {"null, null", {"values is null", "objectRecord is null"}},
     };
     const QString prefix = u"UpdateAsync Exception: "_s;
     for (const auto& [arguments, expected] : cases) {
