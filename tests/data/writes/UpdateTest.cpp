@@ -63,6 +63,11 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         {"order, { DueDate: new Date('x') }", "'Order.DueDate' cannot hold this value: it is an invalid Date."},
         {"order, { Subject: Symbol() }", "cannot hold this value: it is a symbol."},
         {"order, { ['x'.repeat(100000)]: 1 }", "'Order' does not define a field called 'xxx"},
+        {"order, { Priority: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { DueDate: 'x'.repeat(100000) }", "cannot hold"},
+        // A system property of another kind is a conversion's error.
+        {"{ ...order, $uid: 5 }, {}", "'update'.\\nExpected text but found number 5."},
+        {"{ ...order, $hashNumber: 'x'.repeat(100000) }, {}", "'update'.\\nExpected 32-bit integer but found text."},
     };
     for (const auto& [arguments, message] : cases) {
         const QString error = data.ErrorOfSave(Format("await api.updateAsync({})", arguments));
