@@ -65,6 +65,11 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         {"order, { ['x'.repeat(100000)]: 1 }", "'Order' does not define a field called 'xxx"},
         {"order, { Priority: 'x'.repeat(100000) }", "cannot hold"},
         {"order, { DueDate: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { ScheduledStart: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { EstimatedHours: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { Quote: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { IsBillable: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { Rating: 'x'.repeat(100000) }", "cannot hold"},
         // A system property of another kind is a conversion's error.
         {"{ ...order, $uid: 5 }, {}", "'update'.\\nExpected text but found number 5."},
         {"{ ...order, $hashNumber: 'x'.repeat(100000) }, {}", "'update'.\\nExpected 32-bit integer but found text."},
