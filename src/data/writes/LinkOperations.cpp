@@ -99,6 +99,9 @@ Task<Value> LinkOperations::AddToRelationAsync(std::shared_ptr<UnitOfWork> unit,
     const RelationField& relation =
         RequireWritable(RequirePlace(*model, parent).TryGetRelation(property), u"relation"_s, parent.Type, property);
     const QString& childType = relation.Definition->Name;
+    if (const Value& type = relationRecord[SystemProperties::Type];
+        IsNew(relationRecord) && type.IsString() && type.AsString().isEmpty())
+        throw ArgumentException(u"Type of object is missing."_s);
     RequireChildType(relationRecord, childType);
     const QString& wayBack = relation.Definition->GetReverseRelationDefinition(property).LookupName;
     const LinkOccurrences places =

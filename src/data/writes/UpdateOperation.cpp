@@ -33,7 +33,8 @@ QString Describe(const ValueMap& record) {
 
 } // namespace
 
-Task<Value> UpdateOperation::UpdateAsync(QString transactionId, ValueMap objectRecord, std::optional<ValueMap> values) {
+Task<Value> UpdateOperation::UpdateAsync(QString transactionId, std::optional<ValueMap> objectRecord,
+                                         std::optional<ValueMap> values) {
     thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return UpdateOrExplainAsync(std::move(unit), objectRecord, values);
@@ -57,13 +58,15 @@ Task<> UpdateOperation::CreateAndApplyUpdateModificationAsync(std::shared_ptr<co
     }
 }
 
-Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit,
+                                                  std::optional<ValueMap> objectRecord,
                                                   std::optional<ValueMap> values) {
     std::exception_ptr failure;
     try {
         if (!values)
             throw ArgumentException(u"Values cannot be null."_s);
-        co_await CheckAndUpdateAsync(unit, objectRecord, *values);
+        // No record is one without an uid, hash number or type, and is refused as such.
+        co_await CheckAndUpdateAsync(unit, objectRecord.value_or(ValueMap()), *values);
         co_return Value();
     } catch (const PermissionException& error) {
         throw DataManagerException::New(u"Operation of type 'UpdateAsync' denied.\\n"_s + error.Message(),
@@ -75,15 +78,18 @@ Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> un
     throw DataManagerException::New(u"Cannot perform operation of type 'update'.\\n"_s + MessageOf(failure), failure);
 }
 
-Task<> UpdateOperation::LogFailureAsync(QString blockId, ValueMap objectRecord, std::optional<ValueMap> values) {
+Task<> UpdateOperation::LogFailureAsync(QString blockId, std::optional<ValueMap> objectRecord,
+                                        std::optional<ValueMap> values) {
     // As far as it goes: the failure may have come from the record itself.
     std::optional<RecordIdentity> record;
     QString definition;
     std::exception_ptr notDerived;
     try {
-        record = AssertRequiredFields(objectRecord);
-        const auto model = co_await database_->GetBusinessModelDefinitionAsync();
-        definition = model->HashIds().GetDataModelDefinitionFromHashNumber(record->HashNumber).Name;
+        if (objectRecord) {
+            record = AssertRequiredFields(*objectRecord);
+            const auto model = co_await database_->GetBusinessModelDefinitionAsync();
+            definition = model->HashIds().GetDataModelDefinitionFromHashNumber(record->HashNumber).Name;
+        }
     } catch (...) {
         notDerived = std::current_exception();
     }
@@ -98,10 +104,14 @@ Task<> UpdateOperation::LogFailureAsync(QString blockId, ValueMap objectRecord, 
             Log::LogErrorException(notDerived,
                                    u"UpdateAsync Exception: Error in getting information from objectRecord."_s);
     }
-    Log::LogInfo("UpdateAsync Exception: objectRecord: [{}]", Describe(objectRecord));
-    Log::LogInfo("UpdateAsync Exception: Uid: {}, ObjectType: {}, HashNumber: {}", record ? record->Uid : QString(),
-                 record ? record->Type : QString(), record ? QString::number(record->HashNumber) : QString());
-    Log::LogInfo("UpdateAsync Exception: Definition: {}", definition);
+    if (!objectRecord) {
+        Log::LogError("UpdateAsync Exception: objectRecord is null");
+    } else {
+        Log::LogInfo("UpdateAsync Exception: objectRecord: [{}]", Describe(*objectRecord));
+        Log::LogInfo("UpdateAsync Exception: Uid: {}, ObjectType: {}, HashNumber: {}", record ? record->Uid : QString(),
+                     record ? record->Type : QString(), record ? QString::number(record->HashNumber) : QString());
+        Log::LogInfo("UpdateAsync Exception: Definition: {}", definition);
+    }
     Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync END");
 }
 

@@ -19,18 +19,19 @@ public:
         : database_(std::move(database)), saves_(saves) {}
 
     /// The scripts' entry.
-    Task<Value> UpdateAsync(QString transactionId, ValueMap objectRecord, std::optional<ValueMap> values);
+    Task<Value> UpdateAsync(QString transactionId, std::optional<ValueMap> objectRecord,
+                            std::optional<ValueMap> values);
 
     /// Writes values in stored form, unchecked, and records one modification for each that changed in any copy.
     Task<> CreateAndApplyUpdateModificationAsync(std::shared_ptr<const BusinessModel> model, QString type, QString uid,
                                                  ValueMap fields, QString blockId);
 
 private:
-    Task<Value> UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+    Task<Value> UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit, std::optional<ValueMap> objectRecord,
                                      std::optional<ValueMap> values);
     Task<> CheckAndUpdateAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, ValueMap values);
     /// Logs what is known of the update that failed.
-    Task<> LogFailureAsync(QString blockId, ValueMap objectRecord, std::optional<ValueMap> values);
+    Task<> LogFailureAsync(QString blockId, std::optional<ValueMap> objectRecord, std::optional<ValueMap> values);
 
     std::shared_ptr<IDatabaseManagerLocal> database_;
     SaveTransactions& saves_;

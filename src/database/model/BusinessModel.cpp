@@ -47,7 +47,7 @@ const IBusinessDefinition& BusinessModel::GetBusinessDefinition(const QString& b
 const BaseObjectDefinition& BusinessModel::GetFlatDefinition(const QString& type) const {
     const auto* definition = dataModelFlat_.Find(type);
     if (!definition)
-        throw ArgumentException(Format("Definition with type '{}' is not known.", type));
+        throw ArgumentException(Format("Definition with type '{}' is not known.", Excerpt(type)));
     return **definition;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/values/DateTime.h"
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 
 #include <QTimeZone>
@@ -186,7 +187,8 @@ std::optional<DateTime> DateTime::TryParse(QStringView text) {
 DateTime DateTime::Parse(QStringView text) {
     if (const auto value = TryParse(text))
         return *value;
-    throw FormatException(u"'%1' is not a valid date and time."_s.arg(text));
+    // The text may be a script's, of any length.
+    throw FormatException(u"'%1' is not a valid date and time."_s.arg(Excerpt(text.toString())));
 }
 
 QDate DateTime::Date() const {

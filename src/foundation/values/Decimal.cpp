@@ -1,5 +1,6 @@
 #include "foundation/values/Decimal.h"
 
+#include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -167,7 +168,8 @@ std::optional<Decimal> Decimal::TryParse(QStringView text) {
 Decimal Decimal::Parse(QStringView text) {
     if (const auto value = TryParse(text))
         return *value;
-    throw FormatException(u"'%1' is not a valid decimal number."_s.arg(text));
+    // The text may be a script's, of any length.
+    throw FormatException(u"'%1' is not a valid decimal number."_s.arg(Excerpt(text.toString())));
 }
 
 Decimal Decimal::Round(int places, Rounding rounding) const {

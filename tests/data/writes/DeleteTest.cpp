@@ -112,10 +112,13 @@ TEST_F(DeleteTest, BadArgumentsAreRefused) {
         {"removeAsync(order, 'Parts', {})", "'$type' is not given or malformed."},
         {"removeAsync(order, 'Parts', { ...order.Parts[0], $type: 'Part' })", "is not in the relation 'Parts'"},
         {"removeAsync(await load('Customer', 'c2'), 'Equipment', customer.Equipment[0])", "is not in the relation"},
+        {"deleteAsync({ $uid: 'o1', $type: 'x'.repeat(100000), $hashNumber: 1 })", "'delete'.\\nDefinition with type"},
     };
     for (const auto& [call, expected] : cases) {
         const QString error = data.ErrorOfSave(Format("await api.{}", call));
         EXPECT_TRUE(error.contains(expected)) << call << ": " << error.toStdString();
+        // A script's name is quoted in part.
+        EXPECT_LT(error.size(), 600) << call;
     }
     EXPECT_EQ(data.Modifications(), QStringList());
 }

@@ -128,6 +128,7 @@ TEST_F(LinkTest, BadArgumentsAreRefusedAndWriteNothing) {
         {"addAsync(order, 'Customer', alpha)",
          "'AddAsync' denied.\\nPermission Denied: 'Order' does not define a relation called 'Customer'."},
         {"addAsync(order, 'Parts', { $type: 'Part' })", "does not match the definition, it must be 'OrderPart'"},
+        {"addAsync(order, 'Parts', { $type: '' })", "'AddAsync'\\nType of object is missing.."},
         {"addAsync(order, 'Parts', { $type: 'OrderPart', $uid: 'gone' })", "Given relation does not exist."},
         {"addAsync(order, 'TimeEntries', { $type: 'TimeEntry', Minutes: 2.5 })", "cannot hold"},
         {"addAsync({ ...beta, $uid: 'gone' }, 'Equipment', pump)", "is in no stored business object"},

@@ -63,6 +63,16 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         {"order, { DueDate: new Date('x') }", "'Order.DueDate' cannot hold this value: it is an invalid Date."},
         {"order, { Subject: Symbol() }", "cannot hold this value: it is a symbol."},
         {"order, { ['x'.repeat(100000)]: 1 }", "'Order' does not define a field called 'xxx"},
+        {"order, { Priority: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { DueDate: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { ScheduledStart: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { EstimatedHours: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { Quote: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { IsBillable: 'x'.repeat(100000) }", "cannot hold"},
+        {"order, { Rating: 'x'.repeat(100000) }", "cannot hold"},
+        // A system property of another kind is a conversion's error.
+        {"{ ...order, $uid: 5 }, {}", "'update'.\\nExpected text but found number 5."},
+        {"{ ...order, $hashNumber: 'x'.repeat(100000) }, {}", "'update'.\\nExpected 32-bit integer but found text."},
     };
     for (const auto& [arguments, message] : cases) {
         const QString error = data.ErrorOfSave(Format("await api.updateAsync({})", arguments));
@@ -115,6 +125,8 @@ TEST_F(UpdateTest, AFailureIsLoggedWithWhatWasFoundOutAboutTheRecord) {
         {"{ $uid: 'o1' }, null",
          {"values is null", "Error in getting information from objectRecord.",
           "Uid: , ObjectType: , HashNumber: ", "Definition: "}},
+        {"null, { Subject: 'x' }", {"values: ['Subject':'x']", "objectRecord is null"}},
+        {"null, null", {"values is null", "objectRecord is null"}},
     };
     const QString prefix = u"UpdateAsync Exception: "_s;
     for (const auto& [arguments, expected] : cases) {
