@@ -23,10 +23,14 @@ public:
             co_return std::nullopt;
         Revoke = std::move(revoked);
         ++Held;
+        // The system may announce its sleep before its answer to the request arrives.
+        if (RevokeWhileAnswering)
+            Revoke();
         co_return Subscription([this] { --Held; });
     }
 
     Answer Given = Answer::Grant;
+    bool RevokeWhileAnswering = false;
     QStringList Reasons;
     std::function<void()> Revoke;
     int Held = 0;
@@ -75,15 +79,26 @@ TEST_F(BackgroundTaskTest, AGrantedExtensionIsHeldUntilTheHandleGoesAndEachTaskH
 }
 
 TEST_F(BackgroundTaskTest, ARevocationTellsTheOwnerAndGivesTheExtensionBackOnce) {
-    const qint64 number = NextNumber();
-    Subscription handle = Declare();
-    inhibitor_->Revoke();
-    EXPECT_EQ(expirations_, std::vector{ExpirationActionResult::Revoked});
-    EXPECT_EQ(inhibitor_->Held, 0);
-    handle.Reset();
-    EXPECT_EQ(Lines(number),
-              (QStringList{u"ExtendedExecution was granted by OS (n)"_s, u"Long running task is starting"_s,
-                           u"ExtendedExecution was revoked by OS (n)"_s, u"ExtendedExecution ended by app (n)"_s}));
+    for (const bool whileAnswering : {false, true}) {
+        SCOPED_TRACE(whileAnswering ? "revoked before the grant arrived" : "revoked after the grant");
+        log_.Clear();
+        expirations_.clear();
+        inhibitor_->RevokeWhileAnswering = whileAnswering;
+        const qint64 number = NextNumber();
+        Subscription handle = Declare();
+        if (!whileAnswering)
+            inhibitor_->Revoke();
+        EXPECT_EQ(expirations_, std::vector{ExpirationActionResult::Revoked});
+        EXPECT_EQ(inhibitor_->Held, 0);
+        handle.Reset();
+        const QStringList revokedFirst{u"ExtendedExecution was revoked by OS (n)"_s,
+                                       u"ExtendedExecution was granted by OS (n)"_s,
+                                       u"ExtendedExecution ended by app (n)"_s, u"Long running task is starting"_s};
+        const QStringList grantedFirst{u"ExtendedExecution was granted by OS (n)"_s, u"Long running task is starting"_s,
+                                       u"ExtendedExecution was revoked by OS (n)"_s,
+                                       u"ExtendedExecution ended by app (n)"_s};
+        EXPECT_EQ(Lines(number), whileAnswering ? revokedFirst : grantedFirst);
+    }
 }
 
 TEST_F(BackgroundTaskTest, ARefusalIsToldBeforeTheHandleComesAndAMissingServiceOnlyLogged) {

@@ -34,11 +34,24 @@ Task<> BackgroundTask::BeginExtendedExecutionAsync() {
         co_return;
     }
     Log::LogInfo("ExtendedExecution was granted by OS ({})", number_);
-    const std::scoped_lock lock(mutex_);
-    session_ = std::move(session);
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!revoked_) {
+            session_ = std::move(session);
+            co_return;
+        }
+    }
+    // The system announced its sleep while it was still answering: what it granted then is given back at once, as a
+    // revocation would have given it back.
+    Log::LogInfo("ExtendedExecution ended by app ({})", number_);
+    session->Reset();
 }
 
 void BackgroundTask::SessionRevoked() {
+    {
+        const std::scoped_lock lock(mutex_);
+        revoked_ = true;
+    }
     Log::LogInfo("ExtendedExecution was revoked by OS ({})", number_);
     expirationAction_(ExpirationActionResult::Revoked);
     ClearExtendedExecution();

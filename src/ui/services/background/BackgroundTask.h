@@ -40,6 +40,8 @@ private:
     const qint64 number_;
     mutable std::mutex mutex_;
     std::optional<Subscription> session_;
+    /// A revocation ends the task's extension for good, also one that the system grants after it.
+    bool revoked_ = false;
 };
 
 } // namespace Korvid
