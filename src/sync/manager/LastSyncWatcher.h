@@ -30,7 +30,8 @@ public:
     /// Marks the last run failed, though not before the first success, and notes whether the storage was full.
     Task<> RecordFailureAsync(std::exception_ptr failure);
 
-    /// False at each check that finds the last success too old, true at each success.
+    /// False at each check that finds the last success too old, true at each success. Not at a recorded failure,
+    /// though that updates the facts too: it would hide the warning while synchronization keeps failing.
     Event<bool> SynchronizationWorks;
 
 private:

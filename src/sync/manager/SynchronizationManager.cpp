@@ -3,6 +3,7 @@
 #include "auth/facades/ISyncAuthentication.h"
 #include "data/facades/IDataManager.h"
 #include "database/facades/IDatabaseManagerSync.h"
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
 #include "framework/tasks/OwnerThread.h"
@@ -105,6 +106,12 @@ Task<> SynchronizationManager::NotifyApplicationStartupFinishedAsync() {
 
 Task<bool> SynchronizationManager::RunInSuspendedModeAsync(CancellationToken token) {
     return background_.RunInSuspendedModeAsync(std::move(token));
+}
+
+Task<SyncOutcome> SynchronizationManager::StartSyncAsync(CancellationToken token) {
+    // The log then tells which request ended the run: the timer's hour, or the background task's end.
+    const CancellationRegistration logged = RegisterWithIdentifier(token, u"SynchronizationManager.SyncCancellation"_s);
+    co_return co_await scheduler_.StartSyncAsync(std::move(token));
 }
 
 Task<> SynchronizationManager::UnblockAuthenticationManualResetEventAsync() {

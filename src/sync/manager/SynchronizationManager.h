@@ -73,7 +73,7 @@ public:
 
     Task<bool> RunInSuspendedModeAsync(CancellationToken token) override;
 
-    Task<SyncOutcome> StartSyncAsync(CancellationToken token) override { return scheduler_.StartSyncAsync(token); }
+    Task<SyncOutcome> StartSyncAsync(CancellationToken token) override;
     Task<> UnblockAuthenticationManualResetEventAsync() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "sync/runs/SyncDependencies.h"
 
 #include "auth/facades/ISyncAuthentication.h"
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 
 namespace Korvid {
@@ -21,7 +22,7 @@ Task<Subscription> SyncDependencies::DeclareLongRunningAsync(const char* activit
             Log::LogWarn("{} denied by OS, ignore.", activity);
         } else {
             Log::LogWarn("{} revoked by OS, cancel.", activity);
-            run.Cancel();
+            CancelWithStack(run);
         }
     });
 }

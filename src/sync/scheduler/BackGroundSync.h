@@ -18,7 +18,8 @@ public:
     BackGroundSync(ICanStartSync& scheduler, const Event<>& adoptingData,
                    std::shared_ptr<IHubAuthentication> authentication, Deferred<ISyncAttachments> attachments);
 
-    /// True when the run has succeeded and the transfers after it have finished. Ends when `token` is cancelled.
+    /// True when the run has succeeded and the transfers after it have finished; a failed run is false, which true
+    /// would report as a success. Ends when `token` is cancelled.
     Task<bool> RunInSuspendedModeAsync(CancellationToken token);
 
 private:

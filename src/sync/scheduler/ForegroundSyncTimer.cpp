@@ -1,5 +1,6 @@
 #include "sync/scheduler/ForegroundSyncTimer.h"
 
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -40,6 +41,7 @@ Task<> ForegroundSyncTimer::CycleAsync() {
     for (;;) {
         co_await foreGroundSync_.WaitAsync();
         wait_ = {};
+        waitLog_ = RegisterWithIdentifier(wait_.Token(), u"SyncTimer"_s);
         const std::chrono::minutes pause = co_await RequestRunAsync();
         nextScheduledSync_.Set(clock_->Now() + pause);
         co_await ErrorOf(Delay(pause, wait_.Token()));
@@ -58,7 +60,7 @@ Task<std::chrono::minutes> ForegroundSyncTimer::RequestRunAsync() {
 void ForegroundSyncTimer::AbortWaitingAndSyncImmediately(const char* callerInfo) {
     Log::LogInfo("{}, continue foreground sync timer, start sync immediately.", callerInfo);
     foreGroundSync_.Set();
-    wait_.Cancel();
+    CancelWithStack(wait_);
 }
 
 } // namespace Korvid

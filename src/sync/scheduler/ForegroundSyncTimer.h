@@ -36,6 +36,7 @@ private:
     AsyncEvent foreGroundSync_;
     /// Made before each request, so that a call during the run cuts short the wait after it.
     CancellationSource wait_;
+    CancellationRegistration waitLog_;
     Observable<std::optional<DateTime>> nextScheduledSync_;
     ThreadAffinity thread_;
 };

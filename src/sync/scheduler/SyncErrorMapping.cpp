@@ -34,6 +34,7 @@ public:
     SynchronizationAction Map() const {
         if (const auto* refusal = ExceptionAs<ApiException>(error_))
             return MapRefusal(*refusal);
+        // A stage that has judged its own failure keeps that judgement, rather than counting as unknown.
         if (const auto* assessed = ExceptionAs<SynchronizationException>(error_))
             WarnAndFail(assessed->Assessment(), assessed->Message());
         if (Is<DatabaseException>() || Is<SqliteException>())

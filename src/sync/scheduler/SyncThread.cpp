@@ -1,6 +1,7 @@
 #include "sync/scheduler/SyncThread.h"
 
 #include "auth/facades/ISyncAuthentication.h"
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/errors/SynchronizationException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/utilities/StringUtils.h"
@@ -54,7 +55,7 @@ SyncThread::SyncThread(const SyncDependencies& dependencies, SyncRunner& runner)
 
 SyncThread::~SyncThread() {
     Log::LogInfo("SyncThread Disposed");
-    passCancellation_.Cancel();
+    CancelWithStack(passCancellation_);
 }
 
 Task<SyncOutcome> SyncThread::StartSyncAsync(CancellationToken token) {

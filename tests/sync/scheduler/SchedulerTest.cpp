@@ -167,6 +167,8 @@ TEST_F(SchedulerTest, RequestsShareOneRunWhichAnyEarlyOneMayCancel) {
         return device->Manager->StartSyncAsync({});
     });
     source.Cancel();
+    EXPECT_TRUE(
+        log.Contains("CancellationToken with identifier: 'SynchronizationManager.SyncCancellation' was cancelled."));
     EXPECT_FALSE(Await(patient).Succeeded);
     EXPECT_FALSE(Await(device->Manager->StartSyncAsync(source.Token())).Succeeded);
     EXPECT_THAT(TakeResults(), ElementsAre("Cancelled"));
@@ -197,8 +199,13 @@ TEST_F(SchedulerTest, TheTimerWaitsAsToldAndStandsStillWhileTheApplicationIsPaus
     device->Manager->NotifyApplicationPaused();
     timers.Advance(30min);
     EXPECT_FALSE(device->Shell->Expire);
+    log.Clear();
     device->Manager->NotifyApplicationResumed();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "CancellationToken with identifier: 'SyncTimer' was cancelled."));
+    EXPECT_TRUE(log.Contains(LogLevel::Trace, "Cancellation triggered: "));
     WaitForRuns(3);
+    EXPECT_TRUE(
+        log.Contains("Cancellation Callback for CancellationToken with identifier: 'SyncTimer' was registered"));
 }
 
 TEST_F(SchedulerTest, ASaveDuringARunIsSentByAnotherRightAfterIt) {
