@@ -28,6 +28,8 @@ QByteArray VerbOf(HttpMethod method) {
 }
 
 QUrl AddressOf(const QString& basePath, const QString& path, const Multimap& query) {
+    // Escaped, though the hub server's interface adds nothing: a scope with "&" or "#" would end its own key, or the
+    // address, and the call would go out for another data set.
     UriUtils::QueryParameters escaped;
     for (const auto& [key, values] : query)
         escaped.append({ClientUtils::UrlEncode(key), ClientUtils::UrlEncode(values.first())});

@@ -18,6 +18,9 @@ TEST(ClientUtilsTest, FormatsParameters) {
     configuration.SetDateTimeFormat("yyyy-MM-dd HH:mm");
     EXPECT_EQ(ParameterToString(time, configuration), "2025-04-13 08:15");
     EXPECT_EQ(SanitizeFilename("a/b\\c.txt"), "c.txt");
+    EXPECT_EQ(UrlEncode(QString(32767, u' ')), QString(32767, u' ').replace(u" "_s, u"%20"_s));
+    EXPECT_EQ(UrlEncode(u""_s), "");
+    EXPECT_THROWS(UrlEncode(QString()), ArgumentException, "Value cannot be null. (Parameter 'input')");
 }
 
 TEST(ClientUtilsTest, PrefersJsonMediaTypes) {
