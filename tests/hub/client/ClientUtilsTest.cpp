@@ -1,9 +1,12 @@
 #include "hub/client/ClientUtils.h"
 
 #include "hub/models/HubServerErrorMessage.h"
+#include "hub/models/ObjectRecord.h"
+#include "hub/models/QueryHubDataRequestBody.h"
 #include "hub/models/QueryHubDataResponseBody.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace Korvid {
@@ -84,6 +87,16 @@ TEST(WireModelTest, DescribesEveryMemberButWritesOnlyThoseThatAreSet) {
         .SyncType = QueryHubDataResponseBody::SyncTypeEnum::Full, .Timestamp = "7", .Finished = true};
     EXPECT_EQ(answer.ToString(), "class QueryHubDataResponseBody {\n  SyncType: full\n  Records: []\n  Timestamp: 7\n"
                                  "  StatusUpdates: []\n  Finished: True\n}\n");
+}
+
+TEST(WireModelTest, HashesEqualModelsAlike) {
+    const auto record = [](Value hours, QString hashId) {
+        return ObjectRecord{.Type = "Order", .Uid = "o1", .HashId = hashId, .Fields = {{"hours", hours}}};
+    };
+    ASSERT_EQ(record(2, "h"), record(2.0, "h"));
+    EXPECT_EQ(qHash(record(2, "h")), qHash(record(2.0, "h")));
+    EXPECT_EQ(QSet<ObjectRecord>({record(2, "h"), record(2.0, "h"), record(2, "g")}).size(), 2);
+    EXPECT_NE(qHash(BusinessObjectQuery("Order")), qHash(BusinessObjectQuery("Site")));
 }
 
 } // namespace
