@@ -74,7 +74,12 @@ HttpRequest CreateRequest(HttpMethod method, const QString& path, const RequestO
 } // namespace
 
 AsynchronousApiClient::AsynchronousApiClient(std::shared_ptr<IBackgroundDownloadProvider> backgroundDownloadProvider)
-    : backgroundDownloadProvider_(std::move(backgroundDownloadProvider)) {}
+    : backgroundDownloadProvider_(std::move(backgroundDownloadProvider)) {
+    if (!backgroundDownloadProvider_)
+        throw InvalidOperationException(
+            u"Service.BackgroundDownloadProvider is not set! Make sure it is initialized in "
+            u"the Service class before it is used."_s);
+}
 
 Task<ApiResponse<AsynchronousApiClient::Stream>> AsynchronousApiClient::SendAsync(HttpMethod method, QString path,
                                                                                   RequestOptions options,
