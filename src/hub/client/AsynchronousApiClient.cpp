@@ -28,6 +28,8 @@ QByteArray VerbOf(HttpMethod method) {
 }
 
 QUrl AddressOf(const QString& basePath, const QString& path, const Multimap& query) {
+    // Escaped, though the hub server's interface adds nothing: a scope with "&" or "#" would end its own key, or the
+    // address, and the call would go out for another data set.
     UriUtils::QueryParameters escaped;
     for (const auto& [key, values] : query)
         escaped.append({ClientUtils::UrlEncode(key), ClientUtils::UrlEncode(values.first())});
@@ -72,7 +74,12 @@ HttpRequest CreateRequest(HttpMethod method, const QString& path, const RequestO
 } // namespace
 
 AsynchronousApiClient::AsynchronousApiClient(std::shared_ptr<IBackgroundDownloadProvider> backgroundDownloadProvider)
-    : backgroundDownloadProvider_(std::move(backgroundDownloadProvider)) {}
+    : backgroundDownloadProvider_(std::move(backgroundDownloadProvider)) {
+    if (!backgroundDownloadProvider_)
+        throw InvalidOperationException(
+            u"Service.BackgroundDownloadProvider is not set! Make sure it is initialized in "
+            u"the Service class before it is used."_s);
+}
 
 Task<ApiResponse<AsynchronousApiClient::Stream>> AsynchronousApiClient::SendAsync(HttpMethod method, QString path,
                                                                                   RequestOptions options,

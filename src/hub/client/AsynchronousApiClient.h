@@ -25,6 +25,7 @@ public:
     /// A body that has not been read yet. Dropping it ends the transfer.
     using Stream = std::shared_ptr<HttpBody>;
 
+    /// Throws InvalidOperationException without a provider.
     explicit AsynchronousApiClient(std::shared_ptr<IBackgroundDownloadProvider> backgroundDownloadProvider);
 
     /// Completes as soon as the headers of a success are in. `path` is relative to the configuration's base path.

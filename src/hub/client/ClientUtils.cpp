@@ -1,6 +1,7 @@
 #include "hub/client/ClientUtils.h"
 
 #include "foundation/settings/ISettingsStorageProvider.h"
+#include "framework/errors/Exception.h"
 #include "hub/client/CurrentCustomizing.h"
 
 #include <QRegularExpression>
@@ -25,6 +26,8 @@ QString ParameterToString(const Value& value, const Configuration& configuration
 }
 
 QString UrlEncode(const QString& text) {
+    if (text.isNull())
+        throw ArgumentException(u"Value cannot be null. (Parameter 'input')"_s);
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 

@@ -16,6 +16,7 @@ namespace Korvid::ClientUtils {
 QString SanitizeFilename(const QString& name);
 /// The text of a query or header value, not escaped. A list is joined by commas.
 QString ParameterToString(const Value& value, const Configuration& configuration = GlobalConfiguration::Instance());
+/// Percent-encodes all but the unreserved characters. Throws ArgumentException for a null text.
 QString UrlEncode(const QString& text);
 
 bool IsJsonMime(const QString& type);

@@ -47,4 +47,35 @@ QString Describe(const char* model, const ValueMap& members) {
     return text + u"}\n"_s;
 }
 
+namespace {
+
+/// Alike for values that compare equal, also for 2 and 2.0.
+size_t HashOfValue(const Value& value, size_t seed) {
+    if (value.IsNumber())
+        return qHash(value.AsDouble(), seed);
+    size_t hash = seed;
+    if (value.IsList()) {
+        for (const Value& item : value.AsList())
+            hash = hash * 31 + HashOfValue(item, seed);
+        return hash;
+    }
+    if (value.IsMap()) {
+        for (const auto& [name, item] : value.AsMap())
+            hash = (hash * 31 + qHash(name, seed)) * 31 + HashOfValue(item, seed);
+        return hash;
+    }
+    return qHash(ToJsonString(value), seed);
+}
+
+} // namespace
+
+size_t HashOf(const ValueMap& members, size_t seed) {
+    size_t hash = 41;
+    for (const auto& [name, value] : members) {
+        if (!value.IsUndefined())
+            hash = hash * 59 + HashOfValue(value, seed);
+    }
+    return hash;
+}
+
 } // namespace Korvid::Wire

@@ -38,6 +38,8 @@ QString RequiredMessage(const char* member, const char* model);
 QString Required(QString text, const char* member, const char* model);
 
 QString Describe(const char* model, const ValueMap& members);
+/// 41, then for each member that is present 59 times that plus the member's hash.
+size_t HashOf(const ValueMap& members, size_t seed);
 
 } // namespace Wire
 
@@ -50,6 +52,10 @@ struct WireModel {
     QString ToJson() const { return ToJsonString(Members(), JsonFormat::Indented); }
 
     friend bool operator==(const WireModel&, const WireModel&) = default;
+    /// Models that are equal hash alike.
+    friend size_t qHash(const Model& model, size_t seed = 0) {
+        return Wire::HashOf(static_cast<const WireModel&>(model).Members(), seed);
+    }
 
 private:
     ValueMap Members() const { return static_cast<const Model&>(*this).ToValue(); }

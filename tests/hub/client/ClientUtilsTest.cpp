@@ -1,9 +1,12 @@
 #include "hub/client/ClientUtils.h"
 
 #include "hub/models/HubServerErrorMessage.h"
+#include "hub/models/ObjectRecord.h"
+#include "hub/models/QueryHubDataRequestBody.h"
 #include "hub/models/QueryHubDataResponseBody.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace Korvid {
@@ -18,6 +21,9 @@ TEST(ClientUtilsTest, FormatsParameters) {
     configuration.SetDateTimeFormat("yyyy-MM-dd HH:mm");
     EXPECT_EQ(ParameterToString(time, configuration), "2025-04-13 08:15");
     EXPECT_EQ(SanitizeFilename("a/b\\c.txt"), "c.txt");
+    EXPECT_EQ(UrlEncode(QString(32767, u' ')), QString(32767, u' ').replace(u" "_s, u"%20"_s));
+    EXPECT_EQ(UrlEncode(u""_s), "");
+    EXPECT_THROWS(UrlEncode(QString()), ArgumentException, "Value cannot be null. (Parameter 'input')");
 }
 
 TEST(ClientUtilsTest, PrefersJsonMediaTypes) {
@@ -81,6 +87,16 @@ TEST(WireModelTest, DescribesEveryMemberButWritesOnlyThoseThatAreSet) {
         .SyncType = QueryHubDataResponseBody::SyncTypeEnum::Full, .Timestamp = "7", .Finished = true};
     EXPECT_EQ(answer.ToString(), "class QueryHubDataResponseBody {\n  SyncType: full\n  Records: []\n  Timestamp: 7\n"
                                  "  StatusUpdates: []\n  Finished: True\n}\n");
+}
+
+TEST(WireModelTest, HashesEqualModelsAlike) {
+    const auto record = [](Value hours, QString hashId) {
+        return ObjectRecord{.Type = "Order", .Uid = "o1", .HashId = hashId, .Fields = {{"hours", hours}}};
+    };
+    ASSERT_EQ(record(2, "h"), record(2.0, "h"));
+    EXPECT_EQ(qHash(record(2, "h")), qHash(record(2.0, "h")));
+    EXPECT_EQ(QSet<ObjectRecord>({record(2, "h"), record(2.0, "h"), record(2, "g")}).size(), 2);
+    EXPECT_NE(qHash(BusinessObjectQuery("Order")), qHash(BusinessObjectQuery("Site")));
 }
 
 } // namespace

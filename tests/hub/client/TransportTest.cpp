@@ -54,6 +54,7 @@ TEST_F(TransportTest, RefusesWhatItCannotSendBeforeAnyTraffic) {
     configuration.ClientCertificates = {"certificate"};
     EXPECT_THROWS(send(HttpMethod::Get, {}), NotSupportedException, "client certificates");
     EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_THROWS(AsynchronousApiClient(nullptr), InvalidOperationException, "BackgroundDownloadProvider is not set");
 }
 
 TEST_F(TransportTest, QueriesHubDataAndSendsModificationsAsTheApiDescribesThem) {
