@@ -104,6 +104,7 @@ Task<> NavigationManager::NavigateToRootNowAsync(NavigationUri uri, std::optiona
     const NewestWins::Ticket root = rootNavigations_.Begin();
     const QString module = moduleId.value_or(QString());
     std::optional<QList<NavigationUri>> pages = preserveViewService_->RestoreModuleAndPages(module);
+    // Counted under the lock, as for a parent: counted on arrival, a page pushed meanwhile would stay beneath the root.
     const PageCount all = [](const NavigationStack& stack) { return int(stack.size()); };
     if (!pages || pages->isEmpty() || !isSidebarCapable) {
         co_await PerformNavigationAsync(std::move(uri), Show::AsRoot, all, module, root);
@@ -513,6 +514,8 @@ Task<> NavigationManager::CreateAndShowAsync(std::shared_ptr<NavigationStackEntr
 Task<bool> NavigationManager::GoBackUnderLockAsync(bool doCloseMinimizableView, NotifyShown notifyShown) {
     const auto shell = Shell();
     if (!shell || !CanGoBack()) {
+        // The reason is the one that holds: chosen by the stack's size alone, a missing shell was named whenever only
+        // the root was left.
         Log::LogInfo("NavigationManager: Back Navigation rejected, reason: {}",
                      shell ? "navigation stack has less than one entry" : "navigationMainComponent is not assigned");
         co_return false;

@@ -140,8 +140,11 @@ ValueMap GetPropsFromUriPath(const NavigationUri& uri) {
         const qsizetype equals = item.indexOf(u'=');
         if (equals < 0)
             continue;
+        // Nothing after the '=' is how an undefined value is written: read as a value, it would leave the page's
+        // props unreadable.
+        const QString text = item.sliced(equals + 1).trimmed().toString();
         props.Set(NavigationUtils::UnescapeDataString(item.first(equals).trimmed().toString()),
-                  NavigationValueCodec::DecodeValue(item.sliced(equals + 1).trimmed().toString()));
+                  text.isEmpty() ? Value() : NavigationValueCodec::DecodeValue(text));
     }
     return props;
 }

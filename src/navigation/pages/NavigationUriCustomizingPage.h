@@ -31,7 +31,8 @@ QString CreateActionSpecificPathCodingFromProps(const ValueMap& props);
 ValueMap CreateActionSpecificParametersFromProps(const ValueMap& props);
 /// The parameters and key properties, and what is kept in memory.
 ValueMap GetProps(const NavigationUri& uri);
-/// The key properties, from the segments after the page's name. A quoted text may hold ',', '=' and ')'.
+/// The key properties, from the segments after the page's name. A quoted text may hold ',', '=' and ')'; a key with
+/// nothing after its '=' is undefined, as SetProps writes it.
 ValueMap GetPropsFromUriPath(const NavigationUri& uri);
 
 /// Null options clear them.

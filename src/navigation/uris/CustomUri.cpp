@@ -17,6 +17,7 @@ QString Escape(const QString& text) {
 
 QString Join(const ValueMap& values) {
     QStringList items;
+    // A key is escaped where it would end itself or its value: written bare, "a&b" would read as two keys.
     for (const auto& [key, value] : values)
         items.append(NavigationValueCodec::EncodeKey(key) + u'=' + CustomUri::EncodeParameterValue(value));
     return items.join(u'&');

@@ -430,6 +430,16 @@ TEST_F(NavigationManagerTest, ANavigationThatWaitedCountsThePagesAboveItsParentW
     Await(navigation->NavigateToAsync(Page(u"Gone"_s), Page(u"Other"_s)));
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"trying to navigate from parent that is not part of the stack."_s));
     EXPECT_EQ(Stack(), (QStringList{"Other", "Report", "Orders"}));
+
+    // A root navigation, likewise, removes the page that was pushed while it waited.
+    const TaskCompletionSource<> held = provider->Hold(u"Slower"_s);
+    const Task<> slower = navigation->NavigateToAsync(Page(u"Slower"_s));
+    Await(navigation->NavigateToAsync(Page(u"Late"_s)));
+    Await(navigation->NavigateToRootAsync(Page(u"Home"_s), std::nullopt, false));
+    held.SetCompleted();
+    Await(slower);
+    RunQueuedWork();
+    EXPECT_EQ(Stack(), QStringList{"Home"});
 }
 
 TEST_F(NavigationManagerTest, ReturnsToTheNamedPageAndHandsItTheTarget) {

@@ -32,6 +32,12 @@ TEST(ScriptPageUri, KeyPropertiesMakeTheIdentity) {
     EXPECT_EQ(CustomizingPage::GetProps(plain), (ValueMap{{"orderID", 4.0}, {"a", true}}));
     EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(ScriptPage(u"X"_s, {{"numberId", 42}})),
               (ValueMap{{"numberId", 42.0}}));
+
+    // An undefined key property is written with nothing after its '=' and comes back undefined; an undefined
+    // parameter is left out. Read as a value, the empty text made the page's props unreadable.
+    const NavigationUri undefinedKey(ScriptPage(u"X"_s, {{"aId", Value()}, {"b", Value()}, {"cId", "c"}}).Uri());
+    EXPECT_EQ(undefinedKey.ActionSpecificPath()[1], "(aId=,cId=\"c\")");
+    EXPECT_EQ(CustomizingPage::GetProps(undefinedKey), (ValueMap{{"aId", Value()}, {"cId", "c"}}));
 }
 
 TEST(ScriptPageUri, KeyTextsMayHoldSeparators) {

@@ -211,6 +211,24 @@ TEST_F(CustomizingViewServicesTest, APageGetsEachPropAndOptionExactlyAsTheScript
     }
 }
 
+TEST_F(CustomizingViewServicesTest, APageGetsEachPropUnderTheNameTheScriptGaveIt) {
+    // Named o'Id, a prop swallowed the ones after it: the page got {"o'Id":"a\",bId=\"b"} and no bId.
+    const QString nul(QChar(u'\0'));
+    for (const QString& name : {u"o'"_s, u"o\""_s, u"a,b"_s, u"a=b"_s, u"{x}"_s, u"(a)"_s, u"a\\"_s, u"a&b#c?d"_s,
+                                u"n"_s + nul, u"客户 Ünal"_s}) {
+        for (const QString& key : {name + u"Id"_s, name}) {
+            SCOPED_TRACE(key.toStdString());
+            // Another bId each time, so that each opens a page of its own.
+            const ValueMap given{{key, "a"}, {"bId", key}, {"mode", "m"}};
+            js.SetGlobal(u"given"_s, given);
+            ASSERT_EQ(js.ErrorOf("await views.showPageAsync(Detail, given, given)"), QString());
+            EXPECT_EQ(pages->Generated.last()["props"], Value(given));
+            const NavigationUri shown = navigation->GetNavigationStackEntries().first()->NavigationUri();
+            EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(shown), given);
+        }
+    }
+}
+
 TEST_F(CustomizingViewServicesTest, ANumberReachesThePageAndItsAddressAsTheScriptGaveIt) {
     for (const char* number : {"0.1", "-1.5e-7", "1e21", "2 ** 53 + 2", "12345678901234567890"}) {
         SCOPED_TRACE(number);
