@@ -256,7 +256,8 @@ bool IFileManager::DeleteFileSafe(const QString& path) noexcept {
             DeleteFile(path);
         return true;
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Could not delete "_s + path);
+        // The error names the path itself.
+        Log::LogErrorException(std::current_exception());
         return false;
     }
 }
