@@ -69,6 +69,8 @@ Task<StreamDictionary> DownloadDictionaryAsync(std::shared_ptr<IHttpClient> clie
     const QString page = co_await ReadIndexPageAsync(client, uri);
     StreamDictionary dictionary;
     for (const QString& name : ListedNames(page, tagToFilter, wildcard)) {
+        // Each name is one path segment under the page's own address: no doubled "/" after an address that ends in
+        // one, and a "?" or "#" in a name is a character of it, never the start of a query that the server would drop.
         QUrl address = uri;
         address.setPath(uri.path() + (uri.path().endsWith(u'/') ? name : u'/' + name));
         Add(dictionary, name, OpenMemoryStream(co_await DownloadAsync(client, address)));

@@ -53,6 +53,8 @@ QString FileManager::ApplicationBundleBasePath() const {
 }
 
 bool FileManager::GetHasFullFileSystemAccess() const {
+    // The desktop has no settings page that grants one program the whole file system, so a refusal offers none; it
+    // is logged as any other failure of the probe.
     try {
         FileSystem::List(QDir::rootPath());
         return true;
@@ -126,6 +128,7 @@ Task<QString> FileManager::ReadAllTextFromFileAsync(QString path, std::optional<
         const QUrl uri(path);
         if (!uri.isValid())
             throw NotSupportedException(Format("Cannot read file from path: '{}'", path));
+        // An error answer is a failure, never the text of the file.
         if (uri.scheme() == u"http" || uri.scheme() == u"https")
             co_return DecodeText(co_await DownloadAsync(NewHttpClient(), uri, limit));
         path = uri.path();
@@ -256,7 +259,8 @@ bool IFileManager::DeleteFileSafe(const QString& path) noexcept {
             DeleteFile(path);
         return true;
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Could not delete "_s + path);
+        // The error names the path itself.
+        Log::LogErrorException(std::current_exception());
         return false;
     }
 }

@@ -35,6 +35,8 @@ bool IsSameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme() == b.scheme() && a.host() == b.host() && EffectivePort(a) == EffectivePort(b);
 }
 
+/// One address in two spellings is the same: an explicit default port, or "/" for an empty path, does not hide that the
+/// way has come back to the first request.
 bool IsSameAddress(const QUrl& a, const QUrl& b) {
     const auto fromPath = [](const QUrl& uri) {
         const QUrl rest = uri.adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority);

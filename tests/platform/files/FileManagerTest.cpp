@@ -226,7 +226,8 @@ TEST_F(FileManagerTest, DeletesWithoutFollowingLinks) {
     EXPECT_THROWS(files.DeleteFile("/proc/version"), IOException, "/proc/version");
     EXPECT_FALSE(files.DeleteFileSafe("/proc/version"));
     EXPECT_FALSE(Await(files.DeleteFileSafeAsync(u"/proc/version"_s)));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "/proc/version"));
+    // The error alone, which names the path: no message of its own before it.
+    EXPECT_TRUE(log.Text(LogLevel::Error).contains("-\nCould not delete '/proc/version'")) << log.Text();
     EXPECT_THROW(Await(files.DeleteFileAsync(folder("work/deep"))), IOException) << "a folder is no file";
     EXPECT_THROW(files.DeleteDirectory(folder("work"), false), IOException);
 
