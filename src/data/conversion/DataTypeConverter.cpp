@@ -134,6 +134,28 @@ Value ConvertDatabaseRawValueToValueType(const QString& uid, const QString& type
     return ConvertDatabaseRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
 }
 
+CustomizingRecord ConvertDatabaseRecordToCustomizingRecord(const DatabaseRecord& record, FieldTypeLookup fieldTypeOf) {
+    CustomizingRecord converted{record.HashNumber, record.TableName, record.Uid};
+    const RecordFields& fields = record.DatabaseFields;
+    converted.Fields.Reserve(fields.Names().size());
+    for (qsizetype column = 0; column < fields.Names().size(); ++column) {
+        const QString& name = fields.Names()[column];
+        converted.Fields.Append(name, ConvertDatabaseRawValueToValueType(record.Uid, record.TableName, name,
+                                                                         fields.Values()[column],
+                                                                         fieldTypeOf(record.TableName, name)));
+    }
+    return converted;
+}
+
+std::vector<CustomizingRecord> ConvertDatabaseRecordsToCustomizingRecords(std::span<const DatabaseRecord> records,
+                                                                          FieldTypeLookup fieldTypeOf) {
+    std::vector<CustomizingRecord> converted;
+    converted.reserve(records.size());
+    for (const DatabaseRecord& record : records)
+        converted.push_back(ConvertDatabaseRecordToCustomizingRecord(record, fieldTypeOf));
+    return converted;
+}
+
 Value ConvertDatabaseRawValue(const Value& value, ValueType valueType) {
     if (value.IsNullOrUndefined())
         return nullptr;
