@@ -134,6 +134,28 @@ Value ConvertDatabaseRawValueToValueType(const QString& uid, const QString& type
     return ConvertDatabaseRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
 }
 
+CustomizingRecord ConvertDatabaseRecordToCustomizingRecord(const DatabaseRecord& record, FieldTypeLookup fieldTypeOf) {
+    CustomizingRecord converted{record.HashNumber, record.TableName, record.Uid};
+    const RecordFields& fields = record.DatabaseFields;
+    converted.Fields.Reserve(fields.Names().size());
+    for (qsizetype column = 0; column < fields.Names().size(); ++column) {
+        const QString& name = fields.Names()[column];
+        converted.Fields.Append(name, ConvertDatabaseRawValueToValueType(record.Uid, record.TableName, name,
+                                                                         fields.Values()[column],
+                                                                         fieldTypeOf(record.TableName, name)));
+    }
+    return converted;
+}
+
+std::vector<CustomizingRecord> ConvertDatabaseRecordsToCustomizingRecords(std::span<const DatabaseRecord> records,
+                                                                          FieldTypeLookup fieldTypeOf) {
+    std::vector<CustomizingRecord> converted;
+    converted.reserve(records.size());
+    for (const DatabaseRecord& record : records)
+        converted.push_back(ConvertDatabaseRecordToCustomizingRecord(record, fieldTypeOf));
+    return converted;
+}
+
 Value ConvertDatabaseRawValue(const Value& value, ValueType valueType) {
     if (value.IsNullOrUndefined())
         return nullptr;
@@ -161,7 +183,11 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
         // The reader keeps a number that no double holds, so that it fails here with the record and the field named.
         if (value.IsDouble() && !std::isfinite(value.AsDouble()))
             throw NotA("a finite number", value);
-        return ConvertHubServerRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
+        const ValueType valueType = RequireValueType(uid, type, fieldName, fieldType);
+        // The hub sends a multiple selection as its list; only a script may give the stored text.
+        if (valueType == ValueType::StringArray && !value.IsList())
+            throw NotA("a list of texts", value);
+        return ConvertHubServerRawValue(value, valueType);
     } catch (...) {
         Log::LogErrorException(
             std::current_exception(),

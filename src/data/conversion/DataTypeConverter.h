@@ -2,6 +2,7 @@
 
 #include "database/model/HashIdOptimizer.h"
 #include "database/model/TypeParser.h"
+#include "database/records/DatabaseRecord.h"
 #include "database/rows/HubServerRecord.h"
 #include "framework/support/FunctionRef.h"
 
@@ -22,6 +23,23 @@ const QString& GetReferenceType(const BaseObjectDefinition& flatDefinition, cons
 /// A stored value as a business object holds it.
 Value ConvertDatabaseRawValueToValueType(const QString& uid, const QString& type, const QString& fieldName,
                                          const Value& value, const QString& fieldType);
+/// A stored row with its values as a business object holds them. A value that may cross threads.
+struct CustomizingRecord {
+    int HashNumber = 0;
+    /// The table's name.
+    QString Type;
+    QString Uid;
+    /// In the row's order of columns.
+    ValueMap Fields = {};
+};
+
+/// Each column of the row converted by the field type that `fieldTypeOf` gives for the row's table. Throws at the first
+/// value that does not fit, with nothing logged.
+CustomizingRecord ConvertDatabaseRecordToCustomizingRecord(const DatabaseRecord& record, FieldTypeLookup fieldTypeOf);
+/// The same for each row, in order, up to the first that fails.
+std::vector<CustomizingRecord> ConvertDatabaseRecordsToCustomizingRecords(std::span<const DatabaseRecord> records,
+                                                                          FieldTypeLookup fieldTypeOf);
+
 /// The same for a type that was looked up once for a whole column.
 Value ConvertDatabaseRawValue(const Value& value, ValueType valueType);
 

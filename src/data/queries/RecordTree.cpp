@@ -10,6 +10,8 @@ namespace {
 
 using Records = std::vector<DatabaseRecord>;
 
+/// Each parent shows up to `limit` of its children. Counted over all the parents read together, the children that a
+/// record shows would depend on which other records a query happens to read with it, and in which batch.
 void LimitPerParent(Records& children, const QString& parentColumn, int limit) {
     QHash<QString, int> counts;
     std::erase_if(children, [&](const DatabaseRecord& child) {

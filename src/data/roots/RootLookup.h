@@ -68,7 +68,9 @@ Task<AffectedBusinessObjects> GetRootObjectIdsForRecordAsync(std::shared_ptr<IDa
 Task<AffectedBusinessObjects> GetRootObjectIdsForRecordHashNumbersAsync(std::shared_ptr<IDatabaseManagerLocal> database,
                                                                         std::vector<DatabaseRecord> records);
 
-/// The same for only those of the rows that are at one of the places.
+/// The same for only those of the rows that are at one of the places. Their roots are those of every place of the rows'
+/// hash numbers, the views over them too, as for any other write: a link that changes only in the given places still
+/// reaches the queues and the watchers of the views that show it.
 Task<AffectedBusinessObjects> GetRootObjectIdsAsync(std::shared_ptr<IDatabaseManagerLocal> database,
                                                     const RootLookup::Definitions& definitions,
                                                     std::vector<DatabaseRecord> records);

@@ -20,7 +20,7 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
     std::shared_ptr<UnitOfWork> save;
     std::exception_ptr error;
     try {
-        save = co_await states_.BeginSaveAsync();
+        save = co_await states_.StartSaveAsync();
         save->AssignBlockId(co_await database_->CreateModificationBlockAsync());
         auto watch = scriptAlive.RegisterOnCurrentThread([this] { AbortOpenSave(u"The script engine was reset."_s); });
         open_.emplace(save, std::move(lock), std::move(watch));

@@ -27,15 +27,15 @@ public:
 
     Task<Factory> ExecuteStateEntryActionAsync(CancellationToken token) override;
 
-    virtual Task<std::shared_ptr<UnitOfWork>> BeginSaveAsync() = 0;
+    virtual Task<std::shared_ptr<UnitOfWork>> StartSaveAsync() = 0;
     virtual Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing,
                                                      CancellationToken token) = 0;
     virtual Task<> CommitTransientContextAsync(QString id) = 0;
     virtual Task<> RollbackTransientContextAsync(QString id) = 0;
-    virtual BusinessObjectMap GetAffectedBusinessObjectsForTransientSessionAsync(const QString& id) const = 0;
+    virtual BusinessObjectMap GetAffectedBusinessObjectsForTransientSession(const QString& id) const = 0;
     /// Throws unless `id` is the innermost session; `operation` names the caller in the message.
     virtual void RequireInnermost(const char* operation, const QString& id) const = 0;
-    virtual std::optional<QStringList> GetTransientSessionsArrayAsync() const = 0;
+    virtual std::optional<QStringList> GetTransientSessionsArray() const = 0;
 };
 
 } // namespace Korvid

@@ -10,9 +10,9 @@ DataManagerStateMachine::DataManagerStateMachine(std::shared_ptr<IDatabaseManage
     SetInitialState(&StandardTransactionsHandlingState::Create);
 }
 
-Task<std::shared_ptr<UnitOfWork>> DataManagerStateMachine::BeginSaveAsync() {
+Task<std::shared_ptr<UnitOfWork>> DataManagerStateMachine::StartSaveAsync() {
     thread_.Check();
-    return RunStateAgnosticAsync([](DataManagerStateBase& state, auto) { return state.BeginSaveAsync(); });
+    return RunStateAgnosticAsync([](DataManagerStateBase& state, auto) { return state.StartSaveAsync(); });
 }
 
 Task<QString> DataManagerStateMachine::StartTransientContextAsync(QString transientSessionIdFromCustomizing) {

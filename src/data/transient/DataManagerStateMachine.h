@@ -14,7 +14,7 @@ class DataManagerStateMachine final : public MultiStateObject<DataManagerStateBa
 public:
     DataManagerStateMachine(std::shared_ptr<IDatabaseManagerLocal> database, ChangeNotifier& notifier);
 
-    Task<std::shared_ptr<UnitOfWork>> BeginSaveAsync();
+    Task<std::shared_ptr<UnitOfWork>> StartSaveAsync();
     Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing);
     Task<> CommitTransientContextAsync(QString id);
     Task<> RollbackTransientContextAsync(QString id);

@@ -10,7 +10,7 @@ std::shared_ptr<DataManagerStateBase> StandardTransactionsHandlingState::Create(
     return std::make_shared<StandardTransactionsHandlingState>(owner);
 }
 
-Task<std::shared_ptr<UnitOfWork>> StandardTransactionsHandlingState::BeginSaveAsync() {
+Task<std::shared_ptr<UnitOfWork>> StandardTransactionsHandlingState::StartSaveAsync() {
     return UnitOfWork::BeginAsync(Owner().Database(), TransactionType::Write);
 }
 

@@ -11,14 +11,14 @@ public:
 
     static std::shared_ptr<DataManagerStateBase> Create(IDataManagerStateMachine& owner);
 
-    Task<std::shared_ptr<UnitOfWork>> BeginSaveAsync() override;
+    Task<std::shared_ptr<UnitOfWork>> StartSaveAsync() override;
     Task<QString> StartTransientContextAsync(QString, CancellationToken token) override;
     Task<> CommitTransientContextAsync(QString) override { ThrowNotSupported(); }
     Task<> RollbackTransientContextAsync(QString) override { ThrowNotSupported(); }
-    BusinessObjectMap GetAffectedBusinessObjectsForTransientSessionAsync(const QString&) const override {
+    BusinessObjectMap GetAffectedBusinessObjectsForTransientSession(const QString&) const override {
         ThrowNotSupported();
     }
-    std::optional<QStringList> GetTransientSessionsArrayAsync() const override { return std::nullopt; }
+    std::optional<QStringList> GetTransientSessionsArray() const override { return std::nullopt; }
     void RequireInnermost(const char*, const QString&) const override { ThrowNotSupported(); }
 
 private:

@@ -13,7 +13,7 @@ std::shared_ptr<DataManagerStateBase> TransientContextHandlingState::Create(IDat
     return std::make_shared<TransientContextHandlingState>(owner);
 }
 
-Task<std::shared_ptr<UnitOfWork>> TransientContextHandlingState::BeginSaveAsync() {
+Task<std::shared_ptr<UnitOfWork>> TransientContextHandlingState::StartSaveAsync() {
     Q_ASSERT(!transientContextStack_.empty());
     return transientContextStack_.back().Unit->BeginInnerAsync();
 }
@@ -55,7 +55,7 @@ Task<> TransientContextHandlingState::RollbackTransientContextAsync(QString id) 
 }
 
 BusinessObjectMap
-TransientContextHandlingState::GetAffectedBusinessObjectsForTransientSessionAsync(const QString& id) const {
+TransientContextHandlingState::GetAffectedBusinessObjectsForTransientSession(const QString& id) const {
     for (const TransientContextStackEntry& entry : transientContextStack_) {
         if (entry.Unit->Id() == id)
             return GetBusinessObjectMap(entry.Unit->OverallAffectedBusinessObjects());
@@ -63,7 +63,7 @@ TransientContextHandlingState::GetAffectedBusinessObjectsForTransientSessionAsyn
     throw ArgumentException(Format("GetAffectedBusinessObjectsForTransientSession: id {} not found.", id));
 }
 
-std::optional<QStringList> TransientContextHandlingState::GetTransientSessionsArrayAsync() const {
+std::optional<QStringList> TransientContextHandlingState::GetTransientSessionsArray() const {
     QStringList ids;
     for (const TransientContextStackEntry& entry : transientContextStack_)
         ids.prepend(entry.TransientSessionIdFromCustomizing);

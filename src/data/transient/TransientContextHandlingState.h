@@ -12,12 +12,12 @@ public:
 
     static std::shared_ptr<DataManagerStateBase> Create(IDataManagerStateMachine& owner);
 
-    Task<std::shared_ptr<UnitOfWork>> BeginSaveAsync() override;
+    Task<std::shared_ptr<UnitOfWork>> StartSaveAsync() override;
     Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing, CancellationToken) override;
     Task<> CommitTransientContextAsync(QString id) override;
     Task<> RollbackTransientContextAsync(QString id) override;
-    BusinessObjectMap GetAffectedBusinessObjectsForTransientSessionAsync(const QString& id) const override;
-    std::optional<QStringList> GetTransientSessionsArrayAsync() const override;
+    BusinessObjectMap GetAffectedBusinessObjectsForTransientSession(const QString& id) const override;
+    std::optional<QStringList> GetTransientSessionsArray() const override;
     void RequireInnermost(const char* operation, const QString& id) const override;
 
 private:

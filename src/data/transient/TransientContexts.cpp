@@ -38,12 +38,12 @@ Task<> TransientContexts::RollbackAsync(QString id) {
 
 BusinessObjectMap TransientContexts::GetAffectedBusinessObjects(const QString& id) const {
     thread_.Check();
-    return states_.CurrentState()->GetAffectedBusinessObjectsForTransientSessionAsync(id);
+    return states_.CurrentState()->GetAffectedBusinessObjectsForTransientSession(id);
 }
 
 std::optional<QStringList> TransientContexts::GetSessionIds() const {
     thread_.Check();
-    return states_.CurrentState()->GetTransientSessionsArrayAsync();
+    return states_.CurrentState()->GetTransientSessionsArray();
 }
 
 Task<AsyncLockGuard> TransientContexts::TryPauseSavesAsync() {

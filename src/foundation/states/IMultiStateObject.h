@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 namespace Korvid {
 
@@ -24,11 +25,14 @@ public:
         return SwitchStateUnlessAsync({}, std::move(factory), std::move(token));
     }
 
-    /// The same, but does nothing if `withdrawn` is cancelled by the time the switch has its turn.
+    /// The same, but does nothing if `withdrawn` is cancelled by the time the switch has its turn. A switch that takes
+    /// too long is logged as coming from `where`.
     virtual Task<> SwitchStateUnlessAsync(CancellationToken withdrawn, StateFactory<State, Owner> factory,
-                                          CancellationToken token) = 0;
+                                          CancellationToken token,
+                                          std::source_location where = std::source_location::current()) = 0;
 
-    /// Runs `action` between two switches.
+    /// Runs `action` between two switches. There is no blocking form: the owner's thread never waits for the lock, and
+    /// as every state belongs to that thread too, whether a state has been left is read without it.
     virtual Task<> RunStateLockedAsync(UniqueFunction<void()> action) = 0;
 };
 

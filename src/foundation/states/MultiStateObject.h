@@ -34,13 +34,14 @@ public:
         return current_->Object;
     }
 
-    Task<> SwitchStateUnlessAsync(CancellationToken withdrawn, Factory factory, CancellationToken token) final {
+    Task<> SwitchStateUnlessAsync(CancellationToken withdrawn, Factory factory, CancellationToken token,
+                                  std::source_location where = std::source_location::current()) final {
         const auto guard = co_await stateLock_.LockAsync(token);
         if (withdrawn.IsCancellationRequested())
             co_return;
         token.ThrowIfCancellationRequested();
         const StateSwitchWatchdog watchdog(
-            [this, alive = this->Lifetime()] { return alive.expired() ? QString() : StateName(); });
+            [this, alive = this->Lifetime()] { return alive.expired() ? QString() : StateName(); }, where);
         while (factory) {
             try {
                 LeaveState();

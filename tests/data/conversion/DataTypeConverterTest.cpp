@@ -76,6 +76,7 @@ TEST(DataTypeConverterTest, HubValuesBecomeStorableWhateverTheCulture) {
            {"binary", "AQI=", QByteArray("\1\2")},
            {"binary", "no base"},
            {"multiSelection", QStringList{"x", "y"}, "x;y"},
+           {"multiSelection", "x;y"},
            {"long", nullptr, nullptr}},
           ConvertHubServerRawValueToValueType);
 }
@@ -107,6 +108,29 @@ TEST(DataTypeConverterTest, ARecordTakesItsFieldsAndLookupsAndAFailureNamesThePl
     EXPECT_THROWS(convert(), InvalidTypeException, "Cannot identify type for 'OrderPart.Colour'");
     source.Fields = {{"Order", "o2"}};
     EXPECT_THROWS(convert(), ArgumentException, "both a field and a lookup");
+}
+
+TEST(DataTypeConverterTest, AStoredRowBecomesACustomizingRecordInItsOrderOfColumns) {
+    const auto row = [](QString uid, std::vector<Value> values) {
+        return DatabaseRecord{
+            7,   "OrderPart",          1,
+            uid, LocalStatus::Adopted, RecordFields({"Position", "Order", "Part"}, std::move(values))};
+    };
+    const auto typeOf = [](const QString& type, const QString& name) {
+        return GetReferenceType(SampleModel()->GetFlatDefinition(type), name);
+    };
+    const CustomizingRecord record = ConvertDatabaseRecordToCustomizingRecord(row("p1", {2LL, "o1", nullptr}), typeOf);
+    EXPECT_EQ(std::tie(record.HashNumber, record.Type, record.Uid), std::tuple(7, "OrderPart", "p1"));
+    EXPECT_EQ(record.Fields, (ValueMap{{"Position", 2}, {"Order", "o1"}, {"Part", nullptr}}));
+    EXPECT_EQ(record.Fields.Keys(), (QStringList{"Position", "Order", "Part"}));
+
+    // The rows convert in order, up to the first that fails, and nothing is logged for it.
+    const LogCapture log;
+    const std::vector rows{row("p1", {2LL, "o1", nullptr}), row("p2", {"second", "o1", nullptr}), row("p3", {})};
+    EXPECT_THROWS(ConvertDatabaseRecordsToCustomizingRecords(rows, typeOf), FormatException,
+                  "'second' is not a whole number.");
+    EXPECT_TRUE(log.Messages().isEmpty());
+    EXPECT_EQ(ConvertDatabaseRecordsToCustomizingRecords(std::span(rows).first(1), typeOf).at(0).Uid, "p1");
 }
 
 } // namespace

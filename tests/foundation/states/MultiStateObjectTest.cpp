@@ -117,6 +117,10 @@ TEST(MultiStateObject, OperationsWaitForAChainedSwitchAndASlowOneIsLogged) {
     EXPECT_EQ(door->Trace, (QStringList{"opened", "locked run"}));
     EXPECT_EQ(log.Text(LogLevel::Fatal), "State could not be changed within 10 seconds! Previous state: Locked, "
                                          "current state: Opening, may be blocked.");
+    const std::vector<LogEntry> entries = log.Entries();
+    const auto fatal = std::ranges::find(entries, LogLevel::Fatal, &LogEntry::Level);
+    ASSERT_NE(fatal, entries.end());
+    EXPECT_EQ(fatal->CallSite.Member, "SwitchStateAsync");
 }
 
 TEST(MultiStateObject, ACancellationWithoutASwitchReachesTheCaller) {
