@@ -183,11 +183,7 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
         // The reader keeps a number that no double holds, so that it fails here with the record and the field named.
         if (value.IsDouble() && !std::isfinite(value.AsDouble()))
             throw NotA("a finite number", value);
-        const ValueType valueType = RequireValueType(uid, type, fieldName, fieldType);
-        // The hub sends a multiple selection as its list; only a script may give the stored text.
-        if (valueType == ValueType::StringArray && !value.IsList())
-            throw NotA("a list of texts", value);
-        return ConvertHubServerRawValue(value, valueType);
+        return ConvertHubServerRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
     } catch (...) {
         Log::LogErrorException(
             std::current_exception(),

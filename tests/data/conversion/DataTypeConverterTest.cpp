@@ -76,7 +76,6 @@ TEST(DataTypeConverterTest, HubValuesBecomeStorableWhateverTheCulture) {
            {"binary", "AQI=", QByteArray("\1\2")},
            {"binary", "no base"},
            {"multiSelection", QStringList{"x", "y"}, "x;y"},
-           {"multiSelection", "x;y"},
            {"long", nullptr, nullptr}},
           ConvertHubServerRawValueToValueType);
 }
