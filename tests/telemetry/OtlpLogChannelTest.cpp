@@ -239,13 +239,14 @@ TEST_F(OtlpLogChannelTest, DropsTheUsageEventsThatWaitWhenAskedAndQueuesNothingW
 
 TEST_F(OtlpLogChannelTest, ASendThatFallsSilentFailsAfterAMinuteAndIsTriedAgainLater) {
     ManualTimers timers;
+    const LogCapture log(LogLevel::Warn);
     service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {}); // takes the batch, says nothing
     const auto channel = Channel(service.Url());
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Crash, .Name = u"waits"_s});
     WaitUntil([&] { return service.Requests.size() == 1; });
-    timers.WaitForDelay(1min);
     service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
-    timers.Advance(1min);
+    // The client's news that the batch went out may come after the service has it, and starts the minute again.
+    timers.Outwait(1min, [&] { return log.Contains(u"could not be reached"_s); });
     timers.WaitForDelay(1min); // the next try
     EXPECT_EQ(Queued(), 1);
     timers.Advance(1min);

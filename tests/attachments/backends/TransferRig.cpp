@@ -5,13 +5,7 @@
 namespace Korvid {
 
 void OutwaitTheClient(Quillmark::ManualTimers& timers, const std::function<bool()>& gaveUp) {
-    WaitUntil([&] {
-        if (gaveUp())
-            return true;
-        if (std::ranges::binary_search(timers.PendingDelays(), ClientTimeout))
-            timers.Advance(ClientTimeout);
-        return gaveUp();
-    });
+    timers.Outwait(ClientTimeout, gaveUp);
 }
 
 void TransferRig::AddSessionCookie() {

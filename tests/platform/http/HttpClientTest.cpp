@@ -315,8 +315,8 @@ TEST_F(HttpClientTest, TheSilenceLimitEndsAWaitWithNothingArrivingButNotASlowAns
 
     const auto send = client->GetAsync(server.Url("/silent"));
     WaitUntil([&] { return server.Requests.size() == 1; });
-    timers.WaitForDelay(30s);
-    timers.Advance(30s);
+    // The client's own news of the request may come after the server has it, and starts the silence again.
+    timers.Outwait(30s, [&] { return send.IsCompleted(); });
     EXPECT_THROW(Await(send), HttpTimeoutException);
 
     const HttpResponse response = Stream("/hang");
@@ -328,8 +328,7 @@ TEST_F(HttpClientTest, TheSilenceLimitEndsAWaitWithNothingArrivingButNotASlowAns
         EXPECT_EQ(Await(read), piece);
     }
     const auto read = response.Content->ReadAsync();
-    timers.WaitForDelay(30s);
-    timers.Advance(30s);
+    timers.Outwait(30s, [&] { return read.IsCompleted(); });
     EXPECT_THROW(Await(read), HttpTimeoutException);
 }
 

@@ -278,8 +278,8 @@ TEST_F(DiagnosticModule, AServerThatTakesTheReportAndSaysNothingFailsItAfterAMin
     server.On("/upload/report", [](const auto&, QTcpSocket&) {}); // accepted, never answered
     Task<Value> sent = js->EvaluateAsync(u"diagnostic.sendDiagnosticReportAsync('x')"_s);
     WaitUntil([&] { return server.Requests.size() == 1; });
-    timers.WaitForDelay(60s);
-    timers.Advance(60s);
+    // The client's news that the request went out may come after the server has it, and starts the minute again.
+    timers.Outwait(60s, [&] { return sent.IsCompleted(); });
     EXPECT_EQ(Await(std::move(sent)), Value(false));
     EXPECT_EQ(server.Requests.size(), 1) << "a stalled report is not sent again";
 }

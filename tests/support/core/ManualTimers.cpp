@@ -46,4 +46,17 @@ void ManualTimers::WaitForDelay(std::chrono::milliseconds duration, std::source_
     WaitUntil([&] { return std::ranges::binary_search(PendingDelays(), duration); }, TestPatience, where);
 }
 
+void ManualTimers::Outwait(std::chrono::milliseconds duration, const std::function<bool()>& ended,
+                           std::source_location where) {
+    WaitUntil(
+        [&] {
+            if (ended())
+                return true;
+            if (std::ranges::binary_search(PendingDelays(), duration))
+                Advance(duration);
+            return ended();
+        },
+        TestPatience, where);
+}
+
 } // namespace Quillmark

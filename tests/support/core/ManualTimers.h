@@ -2,6 +2,8 @@
 
 #include "framework/tasks/Timers.h"
 
+#include <functional>
+
 namespace Quillmark {
 
 /// While it exists, time stands still for every delay and time-out of the process until the test moves it on.
@@ -20,6 +22,12 @@ public:
     /// Waits until a delay with exactly `duration` left is running, as when another thread is about to start one.
     void WaitForDelay(std::chrono::milliseconds duration,
                       std::source_location where = std::source_location::current()) const;
+
+    /// Ends each delay of exactly `duration` that starts until `ended` holds, as for a time-out of silence that starts
+    /// again after each news of activity: that news may come from another thread after the clock moved, as the whole
+    /// request's does after the server has it, and then a single Advance leaves the new silence running.
+    void Outwait(std::chrono::milliseconds duration, const std::function<bool()>& ended,
+                 std::source_location where = std::source_location::current());
 
 private:
     class Clock;

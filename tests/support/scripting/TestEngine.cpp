@@ -1,6 +1,7 @@
 #include "support/scripting/TestEngine.h"
 
 #include "scripting/engine/CustomizingEngine.h"
+#include "scripting/objects/AuthorWarnings.h"
 
 namespace Korvid {
 namespace {
@@ -21,7 +22,11 @@ QString Returning(const QString& expression) {
 } // namespace
 
 TestEngine::TestEngine(std::shared_ptr<IHttpClientProvider> httpClients, std::chrono::milliseconds runLimit)
-    : engine_(std::make_shared<CustomizingEngine>(std::move(httpClients), runLimit)) {}
+    : engine_(std::make_shared<CustomizingEngine>(std::move(httpClients), runLimit)) {
+    // The client tells an author's mistake once in a run; each test's engine is a run of its own, also when the tests
+    // are repeated in one process.
+    ForgetAuthorWarnings();
+}
 
 void TestEngine::Register(std::shared_ptr<ICustomizationInterfaceProvider> provider) {
     providers_.push_back(provider);
