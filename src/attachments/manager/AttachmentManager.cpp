@@ -79,7 +79,7 @@ AttachmentManager::AttachmentManager(
     const auto planning =
         std::make_shared<DownloadPlanning>(context_, persistence_, cleanUp, std::move(customizingAttachments));
     adoption_ = std::make_shared<AdoptionRun>(context_, initialization_, planning, cleanUp, uploads_, downloadWorker_,
-                                              [this] { AttachmentsFinished.Raise(); });
+                                              [this](int adoption) { AttachmentsFinished.Raise(adoption); });
 
     // Every sign-in, and a user who is known already at start, as after an offline start, which signs in silently.
     // From the start, and whatever becomes of the registration: files saved in an earlier session wait in the store.
@@ -117,8 +117,9 @@ Task<> AttachmentManager::RegisterAttachmentManagerAsync() {
 
     adoptingData_ = synchronization_->AdoptingData.Subscribe([this] {
         // Raised inside the adoption's transaction, on the synchronization's thread: the run waits for the commit.
+        const int adoption = ++adoptions_;
         Task<> afterCommit = context_->Database->WithSettledRowReaderAsync([](const RowReader&) {});
-        Detach(OnUiThreadAsync([this, afterCommit] { StartAdoptionRun(afterCommit); }));
+        Detach(OnUiThreadAsync([this, afterCommit, adoption] { StartAdoptionRun(afterCommit, adoption); }));
     });
     if (!isListening_) {
         isListening_ = true;
@@ -127,11 +128,11 @@ Task<> AttachmentManager::RegisterAttachmentManagerAsync() {
         subscriptions_ += context_->Authentication->Unauthenticated.Subscribe(
             [this] { return AuthenticationManagerOnUnauthenticatedAsync(); });
     }
-    StartAdoptionRun(Task<>());
+    StartAdoptionRun(Task<>(), adoptions_);
 }
 
-void AttachmentManager::StartAdoptionRun(Task<> afterCommit) {
-    lastAdoptionRun_ = AdoptionRun::RunAsync(adoption_, std::move(afterCommit));
+void AttachmentManager::StartAdoptionRun(Task<> afterCommit, int adoption) {
+    lastAdoptionRun_ = AdoptionRun::RunAsync(adoption_, std::move(afterCommit), adoption);
     Detach(lastAdoptionRun_);
 }
 

@@ -17,6 +17,8 @@
 #include "script_api/files/IAttachmentManager.h"
 #include "sync/facades/ISyncAttachments.h"
 
+#include <atomic>
+
 namespace Korvid {
 
 class AdoptionRun;
@@ -94,12 +96,15 @@ public:
     /// process waits for at its end. What was under way stays queued for the next start.
     void NotifyApplicationClosed() override;
 
+    int LastAdoption() const override { return adoptions_; }
+
     /// The adoption run that the last adoption, or the sign-in, started.
     Task<> LastAdoptionRun() const { return lastAdoptionRun_; }
 
 private:
     Task<> RegisterAttachmentManagerAsync();
-    void StartAdoptionRun(Task<> afterCommit);
+    /// The run at sign-in takes the number of the last adoption, which its transfers follow.
+    void StartAdoptionRun(Task<> afterCommit, int adoption);
     void OnDataSynchronizationStarted();
     void OnLogoutRequested(LogoutRequestedArgs& args) const;
     /// Ends the running transfers, also while a file comes in, and lets no worker take its next item.
@@ -137,6 +142,8 @@ private:
     bool isListening_ = false;
     /// Ends at logout, and is made anew at the next sign-in.
     Quillmark::Subscription adoptingData_;
+    /// Counted on the synchronization's thread, inside the raise of `AdoptingData`.
+    std::atomic_int adoptions_ = 0;
     Quillmark::Subscriptions subscriptions_;
 };
 

@@ -26,7 +26,7 @@ AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
                          std::shared_ptr<AttachmentInitialization> initialization,
                          std::shared_ptr<DownloadPlanning> planning, std::shared_ptr<IAttachmentCleanUp> cleanUp,
                          std::shared_ptr<IAttachmentUploads> uploads, std::shared_ptr<DownloadWorker> downloads,
-                         std::function<void()> finished)
+                         std::function<void(int)> finished)
     : context_(std::move(context)),
       initialization_(std::move(initialization)),
       planning_(std::move(planning)),
@@ -35,7 +35,7 @@ AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
       downloads_(std::move(downloads)),
       finished_(std::move(finished)) {}
 
-Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit) {
+Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit, int adoption) {
     self->thread_.Check();
     const int session = self->context_->Session;
     // The synchronization waits for the end of the run, whatever becomes of it.
@@ -45,12 +45,12 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
         hasAttachments = co_await self->context_->Database->DoAttachmentTablesExistAsync();
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Could not look for the attachment tables."_s);
-        self->finished_();
+        self->finished_(adoption);
         co_return;
     }
     if (!hasAttachments) {
         Log::LogDebug("No attachments defined. Skipping attachment handling.");
-        self->finished_();
+        self->finished_(adoption);
         co_return;
     }
     std::exception_ptr failure;
@@ -79,7 +79,7 @@ Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterComm
         }
     }
     Log::LogDebug("Notify attachment queues processed.");
-    self->finished_();
+    self->finished_(adoption);
     if (failure)
         std::rethrow_exception(failure);
 }

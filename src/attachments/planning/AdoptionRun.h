@@ -21,10 +21,10 @@ public:
     AdoptionRun(std::shared_ptr<AttachmentContext> context, std::shared_ptr<AttachmentInitialization> initialization,
                 std::shared_ptr<DownloadPlanning> planning, std::shared_ptr<IAttachmentCleanUp> cleanUp,
                 std::shared_ptr<IAttachmentUploads> uploads, std::shared_ptr<DownloadWorker> downloads,
-                std::function<void()> finished);
+                std::function<void(int)> finished);
 
     /// Begins once `afterCommit` has, so that it sees the adopted records.
-    static Task<> RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit);
+    static Task<> RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit, int adoption);
 
 private:
     /// The stored state and the plan; without them no worker starts. False when the user of `session` has logged
@@ -43,7 +43,7 @@ private:
     const std::shared_ptr<IAttachmentCleanUp> cleanUp_;
     const std::shared_ptr<IAttachmentUploads> uploads_;
     const std::shared_ptr<DownloadWorker> downloads_;
-    const std::function<void()> finished_;
+    const std::function<void(int)> finished_;
 };
 
 } // namespace Korvid

@@ -9,8 +9,13 @@ class ISyncAttachments {
 public:
     virtual ~ISyncAttachments() = default;
 
-    /// The queues, which restart after each adoption, have run empty. Raised on any thread.
-    Event<> AttachmentsFinished;
+    /// The queues that the adoption numbered by the argument restarted have run empty. Raised on any thread, in the
+    /// order of the adoptions.
+    Event<int> AttachmentsFinished;
+
+    /// The number of the last adoption announced: each `AdoptingData` takes the next one, from 1, before any later
+    /// listener hears of it. Any thread.
+    virtual int LastAdoption() const = 0;
 };
 
 } // namespace Korvid

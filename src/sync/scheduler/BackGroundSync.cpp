@@ -34,13 +34,14 @@ Task<bool> BackGroundSync::FetchAsync(CancellationToken token) {
         co_return false;
     co_await scheduler_.UnblockAuthenticationManualResetEventAsync();
 
-    // The transfers may finish before the run is reported as ended. Only those that follow its adoption count:
-    // queues that an earlier adoption started may run empty while this run downloads.
+    // The transfers may finish before the run is reported as ended. Only those of its own adoption count, told by
+    // their number: those that an earlier adoption started may end while this run downloads, or after it adopted.
     const TaskCompletionSource<> transferred;
     const auto adopted = std::make_shared<std::atomic_bool>(false);
     const Subscription adopting = adoptingData_.Subscribe([adopted] { *adopted = true; });
-    const Subscription listening = attachments_()->AttachmentsFinished.Subscribe([transferred, adopted] {
-        if (*adopted)
+    const int earlier = attachments_()->LastAdoption();
+    const Subscription listening = attachments_()->AttachmentsFinished.Subscribe([transferred, earlier](int adoption) {
+        if (adoption > earlier)
             transferred.TrySetCompleted();
     });
     if (!(co_await scheduler_.StartSyncAsync(token)).Succeeded)

@@ -412,10 +412,14 @@ TEST_F(ManagerLifecycle, AnAdoptionDuringARunWaitsForItsTransfersAndPlansOnlyWha
     AddRecord(u"a"_s, u"id-a"_s, 100);
     Backend->Answers.push_back(UntilStopped());
     Start(1);
+    std::vector<int> ended;
+    const Quillmark::Subscription finished =
+        Manager->AttachmentsFinished.Subscribe([&](int adoption) { ended.push_back(adoption); });
     AddRecord(u"b"_s, u"id-b"_s, 100);
     const QString transaction =
         Await(Database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write));
     Synchronization->AdoptingData.Raise();
+    EXPECT_EQ(Manager->LastAdoption(), 1) << "counted before the raise returns, as a later listener needs";
     Await(Database->CommitTransactionAsync(transaction));
     for (int trip = 0; trip < 30; ++trip)
         Await(Database->DoAttachmentTablesExistAsync());
@@ -425,6 +429,8 @@ TEST_F(ManagerLifecycle, AnAdoptionDuringARunWaitsForItsTransfersAndPlansOnlyWha
     Backend->Stopped.TrySetCompleted();
     WaitForRuns(2);
     EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-a"_s, u"id-b"_s}));
+    // The run at sign-in ends after the adoption began, and says that it is not the adoption's.
+    EXPECT_EQ(ended, (std::vector{0, 1}));
 }
 
 TEST_F(ManagerLifecycle, DescribesAttachmentsByUidInTheOrderAsked) {

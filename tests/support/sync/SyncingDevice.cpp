@@ -28,6 +28,7 @@ SyncingDevice::SyncingDevice(const QString& folder, std::shared_ptr<FakeSignIn> 
         std::make_shared<PlatformServiceProvider>(std::make_shared<DesktopLauncher>(), JoinPath(folder, "temporary")),
         Telemetry, Interrupter, Cleanup, [shell = Shell] { return shell; },
         SynchronizationManager::Options{.ClientVersion = "1.2.3"}, Shell);
+    countingAdoptions_ = Manager->AdoptingData.Subscribe([shell = Shell] { ++shell->Adoptions; });
     Interrupter->Init();
     SignIn->LoggedIn.Raise();
 }

@@ -8,6 +8,8 @@
 #include "sync/facades/ISyncNavigation.h"
 #include "sync/manager/SynchronizationManager.h"
 
+#include <atomic>
+
 namespace Korvid {
 
 /// What stands above the synchronization, played by the test. UI thread.
@@ -18,11 +20,14 @@ class FakeShell final : public ISyncNavigation,
                         public std::enable_shared_from_this<FakeShell> {
 public:
     bool IsSearchPageShown() const override { return IsOnSearchPage; }
+    int LastAdoption() const override { return Adoptions; }
     Task<> DisplayAlertAsync(QString title, QString message, QString button) override;
     Task<Subscription>
     DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)> expirationAction) override;
 
     bool IsOnSearchPage = false;
+    /// Those that the synchronization announced.
+    std::atomic_int Adoptions = 0;
     /// As "title|message|button".
     QStringList Alerts;
     /// That of the declaration in force, if there is one.
@@ -55,6 +60,9 @@ public:
     const std::shared_ptr<ModificationCleanup> Cleanup;
     const std::shared_ptr<ISyncInterrupter> Interrupter;
     std::shared_ptr<SynchronizationManager> Manager;
+
+private:
+    Subscription countingAdoptions_;
 };
 
 } // namespace Korvid

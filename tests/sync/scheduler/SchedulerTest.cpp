@@ -241,7 +241,7 @@ TEST_F(SchedulerTest, ABackgroundRunIsTrueOnlyWhenTheRunAndTheTransfersHaveFinis
         return fetch;
     };
     const Task<bool> finished = runToTransfers({});
-    device->Shell->AttachmentsFinished.Raise();
+    device->Shell->AttachmentsFinished.Raise(device->Shell->Adoptions);
     EXPECT_TRUE(Await(finished));
 
     const CancellationSource source;
@@ -260,13 +260,26 @@ TEST_F(SchedulerTest, ABackgroundRunIsTrueOnlyWhenTheRunAndTheTransfersHaveFinis
 TEST_F(SchedulerTest, ABackgroundRunWaitsForTheTransfersThatFollowItsOwnAdoption) {
     const Task<bool> fetch = WithSlowDownload([&] { return device->Manager->RunInSuspendedModeAsync({}); });
     // The queues of an earlier adoption run empty while this run downloads.
-    device->Shell->AttachmentsFinished.Raise();
+    device->Shell->AttachmentsFinished.Raise(device->Shell->Adoptions);
     slowAnswer.Open();
     WaitUntil([&] { return !TakeResults().isEmpty(); });
     RunQueuedWork();
     EXPECT_FALSE(fetch.IsCompleted());
 
-    device->Shell->AttachmentsFinished.Raise();
+    device->Shell->AttachmentsFinished.Raise(device->Shell->Adoptions);
+    EXPECT_TRUE(Await(fetch));
+}
+
+TEST_F(SchedulerTest, ABackgroundRunIsNotEndedByAnEarlierAdoptionRunThatEndsAfterItsOwnAdoption) {
+    const Task<bool> fetch = device->Manager->RunInSuspendedModeAsync({});
+    WaitUntil([&] { return !TakeResults().isEmpty(); });
+    RunQueuedWork();
+    // The run that an earlier adoption started, still uploading when this one adopted, ends first.
+    device->Shell->AttachmentsFinished.Raise(device->Shell->Adoptions - 1);
+    RunQueuedWork();
+    EXPECT_FALSE(fetch.IsCompleted());
+
+    device->Shell->AttachmentsFinished.Raise(device->Shell->Adoptions);
     EXPECT_TRUE(Await(fetch));
 }
 
