@@ -113,9 +113,11 @@ TEST_F(CustomizingMainMenuTest, OnlyTheFirstPageThatACallbackOpensBecomesTheRoot
     js.Run("await views.showPageAsync(Orders)");
     const Task<> pressed = Item(0)->ShowDialogAsync();
     WaitUntil([&] { return Stack() == QStringList({"Tour"}); });
-    // A tap on the entry's page while its callback still holds on opens the next page on top of it.
+    // A tap on the entry's page while its callback still holds on opens the next page on top of it. The root
+    // navigation puts its page on the stack before it ends, and one asked before that end is queued behind it with
+    // its promise settled at once.
     js.Run("await views.showPageAsync(Orders, { orderId: 'O-1' })");
-    EXPECT_EQ(Stack(), QStringList({"Tour", "Orders"}));
+    WaitUntil([&] { return Stack() == QStringList({"Tour", "Orders"}); });
     js.Run("release()");
     AwaitCompletion(pressed);
     EXPECT_EQ(Stack(), QStringList({"Tour", "Orders"}));
