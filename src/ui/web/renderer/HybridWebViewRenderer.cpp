@@ -11,8 +11,6 @@
 #include "ui/web/renderer/PageLoadError.h"
 #include "ui/web/renderer/WebProfile.h"
 
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QQmlComponent>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
@@ -126,33 +124,8 @@ void HybridWebViewRenderer::ConnectSurface() {
     connect(surface, SIGNAL(canGoBackChanged()), &view_, SIGNAL(historyChanged()));
     connect(surface, SIGNAL(canGoForwardChanged()), &view_, SIGNAL(historyChanged()));
 
-    // The browser's own items, which it may make anew, such as the one that takes the keys after a crash.
-    const auto watchItems = [this, surface] {
-        for (QQuickItem* const item : surface->childItems())
-            item->installEventFilter(this);
-    };
-    connect(surface, &QQuickItem::childrenChanged, this, watchItems);
-    watchItems();
-
     port_.Received = std::bind_front(&HybridWebViewRenderer::Receive, this);
     qobject_cast<QWebChannel*>(surface->property("webChannel").value<QObject*>())->registerObject(u"host"_s, &port_);
-}
-
-bool HybridWebViewRenderer::eventFilter(QObject* watched, QEvent* event) {
-    // Given the focus for Tab, the browser tells screen readers that its document has it, then moves the page's focus
-    // to the first element (the last for Backtab), then names the document once more: three focus events, the last
-    // naming the document while the keys act on the element. Any other reason keeps the focus where the page has it,
-    // and the browser says so once. So the browser is entered as by any other means, the page's focus or its document
-    // has the keys, and the next Tab goes on within the page.
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(watched, &plain);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void HybridWebViewRenderer::Run(const QString& script, World world) {

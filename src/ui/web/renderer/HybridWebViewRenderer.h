@@ -46,9 +46,6 @@ public:
     void GoBack() override;
     void GoForward() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     VIEW_SLOT(OnNavigationRequested, (QWebEngineNavigationRequest * request), OnNavigationRequestedImpl(request))
     VIEW_SLOT(OnWindowRequested, (const QUrl& uri), OnWindowRequestedImpl(uri))

@@ -12,7 +12,6 @@
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/web/HybridWebView.h"
 
-#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
@@ -204,58 +203,6 @@ TEST_P(HtmlReportStepViewTest, ALargeReportWithPhotosLoads) {
         return Eval(u"Math.abs(document.getElementById('customer').getBoundingClientRect().top) < 2"_s) == Value(true);
     });
     EXPECT_GT(Eval(u"scrollY"_s).AsDouble(), 1000);
-}
-
-/// The names of the objects that the focus events name, as the bridge hands them to the accessibility bus.
-class HeardFocus {
-public:
-    HeardFocus() {
-        heard_ = this;
-        earlier_ = QAccessible::installUpdateHandler(&Hear);
-    }
-    ~HeardFocus() {
-        QAccessible::installUpdateHandler(earlier_);
-        heard_ = nullptr;
-    }
-
-    QStringList Names;
-
-private:
-    static void Hear(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::Focus && event->accessibleInterface())
-            heard_->Names += event->accessibleInterface()->text(QAccessible::Name);
-        if (heard_->earlier_)
-            heard_->earlier_(event);
-    }
-
-    static inline HeardFocus* heard_ = nullptr;
-    QAccessible::UpdateHandler earlier_ = nullptr;
-};
-
-// Tab from the page around the report gave the browser Tab's focus: it named the document, moved the page's focus to
-// the signature box and named the document again, and Return then acted on a box that the bus had not named last.
-TEST_P(HtmlReportStepViewTest, TabIntoTheReportIsOneFocusEventOnWhatTheKeysActOn) {
-    HeardFocus heard;
-    Show(u"<title>Report</title><h1>Service report</h1><div data-signature-pad-area='customer'></div>"_s, u"Ada"_s);
-    WaitUntilPainted(*report.View());
-    // The bridge is on the bus by the time that the page has painted.
-    if (!QAccessible::isActive())
-        GTEST_SKIP() << "This needs the accessibility bus: run it with on-accessibility-bus.sh, as ctest does.";
-    auto* const before = new QQuickItem(page);
-    before->setActiveFocusOnTab(true);
-    before->stackBefore(page->childItems().constFirst());
-    before->forceActiveFocus();
-    WaitUntil([&] { return !report.View()->hasActiveFocus(); });
-    heard.Names.clear();
-
-    window.PressKey(Qt::Key_Tab);
-    WaitUntil([&] { return !heard.Names.isEmpty(); });
-    // The browser reports in order: anything else of the entry comes before what the next Tab does.
-    window.PressKey(Qt::Key_Tab);
-    WaitUntil([&] { return heard.Names.contains(u"Ada, Tap here to sign"_s); });
-    EXPECT_THAT(heard.Names, testing::ElementsAre(u"Report"_s, u"Ada, Tap here to sign"_s));
-    // Where Return acts.
-    EXPECT_EQ(Eval(u"document.activeElement.getAttribute('data-signature-pad-area')"_s), Value(u"customer"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HtmlReportStepViewTest,
