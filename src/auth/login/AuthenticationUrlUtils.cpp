@@ -7,6 +7,8 @@
 namespace Korvid::AuthenticationUrlUtils {
 namespace {
 
+/// Every value goes into a query escaped, also the client id and the code: a base64 client id holds '+', '/' and '=',
+/// and a '+' left as it is reaches the service as a space.
 QString Escaped(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
