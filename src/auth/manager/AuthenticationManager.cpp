@@ -185,7 +185,7 @@ void AuthenticationManager::NotifyApplicationResumed() {
     thread_.Check();
     isApplicationPaused_ = false;
     if (const std::shared_ptr<AuthenticationManagerStateBase> state = CurrentState())
-        state->NotifyApplicationResumed({});
+        state->NotifyApplicationResumed(CurrentStateToken());
 }
 
 // What the states ask of their owner

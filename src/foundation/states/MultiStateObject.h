@@ -58,6 +58,9 @@ public:
         action();
     }
 
+    /// Cancelled when the current state is left: work that a state starts outside its entry action ends with it.
+    CancellationToken CurrentStateToken() const { return current_->Cancellation.Token(); }
+
     /// Cancels the running operations, which then end with their result type's default. The state stays in place.
     void Dispose() {
         if (std::exchange(isDisposed_, true))

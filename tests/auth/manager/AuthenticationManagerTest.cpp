@@ -433,6 +433,26 @@ TEST_F(AuthenticationManagerTest, OfflineWhileInTheBackgroundTheMinuteBeforeTheR
     EXPECT_EQ(Refreshes(), 1);
 }
 
+// The minute's wait that a resume starts belongs to the offline state: a refresh that leaves it ends the wait.
+TEST_F(AuthenticationManagerTest, TheRefreshCheckThatAResumeStartsEndsWhenItsStateIsLeft) {
+    SignIn();
+    Stop();
+    backend.SetReachable(false);
+    ManualTimers timers;
+    Start();
+    manager->NotifyApplicationPaused();
+    WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    backend.SetReachable(true);
+    manager->NotifyApplicationResumed();
+    timers.WaitForDelay(OfflineStartOrAccessExpiredCasOfflineState::Minute);
+
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
+    WaitUntil([&] { return StateName() == u"LoggedInState"_s; });
+    RunQueuedWork();
+    EXPECT_THAT(timers.PendingDelays(),
+                testing::Not(testing::Contains(OfflineStartOrAccessExpiredCasOfflineState::Minute)));
+}
+
 TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmedOneDeletesEverything) {
     SignIn();
     database.Save(Order);
