@@ -281,6 +281,12 @@ TEST_F(RemoteControlTest, AnswersWhatItCannotFindWithTheCodeThatSaysWhy) {
              Case{1, with("TabContentId", "done"), "2 7 Tab (done) was not found. Current Tab is open"},
              Case{2, with("ElementId", "quantity"), "2 7 Tab (null) was not found. Current Tab is open"},
              Case{2, with("TabContentId", "open"), "2 9 Could not found the element with id "},
+             // Only a page without an id and a query without a tab are written as "null"; any other id that the
+             // request leaves out is written as nothing.
+             Case{4, {{"PageId", "orders"}}, "2 2 Navigation Level () was not found."},
+             Case{4, page,
+                  "2 12 No Tab was found with the id : (), check id or other details. Current Page is orders, "
+                  "These are the Current Ids of the Tabs : (open,done)"},
          }) {
         EXPECT_EQ(Summary(host.Ask(Request(1, failure.Action, failure.Path))), failure.Answer);
     }

@@ -30,11 +30,6 @@ HostResponse Failed(HostResponse response, HostResponseStatusCode code, QString 
     return response;
 }
 
-/// The text of an id that may be missing, as the messages name it.
-QString OrNull(const QString& id) {
-    return id.isNull() ? u"null"_s : id;
-}
-
 } // namespace
 
 std::optional<HostRequest> HostRequest::Parse(const QByteArray& utf8) {
@@ -85,12 +80,12 @@ using Code = HostResponseStatusCode;
 
 HostResponse NavigationLevelNotFoundError(HostResponse response, const QString& level) {
     return Failed(std::move(response), Code::NavigationLevelNotFound,
-                  Format("Navigation Level ({}) was not found.", OrNull(level)), "NavigationLevelNotFoundError : ");
+                  Format("Navigation Level ({}) was not found.", level), "NavigationLevelNotFoundError : ");
 }
 
 HostResponse PageNotFoundError(HostResponse response, const QString& pageId, const QString& currentPageId) {
     return Failed(std::move(response), Code::PageNotFound,
-                  Format("The Page ({}) was not found. Current Page is {}", OrNull(pageId), OrNull(currentPageId)),
+                  Format("The Page ({}) was not found. Current Page is {}", pageId, currentPageId),
                   "PageNotFoundError : ");
 }
 
@@ -100,16 +95,15 @@ HostResponse PageHasNoAccessToElementsError(HostResponse response) {
 }
 
 HostResponse PageHasNoTabsError(HostResponse response, const QString& pageId) {
-    return Failed(std::move(response), Code::PageWithoutTabs,
-                  Format("Could not found the tab in Page '{}').", OrNull(pageId)), "PageHasNoTabsError : ");
+    return Failed(std::move(response), Code::PageWithoutTabs, Format("Could not found the tab in Page '{}').", pageId),
+                  "PageHasNoTabsError : ");
 }
 
 HostResponse TabContentNotFoundError(HostResponse response, const QString& tabContentId,
                                      const QString& currentTabContentId) {
-    return Failed(
-        std::move(response), Code::TabContentNotFound,
-        Format("Tab ({}) was not found. Current Tab is {}", OrNull(tabContentId), OrNull(currentTabContentId)),
-        "TabContentNotFoundError : ");
+    return Failed(std::move(response), Code::TabContentNotFound,
+                  Format("Tab ({}) was not found. Current Tab is {}", tabContentId, currentTabContentId),
+                  "TabContentNotFoundError : ");
 }
 
 HostResponse PageNotScrollableError(HostResponse response) {
@@ -128,7 +122,7 @@ HostResponse ViewModelNotFoundError(HostResponse response, const QString& elemen
     return Failed(std::move(response), Code::ViewModelNotFound,
                   Format("The ViewModel for element with id : ({}) was not found, check element id or other details. "
                          "Current Page is {}",
-                         OrNull(elementId), OrNull(currentPageId)),
+                         elementId, currentPageId),
                   "ViewModelNotFoundError : ");
 }
 
@@ -137,14 +131,14 @@ HostResponse TabIdNotFoundError(HostResponse response, const QString& tabId, con
     return Failed(std::move(response), Code::TabWithCurrentIdNotFound,
                   Format("No Tab was found with the id : ({}), check id or other details. Current Page is {}, These "
                          "are the Current Ids of the Tabs : ({})",
-                         OrNull(tabId), OrNull(currentPageId), allCurrentTabIds),
+                         tabId, currentPageId, allCurrentTabIds),
                   "TabIdNotFoundError : ");
 }
 
 HostResponse PageDoesNotSupportTabsError(HostResponse response, const QString& currentPageId) {
     return Failed(
         std::move(response), Code::PageNotSupportTabs,
-        Format("Current Page with Id : ({}) does not support tabs, check id or other details.", OrNull(currentPageId)),
+        Format("Current Page with Id : ({}) does not support tabs, check id or other details.", currentPageId),
         "ModelIsNotIBasePageViewModelError : ");
 }
 

@@ -76,7 +76,7 @@ struct HostResponse {
     QByteArray ToJson() const;
 };
 
-/// The failed answers, each logged as an Error.
+/// The failed answers, each logged as an Error. They write the ids as given, a missing one as nothing.
 namespace ErrorHostResponseFactory {
 
 HostResponse NavigationLevelNotFoundError(HostResponse response, const QString& level);
