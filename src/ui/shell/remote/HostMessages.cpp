@@ -3,6 +3,8 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
 
+#include <span>
+
 namespace Korvid {
 namespace {
 
@@ -22,6 +24,43 @@ QString OptionalText(const Value& path, const char* name) {
     return value.AsString();
 }
 
+struct PathMember {
+    const char* Name;
+    QString HostRequestPath::* Field;
+};
+
+constexpr PathMember NavigationLevelId{"NavigationLevelId", &HostRequestPath::NavigationLevelId};
+constexpr PathMember PageId{"PageId", &HostRequestPath::PageId};
+constexpr PathMember TabId{"TabId", &HostRequestPath::TabId};
+constexpr PathMember ElementId{"ElementId", &HostRequestPath::ElementId};
+constexpr PathMember ElementSubId{"ElementSubId", &HostRequestPath::ElementSubId};
+constexpr PathMember TabContentId{"TabContentId", &HostRequestPath::TabContentId};
+constexpr PathMember ScrollToChildId{"ScrollToChildId", &HostRequestPath::ScrollToChildId};
+
+/// The members of the path that a request of the action has: a request reads only its own, and a ping, a menu query
+/// or an unknown action none, so that the host's other members, of whatever type, change nothing.
+std::span<const PathMember> PathMembersOf(int actionType) {
+    using RemoteControl::ActionType;
+    static constexpr PathMember ScrollTo[] = {NavigationLevelId, PageId, ElementId, TabContentId};
+    static constexpr PathMember ElementInfo[] = {NavigationLevelId, PageId, ElementId, ElementSubId, TabContentId};
+    static constexpr PathMember SelectTab[] = {NavigationLevelId, PageId, TabId};
+    static constexpr PathMember ScrollThe[] = {NavigationLevelId, PageId, ElementId, TabContentId, ScrollToChildId};
+    switch (ActionType(actionType)) {
+    case ActionType::ScrollToElement:
+        return ScrollTo;
+    case ActionType::GetElementInfo:
+        return ElementInfo;
+    case ActionType::SelectTab:
+        return SelectTab;
+    case ActionType::ScrollTheElement:
+        return ScrollThe;
+    case ActionType::Ping:
+    case ActionType::GetMainMenuInfo:
+        break;
+    }
+    return {};
+}
+
 HostResponse Failed(HostResponse response, HostResponseStatusCode code, QString message, const char* label) {
     response.Status = HostResponseStatus::Failed;
     response.StatusCode = code;
@@ -39,18 +78,14 @@ std::optional<HostRequest> HostRequest::Parse(const QByteArray& utf8) {
     if (!message.IsMap())
         throw FormatException(u"The request is not a JSON object."_s);
     HostRequest request{.Id = RequiredInteger(message, "Id"), .ActionType = RequiredInteger(message, "ActionType")};
+    const std::span<const PathMember> members = PathMembersOf(request.ActionType);
     const Value& path = message["Path"];
+    if (members.empty())
+        return request;
     if (!path.IsNullOrUndefined() && !path.IsMap())
         throw FormatException(u"The request's Path is not an object."_s);
-    request.Path = {
-        .NavigationLevelId = OptionalText(path, "NavigationLevelId"),
-        .PageId = OptionalText(path, "PageId"),
-        .TabId = OptionalText(path, "TabId"),
-        .ElementId = OptionalText(path, "ElementId"),
-        .ElementSubId = OptionalText(path, "ElementSubId"),
-        .TabContentId = OptionalText(path, "TabContentId"),
-        .ScrollToChildId = OptionalText(path, "ScrollToChildId"),
-    };
+    for (const PathMember& member : members)
+        request.Path.*member.Field = OptionalText(path, member.Name);
     return request;
 }
 

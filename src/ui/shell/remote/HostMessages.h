@@ -38,7 +38,7 @@ enum class HostResponseStatusCode {
     TabWithCurrentIdNotFound = 12,
 };
 
-/// Where on the stack of pages a request acts. The optional members are null when absent.
+/// Where on the stack of pages a request acts. Members that are absent, or that the request's action has not, are null.
 struct HostRequestPath {
     QString NavigationLevelId;
     QString PageId;
