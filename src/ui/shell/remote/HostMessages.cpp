@@ -8,8 +8,11 @@
 namespace Korvid {
 namespace {
 
-int RequiredInteger(const Value& message, const char* name) {
+/// An absent member reads as 0, as in the host's own messages; a present one must be a whole number.
+int IntegerOrZero(const Value& message, const char* name) {
     const Value& value = message[name];
+    if (value.IsUndefined())
+        return 0;
     if (!value.IsInteger())
         throw FormatException(Format("The request's {} is not a whole number.", name));
     return value.AsInt32();
@@ -77,7 +80,7 @@ std::optional<HostRequest> HostRequest::Parse(const QByteArray& utf8) {
         return std::nullopt;
     if (!message.IsMap())
         throw FormatException(u"The request is not a JSON object."_s);
-    HostRequest request{.Id = RequiredInteger(message, "Id"), .ActionType = RequiredInteger(message, "ActionType")};
+    HostRequest request{.Id = IntegerOrZero(message, "Id"), .ActionType = IntegerOrZero(message, "ActionType")};
     const std::span<const PathMember> members = PathMembersOf(request.ActionType);
     const Value& path = message["Path"];
     if (members.empty())
