@@ -97,6 +97,8 @@ Task<> GeolocationService::TrackingNotifyLocationChangedAsync(Location newLocati
 
 Task<> GeolocationService::MonitoringNotifyTransitionChangedAsync(QString geofenceRequestId,
                                                                   RegionTransition transition) {
+    // Stamped when the source tells of it, not when a script can take it: one held back until the package is
+    // injected still says when the device crossed.
     return OnUiThreadAsync(
         [=, this, now = clock_->Now()] { return DeliverTransitionAsync(geofenceRequestId, transition, now); });
 }

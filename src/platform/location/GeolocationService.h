@@ -37,6 +37,10 @@ public:
     Task<> MonitoringNotifyTransitionChangedAsync(QString geofenceRequestId, RegionTransition transition) override;
     Task<> CheckAndNotifyIfFailedAsync() override;
     std::optional<GeolocationOptions> GetCurrentTrackingOptions() const override { return tracker_.Options(); }
+    void RegisterUpdateOptionsCallback(std::function<void(GeolocationOptions)> callback) override {
+        thread_.Check();
+        updateOptionsCallback_ = std::move(callback);
+    }
 
     // Start-up connects these to the sign-in and the package manager. Without a source they do nothing.
     void OnLogoutRequested();
@@ -77,6 +81,8 @@ private:
     AsyncEvent customizingInjected_;
     /// Lets one of the operations that may ask the user run at a time.
     AsyncMutex starting_;
+    /// Only kept: the source that registers it is told of new options through AdaptOptions.
+    std::function<void(GeolocationOptions)> updateOptionsCallback_;
 };
 
 } // namespace Korvid

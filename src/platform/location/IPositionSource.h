@@ -17,6 +17,9 @@ public:
     virtual Task<> CheckAndNotifyIfFailedAsync() = 0;
     /// UI thread.
     virtual std::optional<GeolocationOptions> GetCurrentTrackingOptions() const = 0;
+    /// A function of the source's own for new tracking options, which a platform's background tracking may give. The
+    /// service keeps the last one and calls none. UI thread.
+    virtual void RegisterUpdateOptionsCallback(std::function<void(GeolocationOptions)> callback) = 0;
 };
 
 /// The device's means of finding its position and watching regions. Called on the UI thread. It may fail with a

@@ -1,5 +1,6 @@
 #include "platform/sockets/Socket.h"
 
+#include "foundation/async/CancellationExtensions.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "platform/http/CertificatePolicy.h"
@@ -18,8 +19,14 @@ constexpr auto ConnectTimeout = 30s;
 /// One connection and the messages that wait to be received. Its operations are cancelled when it is replaced.
 class Socket::Connection final : public LifetimeBound {
 public:
-    explicit Connection(std::shared_ptr<CertificatePolicy> certificates) : certificates_(std::move(certificates)) {}
-    ~Connection() { DropSocket(); }
+    explicit Connection(std::shared_ptr<CertificatePolicy> certificates)
+        : certificates_(std::move(certificates)),
+          cancellationLog_(RegisterWithIdentifier(cancellation_.Token(), u"Socket"_s)) {}
+    ~Connection() {
+        // The waits end with this object; the log says who ended them.
+        CancelWithStack(cancellation_);
+        DropSocket();
+    }
 
     Task<> OpenAsync(QUrl address) {
         while (true) {
@@ -136,6 +143,8 @@ private:
     }
 
     const std::shared_ptr<CertificatePolicy> certificates_;
+    const CancellationSource cancellation_;
+    const CancellationRegistration cancellationLog_;
     std::unique_ptr<QWebSocket> socket_;
     TaskCompletionSource<> change_;
     QList<SocketMessage> messages_;
@@ -165,6 +174,7 @@ QUrl Socket::AddressFor(const QString& host) {
 Task<> Socket::ConnectAsync(QString host) {
     thread_.Check();
     const QUrl address = AddressFor(host);
+    connection_.reset(); // The earlier connection ends before the next is made.
     connection_ = std::make_unique<Connection>(certificates_);
     co_await connection_->OpenAsync(address);
 }

@@ -84,12 +84,18 @@ TEST_F(SocketTest, ARefusedTextOrALostConnectionIsNoOrderlyClose) {
 }
 
 TEST_F(SocketTest, NoWaitOutlastsItsConnection) {
+    const LogCapture log;
     EchoServer server;
     const QString address = server.Address("ws");
     Await(socket.ConnectAsync(address));
     const auto replaced = socket.ReceiveAsync();
     Await(socket.ConnectAsync(address));
     EXPECT_THROW(Await(replaced), OperationCanceledException);
+    EXPECT_THAT(
+        log.Messages(LogLevel::Info),
+        testing::ElementsAre("Cancellation Callback for CancellationToken with identifier: 'Socket' was registered",
+                             "CancellationToken with identifier: 'Socket' was cancelled.",
+                             "Cancellation Callback for CancellationToken with identifier: 'Socket' was registered"));
 
     const auto aborted = socket.ReceiveAsync();
     socket.Abort();

@@ -219,6 +219,16 @@ TEST_F(RemoteControlTest, AnswersPingMenuTabsAndScrollingOnTheUiThread) {
     EXPECT_EQ(ping["ActionType"], Value(0));
     EXPECT_EQ(Summary(ping), "1 1 You pinged me!");
     EXPECT_EQ(Summary(host.Ask(Request(8, 9))), "2 8 ActionType is not supported.");
+    // A request reads only the members of its own action's path, and what it leaves out of the rest as 0.
+    for (const auto& [request, answer] : std::initializer_list<std::pair<const char*, const char*>>{
+             {R"({"Id": 1, "ActionType": 0, "Path": 5})", "1 1 You pinged me!"},
+             {R"({"Id": 1})", "1 1 You pinged me!"},
+             {R"({"Id": 1, "ActionType": 9, "Path": [1]})", "2 8 ActionType is not supported."},
+             {R"({"Id": 1, "ActionType": 4, "Path": {"NavigationLevelId": "navigationLevel:1", "PageId": "orders",
+                  "TabId": "open", "ElementId": 3}})",
+              "1 1 Selected a Tab with Id : 'open'"}})
+        EXPECT_EQ(Summary(host.Ask(QString::fromUtf8(request))), answer);
+    EXPECT_EQ(host.Ask(u"{\"ActionType\": 0}"_s)["Id"], Value(0));
 
     const Value menuInfo = host.Ask(Request(9, 3));
     EXPECT_EQ(Summary(menuInfo), "1 1 Have fun!");
@@ -281,6 +291,12 @@ TEST_F(RemoteControlTest, AnswersWhatItCannotFindWithTheCodeThatSaysWhy) {
              Case{1, with("TabContentId", "done"), "2 7 Tab (done) was not found. Current Tab is open"},
              Case{2, with("ElementId", "quantity"), "2 7 Tab (null) was not found. Current Tab is open"},
              Case{2, with("TabContentId", "open"), "2 9 Could not found the element with id "},
+             // Only a page without an id and a query without a tab are written as "null"; any other id that the
+             // request leaves out is written as nothing.
+             Case{4, {{"PageId", "orders"}}, "2 2 Navigation Level () was not found."},
+             Case{4, page,
+                  "2 12 No Tab was found with the id : (), check id or other details. Current Page is orders, "
+                  "These are the Current Ids of the Tabs : (open,done)"},
          }) {
         EXPECT_EQ(Summary(host.Ask(Request(1, failure.Action, failure.Path))), failure.Answer);
     }

@@ -38,7 +38,7 @@ enum class HostResponseStatusCode {
     TabWithCurrentIdNotFound = 12,
 };
 
-/// Where on the stack of pages a request acts. The optional members are null when absent.
+/// Where on the stack of pages a request acts. Members that are absent, or that the request's action has not, are null.
 struct HostRequestPath {
     QString NavigationLevelId;
     QString PageId;
@@ -76,7 +76,7 @@ struct HostResponse {
     QByteArray ToJson() const;
 };
 
-/// The failed answers, each logged as an Error.
+/// The failed answers, each logged as an Error. They write the ids as given, a missing one as nothing.
 namespace ErrorHostResponseFactory {
 
 HostResponse NavigationLevelNotFoundError(HostResponse response, const QString& level);

@@ -15,6 +15,12 @@ namespace {
 
 using namespace ErrorHostResponseFactory;
 
+/// Where the host is told that a page has no id, or that its query named no tab. The other messages write a missing
+/// id as nothing.
+QString TextOrNull(const QString& id) {
+    return id.isNull() ? u"null"_s : id;
+}
+
 /// The addressed page, or the answer that says why there is none.
 struct FoundPage {
     std::shared_ptr<IPageView> Page;
@@ -31,7 +37,7 @@ FoundPage FindPage(const HostRequest& request) {
         const std::shared_ptr<IIdentifiable> model = page ? page->Model() : nullptr;
         const QString id = model ? model->Id() : QString();
         if (!model || id.isNull() || id != path.PageId)
-            return {.Error = PageNotFoundError(HostResponse::For(request), path.PageId, id)};
+            return {.Error = PageNotFoundError(HostResponse::For(request), path.PageId, TextOrNull(id))};
         return {.Page = page, .Model = model};
     }
     return {.Error = NavigationLevelNotFoundError(HostResponse::For(request), path.NavigationLevelId)};
@@ -105,7 +111,7 @@ Task<HostResponse> ActionGetElementInfoAsync(HostRequest request) {
     // Unlike scrolling, a query on a page of several tabs must name the tab.
     if (tabs->TabCount() > 1 &&
         (request.Path.TabContentId.isNull() || IdOf(tabs->CurrentTab()) != request.Path.TabContentId))
-        co_return TabContentNotFoundError(HostResponse::For(request), request.Path.TabContentId,
+        co_return TabContentNotFoundError(HostResponse::For(request), TextOrNull(request.Path.TabContentId),
                                           IdOf(tabs->CurrentTab()));
     const HostRequestPath& path = request.Path;
     Log::LogDebug("Get element info for ${}{}", path.ElementId,
