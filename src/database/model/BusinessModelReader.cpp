@@ -8,6 +8,7 @@
 namespace Korvid {
 namespace {
 
+/// A field, link or table without a name of its own takes its key: an empty name would be no column or table.
 QString NameOr(const ModelElement& element, const QString& key) {
     const QString name = element["name"].Text();
     return name.isEmpty() ? key : name;

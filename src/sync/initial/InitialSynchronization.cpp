@@ -4,6 +4,7 @@
 #include "data/facades/IDataManager.h"
 #include "database/facades/IDatabaseManagerSync.h"
 #include "database/model/BusinessModel.h"
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/tasks/Executor.h"
@@ -49,11 +50,17 @@ Task<> InitialSynchronization::StartAsync(Request request, std::function<void(bo
                                           CancellationToken token) {
     thread_.Check();
     Log::LogInfo("Started Initial sync.");
-    const auto cancellation = CancellationSource::Linked({token, cancellation_.Token()});
+    // The log then tells whether the system, the caller or a sign-out ended it.
+    const CancellationSource longRunning;
+    const CancellationRegistration longRunningLog =
+        RegisterWithIdentifier(longRunning.Token(), u"SynchronizationManager.LongRunningTask"_s);
+    const CancellationToken run =
+        CancellationSource::Linked({token, cancellation_.Token(), longRunning.Token()}).Token();
+    const CancellationRegistration runLog = RegisterWithIdentifier(run, u"SyncManagerToken"_s);
     const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
     change_ = Change::None;
 
-    if (const std::exception_ptr error = co_await ErrorOf(SynchronizeAsync(request, cancellation))) {
+    if (const std::exception_ptr error = co_await ErrorOf(SynchronizeAsync(request, longRunning, run))) {
         Log::LogErrorException(error, u"Initial sync failed."_s);
         lastFailure_ = error;
         co_await UndoAsync();
@@ -106,18 +113,19 @@ void InitialSynchronization::Cancel() {
     std::exchange(cancellation_, {}).Cancel();
 }
 
-Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSource cancellation) {
+Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSource longRunning,
+                                                CancellationToken token) {
     IDatabaseManagerSync& database = *dependencies_.Database;
     co_await runner_.ForgetDownloadsAsync();
     // Before a migration replaces the backup by an emptied database.
     co_await RestoreUnfinishedAsync();
     const Subscription declaration =
-        co_await dependencies_.DeclareLongRunningAsync("Initial Synchronization", cancellation);
+        co_await dependencies_.DeclareLongRunningAsync("Initial Synchronization", longRunning);
     Installation installation;
-    installation.User = co_await WithCancellation(dependencies_.RequireKnownUserAsync(), cancellation.Token());
+    installation.User = co_await WithCancellation(dependencies_.RequireKnownUserAsync(), token);
     installation.PackageVersion = DecodeVersion(request.PackageVersion);
     installation.Model = co_await ReadModelAsync(request.PackageBaseDirectory);
-    cancellation.Token().ThrowIfCancellationRequested();
+    token.ThrowIfCancellationRequested();
 
     if (!co_await database.DoesDatabaseExistAsync() || !co_await database.IsLatestSchemaVersionAsync())
         co_await SetUpAsync(installation);
@@ -127,7 +135,7 @@ Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSou
         co_await MigrateAsync(installation);
     else
         co_return co_await KeepAsync(installation);
-    co_await FillAsync(installation, cancellation.Token());
+    co_await FillAsync(installation, token);
 }
 
 Task<std::shared_ptr<const BusinessModel>> InitialSynchronization::ReadModelAsync(QString packageBaseDirectory) {

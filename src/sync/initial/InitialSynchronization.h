@@ -50,7 +50,9 @@ private:
         UserPropertiesForDatabase User;
     };
 
-    Task<> SynchronizeAsync(Request request, CancellationSource cancellation);
+    /// `longRunning` is the source that the system cancels when it withdraws the permission to run on; `token` ends
+    /// the work.
+    Task<> SynchronizeAsync(Request request, CancellationSource longRunning, CancellationToken token);
     Task<std::shared_ptr<const BusinessModel>> ReadModelAsync(QString packageBaseDirectory);
     Task<> KeepAsync(Installation installation);
     Task<> MigrateAsync(Installation installation);

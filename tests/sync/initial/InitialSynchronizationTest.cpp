@@ -82,6 +82,9 @@ TEST_F(InitialSynchronizationTest, AFailedSetUpLeavesNoDatabase) {
     device->Shell->Expire(ExpirationActionResult::Revoked);
     EXPECT_FALSE(Await(revoked));
     EXPECT_FALSE(QFile::exists(device->Database.Path()));
+    // Who ended it: the system, and with it the run.
+    for (const char* identifier : {"SynchronizationManager.LongRunningTask", "SyncManagerToken"})
+        EXPECT_TRUE(log.Contains(Format("identifier: '{}' was cancelled.", identifier))) << identifier;
 }
 
 TEST_F(InitialSynchronizationTest, ThePackageOfTheSameModelKeepsTheDatabase) {
