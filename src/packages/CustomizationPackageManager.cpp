@@ -219,6 +219,13 @@ Task<> CustomizationPackageManager::DownloadAsync() {
 }
 
 Task<> CustomizationPackageManager::CheckForUpdateAsync(QUrl address) {
+    // A hub server's address without a scheme, from the sign-in or the launch switch, gives no address to ask: it is
+    // no network failure, and the installed package must not start in its place.
+    if (!address.isValid() || address.isRelative()) {
+        throw InvalidOperationException(
+            u"Hub Uri is null but shouldn't, cannot check and download customizing. This does not mean that the app "
+            u"has to be offline, can be a configuration issue."_s);
+    }
     if (showPreDownloadPrompt_) {
         const HttpResponse head = co_await hub_.HeadAsync(address);
         if (head.StatusCode == 200) {

@@ -118,6 +118,18 @@ TEST_F(PackageManagerTest, WithoutServerOrPackageTheErrorViewOffersReloginWhichR
     EXPECT_EQ(finished, QList<bool>{false});
 }
 
+TEST_F(PackageManagerTest, AHubAddressWithoutSchemeIsAnUnexpectedFailureNotAMissingServer) {
+    PackageDevice device(folder.path(), backend);
+    // As typed at the sign-in: there is nothing to ask, so this is no server out of reach.
+    device.SignIn->HubUrl = u"hub.example"_s;
+    device.Login();
+    const ShownPackageView& shown = device.Views->LastError();
+    EXPECT_EQ(shown.Error.Status, 500);
+    EXPECT_THAT(MessageOf(shown.Error.Failure).toStdString(), testing::StartsWith("Hub Uri is null but shouldn't"));
+    EXPECT_TRUE(log.Text().contains(u"Exception during contacting Hub Server to check/download Customizing"_s));
+    EXPECT_TRUE(device.Outcomes.isEmpty());
+}
+
 TEST_F(PackageManagerTest, AHubWhoseRootIsNotTrustedGivesTheErrorViewThatRootsName) {
     const TestAuthority authority;
     StubHttpServer hub(authority.Issue());
