@@ -212,6 +212,7 @@ Task<> CustomizationPackageManager::DownloadAsync() {
         co_return co_await ShowErrorAsync(
             {.Failure = error, .CustomTextKey = u"DownloadFailed_Error_NotLoggedIn"_s, .Relogin = true});
     }
+    // Without the query, which identifies the user.
     Log::LogInfo("Will try downloading customizing from HubServer: {}",
                  addressing.Result().toString(QUrl::RemoveQuery));
     if (const std::exception_ptr error = co_await ErrorOf(CheckForUpdateAsync(addressing.Result())))
@@ -422,6 +423,8 @@ Task<> CustomizationPackageManager::SynchronizeAndStartAsync() {
 }
 
 void CustomizationPackageManager::CallCompleteCallback(bool success) {
+    // The event carries the outcome: the shell enables its main menu on true, which Relogin must not do without a
+    // package that runs.
     if (const Completed completed = std::exchange(completed_, nullptr))
         completed(success);
     CustomizingInjectionFinished.Raise(success);
@@ -439,6 +442,7 @@ Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
     const std::exception_ptr resetFailure = co_await ErrorOf(injector_.ResetAsync());
     co_await removal_.RemoveAllAsync();
     installation_.Forget();
+    // The information page must not go on naming the content version of a package that is gone.
     versionInformation_.Clear();
     notices_.Forget();
     if (hotReload_)

@@ -22,7 +22,7 @@ Rectangle {
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: Device.Icon16.width
-            height: Device.Icon16.height
+            height: Device.Icon24.height
             source: Icon.Attention
             color: Theme.Attention_Intensity500
         }
