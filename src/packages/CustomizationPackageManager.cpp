@@ -73,7 +73,8 @@ CustomizationPackageManager::CustomizationPackageManager(
       removal_(record_, files_, synchronization_),
       notices_(record_, [this] { return initialization_; }),
       errorButtons_({.Continue = [this](ContinueWith how) { return ContinueAsync(how); },
-                     .Retry = [this] { return RunForModeAsync(); },
+                     // The whole task again, with its screen kept on and the theme of what it starts.
+                     .Retry = [this] { return RunAfterLoginActionAsync(user_, completed_, show_); },
                      .Relogin = [this] { CallCompleteCallback(false); }}) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
     subscriptions_ +=
@@ -142,6 +143,10 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
     unauthenticatedDone_ = {};
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"RunAfterLogin"_s) : nullptr;
     co_await RunForModeAsync();
+    ReloadTheme();
+}
+
+void CustomizationPackageManager::ReloadTheme() {
     if (deviceConfiguration_)
         deviceConfiguration_->NotifyToReloadTheme();
 }
@@ -245,6 +250,8 @@ Task<> CustomizationPackageManager::DownloadAfterPromptAsync(QUrl address) {
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"PreDownloadPrompt"_s) : nullptr;
     if (const std::exception_ptr error = co_await ErrorOf(UpdateAsync(address)))
         co_await HandleCheckFailureAsync(error);
+    // The after-login task ended with the prompt, before this package and its theme were there.
+    ReloadTheme();
 }
 
 Task<> CustomizationPackageManager::HandleCheckFailureAsync(std::exception_ptr error) {
