@@ -248,6 +248,7 @@ Task<> CustomizationPackageManager::CheckForUpdateAsync(QUrl address) {
 
 Task<> CustomizationPackageManager::DownloadAfterPromptAsync(QUrl address) {
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"PreDownloadPrompt"_s) : nullptr;
+    // Its failure shows the error view as the check's does: the sign-in would otherwise wait on a page that went.
     if (const std::exception_ptr error = co_await ErrorOf(UpdateAsync(address)))
         co_await HandleCheckFailureAsync(error);
     // The after-login task ended with the prompt, before this package and its theme were there.
