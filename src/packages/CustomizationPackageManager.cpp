@@ -73,7 +73,8 @@ CustomizationPackageManager::CustomizationPackageManager(
       removal_(record_, files_, synchronization_),
       notices_(record_, [this] { return initialization_; }),
       errorButtons_({.Continue = [this](ContinueWith how) { return ContinueAsync(how); },
-                     .Retry = [this] { return RunForModeAsync(); },
+                     // The whole task again, with its screen kept on and the theme of what it starts.
+                     .Retry = [this] { return RunAfterLoginActionAsync(user_, completed_, show_); },
                      .Relogin = [this] { CallCompleteCallback(false); }}) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
     subscriptions_ +=
@@ -142,6 +143,10 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
     unauthenticatedDone_ = {};
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"RunAfterLogin"_s) : nullptr;
     co_await RunForModeAsync();
+    ReloadTheme();
+}
+
+void CustomizationPackageManager::ReloadTheme() {
     if (deviceConfiguration_)
         deviceConfiguration_->NotifyToReloadTheme();
 }
@@ -212,6 +217,7 @@ Task<> CustomizationPackageManager::DownloadAsync() {
         co_return co_await ShowErrorAsync(
             {.Failure = error, .CustomTextKey = u"DownloadFailed_Error_NotLoggedIn"_s, .Relogin = true});
     }
+    // Without the query, which identifies the user.
     Log::LogInfo("Will try downloading customizing from HubServer: {}",
                  addressing.Result().toString(QUrl::RemoveQuery));
     if (const std::exception_ptr error = co_await ErrorOf(CheckForUpdateAsync(addressing.Result())))
@@ -219,6 +225,13 @@ Task<> CustomizationPackageManager::DownloadAsync() {
 }
 
 Task<> CustomizationPackageManager::CheckForUpdateAsync(QUrl address) {
+    // A hub server's address without a scheme, from the sign-in or the launch switch, gives no address to ask: it is
+    // no network failure, and the installed package must not start in its place.
+    if (!address.isValid() || address.isRelative()) {
+        throw InvalidOperationException(
+            u"Hub Uri is null but shouldn't, cannot check and download customizing. This does not mean that the app "
+            u"has to be offline, can be a configuration issue."_s);
+    }
     if (showPreDownloadPrompt_) {
         const HttpResponse head = co_await hub_.HeadAsync(address);
         if (head.StatusCode == 200) {
@@ -235,8 +248,11 @@ Task<> CustomizationPackageManager::CheckForUpdateAsync(QUrl address) {
 
 Task<> CustomizationPackageManager::DownloadAfterPromptAsync(QUrl address) {
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"PreDownloadPrompt"_s) : nullptr;
+    // Its failure shows the error view as the check's does: the sign-in would otherwise wait on a page that went.
     if (const std::exception_ptr error = co_await ErrorOf(UpdateAsync(address)))
         co_await HandleCheckFailureAsync(error);
+    // The after-login task ended with the prompt, before this package and its theme were there.
+    ReloadTheme();
 }
 
 Task<> CustomizationPackageManager::HandleCheckFailureAsync(std::exception_ptr error) {
@@ -415,6 +431,8 @@ Task<> CustomizationPackageManager::SynchronizeAndStartAsync() {
 }
 
 void CustomizationPackageManager::CallCompleteCallback(bool success) {
+    // The event carries the outcome: the shell enables its main menu on true, which Relogin must not do without a
+    // package that runs.
     if (const Completed completed = std::exchange(completed_, nullptr))
         completed(success);
     CustomizingInjectionFinished.Raise(success);
@@ -432,6 +450,7 @@ Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
     const std::exception_ptr resetFailure = co_await ErrorOf(injector_.ResetAsync());
     co_await removal_.RemoveAllAsync();
     installation_.Forget();
+    // The information page must not go on naming the content version of a package that is gone.
     versionInformation_.Clear();
     notices_.Forget();
     if (hotReload_)

@@ -102,8 +102,10 @@ private:
     /// The one place that shows a start of the engine that failed: the first one, and each reset's.
     void AlertEngineFailure(const std::exception_ptr& error);
 
-    /// The development server's scripts, or the package of the device or of the hub; Retry runs it again.
+    /// The development server's scripts, or the package of the device or of the hub.
     Task<> RunForModeAsync();
+    /// The package's own colours, or the default ones without a package.
+    void ReloadTheme();
     Task<> RunAfterLoginAsync();
     /// An installed package counts only with its record and the database that its initial synchronization set up.
     Task<bool> IsInstalledForThisDataAsync();

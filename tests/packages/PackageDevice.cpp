@@ -3,6 +3,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "hub/adapter/HubServerUriHandler.h"
+#include "platform/display/KeepScreenOn.h"
 #include "platform/http/HttpClientProvider.h"
 #include "scripting/errors/JavaScriptException.h"
 
@@ -14,18 +15,24 @@ class FakeView final : public ObservableObject {};
 } // namespace
 
 std::shared_ptr<ObservableObject> FakePackageViews::DownloadView(const AuthenticationUser&) {
-    Shown.push_back({.Kind = u"download"_s});
+    Shown.push_back({.Kind = u"download"_s, .ScreenKeptOn = KeepScreenOn::IsRunning()});
     return std::make_shared<FakeView>();
 }
 
 std::shared_ptr<ObservableObject> FakePackageViews::PreDownloadPrompt(std::optional<qint64> size,
                                                                       std::function<Task<>()> onContinue) {
-    Shown.push_back({.Kind = u"prompt"_s, .Size = size, .OnContinue = std::move(onContinue)});
+    Shown.push_back({.Kind = u"prompt"_s,
+                     .Size = size,
+                     .OnContinue = std::move(onContinue),
+                     .ScreenKeptOn = KeepScreenOn::IsRunning()});
     return std::make_shared<FakeView>();
 }
 
 std::shared_ptr<ObservableObject> FakePackageViews::ErrorView(PackageError error, PackageErrorActions actions) {
-    Shown.push_back({.Kind = u"error"_s, .Error = std::move(error), .Actions = std::move(actions)});
+    Shown.push_back({.Kind = u"error"_s,
+                     .Error = std::move(error),
+                     .Actions = std::move(actions),
+                     .ScreenKeptOn = KeepScreenOn::IsRunning()});
     return std::make_shared<FakeView>();
 }
 
@@ -88,7 +95,7 @@ PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStrin
         Engine, FirstTimeSetup, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
         [data = Data.Manager()] { return std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>{data}; }, SignIn,
         std::make_shared<HttpClientProvider>(), Files, Settings, Views,
-        CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell, Alerts);
+        CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell, Alerts, Device);
     CommandLineArguments switches = CommandLineArguments::GetCommandLineArguments(arguments);
     Packages->NotifyApplicationInitialized(switches, QDir());
     // As at a start, a set-up that fails is the after-login task's to show.

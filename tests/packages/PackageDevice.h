@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/device/IDeviceConfiguration.h"
 #include "packages/CustomizationPackageManager.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "support/devhub/TestBackend.h"
@@ -17,6 +18,8 @@ struct ShownPackageView {
     PackageErrorActions Actions;
     std::optional<qint64> Size;
     std::function<Task<>()> OnContinue;
+    /// Whether something kept the screen on when the view was made.
+    bool ScreenKeptOn = false;
 };
 
 /// The views as the package manager sees them; each call records what it was asked to show. UI thread.
@@ -32,6 +35,35 @@ public:
     QStringList Kinds() const;
 
     std::vector<ShownPackageView> Shown;
+};
+
+/// A desktop window of a fixed size, which counts the announcements of a theme to load. UI thread.
+class ThemeCountingDevice final : public IDeviceConfiguration {
+public:
+    ThemeCountingDevice() {
+        subscription_ = ThemeAnnounced.Subscribe([this] { ++Announced; });
+    }
+
+    FormFactor Idiom() const override { return FormFactor::Desktop; }
+    bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const override { return true; }
+    bool IsQuickActionBarAvailableForCurrentScreenSize() const override { return false; }
+    DisplayInfo MainDisplayInfo() const override { return {.Width = 1024, .Height = 768}; }
+    QList<std::pair<QString, QString>> DeviceScreenInfo() const override { return {}; }
+    QSizeF Size() const override { return {1024, 768}; }
+    bool IsVerticalCompact() const override { return false; }
+    bool IsVerticalWide() const override { return true; }
+    bool IsHorizontalCompact() const override { return false; }
+    bool IsHorizontalWide() const override { return true; }
+    double TitleBarHeight() const override { return 0; }
+    void SetTitleBarHeight(double) override {}
+    void ResetTitleBarHeight() override {}
+    double FontScalingFactor() const override { return 1; }
+    Korvid::Theme Theme() const override { return Korvid::Theme::Light; }
+
+    int Announced = 0;
+
+private:
+    Subscription subscription_;
 };
 
 /// The real synchronization, whose rollback can be made to fail. UI thread.
@@ -137,6 +169,7 @@ public:
 
     const std::shared_ptr<FakePackageViews> Views = std::make_shared<FakePackageViews>();
     const std::shared_ptr<FakeViewServices> Alerts = std::make_shared<FakeViewServices>();
+    const std::shared_ptr<ThemeCountingDevice> Device = std::make_shared<ThemeCountingDevice>();
     std::shared_ptr<ResetBreakingEngine> Engine;
     const std::shared_ptr<BreakableFirstTimeSetup> FirstTimeSetup = std::make_shared<BreakableFirstTimeSetup>(Manager);
     std::shared_ptr<CustomizationPackageManager> Packages;

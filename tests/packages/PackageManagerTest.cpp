@@ -1,6 +1,7 @@
 #include "hub/adapter/HubServerUriHandler.h"
 #include "hub/adapter/IHubServerUriHandler.h"
 #include "packages/PackageDevice.h"
+#include "platform/display/KeepScreenOn.h"
 #include "platform/http/HttpClientProvider.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/ExpectThrows.h"
@@ -118,6 +119,18 @@ TEST_F(PackageManagerTest, WithoutServerOrPackageTheErrorViewOffersReloginWhichR
     EXPECT_EQ(finished, QList<bool>{false});
 }
 
+TEST_F(PackageManagerTest, AHubAddressWithoutSchemeIsAnUnexpectedFailureNotAMissingServer) {
+    PackageDevice device(folder.path(), backend);
+    // As typed at the sign-in: there is nothing to ask, so this is no server out of reach.
+    device.SignIn->HubUrl = u"hub.example"_s;
+    device.Login();
+    const ShownPackageView& shown = device.Views->LastError();
+    EXPECT_EQ(shown.Error.Status, 500);
+    EXPECT_THAT(MessageOf(shown.Error.Failure).toStdString(), testing::StartsWith("Hub Uri is null but shouldn't"));
+    EXPECT_TRUE(log.Text().contains(u"Exception during contacting Hub Server to check/download Customizing"_s));
+    EXPECT_TRUE(device.Outcomes.isEmpty());
+}
+
 TEST_F(PackageManagerTest, AHubWhoseRootIsNotTrustedGivesTheErrorViewThatRootsName) {
     const TestAuthority authority;
     StubHttpServer hub(authority.Issue());
@@ -135,12 +148,13 @@ TEST_F(PackageManagerTest, AHubWhoseRootIsNotTrustedGivesTheErrorViewThatRootsNa
     EXPECT_TRUE(hub.Requests.empty());
 }
 
-TEST_F(PackageManagerTest, AFailureAfterThePromptsContinueShowsTheErrorView) {
+TEST_F(PackageManagerTest, ThePromptsContinueEndsInTheErrorViewOrInThePackageWithItsColours) {
     PackageDevice device(folder.path(), backend, {u"-showDownloadPrompt"_s, u"true"_s});
     device.Login();
     ASSERT_EQ(device.Views->Kinds(), (QStringList{"download", "prompt"})) << log.Text().toStdString();
     const ShownPackageView prompt = device.Views->Shown.back();
     EXPECT_GT(prompt.Size.value_or(0), 1000);
+    EXPECT_EQ(device.Device->Announced, 1);
 
     backend.Faults().Next({Package}, Fault::Truncated(300));
     Await(prompt.OnContinue());
@@ -149,7 +163,32 @@ TEST_F(PackageManagerTest, AFailureAfterThePromptsContinueShowsTheErrorView) {
     EXPECT_FALSE(QDir(device.Packages->Folders().Package).exists());
 
     Await(device.Views->LastError().Actions.Retry());
-    EXPECT_EQ(device.Views->Shown.back().Kind, "prompt");
+    ASSERT_EQ(device.Views->Shown.back().Kind, "prompt");
+    const int announced = device.Device->Announced;
+    // The task ended with the prompt, before there was a package whose colours to load.
+    Await(device.Views->Shown.back().OnContinue());
+    EXPECT_EQ(device.Outcomes, QList<bool>{true});
+    EXPECT_EQ(device.Device->Announced, announced + 1);
+}
+
+TEST_F(PackageManagerTest, RetryRunsTheWholeTaskAgainWithTheScreenKeptOn) {
+    PackageDevice device(folder.path(), backend);
+    backend.Faults().Next({Package}, Fault::Truncated(300));
+    device.Login();
+    ASSERT_EQ(device.Views->LastError().Error.Status, 500);
+    EXPECT_TRUE(device.Views->Shown.front().ScreenKeptOn);
+    EXPECT_FALSE(KeepScreenOn::IsRunning());
+    EXPECT_EQ(device.Device->Announced, 1);
+
+    const std::size_t before = device.Views->Shown.size();
+    Await(device.Views->LastError().Actions.Retry());
+    ASSERT_GT(device.Views->Shown.size(), before);
+    EXPECT_EQ(device.Views->Shown[before].Kind, "download");
+    EXPECT_TRUE(device.Views->Shown[before].ScreenKeptOn);
+    EXPECT_EQ(device.Outcomes, QList<bool>{true});
+    EXPECT_FALSE(KeepScreenOn::IsRunning());
+    // The package that now runs brings its own colours.
+    EXPECT_EQ(device.Device->Announced, 2);
 }
 
 TEST_F(PackageManagerTest, TheMismatchNoticeWinsOverTheDelayedSynchronizationUntilHidden) {

@@ -16,7 +16,9 @@
 namespace Korvid {
 namespace {
 
-/// A failing callback is the package's own business: it is logged, and the socket goes on.
+/// A failing callback is the package's own business: it is logged, and the socket goes on. Failures of the development
+/// server's client are logged at Error, not Fatal: a Fatal line waits for the disk, here on the UI thread, for each
+/// message of a server that may send many.
 Task<> DeliverAsync(JsObjectPtr callbacks, QString callback, ValueList arguments) {
     const Task<> call = callbacks->CallSynchronousPropertyAsync(callback, std::move(arguments));
     if (const std::exception_ptr error = co_await ErrorOf(call))

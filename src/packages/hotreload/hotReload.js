@@ -43,6 +43,7 @@ exports.wrapNativeInterface = (native, global, options) => {
         }
 
         send(body) {
+            // Refused, not dropped: a request sent without the body that the client gave would be another request.
             if (body !== undefined && body !== null)
                 throw new Error("A request to the development server cannot have a body.");
         }

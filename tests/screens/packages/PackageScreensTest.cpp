@@ -148,21 +148,25 @@ TEST_P(PackageScreens, TheHotReloadBarFollowsTheServer) {
 
 TEST_P(PackageScreens, TheNoticesAskForARestart) {
     const struct {
+        const char* Name;
         const char* Key;
         QString Detail;
         const char* Text;
     } notices[] = {
-        {"DatamodelMismatchError", {}, "App restart required. Update available."},
-        {"SyncDelayedIssue", {}, "Sync not successful for last 2 hrs. Consider restart."},
-        {"PackageUpdateNotStarted", u"Cannot read property 'x' of undefined"_s,
+        {"DataModelMismatch", "DatamodelMismatchError", {}, "App restart required. Update available."},
+        {"SyncDelayedIssue", "SyncDelayedIssue", {}, "Sync not successful for last 2 hrs. Consider restart."},
+        {"UpdateNotStarted", "PackageUpdateNotStarted", u"Cannot read property 'x' of undefined"_s,
          "Update not started: Cannot read property 'x' of undefined. You are working with the previous configuration; "
          "restart to try again."},
     };
-    for (const auto& [key, detail, text] : notices) {
+    for (const auto& [name, key, detail, text] : notices) {
         window.ShowView("Tambrel.Screens", "PackageNoticeView",
-                        Make<PackageNoticeViewModel>(QString::fromLatin1(key), detail));
-        EXPECT_EQ(window.TextOf("packageNotice.text"), text);
-        for (const char* id : {"packageNotice.text", "button_closeApp"})
+                        Make<PackageNoticeViewModel>(QString::fromLatin1(name), QString::fromLatin1(key), detail));
+        // Found by the names that automation knows them by.
+        const QByteArray label = QByteArray(name) + "Label";
+        EXPECT_EQ(window.TextOf(label.constData()), text);
+        EXPECT_TRUE(window.Find("DataModelMismatch"));
+        for (const char* id : {label.constData(), "button_closeApp"})
             EXPECT_TRUE(IsInside(window, window.Find(id))) << id;
         Save(key);
     }
@@ -222,7 +226,7 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     EXPECT_FALSE(status->Visible());
 
     signIn.window.ShowView("Tambrel.Screens", "PackageNoticeView",
-                           Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s));
+                           Make<PackageNoticeViewModel>(u"DataModelMismatch"_s, u"DatamodelMismatchError"_s));
     EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("button_closeApp"));
     EXPECT_EQ(signIn.window.Property("button_closeApp", "Accessible.name"), "Close");
 }

@@ -8,11 +8,13 @@
 #include "platform/http/HttpExceptions.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/download/DownloadViewModel.h"
+#include "screens/packages/download/ProgressUtils.h"
 #include "screens/packages/error/DownloadErrorViewModel.h"
 #include "screens/packages/hotreload/HotReloadStatusViewModel.h"
 #include "screens/packages/prompt/PreDownloadPromptViewModel.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,18 @@ TEST_F(DownloadViewModelTest, AClosedPageOffersNoReport) {
     timers.Advance(200s);
     EXPECT_FALSE(view->ShowDiagnosticReport());
     EXPECT_TRUE(Timers::Current()->DueTimes().empty());
+}
+
+TEST(ProgressUtils, ScalesFromTheDisplayToTheDrawingArea) {
+    const auto device = std::make_shared<DeviceConfiguration>(
+        DeviceConfiguration::Options{.Display = {.Width = 1920, .Height = 1080, .Density = 2}});
+    ProgressUtils scale(device);
+    // In physical pixels, not in units: the display's own width gives the area's.
+    EXPECT_FLOAT_EQ(scale.GetFactoredWidth(1920), 1.0F);
+    EXPECT_FLOAT_EQ(scale.GetFactoredHeight(540), 0.5F);
+    scale.SetDevice(360, 180);
+    EXPECT_FLOAT_EQ(scale.GetFactoredWidth(960), 90.0F);
+    EXPECT_FLOAT_EQ(scale.GetFactoredHeight(1080), 360.0F);
 }
 
 TEST(HotReloadStatusViewModel, MirrorsTheModelAndHidesForGood) {

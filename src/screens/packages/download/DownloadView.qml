@@ -26,6 +26,7 @@ LoginBaseView {
         visible: root.viewModel.EnvironmentName !== ""
     }
 
+    // In the brand's colour over a faint white track: Neutral_Intensity10 would be near black in the dark theme.
     ProgressCircle {
         objectName: "download.circle"
         anchors.horizontalCenter: parent.horizontalCenter

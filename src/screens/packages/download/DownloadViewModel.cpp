@@ -13,6 +13,8 @@ DownloadViewModel::DownloadViewModel(QString firstName, QString environmentName)
     : firstName_(std::move(firstName)),
       environmentName_(std::move(environmentName)),
       messages_(Messages()),
+      // White, as every text over the sign-in background: the style's Neutral_Intensity10 is near black in the dark
+      // theme, where the line would vanish.
       label_(Make<LabelFaderViewModel>(messages_.value(0), Qt::white)) {}
 
 DownloadViewModel::~DownloadViewModel() {

@@ -39,6 +39,8 @@ Rectangle {
                 font.pixelSize: Device.SmallText
             }
 
+            // Its own label, not a part of the status's: the server's line is elided before the progress, and the
+            // status stays whole.
             AppLabel {
                 objectName: "hotReloadMessage"
                 anchors.verticalCenter: parent.verticalCenter

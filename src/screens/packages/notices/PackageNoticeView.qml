@@ -15,6 +15,8 @@ Rectangle {
     Accessible.role: Accessible.StatusBar
 
     Row {
+        // One name for every notice, which all share this line.
+        objectName: "DataModelMismatch"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 16)
         spacing: Spacing.Gap5
@@ -22,7 +24,7 @@ Rectangle {
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
             width: Device.Icon16.width
-            height: Device.Icon16.height
+            height: Device.Icon24.height
             source: Icon.Attention
             color: Theme.Attention_Intensity500
         }
@@ -30,7 +32,7 @@ Rectangle {
         FullTextLabel {
             id: text
 
-            objectName: "packageNotice.text"
+            objectName: root.viewModel.TextName
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - 16 - close.width - Device.Icon16.width - 10)
             text: root.viewModel.Text

@@ -9,8 +9,8 @@ namespace Korvid {
 
 REGISTER_VIEW(PackageNoticeViewModel, "Tambrel.Screens", "PackageNoticeView");
 
-PackageNoticeViewModel::PackageNoticeViewModel(const QString& textKey, const QString& detail)
-    : text_(Texts::General(textKey, detail).trimmed()) {}
+PackageNoticeViewModel::PackageNoticeViewModel(const QString& name, const QString& textKey, const QString& detail)
+    : text_(Texts::General(textKey, detail).trimmed()), textName_(name + u"Label"_s) {}
 
 void PackageNoticeViewModel::CloseApp() {
     Service::PlatformServices->CloseApplication();

@@ -15,18 +15,22 @@ class PackageNoticeViewModel : public ObservableObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     VIEW_PROPERTY(QString, Text, Text, CONSTANT)
+    /// The automation id of the text: the notice's name and "Label".
+    VIEW_PROPERTY(QString, TextName, TextName, CONSTANT)
     COMMAND(CloseCommand, CloseApp())
 
 public:
-    /// `textKey` names the notice in the general text table; `detail` fills its "{0}".
-    explicit PackageNoticeViewModel(const QString& textKey, const QString& detail = {});
+    /// `name` names the notice for automation, `textKey` in the general text table; `detail` fills its "{0}".
+    PackageNoticeViewModel(const QString& name, const QString& textKey, const QString& detail = {});
 
     const QString& Text() const { return text_; }
+    const QString& TextName() const { return textName_; }
 
 private:
     static void CloseApp();
 
     const QString text_;
+    const QString textName_;
 };
 
 } // namespace Korvid

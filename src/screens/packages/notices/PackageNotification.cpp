@@ -25,13 +25,14 @@ std::shared_ptr<ObservableObject> PackageNotification::ViewFor(CustomizationPack
     switch (notice) {
     case UpdateRefused:
         Log::LogInfo("CustomizationPackageManager returns UpdateRefusedView as View");
-        return Make<PackageNoticeViewModel>(u"PackageUpdateNotStarted"_s, packages_->UpdateRefusal());
+        return Make<PackageNoticeViewModel>(u"UpdateNotStarted"_s, u"PackageUpdateNotStarted"_s,
+                                            packages_->UpdateRefusal());
     case DataModelMismatch:
         Log::LogInfo("CustomizationPackageManager returns DataModelMismatchView as View");
-        return Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s);
+        return Make<PackageNoticeViewModel>(u"DataModelMismatch"_s, u"DatamodelMismatchError"_s);
     case SyncDelayed:
         Log::LogInfo("CustomizationPackageManager returns SyncDelayedIssueView as View");
-        return Make<PackageNoticeViewModel>(u"SyncDelayedIssue"_s);
+        return Make<PackageNoticeViewModel>(u"SyncDelayedIssue"_s, u"SyncDelayedIssue"_s);
     case None:
         break;
     }
