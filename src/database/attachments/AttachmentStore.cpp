@@ -153,6 +153,7 @@ void AttachmentStore::UpsertHandlers(const std::vector<Handler>& handlers) {
                "ErrorMessage, ErrorType, QueuePosition, RetryAt, ViewedAt, OriginalFileName, TotalSize, "
                "FileExtension, DownloadMode) VALUES ({})",
                Sql::Placeholders(14)));
+    // All or none: a queue is written whole, and its positions hold only together.
     connection_.Atomically([&] {
         for (const Handler& handler : handlers) {
             upsert.ExecuteNonQuery(

@@ -9,6 +9,8 @@
 
 namespace Korvid {
 
+class IModificationQueue;
+
 /// The changes of one save as the user interface sees them. Observable; owned by the UI thread.
 class IModificationBlock {
 public:
@@ -20,6 +22,9 @@ public:
     virtual QString Message() const = 0;
     virtual QString ErrorCode() const = 0;
     virtual std::optional<DateTime> RetryAt() const = 0;
+    /// The queue on whose behalf the block was made. No save names one, so this stays empty; a block's queues are
+    /// those that hold it.
+    virtual std::shared_ptr<IModificationQueue> Issuer() const { return nullptr; }
 };
 
 using ModificationBlockList = std::vector<std::shared_ptr<IModificationBlock>>;

@@ -86,10 +86,22 @@ void ModificationBlockStore::MarkFailed(const std::vector<ModificationBlockFailu
 }
 
 void ModificationBlockStore::Remove(const QStringList& blockIds) {
+    // Only a block that nothing refers to: its changes would never be sent, and a later block in its queue would name
+    // it as the predecessor that the hub server must apply first.
+    auto& references = connection_.Command(u"SELECT EXISTS (SELECT 1 FROM `$Modification` WHERE BlockId = ?1), "
+                                           "EXISTS (SELECT 1 FROM `$ModificationBlockQueue` WHERE BlockId = ?1)"_s);
     for (const QString& blockId : blockIds) {
-        auto& anyModification = connection_.Command(u"SELECT BlockId FROM `$Modification` WHERE BlockId = ? LIMIT 1"_s);
-        if (!anyModification.ExecuteTextQuery({blockId}).isEmpty())
+        const auto [hasChanges, isQueued] =
+            references
+                .ExecuteQuery(
+                    {blockId},
+                    [](const SqliteRow& row) { return std::pair(row.At(0).AsInt64() != 0, row.At(1).AsInt64() != 0); })
+                .at(0);
+        if (hasChanges)
             throw InvalidOperationException(Format("Block {} holds changes that would never be sent.", blockId));
+        if (isQueued)
+            throw InvalidOperationException(
+                Format("Block {} is queued, and the blocks after it would wait for it for ever.", blockId));
     }
     ExecuteForBlocks(u"DELETE FROM `$ModificationBlock` WHERE Id"_s, blockIds);
     Mirror([blockIds](ModificationStatusModel& mirror) { mirror.Remove(blockIds); });

@@ -15,6 +15,9 @@ public:
     static const ModificationValueColumns& OfBackend();
 
     /// The value as one of the kinds that have a column, or null. Throws for a value that has no stored form.
+    /// An amount and a multiple selection have no column of their own and go to the text one in their text form; a
+    /// value that fits no column is refused. Written with every column NULL, either would reach the hub server as a
+    /// cleared field, and the change that the user saved would be lost.
     static Value ToStoredForm(const Value& value);
 
     /// The column that takes a value in stored form; the text column for null.

@@ -9,7 +9,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include <map>
+#include <algorithm>
 
 namespace Korvid {
 namespace {
@@ -150,6 +150,7 @@ void UpsertAll(UpsertBatch batch, std::span<const HubServerRecord> records, Loca
                               record.HashNumber);
             }
             batch.Add(record);
+            // Counted before the cancellation is looked at: a cancelled batch still writes the record in progress.
             ++written;
             if (cancellation.IsCancellationRequested())
                 break;
@@ -224,11 +225,16 @@ std::vector<int> RowWriter::UpdateFieldOfPlaces(const QString& objectType, const
 }
 
 void RowWriter::Delete(std::span<const DatabaseRecord> records) const {
-    std::map<int, QStringList> uidsByHashNumber;
+    // The places in the order of their first record: a place that the model does not know stops the deletion there,
+    // after the places before it.
+    std::vector<std::pair<int, QStringList>> uidsByHashNumber;
     for (const DatabaseRecord& record : records) {
         Log::LogInfo("Delete record. Type: {}; UID: {}; HashNumber: {};", record.TableName, record.Uid,
                      record.HashNumber);
-        uidsByHashNumber[record.HashNumber].append(record.Uid);
+        auto place = std::ranges::find(uidsByHashNumber, record.HashNumber, &std::pair<int, QStringList>::first);
+        if (place == uidsByHashNumber.end())
+            place = uidsByHashNumber.insert(place, {record.HashNumber, {}});
+        place->second.append(record.Uid);
     }
     for (const auto& [hashNumber, uids] : uidsByHashNumber)
         commands_.OfNode(commands_.Model().HashIds().GetDataModelDefinitionFromHashNumber(hashNumber)).Delete(uids);

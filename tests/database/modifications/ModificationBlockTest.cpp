@@ -202,11 +202,18 @@ TEST(ModificationBlockRecordTest, NeedsOnlyTheIdOfItsRow) {
     EXPECT_THROWS(read("'open' AS Status"), ArgumentException, "'Id'");
 }
 
-TEST(ModificationBlockRemovalTest, ABlockWithChangesStays) {
+TEST(ModificationBlockRemovalTest, ABlockWithChangesOrInAQueueStays) {
     TestDatabase database;
-    EXPECT_THROW(Await(database->RemoveModificationBlocksAsync({database.Save({{"Order", "o1"}})})),
-                 InvalidOperationException);
-    EXPECT_EQ(database.Count("$ModificationBlock"), 1);
+    EXPECT_THROWS(Await(database->RemoveModificationBlocksAsync({database.Save({{"Order", "o1"}})})),
+                  InvalidOperationException, "holds changes");
+
+    const QString queued = Await(database->CreateModificationBlockAsync());
+    Await(database->CreateModificationBlockQueueRecordAsync("Order", "o2", queued));
+    EXPECT_THROWS(Await(database->RemoveModificationBlocksAsync({queued})), InvalidOperationException, "is queued");
+
+    Await(database->RemoveModificationBlocksAsync({Await(database->CreateModificationBlockAsync())}));
+    EXPECT_EQ(database.Count("$ModificationBlock"), 2);
+    EXPECT_EQ(database.Count("$ModificationBlockQueue"), 2);
 }
 
 } // namespace

@@ -144,6 +144,18 @@ TEST_F(RowStoreTest, LongListsAreReadAndDeletedCompletely) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM `Order`"), 2);
 }
 
+TEST_F(RowStoreTest, ADeletionStopsAtTheFirstPlaceThatTheModelDoesNotKnow) {
+    Put("Order", "a");
+    Put("Order", "b");
+    std::vector<DatabaseRecord> records = Reader().Query(PlaceOf("Order"), {"a"});
+    records.push_back(Reader().Query(PlaceOf("Order"), {"b"}).at(0));
+    // Below the number of the first record's place, and the number of no place at all.
+    records.at(1).HashNumber = -1;
+
+    EXPECT_THROWS(Writer().Delete(records), ArgumentException, "hash number '-1' is not known");
+    EXPECT_EQ(Uids(Reader().Query(PlaceOf("Order"))), "b");
+}
+
 TEST_F(RowStoreTest, ADefinitionOfAnEarlierSnapshotServesOnlyWhileItsNumberHolds) {
     Put("Part", "p");
     model = BusinessModel::FromStored(model->ToStored());
