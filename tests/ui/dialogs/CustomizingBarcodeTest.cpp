@@ -121,13 +121,15 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
          "generateBarcodeAsync needs barcodeOptions.size.height between 0 and 8192, not 3000000000."},
         {"'not digits', 'EAN_13'", "Failed to generate barcode"},
     };
-    const LogCapture log(LogLevel::Fatal);
+    const LogCapture log(LogLevel::Warn);
     for (const auto& c : cases) {
         EXPECT_EQ(js.ErrorOf(Format("await barcode.generateBarcodeAsync({})", c.Call)), QString::fromUtf8(c.Error))
             << c.Call;
     }
     // Each is the script's mistake, none a fault of the client.
-    EXPECT_EQ(log.Text(), QString());
+    EXPECT_EQ(log.Text(LogLevel::Fatal), QString());
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Invalid Arguments were used for the barcode generator."_s))
+        << log.Text().toStdString();
 }
 
 TEST_F(BarcodeModuleTest, ARefusedHugeTextIsQuotedByItsStartAndLengthInTheRefusalAndInTheLog) {
