@@ -107,9 +107,10 @@ TEST_F(FilesModule, RefusesEveryWayIntoTheDataFolder) {
 
 TEST_F(FilesModule, RefusesAPathWithANulThatTheSystemWouldCutShort) {
     // The system would write "a" and report the write of "a\0b.txt" done.
-    for (const char* call : {"writeTextFileAsync(outside + '/a\\u0000b.txt', 'x')",
-                             "readTextFileAsync(outside + '/a\\u0000b.txt')", "deleteFileAsync(outside + '/a\\u0000')",
-                             "doesFileExistAsync(outside + '/a\\u0000')", "getDirectoryContentAsync(outside + '\\u0000')"}) {
+    for (const char* call :
+         {"writeTextFileAsync(outside + '/a\\u0000b.txt', 'x')", "readTextFileAsync(outside + '/a\\u0000b.txt')",
+          "deleteFileAsync(outside + '/a\\u0000')", "doesFileExistAsync(outside + '/a\\u0000')",
+          "getDirectoryContentAsync(outside + '\\u0000')"}) {
         SCOPED_TRACE(call);
         EXPECT_EQ(js.ErrorOf(u"await files."_s + QString::fromUtf8(call)), "path must not contain a NUL character");
     }
