@@ -142,6 +142,16 @@ TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {
     EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('', 'GET', null)).body.service"_s), Value("up"));
     ASSERT_EQ(server.Requests.size(), 1);
     EXPECT_EQ(Authorization(0), "Bearer token-1");
+
+    // Only on purpose: an address or a method that is missing is refused before anything is sent.
+    for (const auto& [call, refusal] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"undefined, 'GET'", "The argument 'url' of callWebServiceAsync must be a text; it is undefined."},
+             {"null, 'GET'", "The argument 'url' of callWebServiceAsync must be a text; it is null."},
+             {"''", "The argument 'method' of callWebServiceAsync must be a text such as \"GET\"; it is null."}}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync("_s + QString::fromUtf8(call) + u", null)"_s), refusal);
+    }
+    EXPECT_EQ(server.Requests.size(), 1);
 }
 
 TEST_F(NetworkModule, AnAbsoluteAddressCarriesNoToken) {
