@@ -120,6 +120,8 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
         {"'123', 'QR_CODE', {size: {width: 200, height: 3e9}}",
          "generateBarcodeAsync needs barcodeOptions.size.height between 0 and 8192, not 3000000000."},
         {"'not digits', 'EAN_13'", "Failed to generate barcode"},
+        {"undefined, 'QR_CODE'", "The argument 'barcodeData' of generateBarcodeAsync must be a text; it is undefined."},
+        {"null, 'QR_CODE'", "The argument 'barcodeData' of generateBarcodeAsync must be a text; it is null."},
     };
     const LogCapture log(LogLevel::Warn);
     for (const auto& c : cases) {
