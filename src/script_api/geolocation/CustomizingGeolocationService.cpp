@@ -72,17 +72,18 @@ void CustomizingGeolocationService::StopTracking() {
     service_->StopTracking();
 }
 
-Task<std::optional<QString>> CustomizingGeolocationService::StartMonitoringAsync(
-    std::optional<QString> monitoringId, JsSnapshot regions, JsFunctionPtr monitoringCallbackAsync, JsFunctionPtr,
-    JsSnapshot options) {
+Task<std::optional<QString>> CustomizingGeolocationService::StartMonitoringAsync(std::optional<QString> monitoringId,
+                                                                                 JsSnapshot regions,
+                                                                                 JsFunctionPtr monitoringCallbackAsync,
+                                                                                 JsFunctionPtr, JsSnapshot options) {
     const QString id = MonitoringIdOf(monitoringId, "startMonitoringAsync");
     MonitoringRegionList::Callback onTransition;
     if (monitoringCallbackAsync)
         onTransition = [monitoringCallbackAsync](MonitoringRegionTransition transition) {
             return CallBackAsync(monitoringCallbackAsync, {transition.ToValue()});
         };
-    return service_->StartMonitoringAsync(
-        MonitoringRegionList::Create(id, PlainOf(regions), std::move(onTransition)), PlainOf(options));
+    return service_->StartMonitoringAsync(MonitoringRegionList::Create(id, PlainOf(regions), std::move(onTransition)),
+                                          PlainOf(options));
 }
 
 void CustomizingGeolocationService::StopMonitoring(std::optional<QString> monitoringId) {

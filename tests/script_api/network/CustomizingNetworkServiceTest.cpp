@@ -149,7 +149,8 @@ TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {
              {"null, 'GET'", "The argument 'url' of callWebServiceAsync must be a text; it is null."},
              {"''", "The argument 'method' of callWebServiceAsync must be a text such as \"GET\"; it is null."}}) {
         SCOPED_TRACE(call);
-        EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync("_s + QString::fromUtf8(call) + u", null)"_s), refusal);
+        EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync("_s + QString::fromUtf8(call) + u", null)"_s),
+                  refusal);
     }
     EXPECT_EQ(server.Requests.size(), 1);
 }
