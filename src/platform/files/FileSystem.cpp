@@ -54,6 +54,8 @@ void DeleteTree(const QString& path) {
 
 void WriteAndSwap(const QString& path, QIODevice& content, const CancellationToken& token,
                   std::optional<QFile::Permissions> permissions) {
+    // Refused as every other step refuses it: the system would end the name at the NUL and write another file.
+    Native(path);
     QSaveFile file(path);
     const auto require = [&](bool hasSucceeded) {
         if (!hasSucceeded)

@@ -97,6 +97,7 @@ Task<ValueList> CustomizingFilesService::GetDirectoryContentAsync(QString path, 
 }
 
 Task<Value> CustomizingFilesService::SelectAndReadTextFileAsync(JsSnapshot options) {
+    // Every platform of this client has a file picker, so no platform refuses the selection as unavailable.
     std::optional<QString> actionText;
     std::optional<QString> formatCategory;
     if (options)

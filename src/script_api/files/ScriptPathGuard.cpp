@@ -108,6 +108,9 @@ QString CheckedPath::Name() const {
 CheckedPath ScriptPathGuard::Check(const QString& path) const {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
         throw JsApiInvalidUsageException(u"path must be a root path"_s);
+    // The system ends a name at its first NUL: the file acted on would be another than the one judged and named.
+    if (path.contains(QChar(0)))
+        throw JsApiInvalidUsageException(u"path must not contain a NUL character"_s);
     CheckedPath checked(path, Resolve(path));
     // The entry itself: a link in a forbidden folder that leads out of it is still an entry of that folder.
     const QString name = checked.Name();

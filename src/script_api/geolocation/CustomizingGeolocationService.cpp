@@ -1,5 +1,7 @@
 #include "script_api/geolocation/CustomizingGeolocationService.h"
 
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/support/Format.h"
 #include "platform/location/IGeolocationService.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
@@ -14,6 +16,13 @@ Value PlainOf(const JsSnapshot& snapshot) {
 
 Task<> CallBackAsync(JsObjectPtr callback, ValueList arguments) {
     co_await callback->CallAsyncThisAsync(std::move(arguments));
+}
+
+QString MonitoringIdOf(const std::optional<QString>& monitoringId, const char* function) {
+    if (!monitoringId)
+        throw JsApiInvalidUsageException(
+            Format("Argument 1 of '{}' must be the monitoring's id as a text; it is null or undefined.", function));
+    return *monitoringId;
 }
 
 } // namespace
@@ -63,21 +72,22 @@ void CustomizingGeolocationService::StopTracking() {
     service_->StopTracking();
 }
 
-Task<std::optional<QString>> CustomizingGeolocationService::StartMonitoringAsync(QString monitoringId,
+Task<std::optional<QString>> CustomizingGeolocationService::StartMonitoringAsync(std::optional<QString> monitoringId,
                                                                                  JsSnapshot regions,
                                                                                  JsFunctionPtr monitoringCallbackAsync,
                                                                                  JsFunctionPtr, JsSnapshot options) {
+    const QString id = MonitoringIdOf(monitoringId, "startMonitoringAsync");
     MonitoringRegionList::Callback onTransition;
     if (monitoringCallbackAsync)
         onTransition = [monitoringCallbackAsync](MonitoringRegionTransition transition) {
             return CallBackAsync(monitoringCallbackAsync, {transition.ToValue()});
         };
-    return service_->StartMonitoringAsync(
-        MonitoringRegionList::Create(monitoringId, PlainOf(regions), std::move(onTransition)), PlainOf(options));
+    return service_->StartMonitoringAsync(MonitoringRegionList::Create(id, PlainOf(regions), std::move(onTransition)),
+                                          PlainOf(options));
 }
 
-void CustomizingGeolocationService::StopMonitoring(QString monitoringId) {
-    service_->StopMonitoring(monitoringId);
+void CustomizingGeolocationService::StopMonitoring(std::optional<QString> monitoringId) {
+    service_->StopMonitoring(MonitoringIdOf(monitoringId, "stopMonitoring"));
 }
 
 } // namespace Korvid

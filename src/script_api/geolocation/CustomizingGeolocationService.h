@@ -24,10 +24,11 @@ public:
     Task<std::optional<QString>> StartTrackingAsync(JsFunctionPtr locationCallbackAsync,
                                                     JsFunctionPtr errorCallbackAsync, JsSnapshot options);
     void StopTracking();
-    Task<std::optional<QString>> StartMonitoringAsync(QString monitoringId, JsSnapshot regions,
+    /// A monitoring id of null or undefined is refused, here and in StopMonitoring: it would name the regions of "".
+    Task<std::optional<QString>> StartMonitoringAsync(std::optional<QString> monitoringId, JsSnapshot regions,
                                                       JsFunctionPtr monitoringCallbackAsync,
                                                       JsFunctionPtr errorCallbackAsync, JsSnapshot options);
-    void StopMonitoring(QString monitoringId);
+    void StopMonitoring(std::optional<QString> monitoringId);
 
 private:
     const std::shared_ptr<IGeolocationService> service_;

@@ -9,6 +9,7 @@
 #include "script_api/network/IWebServiceProvider.h"
 #include "script_api/network/WebServiceClient.h"
 #include "scripting/errors/ScriptCallFailures.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 
@@ -21,6 +22,12 @@ WebServiceRequestOptions ReadOptions(const JsSnapshot& options) {
         return read;
     JsSnapshot headers;
     options->GetProperties("timeout", read.Timeout, "headers", headers);
+    // Beyond what the HTTP client counts in milliseconds the time-out would turn negative, and be refused in its words.
+    if (read.Timeout && !(*read.Timeout > 0 && *read.Timeout <= CustomizingNetworkService::MaximumTimeoutSeconds))
+        throw ScriptOptionException(
+            u"timeout"_s,
+            Format("a number of seconds above 0 and at most {}", CustomizingNetworkService::MaximumTimeoutSeconds),
+            QString::number(*read.Timeout), u"callWebServiceAsync"_s);
     if (!headers)
         return read;
     try {
@@ -103,12 +110,13 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
                                                     QString body, JsSnapshot options, ITelemetryAnalyticsWatch& watch) {
     std::exception_ptr error;
     Value answer;
+    Subscription closing;
     try {
         WebServiceRequestOptions requestOptions = ReadOptions(options);
         requestOptions.MaximumAnswer = options_.MaximumAnswer;
         co_await overlay_->ShowLoadingScreenAsync(session);
         // For the call's whole run: a close of the overlay, wherever it comes from, ends every call of the session.
-        const Subscription closing = overlay_->OnClosing.Subscribe([session] { session.Cancel(); });
+        closing = overlay_->OnClosing.Subscribe([session] { session.Cancel(); });
         ThrowIfCancelled(call);
         Log::LogDebug("{} Call WebServiceClient", Prefix(call));
         const QUrl address = ParseAddress(url);
@@ -127,12 +135,20 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
     } catch (...) {
         error = std::current_exception();
     }
+    if (closing) {
+        closing.Reset();
+        Log::LogDebug("{} Event removed", Prefix(call));
+    }
     if (IsCancellation(error)) {
         Log::LogDebug("{} OperationCanceledException thrown", Prefix(call));
         answer = Value::Null();
         error = nullptr;
     } else if (error) {
-        Log::LogErrorException(error, Prefix(call));
+        // A call that the script got wrong is its author's mistake, not the client's.
+        if (IsScriptMistake(error))
+            LogScriptCallFailure(error, u"callWebServiceAsync"_s);
+        else
+            Log::LogErrorException(error, Prefix(call));
         watch.Lap(u"Unexpected Exception"_s);
     }
     watch.Lap(u"Call WebServiceClient Finished"_s);

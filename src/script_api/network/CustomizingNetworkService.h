@@ -28,6 +28,9 @@ public:
         ReadLimit MaximumAnswer = ReadLimits().ScriptAnswer;
     };
 
+    /// The longest `timeout` that a call takes, in seconds: what the HTTP client counts in milliseconds.
+    static constexpr int MaximumTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
+
     CustomizingNetworkService(std::shared_ptr<IAuthenticationManager> authentication,
                               std::shared_ptr<IHttpClientProvider> http, std::shared_ptr<IWebServiceProvider> overlay,
                               std::shared_ptr<ITelemetryManager> telemetry, Options options);

@@ -7,6 +7,11 @@ exports.wrapNativeInterface = native => ({
      * with the parsed and the raw answer, or null when the user cancelled the call.
      */
     async callWebServiceAsync(url, method, body, options) {
+        // Else a missing url would call the backend's own address, as "" does on purpose.
+        if (typeof url !== "string")
+            throw argumentError("callWebServiceAsync", "url", "a text", url);
+        if (typeof method !== "string")
+            throw argumentError("callWebServiceAsync", "method", "a text such as \"GET\"", method);
         let text = null;
         try {
             text = body === null || body === undefined ? null : JSON.stringify(body);

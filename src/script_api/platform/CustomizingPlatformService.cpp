@@ -128,6 +128,14 @@ Task<> CustomizingPlatformService::NavigateToAddressAsync(QString address) {
 
 Task<bool> CustomizingPlatformService::OpenAppByUriAsync(QString uri) {
     QUrl address(uri);
+    // No application takes an address without a scheme: the desktop would be handed nothing to open.
+    if (!address.isValid() || address.isRelative())
+        throw JsApiInvalidUsageException(
+            uri.isEmpty()
+                ? u"The argument 'uri' of openAppByUriAsync must be an absolute address; it is an empty text."_s
+                : Format("The argument 'uri' of openAppByUriAsync must be an absolute address such as "
+                         "'other-app:open'; it is '{}'.",
+                         Excerpt(uri)));
     // The application that opens a file reads it with all of this program's rights. The desktop opens the path of a
     // file address on this machine whatever host it names.
     if (address.isLocalFile())

@@ -6,7 +6,14 @@ exports.wrapNativeInterface = native => ({
     sendEmailAsync: (subject, body, toAddress, ccAddress) => native.sendEmailAsync(subject, body, toAddress, ccAddress),
     navigateToAddressAsync: address => native.navigateToAddressAsync(address),
     // The address as a text or as a URL object, as scripts hold addresses both ways.
-    openAppByUriAsync: uri => native.openAppByUriAsync(uri instanceof globalThis.URL ? uri.href : uri),
+    openAppByUriAsync: uri => {
+        if (uri instanceof globalThis.URL)
+            return native.openAppByUriAsync(uri.href);
+        // Else undefined would reach the desktop as an empty address.
+        if (typeof uri !== "string")
+            return Promise.reject(argumentError("openAppByUriAsync", "uri", "a text or a URL", uri));
+        return native.openAppByUriAsync(uri);
+    },
     getDeviceInfoAsync: () => native.getDeviceInfoAsync(),
     getVersionInfoAsync: () => native.getVersionInfoAsync(),
     /** Sets the client's switches: `{quickActionBarConfig: "OSDependent", verifyDuplicatedIds: true}`. */

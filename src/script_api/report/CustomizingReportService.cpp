@@ -36,11 +36,16 @@ std::vector<ScriptModule> CustomizingReportService::ProvidedInterfaces() {
 }
 
 Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(std::optional<QString> content,
-                                                                     QString fileExtension) {
+                                                                     std::optional<QString> extension) {
     // Taken for an empty text, it would make an empty report that the script puts on a record as if it were written.
     if (!content)
         throw JsApiInvalidUsageException(
             u"The report's content is missing: createReportAttachmentAsync needs it as a text, not null or undefined."_s);
+    // Taken for an empty text, it would make an attachment that no viewer knows how to open.
+    if (!extension)
+        throw JsApiInvalidUsageException(u"The report's file extension is missing: createReportAttachmentAsync needs "
+                                         "it as a text such as 'html', not null or undefined."_s);
+    const QString& fileExtension = *extension;
     if (fileExtension.contains(u'/') || fileExtension.contains(u'\\'))
         throw JsApiInvalidUsageException(
             Format("The file extension '{}' must not contain a directory separator.", Excerpt(fileExtension)));

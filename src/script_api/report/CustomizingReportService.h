@@ -30,7 +30,7 @@ public:
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
     /// `fileExtension` comes without its dot. The description has no "Title".
-    Task<ValueMap> CreateReportAttachmentAsync(std::optional<QString> content, QString fileExtension);
+    Task<ValueMap> CreateReportAttachmentAsync(std::optional<QString> content, std::optional<QString> fileExtension);
     /// An http or https address is fetched, with the cookies of scripts' calls only; a path must pass the guard of the
     /// file module, which lets the package's own folder through.
     Task<QString> ReadTemplateSourceAsync(QString path);

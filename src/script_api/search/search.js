@@ -5,12 +5,30 @@ exports.wrapNativeInterface = native => {
     // No prototype, so that a type named like one of its members is not taken for registered.
     const handlers = Object.create(null);
 
+    // As in "it is a text".
+    const kind = value => {
+        if (value === null || value === undefined)
+            return String(value);
+        if (typeof value === "number")
+            return String(value);
+        if (Array.isArray(value))
+            return "an array";
+        return {string: "a text", object: "an object"}[typeof value] ?? `a ${typeof value}`;
+    };
+
     // What one hit gives: the handler's results, or one failed entry.
     const resultsOf = (type, handler, context, hit, searchTerm) => {
         try {
             const entries = [];
             const creators = [];
             for (const result of handler(context, hit, searchTerm)) {
+                // Else the result would land in a tab without a name, or sort as if its relevance were 0.
+                if (result === null || typeof result !== "object")
+                    throw new TypeError(`A result must be an object { category, relevance, elementCreator }; it is ${kind(result)}.`);
+                if (typeof result.category !== "string")
+                    throw new TypeError(`The category of a result must be a text; it is ${kind(result.category)}.`);
+                if (!Number.isFinite(result.relevance))
+                    throw new TypeError(`The relevance of a result must be a finite number; it is ${kind(result.relevance)}.`);
                 entries.push({
                     Category: result.category,
                     Relevance: result.relevance,

@@ -1,6 +1,7 @@
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/ValueExcerpt.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/ScriptModule.h"
 
@@ -28,10 +29,12 @@ std::vector<ScriptModule> CustomizingSyncStateService::ProvidedInterfaces() {
 
 void CustomizingSyncStateService::RegisterSyncStateHandler(QString businessObjectType, JsFunctionPtr handler) {
     if (!handler)
-        throw JsApiInvalidUsageException(u"The sync state handler of '"_s + businessObjectType + u"' is missing."_s);
+        throw JsApiInvalidUsageException(u"The sync state handler of '"_s + Excerpt(businessObjectType) +
+                                         u"' is missing."_s);
     const std::scoped_lock lock(mutex_);
     if (handlers_.contains(businessObjectType))
-        throw ArgumentException(u"A sync state handler for '"_s + businessObjectType + u"' is already registered."_s);
+        throw ArgumentException(u"A sync state handler for '"_s + Excerpt(businessObjectType) +
+                                u"' is already registered."_s);
     handlers_.insert(businessObjectType, std::make_shared<BusinessObjectSyncStateHandler>(std::move(handler)));
 }
 

@@ -9,6 +9,11 @@ exports.wrapNativeInterface = native => {
     return {
         SyncStateHandler,
         registerSyncStateHandler: (businessObjectType, handler) => {
+            // Else null, undefined and "" would all be one type, whose first handler the next one met unasked.
+            if (typeof businessObjectType !== "string" || businessObjectType === "") {
+                const expected = typeof businessObjectType === "string" ? "a text that is not empty" : "a text";
+                throw argumentError("registerSyncStateHandler", "businessObjectType", expected, businessObjectType);
+            }
             // The first handler of a type stays, also through a hot reload.
             if (Object.hasOwn(handlers, businessObjectType))
                 return;

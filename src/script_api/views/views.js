@@ -155,6 +155,9 @@ exports.wrapNativeInterface = (native, global) => {
         navigateToAddressAsync: device("navigateToAddressAsync"),
         // A text that is none would be a button without a caption, and no array a dialog without buttons.
         showSelectionDialogAsync: (title, texts, cancel, destruction) => {
+            // Else the client would show the dialog without a title, as for an empty one.
+            if (title === undefined || title === null)
+                return Promise.reject(argumentError("showSelectionDialogAsync", "title", "a text", title));
             if (!Array.isArray(texts))
                 return Promise.reject(argumentError("showSelectionDialogAsync", "texts", "an array of texts", texts));
             const index = texts.findIndex(text => typeof text !== "string");
@@ -164,10 +167,14 @@ exports.wrapNativeInterface = (native, global) => {
             }
             return native.showSelectionDialogAsync(title, texts, cancel, destruction);
         },
-        showDialogAsync: (title, message, options, cancel) => Array.isArray(options)
-            ? native.showDialogAsync(title, message, options, cancel)
-            : Promise.reject(argumentError("showDialogAsync", "options", "an array of options { id, name, color }",
-                options)),
+        showDialogAsync: (title, message, options, cancel) => {
+            if (title === undefined || title === null)
+                return Promise.reject(argumentError("showDialogAsync", "title", "a text", title));
+            return Array.isArray(options)
+                ? native.showDialogAsync(title, message, options, cancel)
+                : Promise.reject(argumentError("showDialogAsync", "options", "an array of options { id, name, color }",
+                    options));
+        },
         getDeviceInfoAsync: device("getDeviceInfoAsync"),
         scanBarcodeAsync: options => native.scanBarcodeAsync(options),
         scanBarcodeAndShowResultAsync: options => native.scanBarcodeAndShowResultAsync(options),

@@ -127,6 +127,10 @@ TEST_F(FileManagerTest, WritingReplacesTheWholeFileOrNothing) {
 
     EXPECT_EQ(folder.Read("a.txt"), "short");
     EXPECT_THAT(folder.Files(), ElementsAre("a.txt"));
+
+    // The system ends a name at its NUL: the write would land in another file, "a".
+    EXPECT_THROW(Await(files.WriteToFileAsync(folder() + u"/a\0b.txt"_s, "other")), IOException);
+    EXPECT_THAT(folder.Files(), ElementsAre("a.txt"));
 }
 
 TEST_F(FileManagerTest, ReadsTextFromPathsUrisAndServers) {

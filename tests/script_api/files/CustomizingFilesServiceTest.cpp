@@ -105,6 +105,18 @@ TEST_F(FilesModule, RefusesEveryWayIntoTheDataFolder) {
     EXPECT_EQ(ReadBytes(Data() + u"X/sibling.txt"_s), "mine");
 }
 
+TEST_F(FilesModule, RefusesAPathWithANulThatTheSystemWouldCutShort) {
+    // The system would write "a" and report the write of "a\0b.txt" done.
+    for (const char* call :
+         {"writeTextFileAsync(outside + '/a\\u0000b.txt', 'x')", "readTextFileAsync(outside + '/a\\u0000b.txt')",
+          "deleteFileAsync(outside + '/a\\u0000')", "doesFileExistAsync(outside + '/a\\u0000')",
+          "getDirectoryContentAsync(outside + '\\u0000')"}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(js.ErrorOf(u"await files."_s + QString::fromUtf8(call)), "path must not contain a NUL character");
+    }
+    EXPECT_TRUE(QDir(Outside()).isEmpty());
+}
+
 TEST_F(FilesModule, RefusesTheClientsCacheAndTheSecretStore) {
     const QString compiled = Cache() + u"/tambrel/qmlcache/ShellView.qmlc"_s;
     QDir().mkpath(QFileInfo(compiled).path());

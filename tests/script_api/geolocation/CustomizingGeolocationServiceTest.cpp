@@ -181,6 +181,10 @@ TEST_F(GeolocationModuleOverNmea, ACallbackThatIsNoFunctionIsRefusedBeforeAnythi
          "Argument 3 of 'startMonitoringAsync' must be a function; it is an array."},
         {"startMonitoringAsync('site', regions, async t => {}, 5, {})",
          "Argument 4 of 'startMonitoringAsync' must be a function; it is a number."},
+        {"startMonitoringAsync(undefined, regions, async t => {})",
+         "Argument 1 of 'startMonitoringAsync' must be the monitoring's id as a text; it is null or undefined."},
+        {"stopMonitoring(null)",
+         "Argument 1 of 'stopMonitoring' must be the monitoring's id as a text; it is null or undefined."},
     };
     js.Load(u"var regions = [{ regionId: 'r', latitude: 52.52, longitude: 13.4, radius: 30 }];"_s);
     for (const auto& [call, message] : cases)

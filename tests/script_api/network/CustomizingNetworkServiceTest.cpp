@@ -142,6 +142,17 @@ TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {
     EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('', 'GET', null)).body.service"_s), Value("up"));
     ASSERT_EQ(server.Requests.size(), 1);
     EXPECT_EQ(Authorization(0), "Bearer token-1");
+
+    // Only on purpose: an address or a method that is missing is refused before anything is sent.
+    for (const auto& [call, refusal] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"undefined, 'GET'", "The argument 'url' of callWebServiceAsync must be a text; it is undefined."},
+             {"null, 'GET'", "The argument 'url' of callWebServiceAsync must be a text; it is null."},
+             {"''", "The argument 'method' of callWebServiceAsync must be a text such as \"GET\"; it is null."}}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync("_s + QString::fromUtf8(call) + u", null)"_s),
+                  refusal);
+    }
+    EXPECT_EQ(server.Requests.size(), 1);
 }
 
 TEST_F(NetworkModule, AnAbsoluteAddressCarriesNoToken) {
@@ -199,6 +210,26 @@ TEST_F(NetworkModule, ACallThatTimesOutResolvesWithNull) {
     EXPECT_EQ(server.Requests.size(), 1);
     // A cancelled call is no unexpected one.
     EXPECT_FALSE(telemetry->Laps.contains(u"Unexpected Exception"_s));
+}
+
+TEST_F(NetworkModule, RefusesATimeoutThatNoRequestCanWaitAsAScriptsMistake) {
+    const LogCapture log(LogLevel::Debug);
+    for (const char* timeout : {"0", "-1", "1e300"}) {
+        SCOPED_TRACE(timeout);
+        EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('notes', 'GET', null, {timeout: "_s +
+                             QString::fromLatin1(timeout) + u"})"_s),
+                  u"The option 'timeout' of 'callWebServiceAsync' must be a number of seconds above 0 and at most "
+                  "2147483; it is "_s +
+                      QString::fromLatin1(timeout).replace(u"e300"_s, u"e+300"_s) + u'.');
+    }
+    EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_FALSE(log.Contains(LogLevel::Error, u"WebService"_s)) << log.Text().toStdString();
+
+    // A call that showed the overlay no longer follows its Cancel once it has ended.
+    EXPECT_FALSE(log.Contains(u"Event removed"_s));
+    Answer("/api/accounts/7", {StubHttpServer::Answer(200, "{}")});
+    js.Eval(u"await network.callWebServiceAsync('accounts/7', 'GET', null, {timeout: 2147483})"_s);
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, u"[WebService C1/S1] Event removed"_s)) << log.Text().toStdString();
 }
 
 TEST_F(NetworkModule, AnAnswerCutShortRejectsInsteadOfPassingForSuccess) {

@@ -94,6 +94,19 @@ TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) 
     EXPECT_EQ(Opened().last(), u"other-app:open?id=7"_s);
     launcher->HasApplication = false;
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(false));
+
+    // What names no application is the script's mistake, and reaches no desktop.
+    const qsizetype opened = launcher->Opened.size();
+    for (const auto& [uri, refusal] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"", "The argument 'uri' of openAppByUriAsync must be a text or a URL; it is undefined."},
+             {"5", "The argument 'uri' of openAppByUriAsync must be a text or a URL; it is a number."},
+             {"''", "The argument 'uri' of openAppByUriAsync must be an absolute address; it is an empty text."},
+             {"'order/7'", "The argument 'uri' of openAppByUriAsync must be an absolute address such as "
+                           "'other-app:open'; it is 'order/7'."}}) {
+        SCOPED_TRACE(uri);
+        EXPECT_EQ(js.ErrorOf(u"await platform.openAppByUriAsync("_s + QString::fromUtf8(uri) + u")"_s), refusal);
+    }
+    EXPECT_EQ(launcher->Opened.size(), opened);
 }
 
 TEST_F(PlatformModule, HandsNoFileOfTheApplicationToAnotherOne) {

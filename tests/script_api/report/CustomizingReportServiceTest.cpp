@@ -63,6 +63,11 @@ TEST_F(ReportModule, MakesEachReportANewAttachmentAndLeavesNoTemporaryFile) {
                   "The report's content is missing: createReportAttachmentAsync needs it as a text, not null or "
                   "undefined.")
             << content;
+    for (const char* extension : {"undefined", "null"})
+        EXPECT_EQ(js.ErrorOf(Format("await report.createReportAttachmentAsync('x', {})", extension)),
+                  "The report's file extension is missing: createReportAttachmentAsync needs it as a text such as "
+                  "'html', not null or undefined.")
+            << extension;
     EXPECT_EQ(attachments->Saved.size(), 2);
     EXPECT_TRUE(QDir(Temporary()).isEmpty());
 }

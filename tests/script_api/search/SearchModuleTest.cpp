@@ -114,6 +114,28 @@ TEST_F(SearchModuleTest, EachHandlerResultPointsAtItsCreatorAndAFailedHitGivesOn
     EXPECT_EQ(results[3].ElementCreatorsIndex, 3);
 }
 
+TEST_F(SearchModuleTest, AResultOfAnotherFormIsTheHandlersMistakeNamedInTheLog) {
+    data.Js.Load(R"(
+        search.registerSearch('Part', (context, hit) => [({
+            p1: {category: 5, relevance: 1},
+            p2: {category: 'parts', relevance: 'high'},
+        })[hit.businessObjectUid]]);
+        search.registerSearch('Customer', () => [null]);
+        search.registerSearch('Equipment', () => [{category: 'sites', relevance: NaN}]);
+    )");
+    const LogCapture log(LogLevel::Warn);
+    EXPECT_EQ(Search("pump"), (QStringList{"error", "error", "error", "error"}));
+    for (const char* line : {"The search handler of Part failed for p1: TypeError: The category of a result must be a "
+                             "text; it is 5.",
+                             "The search handler of Part failed for p2: TypeError: The relevance of a result must be a "
+                             "finite number; it is a text.",
+                             "The search handler of Customer failed for c1: TypeError: A result must be an object { "
+                             "category, relevance, elementCreator }; it is null.",
+                             "The search handler of Equipment failed for e1: TypeError: The relevance of a result must "
+                             "be a finite number; it is NaN."})
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, QString::fromUtf8(line))) << line << "\n" << log.Text().toStdString();
+}
+
 TEST_F(SearchModuleTest, ACategoryCutInsideAnEmojiStillGivesItsResult) {
     data.Js.Load("search.registerSearch('Part', () => [{category: 'Seals \\u{1F527}'.slice(0, 7), relevance: 1}]);");
     EXPECT_EQ(Search("seal"), QStringList{u"Part:p1 Seals \uFFFD 1"_s});

@@ -43,6 +43,17 @@ TEST_F(CustomizingSyncStateServiceTest, RefusesAHandlerThatIsMissingOrNoFunction
     EXPECT_EQ(js.ErrorOf("syncState.registerSyncStateHandler('Tour', { badge: 'tour' })"),
               "Argument 2 of 'registerSyncStateHandler' must be a function; it is an object.");
     EXPECT_FALSE(service->GetHandler(u"Tour"_s));
+    for (const auto& [type, refusal] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"undefined", "a text; it is undefined."},
+             {"null", "a text; it is null."},
+             {"''", "a text that is not empty; it is a text."}}) {
+        EXPECT_EQ(js.ErrorOf(u"syncState.registerSyncStateHandler("_s + QString::fromUtf8(type) + u", () => ({}))"_s),
+                  u"The argument 'businessObjectType' of registerSyncStateHandler must be "_s +
+                      QString::fromUtf8(refusal));
+    }
+    EXPECT_FALSE(service->GetHandler(QString()));
+    // A refusal quotes the start of a huge name, as every other does.
+    EXPECT_LT(js.ErrorOf("syncState.registerSyncStateHandler('T'.repeat(1e6))").size(), 1'000);
 
     js.Load("syncState.registerSyncStateHandler('Tour', () => ({ badge: 'tour' }))");
     const JsObjectPtr state = Await(service->GetHandler(u"Tour"_s)->ProcessAsync({}));

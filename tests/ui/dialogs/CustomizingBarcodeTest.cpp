@@ -120,14 +120,18 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
         {"'123', 'QR_CODE', {size: {width: 200, height: 3e9}}",
          "generateBarcodeAsync needs barcodeOptions.size.height between 0 and 8192, not 3000000000."},
         {"'not digits', 'EAN_13'", "Failed to generate barcode"},
+        {"undefined, 'QR_CODE'", "The argument 'barcodeData' of generateBarcodeAsync must be a text; it is undefined."},
+        {"null, 'QR_CODE'", "The argument 'barcodeData' of generateBarcodeAsync must be a text; it is null."},
     };
-    const LogCapture log(LogLevel::Fatal);
+    const LogCapture log(LogLevel::Warn);
     for (const auto& c : cases) {
         EXPECT_EQ(js.ErrorOf(Format("await barcode.generateBarcodeAsync({})", c.Call)), QString::fromUtf8(c.Error))
             << c.Call;
     }
     // Each is the script's mistake, none a fault of the client.
-    EXPECT_EQ(log.Text(), QString());
+    EXPECT_EQ(log.Text(LogLevel::Fatal), QString());
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Invalid Arguments were used for the barcode generator."_s))
+        << log.Text().toStdString();
 }
 
 TEST_F(BarcodeModuleTest, ARefusedHugeTextIsQuotedByItsStartAndLengthInTheRefusalAndInTheLog) {

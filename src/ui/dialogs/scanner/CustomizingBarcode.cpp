@@ -10,7 +10,6 @@
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "platform/images/CodeFormatNames.h"
 #include "platform/images/IImageService.h"
-#include "scripting/errors/ScriptCallFailures.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "ui/elements/scanner/BarcodeScannerConfigurationUtility.h"
@@ -111,11 +110,12 @@ Task<QString> CustomizingBarcode::GenerateBarcodeAsync(QString barcodeData, QStr
     try {
         std::rethrow_exception(failure);
     } catch (const ArgumentException&) {
-        LogScriptCallFailure(failure, u"generateBarcodeAsync"_s);
+        // The script's mistake, so at Warn as every other refusal.
+        Log::LogWarn("Invalid Arguments were used for the barcode generator. {}", Describe(failure));
         throw JsApiInvalidUsageException(u"Failed to generate barcode"_s, failure);
     } catch (...) {
-        Log::LogFatalException(failure, u"Unhandled Exception was thrown in the ImageService - "
-                                        "GetBarcodeImageAsByteArrayAsync."_s);
+        Log::LogFatalException(failure,
+                               u"Unhandled Exception was thrown in the ImageService - GetBarcodeImageAsByteArray."_s);
         throw;
     }
 }
