@@ -92,6 +92,9 @@ TEST(CustomizingEngine, LoadsFilesUnderTheirName) {
     EXPECT_TRUE(js.Eval("where").AsString().contains("index.js:2"));
     for (const QString& path : {folder.filePath("missing.js"), folder.path(), u"https://localhost/index.js"_s})
         EXPECT_THROWS(Await(js->LoadCodeFromFileAsync(path)), IOException, path);
+    // Only plain "http:" goes to a development server, for which this engine was given no client.
+    EXPECT_THROWS(Await(js->LoadCodeFromFileAsync(u"http://localhost/index.js"_s)), InvalidOperationException,
+                  "Service.httpClient is not set! Make sure it is initialized in the Service class before it is used.");
 }
 
 TEST(CustomizingEngine, LoadsFromADevelopmentServerIntoTheGenerationThatAsked) {
