@@ -101,8 +101,10 @@ JSGlobalContextRef CreateContext() {
 
 } // namespace
 
-ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit)
+ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit,
+                             std::exception_ptr interruptionCause)
     : shouldInterrupt_(std::move(shouldInterrupt)),
+      interruptionCause_(std::move(interruptionCause)),
       runLimit_(runLimit),
       pollInterval_(std::min(InterruptPoll, runLimit_)),
       context_(CreateContext(), JSGlobalContextRelease) {
@@ -427,7 +429,7 @@ void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
             runLimitHandler_(error);
         std::rethrow_exception(error);
     }
-    throw InvalidOperationException(u"Script exception Script was terminated."_s);
+    throw InvalidOperationException(u"Script exception Script was terminated."_s, interruptionCause_);
 }
 
 void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {

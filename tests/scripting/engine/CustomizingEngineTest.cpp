@@ -1,5 +1,6 @@
 #include "platform/http/HttpClientProvider.h"
 #include "platform/http/HttpExceptions.h"
+#include "scripting/bridge/EngineLink.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "scripting/errors/ScriptCompileException.h"
 #include "support/core/ExpectThrows.h"
@@ -194,6 +195,8 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
         const Task<Value> queuedBehind = js->EvaluateAsync("Promise.resolve(2)");
         Await(js->ResetEngineAsync());
         EXPECT_THROWS(Await(endless), InvalidOperationException, "Script was terminated.");
+        // The client ended it, so whoever waited for it ends quietly, as with any work of the old engine.
+        EXPECT_TRUE(EngineLink::IsShutDownError(endless.Error()));
         EXPECT_EQ(Await(queuedBehind), 2);
     }
     EXPECT_EQ(js.Eval("1 + 1"), 2);
