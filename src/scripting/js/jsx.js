@@ -41,12 +41,25 @@ var intrinsicPostProcess = {};
         return element;
     }
 
+    function describe(value) {
+        if (value === null || value === undefined)
+            return String(value);
+        return Array.isArray(value) ? "an array" : typeof value === "object" ? "an object" : `a ${typeof value}`;
+    }
+
     function createGenerated(generator, props, children) {
         try {
+            const component = resolveGenerator(generator);
+            // Such as a component that an import did not find: the engine's own words would name this function.
+            if (typeof component !== "function") {
+                throw new TypeError(
+                    `Uiv1.create needs an element's type as a text or a component as a function; it was given ${
+                        describe(component)}.`);
+            }
             const effectiveProps = Object.defineProperty({ ...props }, "children", {
                 value: flatten(children), enumerable: false, writable: true, configurable: true,
             });
-            const element = resolveGenerator(generator)(effectiveProps);
+            const element = component(effectiveProps);
             return element ? placeAs(element, props) : null;
         } catch (error) {
             // One failing component must not take the page with it.
