@@ -76,13 +76,20 @@ var intrinsicPostProcess = {};
         }
     }
 
+    /** What the table takes for a row or a column; it skips any other entry and names it in the log. */
+    function isEntry(value) {
+        return value !== null && typeof value === "object" && !Array.isArray(value);
+    }
+
     intrinsicPostProcess.dataTableElement = function (props) {
         try {
-            // Entries that are no rows are dropped, as the table drops them, rather than shown as rows without id.
-            props.rows = props.rows.filter(row => row !== null && typeof row === "object").map(row => ({
+            // An entry that is no row stays as it is, for the table to name; a column that the table skips gets no
+            // cells, so that each row's cells stay under their columns.
+            const columns = [...props.columns.entries()].filter(([, column]) => isEntry(column));
+            props.rows = props.rows.map(row => !isEntry(row) ? row : {
                 id: row.id,
-                data: props.columns.map((column, index) => formatCell(column, index, row.data)),
-            }));
+                data: columns.map(([index, column]) => formatCell(column, index, row.data)),
+            });
             props.errorMessage = null;
         } catch (error) {
             props.rows = [];

@@ -26,6 +26,10 @@ TEST(ElementFactory, BuildsElements) {
         {"create(() => { throw null; }, null)", R"({"type": "errorElement", "props": {}, "children": []})"},
         {"create('dataTableElement', null).props.rows", "[]"},
         {"typeof create('dataTableElement', { rows: [{}] }).props.errorMessage", R"("string")"},
+        // What is no row or column stays for the table to name and skip; a skipped column gets no cells.
+        {"create('dataTableElement', { rows: [{ id: 'a', data: 1 }, 'b'], columns: [{ format: d => d + 1 }, null, "
+         "{ format: () => { throw new Error('x'); } }] }).props.rows",
+         R"([{"id": "a", "data": [2, {"columnIndex": 2, "message": "x", "type": "errorCell"}]}, "b"])"},
         {"create('constructor', null).props", "null"},
         {"create(undefined, { id: 'x' }).props.errorMessage",
          R"("Uiv1.create needs an element's type as a text or a component as a function; it was given undefined.")"},
