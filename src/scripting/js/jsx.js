@@ -81,8 +81,15 @@ var intrinsicPostProcess = {};
         return value !== null && typeof value === "object" && !Array.isArray(value);
     }
 
+    function requireArray(props, name) {
+        if (!Array.isArray(props[name]))
+            throw new TypeError(`'${name}' of a dataTableElement must be an array; it is ${describe(props[name])}.`);
+    }
+
     intrinsicPostProcess.dataTableElement = function (props) {
         try {
+            requireArray(props, "columns");
+            requireArray(props, "rows");
             // An entry that is no row stays as it is, for the table to name; a column that the table skips gets no
             // cells, so that each row's cells stay under their columns.
             const columns = [...props.columns.entries()].filter(([, column]) => isEntry(column));

@@ -25,7 +25,10 @@ TEST(ElementFactory, BuildsElements) {
         {"create(A, null)", R"({"type": "a"})"},
         {"create(() => { throw null; }, null)", R"({"type": "errorElement", "props": {}, "children": []})"},
         {"create('dataTableElement', null).props.rows", "[]"},
-        {"typeof create('dataTableElement', { rows: [{}] }).props.errorMessage", R"("string")"},
+        {"create('dataTableElement', { rows: [{}] }).props.errorMessage",
+         R"("'columns' of a dataTableElement must be an array; it is undefined.")"},
+        {"create('dataTableElement', { columns: [], rows: { r1: {} } }).props",
+         R"({"columns": [], "rows": [], "errorMessage": "'rows' of a dataTableElement must be an array; it is an object."})"},
         // What is no row or column stays for the table to name and skip; a skipped column gets no cells.
         {"create('dataTableElement', { rows: [{ id: 'a', data: 1 }, 'b'], columns: [{ format: d => d + 1 }, null, "
          "{ format: () => { throw new Error('x'); } }] }).props.rows",
