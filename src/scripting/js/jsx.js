@@ -44,6 +44,8 @@ var intrinsicPostProcess = {};
     function describe(value) {
         if (value === null || value === undefined)
             return String(value);
+        if (typeof value === "string")
+            return "a text";
         return Array.isArray(value) ? "an array" : typeof value === "object" ? "an object" : `a ${typeof value}`;
     }
 
@@ -60,6 +62,10 @@ var intrinsicPostProcess = {};
                 value: flatten(children), enumerable: false, writable: true, configurable: true,
             });
             const element = component(effectiveProps);
+            if (element && typeof element !== "object") {
+                throw new TypeError(`A component gives an element as an object, or nothing; ${
+                    component.name ? `'${component.name}'` : "this one"} gave ${describe(element)}.`);
+            }
             return element ? placeAs(element, props) : null;
         } catch (error) {
             // One failing component must not take the page with it.

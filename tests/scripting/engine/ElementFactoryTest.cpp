@@ -36,6 +36,8 @@ TEST(ElementFactory, BuildsElements) {
         {"create('constructor', null).props", "null"},
         {"create(undefined, { id: 'x' }).props.errorMessage",
          R"("Uiv1.create needs an element's type as a text or a component as a function; it was given undefined.")"},
+        {"create(function Title() { return 'Order'; }, null).props.errorMessage",
+         R"("A component gives an element as an object, or nothing; 'Title' gave a text.")"},
         {"create({}, null).props.errorMessage",
          R"("Uiv1.create needs an element's type as a text or a component as a function; it was given an object.")"},
         {"withReplacements([[A, B], [B, C]])", R"("c")"},
