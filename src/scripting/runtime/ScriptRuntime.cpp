@@ -26,9 +26,6 @@ extern "C" void JSGlobalContextSetUnhandledRejectionCallback(JSGlobalContextRef 
 namespace Korvid {
 namespace {
 
-/// Of one call of a script function from native code.
-constexpr size_t MaxCallArguments = 65535;
-
 /// The processor time after which, and the interval at which, a running script may be interrupted.
 constexpr std::chrono::nanoseconds InterruptPoll = 1s;
 
@@ -291,12 +288,10 @@ JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<
     const JSObjectRef callee = JSValueIsObject(Context(), function) ? const_cast<JSObjectRef>(function) : nullptr;
     if (!callee || !JSObjectIsFunction(Context(), callee))
         throw ArgumentException(u"The value is not a function."_s);
-    // Beyond this the engine's own limit is the size of its stack, which fails the call or not as the stack happens
-    // to stand.
-    if (arguments.size() > MaxCallArguments) {
-        throw ArgumentOutOfRangeException(u"arguments"_s,
-                                          Format("A script function takes at most {} arguments, not {}.",
-                                                 MaxCallArguments, static_cast<qulonglong>(arguments.size())));
+    if (arguments.size() > ScriptLimits::MaxCallArguments) {
+        throw ArgumentOutOfRangeException(
+            u"arguments"_s, Format("A script function takes at most {} arguments, not {}.",
+                                   ScriptLimits::MaxCallArguments, static_cast<qulonglong>(arguments.size())));
     }
     JSValueRef thrown = nullptr;
     const JSValueRef result = EnterWithItsJobs(
