@@ -6,7 +6,10 @@
 namespace Korvid {
 
 JsCustomizingEngine::JsCustomizingEngine(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit)
-    : link_(std::make_shared<EngineLink>(*this)), runtime_(std::move(shouldInterrupt), runLimit) {
+    : link_(std::make_shared<EngineLink>(*this)),
+      runtime_(std::move(shouldInterrupt), runLimit,
+               // Only a stop of the generation interrupts its scripts: what they were doing ends with it, quietly.
+               std::make_exception_ptr(EngineLink::ShutDownError())) {
     bridge_.RegisterInterface(internalModule_.Table());
 }
 

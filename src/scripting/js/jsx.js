@@ -41,12 +41,31 @@ var intrinsicPostProcess = {};
         return element;
     }
 
+    function describe(value) {
+        if (value === null || value === undefined)
+            return String(value);
+        if (typeof value === "string")
+            return "a text";
+        return Array.isArray(value) ? "an array" : typeof value === "object" ? "an object" : `a ${typeof value}`;
+    }
+
     function createGenerated(generator, props, children) {
         try {
+            const component = resolveGenerator(generator);
+            // Such as a component that an import did not find: the engine's own words would name this function.
+            if (typeof component !== "function") {
+                throw new TypeError(
+                    `Uiv1.create needs an element's type as a text or a component as a function; it was given ${
+                        describe(component)}.`);
+            }
             const effectiveProps = Object.defineProperty({ ...props }, "children", {
                 value: flatten(children), enumerable: false, writable: true, configurable: true,
             });
-            const element = resolveGenerator(generator)(effectiveProps);
+            const element = component(effectiveProps);
+            if (element && typeof element !== "object") {
+                throw new TypeError(`A component gives an element as an object, or nothing; ${
+                    component.name ? `'${component.name}'` : "this one"} gave ${describe(element)}.`);
+            }
             return element ? placeAs(element, props) : null;
         } catch (error) {
             // One failing component must not take the page with it.
@@ -63,13 +82,27 @@ var intrinsicPostProcess = {};
         }
     }
 
+    /** What the table takes for a row or a column; it skips any other entry and names it in the log. */
+    function isEntry(value) {
+        return value !== null && typeof value === "object" && !Array.isArray(value);
+    }
+
+    function requireArray(props, name) {
+        if (!Array.isArray(props[name]))
+            throw new TypeError(`'${name}' of a dataTableElement must be an array; it is ${describe(props[name])}.`);
+    }
+
     intrinsicPostProcess.dataTableElement = function (props) {
         try {
-            // Entries that are no rows are dropped, as the table drops them, rather than shown as rows without id.
-            props.rows = props.rows.filter(row => row !== null && typeof row === "object").map(row => ({
+            requireArray(props, "columns");
+            requireArray(props, "rows");
+            // An entry that is no row stays as it is, for the table to name; a column that the table skips gets no
+            // cells, so that each row's cells stay under their columns.
+            const columns = [...props.columns.entries()].filter(([, column]) => isEntry(column));
+            props.rows = props.rows.map(row => !isEntry(row) ? row : {
                 id: row.id,
-                data: props.columns.map((column, index) => formatCell(column, index, row.data)),
-            }));
+                data: columns.map(([index, column]) => formatCell(column, index, row.data)),
+            });
             props.errorMessage = null;
         } catch (error) {
             props.rows = [];

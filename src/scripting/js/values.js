@@ -158,9 +158,11 @@
         return [new Float64Array(writer.tape), new Float64Array(lengths), texts.join(""), writer.objects];
     }
 
+    /** A native error has no stack of its own to give: its stack then begins with the transition. */
     function wrapException(message, nativeStack, nativeType) {
         const error = new Error(message);
-        error.stack = `${nativeStack}\n--- Native to JS transition (${nativeType})---\n${error.stack}`;
+        error.stack = `${nativeStack ?? ""}\n--- Native to JS transition (${nativeType ?? "unknown exception type"})---\n` +
+            error.stack;
         return error;
     }
 

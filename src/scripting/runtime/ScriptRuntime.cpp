@@ -98,8 +98,10 @@ JSGlobalContextRef CreateContext() {
 
 } // namespace
 
-ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit)
+ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt, std::chrono::milliseconds runLimit,
+                             std::exception_ptr interruptionCause)
     : shouldInterrupt_(std::move(shouldInterrupt)),
+      interruptionCause_(std::move(interruptionCause)),
       runLimit_(runLimit),
       pollInterval_(std::min(InterruptPoll, runLimit_)),
       context_(CreateContext(), JSGlobalContextRelease) {
@@ -286,6 +288,11 @@ JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<
     const JSObjectRef callee = JSValueIsObject(Context(), function) ? const_cast<JSObjectRef>(function) : nullptr;
     if (!callee || !JSObjectIsFunction(Context(), callee))
         throw ArgumentException(u"The value is not a function."_s);
+    if (arguments.size() > ScriptLimits::MaxCallArguments) {
+        throw ArgumentOutOfRangeException(
+            u"arguments"_s, Format("A script function takes at most {} arguments, not {}.",
+                                   ScriptLimits::MaxCallArguments, static_cast<qulonglong>(arguments.size())));
+    }
     JSValueRef thrown = nullptr;
     const JSValueRef result = EnterWithItsJobs(
         [&] { return JSObjectCallAsFunction(Context(), callee, self, arguments.size(), arguments.data(), &thrown); });
@@ -417,7 +424,7 @@ void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
             runLimitHandler_(error);
         std::rethrow_exception(error);
     }
-    throw InvalidOperationException(u"Script exception Script was terminated."_s);
+    throw InvalidOperationException(u"Script exception Script was terminated."_s, interruptionCause_);
 }
 
 void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {

@@ -25,10 +25,12 @@ public:
     /// Gives the result, or null after setting `thrown`. No exception may leave it.
     using HostFunction = std::function<JSValueRef(std::span<const JSValueRef> arguments, JSValueRef& thrown)>;
 
-    /// `shouldInterrupt` is asked now and then while a script keeps running; true terminates that script. So does
-    /// running for longer than `runLimit` of processor time in one operation of this class.
+    /// `shouldInterrupt` is asked now and then while a script keeps running; true terminates that script, and the
+    /// operation fails with `interruptionCause` inside its error. So does running for longer than `runLimit` of
+    /// processor time in one operation of this class.
     explicit ScriptRuntime(std::function<bool()> shouldInterrupt,
-                           std::chrono::milliseconds runLimit = ScriptLimits::MaxRunTime);
+                           std::chrono::milliseconds runLimit = ScriptLimits::MaxRunTime,
+                           std::exception_ptr interruptionCause = nullptr);
     ~ScriptRuntime();
 
     JSContextRef Context() const { return context_.get(); }
@@ -143,6 +145,7 @@ private:
 
     ThreadAffinity thread_;
     std::function<bool()> shouldInterrupt_;
+    const std::exception_ptr interruptionCause_;
     const std::chrono::nanoseconds runLimit_;
     std::function<void(const std::exception_ptr&)> runLimitHandler_;
     int interruptions_ = 0;

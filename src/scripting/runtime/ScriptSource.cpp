@@ -20,7 +20,8 @@ Task<QString> GetScriptAsync(const QString& path, const std::shared_ptr<IHttpCli
     if (!path.startsWith(u"http:"))
         return Executor::Pool()->RunAsync([path] { return ReadScriptFile(path); });
     if (!httpClients)
-        throw InvalidOperationException(Format("There is no HTTP client to load '{}' with.", path));
+        throw InvalidOperationException(
+            u"Service.httpClient is not set! Make sure it is initialized in the Service class before it is used."_s);
 
     const std::shared_ptr<IHttpClient> client = httpClients->GetHttpClient();
     // A development server answers only when it has finished compiling.

@@ -213,9 +213,14 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
     // A copy keeps a cycle or too deep a part as a marker that fails only the reader of that part.
     EXPECT_EQ(js.Eval("api.count(cyclic) + api.count(deep)"), 2);
 
-    EXPECT_THAT(
-        js.Run("try { api.refuse(); } catch (e) { return e instanceof Error && e.stack; }").ToString().toStdString(),
-        testing::HasSubstr("\n--- Native to JS transition (Korvid.JsApiInvalidUsageException)---\n"));
+    // A native error has no stack of its own, so the script's begins with the transition, never with "null".
+    for (const char* call : {"api.refuse()", "await api.throwAsync()"}) {
+        const QString stack =
+            js.Run(Format("try {{ {}; }} catch (e) {{ return e instanceof Error && e.stack; }}", call)).ToString();
+        EXPECT_TRUE(stack.startsWith("\n--- Native to JS transition (")) << call << ": " << stack;
+    }
+    EXPECT_THAT(js.Run("try { api.refuse(); } catch (e) { return e.stack; }").ToString().toStdString(),
+                testing::HasSubstr("(Korvid.JsApiInvalidUsageException)---\n"));
 }
 
 TEST_F(ModuleTest, PromiseJobsWaitForTheScriptThatIsInANativeCall) {

@@ -1,5 +1,6 @@
 #include "platform/http/HttpClientProvider.h"
 #include "platform/http/HttpExceptions.h"
+#include "scripting/bridge/EngineLink.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "scripting/errors/ScriptCompileException.h"
 #include "support/core/ExpectThrows.h"
@@ -92,6 +93,9 @@ TEST(CustomizingEngine, LoadsFilesUnderTheirName) {
     EXPECT_TRUE(js.Eval("where").AsString().contains("index.js:2"));
     for (const QString& path : {folder.filePath("missing.js"), folder.path(), u"https://localhost/index.js"_s})
         EXPECT_THROWS(Await(js->LoadCodeFromFileAsync(path)), IOException, path);
+    // Only plain "http:" goes to a development server, for which this engine was given no client.
+    EXPECT_THROWS(Await(js->LoadCodeFromFileAsync(u"http://localhost/index.js"_s)), InvalidOperationException,
+                  "Service.httpClient is not set! Make sure it is initialized in the Service class before it is used.");
 }
 
 TEST(CustomizingEngine, LoadsFromADevelopmentServerIntoTheGenerationThatAsked) {
@@ -191,6 +195,8 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
         const Task<Value> queuedBehind = js->EvaluateAsync("Promise.resolve(2)");
         Await(js->ResetEngineAsync());
         EXPECT_THROWS(Await(endless), InvalidOperationException, "Script was terminated.");
+        // The client ended it, so whoever waited for it ends quietly, as with any work of the old engine.
+        EXPECT_TRUE(EngineLink::IsShutDownError(endless.Error()));
         EXPECT_EQ(Await(queuedBehind), 2);
     }
     EXPECT_EQ(js.Eval("1 + 1"), 2);

@@ -151,6 +151,12 @@ const WrongList WrongLists[] = {
      "[{ type: 'dataTableElement', id: 't', props: { title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
      "'Part' }], rows: [{ id: 'r1', data: ['Pump'] }, () => 'r2'] } }]",
      "Page 'lists': 'rows[1]' of the dataTableElement 't' must be an object; it is a function, and is skipped."},
+    // As a package's build writes it: the element factory makes the rows' cells and leaves the wrong entries to the
+    // table.
+    {"CreatedTableRowEntry",
+     "[Uiv1.create('dataTableElement', { id: 't', title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
+     "'Part', format: data => data[0] }], rows: [{ id: 'r1', data: ['Pump'] }, 'r2'] })]",
+     "Page 'lists': 'rows[1]' of the dataTableElement 't' must be an object; it is a text, and is skipped."},
 };
 
 class ListsPageTest : public PageKindsTest {
@@ -213,6 +219,23 @@ TEST_F(ListsPageTest, OnlyTheEntriesOfTheWrongKindAreSkipped) {
                            "and is skipped."_s,
                            u"Page 'lists': 'rows[1]' of the dataTableElement 't' must be an object; it is a text, and "
                            "is skipped."_s}));
+}
+
+// As a package's build writes the table, the element factory makes the cells: a column that the table skips has none.
+TEST_F(ListsPageTest, ACreatedTableKeepsEachCellUnderItsColumn) {
+    const auto host = Open(
+        u"[Uiv1.create('dataTableElement', { id: 't', title: 'Parts', rowsPerPage: 5, columns: [{ id: 'name', title: "
+        "'Part', format: data => data[0] }, 'count', { id: 'count', title: 'Count', format: data => String(data[1]) "
+        "}], rows: [{ id: 'r1', data: ['Pump', 2] }] })]"_s);
+    const auto table = ElementAt<DataTableElementModel>(host, 0);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->RowsCount(), 1);
+    QStringList texts;
+    for (const auto& cell : table->Rows().at(0)->Data) {
+        const auto text = std::dynamic_pointer_cast<PureTextCell>(cell);
+        texts.append(text ? text->Text : u"<other>"_s);
+    }
+    EXPECT_EQ(texts, QStringList({u"Pump"_s, u"2"_s}));
 }
 
 TEST_F(ListsPageTest, KeepsTheRightEntriesOfTheLevelsAndTheButtonCells) {
