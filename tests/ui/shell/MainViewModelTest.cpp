@@ -1,6 +1,7 @@
 #include "ui/shell/spine/MainViewModel.h"
 
 #include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/views/ICancelableView.h"
 #include "navigation/views/NavigationStackEntry.h"
 #include "support/core/Await.h"
 #include "ui/shell/ShellFixture.h"
@@ -13,6 +14,12 @@
 
 namespace Korvid {
 namespace {
+
+/// A view that its navigation view marks as one to close, without answering so itself.
+class MarkedCancelableProbe : public PageProbe, public ICancelableView {
+public:
+    using PageProbe::PageProbe;
+};
 
 class MainViewModelTest : public ::testing::TestWithParam<FormFactor>, public ShellFixture {
 protected:
@@ -83,6 +90,11 @@ TEST_P(MainViewModelTest, CountsLevelsAndMarksEachViewWithItsIdAndBackButton) {
     edit->Cancelable = true;
     Await(viewModel_->ShowViewAsync(edit, 0));
     EXPECT_EQ(CurrentBackButton(), BackButtonType::Close);
+
+    Await(viewModel_->ShowViewAsync(std::make_shared<MarkedCancelableProbe>(u"Marked"_s, std::make_shared<PageLog>()),
+                                    0));
+    EXPECT_EQ(viewModel_->NavigationLevel(), 4);
+    EXPECT_EQ(CurrentBackButton(), BackButtonType::Close) << "the marker alone makes it one to close";
 
     ShowRoot(u"Again"_s);
     EXPECT_EQ(viewModel_->NavigationLevel(), 1);

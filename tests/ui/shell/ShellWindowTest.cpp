@@ -6,6 +6,7 @@
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/spine/MainViewModel.h"
@@ -412,6 +413,66 @@ TEST_F(ShellOnPhoneTest, APageCoversTheRootViewEvenInSplitView) {
     window.WaitUntilGone(u"order 4711"_s);
     EXPECT_EQ(window.BoundsOf("orders"), QRectF(0, 0, 390, 800));
     window.SaveScreenshot("shell/phone-root-dark");
+}
+
+// The status bar's text follows the page on top on a phone: what its view asks for, else white; the root view beneath
+// its pages asks for dark text, whatever it asks itself. A large screen keeps it white.
+TEST(ShellStatusBarTest, TheFramesStatusBarTextFollowsThePageOnTopOnAPhoneOnly) {
+    constexpr int None = -1, Black = int(StatusBarTextColor::Black), White = int(StatusBarTextColor::White);
+    struct Case {
+        FormFactor idiom;
+        int rootAsks;
+        std::vector<int> pushedAsk;
+        /// The frame's colour with the root view alone, then after each push.
+        std::vector<StatusBarTextColor> expected;
+    };
+    const std::vector<Case> cases = {
+        {FormFactor::Phone,
+         White,
+         {White, Black, None},
+         {StatusBarTextColor::Black, StatusBarTextColor::White, StatusBarTextColor::Black, StatusBarTextColor::White}},
+        {FormFactor::Desktop,
+         Black,
+         {Black, None},
+         {StatusBarTextColor::White, StatusBarTextColor::White, StatusBarTextColor::White}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(int(test.idiom));
+        const auto frame = Make<RootFrameLarge>();
+        const auto log = std::make_shared<PageLog>();
+        ScopedService viewService{Service::ViewServices, std::make_shared<FakeViewServices>()};
+        TestWindow window({.Size = {390, 800}, .Idiom = test.idiom});
+        AnimatedElement::SetDurationFactor(0);
+        window.ShowQml(R"(import Tambrel.Shell
+            RootFrameView {
+                PageContainerMasterView { anchors.fill: parent; viewModel: parent.viewModel.PageContainerMaster }
+                PageContainerMasterFullScreenView {
+                    anchors.fill: parent
+                    viewModel: parent.viewModel.PageContainerMasterFullScreen
+                }
+            })",
+                       {{"viewModel", QVariant::fromValue(frame.get())}});
+        std::vector<std::shared_ptr<PageProbe>> probes;
+        const auto page = [&](const QString& name, int asks) {
+            auto probe = probes.emplace_back(std::make_shared<PageProbe>(name, log));
+            probe->Page()->SetStatusBarTextColor(asks);
+            return Make<ShellPage>(probe, probe->GetView());
+        };
+        const auto expectColour = [&](StatusBarTextColor colour) {
+            window.Settle();
+            EXPECT_EQ(frame->StatusBarTextColorStyle(), colour);
+            EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"CurrentRootFrame"_s)), colour);
+        };
+        Await(frame->ClearPagesAndSetRootViewAsync(page(u"Orders"_s, test.rootAsks)));
+        expectColour(test.expected[0]);
+        for (size_t index = 0; index < test.pushedAsk.size(); ++index) {
+            Await(frame->PushPageAsync(page(u"Page %1"_s.arg(index), test.pushedAsk[index]), 0));
+            expectColour(test.expected[index + 1]);
+        }
+        Await(frame->PopPageAsync(true));
+        expectColour(test.expected[test.expected.size() - 2]);
+        AnimatedElement::SetDurationFactor(1);
+    }
 }
 
 } // namespace

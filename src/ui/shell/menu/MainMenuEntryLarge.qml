@@ -25,6 +25,8 @@ Item {
         id: button
 
         viewModel: root.viewModel
+        // As wide as the bar rather than 56: the icons stand in the bar's middle and a caption such as "Customers"
+        // shows whole instead of cut short.
         width: 68 + rightPadding - 6
         height: 51
         leftPadding: Spacing.Gap6

@@ -3,6 +3,7 @@
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
 #include "framework/observables/ObservableObject.h"
+#include "navigation/views/ICancelableView.h"
 #include "navigation/views/IMinimizableView.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/ITransientSessionPage.h"
@@ -24,7 +25,8 @@ BackButtonType GetBackButtonType(bool isMinimizable, bool isCancelable, int navi
 BackButtonType BackButtonTypeOf(INavigationView& view, int navigationLevel) {
     const auto* minimizable = dynamic_cast<const IMinimizableView*>(view.GetMinimizableView().get());
     const auto* session = dynamic_cast<const ITransientSessionPage*>(view.Content().get());
-    const bool isCancelable = view.IsCancelableView() || (session && session->RunsInTransientSession());
+    const bool isCancelable = view.IsCancelableView() || dynamic_cast<const ICancelableView*>(&view) ||
+                              (session && session->RunsInTransientSession());
     return GetBackButtonType(minimizable && minimizable->IsMinimizable(), isCancelable, navigationLevel);
 }
 

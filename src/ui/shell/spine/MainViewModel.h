@@ -73,6 +73,8 @@ public:
                            PagesPlaced placed = {}) override;
     /// One that stays on top goes on the modal stack, above dialogs; any other lies over the page containers.
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override;
+    /// Takes away the overlay that asks, and only that one: not the topmost modal page, which may be a dialog opened
+    /// above an overlay that stays on top, nor an ordinary overlay that another has replaced.
     void HideOverlay(const std::shared_ptr<IOverlay>& overlay) override;
     std::optional<QString> CurrentSelectedMainMenuEntryId() const override;
     void SetCurrentSelectedMainMenuEntryId(const QString& id) { menu_->SetCurrentSelectedMainMenuEntryId(id); }

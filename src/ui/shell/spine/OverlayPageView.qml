@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Controls
+import Tambrel.Pages
 import Tambrel.Shell
 import Tambrel.Theme
 
@@ -8,6 +9,8 @@ Item {
     id: root
 
     required property OverlayPage viewModel
+
+    StatusBar.textColor: StatusBarTextColor.White
 
     ViewHost { anchors.fill: parent; viewModel: root.viewModel.Content }
 

@@ -5,6 +5,7 @@
 #include "ui/shell/containers/master/PageContainerMasterFullScreen.h"
 #include "ui/shell/spine/IMainView.h"
 #include "ui/shell/spine/MainViewModel.h"
+#include "ui/shell/spine/StatusBarTextColorConverter.h"
 
 namespace Korvid {
 
@@ -26,6 +27,9 @@ class RootFrameBase : public ObservableObject, public virtual IMainView {
     DERIVED_OBJECT(Korvid::PageContainerMasterFullScreen, PageContainerMasterFullScreen, fullScreen_)
     DERIVED_OBJECT(ShellPage, CurrentPage, TopPage())
     DERIVED_VALUE(std::optional<ObjectList<ShellPage>>, CurrentViews, ActiveViews())
+    /// The status-bar text colour after the page on top; the frame's view sets it as its own.
+    DERIVED_PROPERTY(Korvid::StatusBarTextColor, StatusBarTextColorStyle,
+                     StatusBarTextColorConverter::Convert(TopPage().get()))
     /// What the frame's menu bar takes on every appearance.
     DERIVED_PROPERTY(double, MenuBarWidth, 68.0)
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Tambrel.Pages
 import Tambrel.Shell
 import Tambrel.Theme
 
@@ -11,6 +12,7 @@ Item {
 
     objectName: "CurrentRootFrame"
     clip: true
+    StatusBar.textColor: root.viewModel.StatusBarTextColorStyle
 
     onAppearedChanged: {
         if (!root.appeared)

@@ -19,6 +19,8 @@ class SamplePage : public ObservableObject, public ITransientSessionPage {
     /// Whether the page's content takes taps, which it counts.
     STORED_PROPERTY(bool, IsTappable)
     STORED_PROPERTY(int, Taps)
+    /// What the page's view asks of the status bar: a value of StatusBarTextColor, or -1 for nothing.
+    STORED_PROPERTY(int, StatusBarTextColor, -1)
 
 public:
     SamplePage(const QString& title, QColor tint) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Controls
+import Tambrel.Pages
 import Tambrel.ShellSamples
 import Tambrel.Theme
 
@@ -10,6 +11,7 @@ Rectangle {
     required property SamplePage viewModel
 
     color: Theme.General_IntensityWhiteX1
+    StatusBar.textColor: root.viewModel.StatusBarTextColor
 
     Rectangle {
         id: header

@@ -37,4 +37,10 @@ Task<> ShellPage::CloseAsync() {
     return {};
 }
 
+void ShellPage::ReportStatusBarTextColorImpl(int color) {
+    SetViewStatusBarTextColor(color == int(StatusBarTextColor::Black)   ? std::optional(StatusBarTextColor::Black)
+                              : color == int(StatusBarTextColor::White) ? std::optional(StatusBarTextColor::White)
+                                                                        : std::nullopt);
+}
+
 } // namespace Korvid

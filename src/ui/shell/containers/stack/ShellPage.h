@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
+#include "ui/pages/frame/IBasePageViewModel.h"
 #include "ui/shell/containers/animations/AnimatedElement.h"
 #include "ui/theme/hosting/PageContext.h"
 
@@ -22,6 +24,10 @@ class ShellPage : public AnimatedElement {
     STORED_PROPERTY(QString, AutomationId)
     /// A page above lies opaque over all of it: it is neither drawn nor reached by the keyboard.
     STORED_PROPERTY(bool, IsCovered)
+    /// The status-bar text colour set on this page itself, which goes before what its view asks for.
+    STORED_VALUE(std::optional<Korvid::StatusBarTextColor>, OwnStatusBarTextColor)
+    /// What the shown view asks for (`StatusBar.textColor` on it or the views it shows), as its view reports it.
+    STORED_VALUE(std::optional<Korvid::StatusBarTextColor>, ViewStatusBarTextColor)
 
 public:
     /// `navigationView` is told what happens to the page; without one, the view-model is, when it can hear it.
@@ -38,6 +44,14 @@ public:
     /// Tells the page once that it is closed; later calls end at once.
     Task<> CloseAsync();
     bool IsClosed() const { return isClosed_; }
+
+    /// Its own colour, else its view's; nothing when neither asks.
+    std::optional<Korvid::StatusBarTextColor> EffectiveStatusBarTextColor() const {
+        return OwnStatusBarTextColor() ? OwnStatusBarTextColor() : ViewStatusBarTextColor();
+    }
+    /// The view tells a value of StatusBarTextColor, or -1 for none.
+    VIEW_INVOKABLE(void, ReportStatusBarTextColor, (int color), ReportStatusBarTextColorImpl(color))
+    void ReportStatusBarTextColorImpl(int color);
 
 private:
     IViewEvents* Events() const;

@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property ShellPage viewModel
+    // What the page's view asks of the status bar, for the frame.
+    readonly property int statusBarTextColor: StatusBarTextColorConverter.textColorOf(host.view)
 
     objectName: root.viewModel.AutomationId
     x: root.viewModel.Bounds.x
@@ -19,6 +21,8 @@ Item {
     enabled: !root.viewModel.IsCovered
     opacity: root.viewModel.Opacity
     clip: true
+    onStatusBarTextColorChanged: root.viewModel.ReportStatusBarTextColor(root.statusBarTextColor)
+    Component.onCompleted: root.viewModel.ReportStatusBarTextColor(root.statusBarTextColor)
     // At rest and uncovered: the keyboard comes to the page, so that a screen reader announces it.
     FocusArea.isShown: root.visible && root.enabled && root.viewModel.Opacity === 1 && root.viewModel.Scale === 1
                        && root.viewModel.TranslationX === 0 && root.viewModel.TranslationY === 0
@@ -38,6 +42,8 @@ Item {
     InputBarrier {}
 
     ViewHost {
+        id: host
+
         anchors.fill: parent
         viewModel: root.viewModel.Page
         PageContext.provided: root.viewModel.Context
