@@ -129,7 +129,9 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                                &Service::UiPageFactory,
                                                &Service::UiPageHeaderFactory,
                                                &Service::UiPageFooterFactory,
-                                               &Service::UiElementFooterFactory};
+                                               &Service::UiElementFooterFactory,
+                                               &Service::UiSectionFactory,
+                                               &Service::UiFactory};
     for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
