@@ -75,7 +75,8 @@ TEST(Device, LargeLayoutsDependOnFormFactorAndDisplay) {
     }
     EXPECT_EQ(DeviceConfiguration::Options::Detect(InstallationSettings::FromJson(R"({"formFactor":"phone"})")).Idiom,
               FormFactor::Phone);
-    const DeviceConfiguration::Options detected = DeviceConfiguration::Options::Detect(InstallationSettings::FromJson("{}"));
+    const DeviceConfiguration::Options detected =
+        DeviceConfiguration::Options::Detect(InstallationSettings::FromJson("{}"));
     EXPECT_EQ(detected.Idiom, FormFactor::Desktop);
     // The screen of the tests stands as it was built.
     EXPECT_EQ(detected.Display.Orientation, detected.Display.Width >= detected.Display.Height

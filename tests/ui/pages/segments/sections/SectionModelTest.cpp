@@ -159,8 +159,8 @@ TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
 TEST_F(SectionModelTest, TheFactoryMakesOnlyTheSectionsThatAScriptDeclares) {
     SectionFactory factory;
     const auto props = js.Snapshot(u"({ id: 's', title: 'Pumps', titleStyle: 'large' })"_s);
-    for (const QString& type : {u"section"_s, u"Section"_s, u"sectionFooter"_s, u"searchResultSection"_s,
-                               u"emptySection"_s, QString()}) {
+    for (const QString& type :
+         {u"section"_s, u"Section"_s, u"sectionFooter"_s, u"searchResultSection"_s, u"emptySection"_s, QString()}) {
         SCOPED_TRACE(type.toStdString());
         const bool isSection = type == u"section";
         EXPECT_EQ(factory.IsSectionTypeSupported(type), isSection);
