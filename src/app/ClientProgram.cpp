@@ -75,9 +75,11 @@ int ClientProgram::Run() {
     const auto endPool = qScopeGuard([] { Executor::EndPool(); });
     const LaunchArguments arguments =
         ApplicationLink::Split(QCoreApplication::arguments().mid(isBackgroundRun_ ? 2 : 1));
+    // The folder is held until what uses it has closed, whichever way the run ends: the client goes first, then the
+    // log and the database with the start-up, and only then the folder's lock.
+    std::optional<SingleInstance> instance;
     std::optional<StartupRegistration> startup;
     std::optional<MainApplication> client;
-    std::optional<SingleInstance> instance;
     Subscriptions activation;
     try {
         const QString dataFolder = EnsureDataFolder();
@@ -106,9 +108,9 @@ int ClientProgram::Run() {
         if (!isBackgroundRun_) {
             // Nothing of this start goes on while the user reads why, and the folder is free for the next one.
             activation.Clear();
-            instance.reset();
             client.reset();
             startup.reset();
+            instance.reset();
             ShowStartFailure(message);
         }
         return EXIT_FAILURE;

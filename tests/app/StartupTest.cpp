@@ -129,7 +129,9 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                                &Service::UiPageFactory,
                                                &Service::UiPageHeaderFactory,
                                                &Service::UiPageFooterFactory,
-                                               &Service::UiElementFooterFactory};
+                                               &Service::UiElementFooterFactory,
+                                               &Service::UiSectionFactory,
+                                               &Service::UiFactory};
     for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
@@ -295,6 +297,9 @@ TEST_F(Startup, ALaterStartBringsTheMinimisedWindowBackAndTheLogFollowsTheWindow
                             u"Application Lifecycle OnWindowVisibilityChanged true"_s,
                             u"Application Lifecycle OnWindowVisibilityChanged false"_s,
                             u"Application Lifecycle entered background"_s,
+                            u"Application Lifecycle Kind Launch"_s,
+                            u"### OnActivated:PreviousExecutionState Running"_s,
+                            u"### OnActivated:e Launch"_s,
                             u"Application Lifecycle leaving background"_s,
                             u"Application Lifecycle OnWindowClosed"_s};
     qsizetype from = 0;

@@ -213,6 +213,9 @@ void MainApplication::OnActivated(const QString& link) {
 void MainApplication::Activate(const QString& kind, const QString& link) {
     thread_.Check();
     Log::LogInfo("Application Lifecycle Kind {}", kind);
+    // Only a running client hears of a later start.
+    Log::LogInfo("### OnActivated:PreviousExecutionState Running");
+    Log::LogInfo("### OnActivated:e {}", link.isEmpty() ? kind : ApplicationLink::ForLog(link));
     CommandLineArguments none;
     InitializeUiIfNeeded(none);
     if (!link.isEmpty())

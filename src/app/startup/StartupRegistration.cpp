@@ -124,6 +124,7 @@
 #include "ui/pages/headers/HeaderFactory.h"
 #include "ui/pages/kinds/search/SearchPageProvider.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
+#include "ui/pages/segments/sections/IUiSectionFactory.h"
 #include "ui/services/arguments/ShowArguments.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/services/loading/WebServiceProvider.h"
@@ -417,6 +418,7 @@ void StartupRegistration::SetScriptUiFactories() {
     Service::UiPageHeaderFactory.Set(std::make_shared<HeaderFactory>());
     Service::UiPageFooterFactory.Set(std::make_shared<FooterFactory>());
     Service::UiElementFooterFactory.Set(std::make_shared<ElementFooterFactory>());
+    Service::UiSectionFactory.Set(std::make_shared<SectionFactory>());
 }
 
 void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationManager>& navigation) {

@@ -8,6 +8,9 @@ enum class ScreenSize { ExtraSmall, Small, Medium, Large, ExtraLarge };
 
 QString NameOf(ScreenSize size);
 
+enum class DisplayOrientation { Unknown, Portrait, Landscape };
+enum class DisplayRotation { Unknown, Rotation0, Rotation90, Rotation180, Rotation270 };
+
 /// The facts of one display.
 struct DisplayInfo {
     /// In physical pixels.
@@ -16,6 +19,9 @@ struct DisplayInfo {
     /// Physical pixels per device-independent unit.
     double Density = 1;
     double RefreshRate = 0;
+    DisplayOrientation Orientation = DisplayOrientation::Unknown;
+    /// From the display's natural orientation.
+    DisplayRotation Rotation = DisplayRotation::Unknown;
 
     /// In device-independent units.
     double GetShorterSide() const;

@@ -18,6 +18,7 @@ struct Service {
         "Service.UiIntrinsicElementFactory"};
     static constexpr ServiceSlot<class IUIElementFooterFactory> UiElementFooterFactory{
         "Service.UiElementFooterFactory"};
+    static constexpr ServiceSlot<class IUiSectionFactory> UiSectionFactory{"Service.UiSectionFactory"};
     static constexpr ServiceSlot<class IUiPageFooterFactory> UiPageFooterFactory{"Service.UiPageFooterFactory"};
     static constexpr ServiceSlot<class IUiPageHeaderFactory> UiPageHeaderFactory{"Service.UiPageHeaderFactory"};
     static constexpr ServiceSlot<class IComponentProvider> ComponentProvider{"Service.ComponentProvider"};

@@ -75,7 +75,14 @@ TEST(Device, LargeLayoutsDependOnFormFactorAndDisplay) {
     }
     EXPECT_EQ(DeviceConfiguration::Options::Detect(InstallationSettings::FromJson(R"({"formFactor":"phone"})")).Idiom,
               FormFactor::Phone);
-    EXPECT_EQ(DeviceConfiguration::Options::Detect(InstallationSettings::FromJson("{}")).Idiom, FormFactor::Desktop);
+    const DeviceConfiguration::Options detected =
+        DeviceConfiguration::Options::Detect(InstallationSettings::FromJson("{}"));
+    EXPECT_EQ(detected.Idiom, FormFactor::Desktop);
+    // The screen of the tests stands as it was built.
+    EXPECT_EQ(detected.Display.Orientation, detected.Display.Width >= detected.Display.Height
+                                                ? DisplayOrientation::Landscape
+                                                : DisplayOrientation::Portrait);
+    EXPECT_EQ(detected.Display.Rotation, DisplayRotation::Rotation0);
 }
 
 TEST(Device, DescribesTheDisplay) {
@@ -85,6 +92,14 @@ TEST(Device, DescribesTheDisplay) {
                             Pair("ScreenResolutionHeight", "1080"), Pair("ScreenRefreshRate", "60"),
                             Pair("ScreenSize", "Large")));
     EXPECT_EQ(MakeDevice(FormFactor::Tablet, display)->DeviceScreenInfo().last().second, "Small");
+    // Every digit that tells the number, and a refresh rate as the display gives it, whatever the user's format.
+    const QLocale before;
+    QLocale::setDefault(QLocale::German);
+    EXPECT_THAT(MakeDevice(FormFactor::Desktop, {2560, 1600, 4.0 / 3, double(59.94f)})->DeviceScreenInfo(),
+                ElementsAre(Pair("ScreenDensity", "1.3333333333333333"), Pair("ScreenResolutionWidth", "2560"),
+                            Pair("ScreenResolutionHeight", "1600"), Pair("ScreenRefreshRate", "59.94"),
+                            Pair("ScreenSize", "ExtraLarge")));
+    QLocale::setDefault(before);
 }
 
 TEST(Device, AFixedTitleBarHeightOutlastsFullScreen) {

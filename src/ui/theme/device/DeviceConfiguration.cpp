@@ -5,13 +5,29 @@
 #include "platform/display/DesktopAppearance.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+
+#include <array>
+#include <charconv>
 
 namespace Korvid {
 namespace {
 
 constexpr double ContentWidthForLargeDevices = 600;
 constexpr double BreakpointForQuickActionBarCapable = 724;
+
+/// As few digits as give the number back, with a point: a density of 4/3 is told whole, not rounded to six digits.
+QString Invariant(double number) {
+    return QString::number(number, 'g', QLocale::FloatingPointShortest);
+}
+
+/// The same for a refresh rate, which displays give in single precision: 59.94 rather than the digits of its double.
+QString InvariantSingle(double number) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), float(number)).ptr;
+    return QString::fromLatin1(digits.data(), end - digits.data());
+}
 
 } // namespace
 
@@ -20,8 +36,16 @@ DeviceConfiguration::Options DeviceConfiguration::Options::Detect(const Installa
     Options options{.Idiom = FormFactor(idioms.indexOf(settings.Choice("formFactor", idioms)))};
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize pixels = screen->size() * screen->devicePixelRatio();
-        options.Display = {double(pixels.width()), double(pixels.height()), screen->devicePixelRatio(),
-                           screen->refreshRate()};
+        const Qt::ScreenOrientation orientation = screen->orientation();
+        const bool isPortrait =
+            orientation == Qt::PortraitOrientation || orientation == Qt::InvertedPortraitOrientation;
+        options.Display = {
+            .Width = double(pixels.width()),
+            .Height = double(pixels.height()),
+            .Density = screen->devicePixelRatio(),
+            .RefreshRate = screen->refreshRate(),
+            .Orientation = isPortrait ? DisplayOrientation::Portrait : DisplayOrientation::Landscape,
+            .Rotation = DisplayRotation(1 + screen->angleBetween(screen->nativeOrientation(), orientation) / 90 % 4)};
     }
     return options;
 }
@@ -43,10 +67,10 @@ bool DeviceConfiguration::IsDesktopOrTabletOfAtLeast(double shorterSide) const {
 
 QList<std::pair<QString, QString>> DeviceConfiguration::DeviceScreenInfo() const {
     const DisplayInfo& display = options_.Display;
-    return {{"ScreenDensity", QString::number(display.Density)},
-            {"ScreenResolutionWidth", QString::number(display.Width)},
-            {"ScreenResolutionHeight", QString::number(display.Height)},
-            {"ScreenRefreshRate", QString::number(display.RefreshRate)},
+    return {{"ScreenDensity", Invariant(display.Density)},
+            {"ScreenResolutionWidth", Invariant(display.Width)},
+            {"ScreenResolutionHeight", Invariant(display.Height)},
+            {"ScreenRefreshRate", InvariantSingle(display.RefreshRate)},
             {"ScreenSize", NameOf(display.GetScreenSizeType(IsDesktop()))}};
 }
 

@@ -4,6 +4,7 @@
 #include "ui/pages/segments/SegmentsTest.h"
 #include "ui/pages/segments/sections/EmptySectionViewModel.h"
 #include "ui/pages/segments/sections/GeneralSectionViewModel.h"
+#include "ui/pages/segments/sections/IUiSectionFactory.h"
 #include "ui/pages/segments/sections/SearchResultSectionViewModel.h"
 #include "ui/pages/segments/sections/SectionFooterViewModel.h"
 #include "ui/pages/segments/sections/SectionViewModels.h"
@@ -153,6 +154,28 @@ TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
     EXPECT_EQ(SortingIndexOf(2.5), 2);
     EXPECT_EQ(SortingIndexOf(3.5), 4);
     EXPECT_THROWS(SortingIndexOf(1e12), OverflowException, "Int32");
+}
+
+TEST_F(SectionModelTest, TheFactoryMakesOnlyTheSectionsThatAScriptDeclares) {
+    SectionFactory factory;
+    const auto props = js.Snapshot(u"({ id: 's', title: 'Pumps', titleStyle: 'large' })"_s);
+    for (const QString& type :
+         {u"section"_s, u"Section"_s, u"sectionFooter"_s, u"searchResultSection"_s, u"emptySection"_s, QString()}) {
+        SCOPED_TRACE(type.toStdString());
+        const bool isSection = type == u"section";
+        EXPECT_EQ(factory.IsSectionTypeSupported(type), isSection);
+        const auto section = factory.GetSectionModel(type, *props, 4);
+        ASSERT_EQ(section != nullptr, isSection);
+        if (!section)
+            continue;
+        EXPECT_EQ(section->Id(), "s");
+        EXPECT_EQ(section->SortOrder(), 4);
+        EXPECT_NE(ViewModelOf(section), nullptr);
+        EXPECT_EQ(factory.GetSectionViewModel(section), SectionViewModels::Get(section));
+    }
+    EXPECT_EQ(factory.GetSectionViewModel(nullptr), nullptr);
+    EXPECT_THROWS(factory.GetSectionModel(u"section"_s, *js.Snapshot(u"({ id: 's' })"_s), 0),
+                  JsApiInvalidUsageException, u"Property title must not be null!"_s);
 }
 
 } // namespace
