@@ -1,4 +1,5 @@
 import QtQuick
+import Tambrel.Theme
 
 // Makes the item that it fills part of the window's title bar: a drag there moves the window, as the bar that the
 // desktop draws does. The window system moves it where it offers that; where it does not (an X server without a window
