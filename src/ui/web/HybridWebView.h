@@ -108,14 +108,15 @@ Q_SIGNALS:
 
     /// Before the view goes to an address, and before any frame hands one to another application.
     void shouldOverrideUrlLoading(Korvid::ShouldOverrideUrlLoadingEventArgs* request);
-    /// 0 when a navigation starts and 100 when it has completed.
+    /// 0 when a navigation to an address starts and 100 when a load has completed.
     void progressChanged(int percent);
     void loadFinished(const QUrl& uri);
     /// An HTTP status without a description, or -1 with a name such as "HostNameNotResolved".
     void errorOccurred(int code, const QString& description);
     /// The page went to something that the view cannot show. Nothing has been saved.
     void downloadRequested(const QUrl& url, const QString& mimeType);
-    /// The document's own title, empty for a page without one; read again after each completed load.
+    /// The document's own title, empty for a page without one, so that such a page does not keep the last one's in a
+    /// header; read again after each completed load.
     void titleChanged(const QString& title);
 
 protected:

@@ -140,7 +140,7 @@ TEST_F(WebNavigation, ShowsAnHtmlTextOfAnySize) {
         View->SetSource(
             WebViewSource::FromHtml("<meta charset='iso-8859-1'><!--" + QString(3'000'000, u'x') + "-->Größe"));
     });
-    EXPECT_THAT(Events, ElementsAre("0%", "finished about:blank", "100%"));
+    EXPECT_THAT(Events, ElementsAre("finished about:blank", "100%"));
     EXPECT_EQ(Eval("document.body.innerText"), "Größe");
 
     Load([&] { View->SetSource(WebViewSource::FromHtml("Second")); });

@@ -12,6 +12,8 @@ Rectangle {
     implicitHeight: Device.TitleBarHeight
     color: Theme.General_IntensityBlack
 
+    WindowTitleArea { objectName: "titleBarDragArea" }
+
     AppImage {
         objectName: "productLogo"
         x: 24

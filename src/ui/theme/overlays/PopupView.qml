@@ -18,7 +18,8 @@ OverlayView {
     // The size that PopupAnimation.Scale starts from.
     property real initialScale: 0.7
     property color backgroundColor: "#80000000"
-    // Input beside the content goes to what lies underneath.
+    // Input beside the content goes to what lies underneath; the content itself still takes it, as a context menu's
+    // rows must.
     property bool backgroundInputTransparent
     // Down and Up go from one Tab stop to the next, as in a menu.
     property bool arrowsMoveFocus

@@ -10,9 +10,12 @@ Flickable {
     default property alias content: holder.data
     // A value of ScrollOrientation.
     property int orientation: ScrollOrientation.Vertical
-    // Values of ScrollBarVisibility.
+    // Values of ScrollBarVisibility. A view that does not scroll sideways shows no horizontal bar, whatever this says:
+    // otherwise a vertical view would scroll sideways or not by the order in which the two were given.
     property int horizontalScrollBarVisibility: ScrollBarVisibility.Default
     property int verticalScrollBarVisibility: ScrollBarVisibility.Default
+    // All four sides apply in every orientation: the sign-in, dashboard and report pages inset their vertical views'
+    // content from the sides by them.
     property real padding
     property real leftPadding: padding
     property real topPadding: padding

@@ -141,7 +141,10 @@ void HybridWebViewRenderer::OnNavigationRequestedImpl(QWebEngineNavigationReques
         if (!IsOverridden(uri))
             QMetaObject::invokeMethod(surface_.get(), "launchIfUsed", Q_ARG(QUrl, uri));
     } else if (request->isMainFrame()) {
-        if (!LocalContentHandler::IsPublishedHtml(uri) && IsOverridden(uri))
+        // An HTML text has no address to ask about, and its load reports only its end.
+        if (LocalContentHandler::IsPublishedHtml(uri))
+            return;
+        if (IsOverridden(uri))
             request->reject();
         profile_->PushCookies();
         Q_EMIT view_.progressChanged(0);

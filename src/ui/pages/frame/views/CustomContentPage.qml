@@ -21,6 +21,8 @@ PageLayoutInfoProvider {
         height: visible ? Device.TitleBarHeight : 0
         color: Theme.General_IntensityBlack
 
+        WindowTitleArea { objectName: "titleBarDragArea" }
+
         AppImage {
             objectName: "productLogo"
             x: 24
