@@ -2,6 +2,7 @@
 #include "screens/SignInTest.h"
 #include "screens/signin/status/WaitingForLoginUiViewModel.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,22 @@ TEST(LoginUiContainer, ShowsEachScreenAnewUntilItIsHidden) {
     leave.Cancel();
     AwaitCompletion(error);
     EXPECT_TRUE(error.IsCanceled());
+}
+
+TEST(LoginUiContainer, AScreenWithoutAViewIsLoggedAndLeavesTheOverlayEmpty) {
+    SignInWindow signIn;
+    Await(signIn.host->ShowLoginUiAsync(Make<WaitingForLoginUiViewModel>()));
+    ASSERT_TRUE(signIn.Screen("download.circle"));
+
+    const LogCapture log;
+    Await(signIn.host->ShowLoginUiAsync(Make<SmoothAnimationContentView>()));
+    signIn.window.Settle();
+    signIn.window.WaitUntilGone("download.circle");
+    EXPECT_TRUE(signIn.window.IsShown("LoginWizard"));
+    const QString type = u"Korvid::SmoothAnimationContentView"_s;
+    EXPECT_THAT(log.Messages(LogLevel::Warn),
+                testing::ElementsAre("WARNING: Data Template not found for type " + type + ". Trying default template",
+                                     "WARNING: Default Data Template not found for type " + type));
 }
 
 struct RefusingNavigation final : FakeNavigation {

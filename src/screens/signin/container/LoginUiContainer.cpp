@@ -1,5 +1,6 @@
 #include "screens/signin/container/LoginUiContainer.h"
 
+#include "foundation/logging/Log.h"
 #include "screens/signin/container/LoginUiContent.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
@@ -11,6 +12,13 @@ REGISTER_VIEW(LoginUiContainer, "Tambrel.Screens", "LoginUiContainerView");
 REGISTER_VIEW(LoginUiContent, "Tambrel.Screens", "LoginUiContentView");
 
 Task<> LoginUiContainer::SetContentAsync(std::shared_ptr<ObservableObject> content) {
+    // The overlay has no screen to fall back on: one that has no view leaves it empty, and it is never refused.
+    if (content && !ViewRegistry::Has(*content->metaObject())) {
+        const QString type = QString::fromLatin1(content->metaObject()->className());
+        Log::LogWarn("WARNING: Data Template not found for type {}. Trying default template", type);
+        Log::LogWarn("WARNING: Default Data Template not found for type {}", type);
+        content = nullptr;
+    }
     Container()->SetNewContent(Make<LoginUiContent>(std::move(content)));
     co_return;
 }

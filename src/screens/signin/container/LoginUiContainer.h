@@ -14,7 +14,7 @@ class LoginUiContainer : public ObservableObject, public IOverlay {
     DERIVED_OBJECT(SmoothAnimationContentView, Container, Make<SmoothAnimationContentView>())
 
 public:
-    /// Ends once the screen is in place; its fade-in goes on.
+    /// Ends once the screen is in place; its fade-in goes on. A screen without a view is logged and shows nothing.
     Task<> SetContentAsync(std::shared_ptr<ObservableObject> content);
     /// The screen shown last, or null.
     std::shared_ptr<ObservableObject> CurrentScreen() const;

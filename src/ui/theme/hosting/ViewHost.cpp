@@ -115,7 +115,8 @@ void ViewHost::ShowViewModel() {
         return DiscardView();
     // A template's view has no address, and the registry's views all have one.
     const QUrl address = viewTemplate_ ? QUrl() : ViewRegistry::ViewFor(*viewModel_->metaObject(), variant_);
-    if (view_ && address == viewAddress_) {
+    // Classes that share a view file still have views of their own: a view made for one class is not handed another.
+    if (view_ && address == viewAddress_ && (viewTemplate_ || viewModel_->metaObject() == typeOfView_)) {
         view_->setProperty("viewModel", QVariant::fromValue(viewModel_.data()));
         ReleaseAfterViews(std::exchange(viewModelOfView_, keptViewModel_));
         return;
@@ -131,6 +132,7 @@ void ViewHost::CreateView(const QUrl& address) {
     viewModelOfView_ = keptViewModel_;
     view_ = ViewEngine::Of(EngineOf(this)).Views().Create(address, viewModel_, *this);
     viewAddress_ = address;
+    typeOfView_ = viewModel_->metaObject();
     viewNamesItself_ = !view_->objectName().isEmpty() || view_->bindableObjectName().hasBinding();
     FollowView();
 }

@@ -26,7 +26,7 @@ namespace Korvid {
 ///
 /// The view fills the host, whose implicit size is the view's; without a view, or with a hidden one, it is 0. A view
 /// that does not name itself gets the view-model's `Id` as its automation id. A view is kept for the next view-model
-/// that has the same one, and a view-model lives at least as long as it is shown.
+/// of the same class, and a view-model lives at least as long as it is shown.
 class ViewHost : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -81,6 +81,7 @@ private:
     QPointer<QQuickItem> view_;
     std::shared_ptr<QObject> viewModelOfView_;
     QUrl viewAddress_;
+    const QMetaObject* typeOfView_ = nullptr;
     QMetaObject::Connection idChanges_;
     bool viewNamesItself_ = false;
     bool isUpdating_ = false;

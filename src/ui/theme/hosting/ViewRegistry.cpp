@@ -28,6 +28,10 @@ void ViewRegistry::Add(const QMetaObject& type, const QString& module, const QSt
     row = address;
 }
 
+bool ViewRegistry::Has(const QMetaObject& type, const QString& variant) {
+    return Rows().contains({&type, variant}) || Rows().contains({&type, QString()});
+}
+
 QUrl ViewRegistry::ViewFor(const QMetaObject& type, const QString& variant) {
     auto row = Rows().constFind({&type, variant});
     if (row == Rows().cend())

@@ -21,6 +21,8 @@ public:
     /// The variant's view, or else the usual one. A base class's row does not count. Throws InvalidOperationException
     /// for a class without a row.
     static QUrl ViewFor(const QMetaObject& type, const QString& variant = {});
+    /// Whether ViewFor has a view for the class.
+    static bool Has(const QMetaObject& type, const QString& variant = {});
 
 private:
     static void Add(const QMetaObject& type, const QString& module, const QString& view, const QString& variant);

@@ -58,6 +58,22 @@ TEST_F(ViewHostTest, KeepsItsViewForTheSameKindAndReplacesItForAnother) {
     EXPECT_EQ(host.height(), 0);
 }
 
+// Two classes whose rows name one view file: a host that goes from one to the other builds the view afresh.
+TEST_F(ViewHostTest, ClassesThatShareAViewEachGetOneOfTheirOwn) {
+    ViewHost& host = ShowHost();
+    host.SetViewModel(note_.get());
+    const QPointer<QQuickItem> ofNote = host.View();
+
+    const auto reply = Make<ReplyViewModel>("reply:1", "a reply");
+    host.SetViewModel(reply.get());
+    EXPECT_NE(host.View(), ofNote);
+    EXPECT_EQ(window_.TextOf("reply:1"), "a reply");
+    const QPointer<QQuickItem> ofReply = host.View();
+    host.SetViewModel(Make<ReplyViewModel>("reply:2", "another").get());
+    EXPECT_EQ(host.View(), ofReply);
+    EXPECT_EQ(window_.TextOf("reply:2"), "another");
+}
+
 TEST_F(ViewHostTest, FollowsTheViewsHeightVisibilityAndId) {
     ViewHost& host = ShowHost();
     host.SetViewModel(note_.get());

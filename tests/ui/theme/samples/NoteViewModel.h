@@ -35,4 +35,14 @@ public:
     using NoteViewModel::NoteViewModel;
 };
 
+/// Shown by the same view as its base, under a row of its own.
+class ReplyViewModel : public NoteViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using NoteViewModel::NoteViewModel;
+};
+
 } // namespace Korvid
