@@ -38,6 +38,7 @@ ImageSource Convert(const QString& name) {
     // A plain path is never read as an address: a '#' or '?' in it belongs to the file's name.
     const QUrl address = name.startsWith(u'/') ? QUrl() : QUrl(name);
     const bool isWeb = address.scheme() == u"http" || address.scheme() == u"https";
+    // A web address's file type is that of its path, so that a query such as "?v=2" does not make it unknown.
     const QString path = address.isLocalFile() ? address.toLocalFile() : isWeb ? address.path() : name;
     const FileType type = FileTypeOf(path);
     if (type != FileType::None && isWeb)

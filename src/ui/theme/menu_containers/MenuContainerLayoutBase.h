@@ -48,7 +48,8 @@ protected:
 
     /// Everything is in the container's coordinates.
     virtual QRectF PlaceMenu(QSizeF menu, const QRectF& anchor) const = 0;
-    /// The page that the anchor is in, if any. That of a sub-menu is its parent menu's.
+    /// The page that the anchor is in, if any. That of a sub-menu is its parent menu's. An anchor outside every page,
+    /// such as a button of the title bar, has none: its menu is placed all the same and closes on any press beside it.
     PageLayoutInfoProvider* PageView() const;
 
     void LayOut() override;

@@ -29,7 +29,8 @@ public:
     bool HandleBackButtonImpl();
     bool HandleMenuButton();
 
-    const PageSettings Settings;
+    /// Changed only as the page is pushed.
+    PageSettings Settings;
     const TaskCompletionSource<> ClosedEvent;
     QPointer<Overlay> Shown;
 };

@@ -1,6 +1,8 @@
 #include "ui/theme/overlays/NavigationHelper.h"
 
+#include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "platform/display/KeepScreenOn.h"
@@ -49,6 +51,12 @@ PageSettings NavigationHelper::CurrentPageSettings() const {
     return pages_.empty() ? PageSettings() : pages_.back()->Settings;
 }
 
+Orientation NavigationHelper::CurrentDeviceOrientation() {
+    if (!Service::DeviceConfiguration.IsSet())
+        return Orientation::None;
+    return Service::DeviceConfiguration->IsOrientationPortrait() ? Orientation::Portrait : Orientation::Landscape;
+}
+
 Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) {
     thread_.Check();
     // An empty modal page would have no way to close it.
@@ -92,6 +100,7 @@ Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate
     QQuickItem* const root = co_await root_->AppearedAsync();
     entry->Shown = &Overlay::Create(*root, Overlay::Layer::ModalPages, *entry);
     const auto covered = pages_.empty() ? nullptr : pages_.back();
+    entry->Settings.PreviousOrientation = CurrentDeviceOrientation();
     pages_.push_back(entry);
     ApplyPageSettings();
     if (covered && covered->Settings.RemoveOnNewPage)

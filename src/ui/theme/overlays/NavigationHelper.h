@@ -50,6 +50,8 @@ public:
     /// The topmost modal page; null while the root view is uncovered.
     PagePtr CurrentPage() const;
     PageSettings CurrentPageSettings() const;
+    /// The general orientation of the window's screen area: portrait where it is compact, otherwise landscape.
+    static Orientation CurrentDeviceOrientation();
     /// Throws InvalidOperationException for a page without a view.
     Task<> PushModalAsync(PagePtr page, ModalPushOptions options = {});
     /// Gives the popped page. Popping without one is a programming error, which is logged.

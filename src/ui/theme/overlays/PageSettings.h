@@ -17,6 +17,8 @@ enum class Orientation {
 struct PageSettings {
     /// A wish that a desktop's window cannot grant.
     Orientation LockToOrientation = Orientation::None;
+    /// How the device was turned as the page was pushed; the NavigationHelper notes it.
+    Orientation PreviousOrientation = Orientation::None;
     /// The screen stays on.
     bool ForceAwake = false;
     /// Whoever waits for the page's closing goes on as soon as another page covers it.

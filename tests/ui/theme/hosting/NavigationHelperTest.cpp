@@ -1,5 +1,6 @@
 #include "ui/theme/overlays/NavigationHelper.h"
 
+#include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Printers.h"
@@ -81,11 +82,16 @@ TEST_F(NavigationHelperTest, TheTopmostPagesSettingsApply) {
     const Task<> firstClosed = Helper().PushModalAsync(
         first_, {.WaitForClose = true, .Animate = false, .Settings = {.ForceAwake = true, .RemoveOnNewPage = true}});
     WaitUntil([] { return KeepScreenOn::RunningCount() == 1; });
+    EXPECT_EQ(Helper().CurrentPageSettings().PreviousOrientation, Orientation::Landscape);
 
+    // Each page notes how the device was turned as it came.
+    window_.Window().resize(400, 700);
+    WaitUntil([] { return Service::DeviceConfiguration->IsOrientationPortrait(); });
     Await(Helper().PushModalAsync(second_, {.Animate = false}));
     Await(firstClosed);
     EXPECT_TRUE(window_.IsShown("first page"));
     EXPECT_FALSE(KeepScreenOn::IsRunning());
+    EXPECT_EQ(Helper().CurrentPageSettings().PreviousOrientation, Orientation::Portrait);
 
     Await(Helper().PopModalAsync(false));
     EXPECT_EQ(KeepScreenOn::RunningCount(), 1);
