@@ -129,6 +129,7 @@ PopupView {
                             AppIcon {
                                 id: check
 
+                                // Level with the first line of the text beside it, however many lines follow.
                                 y: 2
                                 source: Icon.OrbekCheck
                                 color: Theme.General_IntensityWhite
