@@ -56,6 +56,11 @@ TEST_F(AssistantTest, GrowsOutOfTheNewestEmblemAndClosesOverIt) {
         window.Find("closeIcon")->mapRectToScene(QRectF(QPointF(), window.Find("closeIcon")->size()));
     EXPECT_EQ(closeIcon.right(), 800 - 85);
     EXPECT_EQ(closeIcon.top(), 5);
+    const auto sceneRect = [&](const char* name) {
+        return window.Find(name)->mapRectToScene(QRectF(QPointF(), window.Find(name)->size()));
+    };
+    for (const char* centred : {"closeButton", "label1"})
+        EXPECT_NEAR(sceneRect(centred).center().x(), 400, 1) << centred;
     window.SaveScreenshot("shellframes/assistant");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("shellframes/assistant-dark");

@@ -77,6 +77,19 @@ TEST(ApplicationStyleManager, ReadsStyleNamesAndColourTexts) {
         EXPECT_FALSE(ParseHexColor(text).isValid()) << text;
 }
 
+TEST(ApplicationStyleManager, ReportsADefaultThemeThatCannotBeReadAndGoesOnWithoutColours) {
+    const auto telemetry = std::make_shared<ErrorTelemetry>();
+    const ScopedService telemetryService(Service::Telemetry, telemetry);
+    for (const char* json : {"", "null", R"({"Primary": 3})"}) {
+        const LogCapture log;
+        const ColorTable colors = ApplicationStyleManager::ReadDefaultTheme(json);
+        EXPECT_FALSE(colors[Primary_Intensity500].isValid()) << json;
+        EXPECT_EQ(colors[Transparent], QColor(255, 255, 255, 0)) << json;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Colors could not be initialized!")) << json;
+    }
+    EXPECT_EQ(telemetry->Errors, QStringList(3, "Colors could not be initialized!"));
+}
+
 TEST(ApplicationStyleManager, APackageThemeFadesIntoAnOpenWindow) {
     TestWindow window({.ThemeTransition = 1s});
     window.ShowQml(R"(Row {
@@ -239,7 +252,8 @@ TEST(ApplicationStyleManager, KeepsAThemeWhoseFlawsDoNoHarm) {
     InstallTheme(window, R"({"Primary": {"Intensity500": "#F00", "Intensity400": "bluish"},
                              "Card": {"Background": "#0F0"},
                              "AppFrame": {"LogoConfig": {"Logo": "../private.png"}},
-                             "MoreMenuCompact": {"LogoConfig": {"LogoHeight": "tall"}}})");
+                             "MoreMenuCompact": {"LogoConfig": {"LogoHeight": "tall"}},
+                             "MoreMenuSpacious": "none"})");
 
     const auto& styles = window.Styles();
     EXPECT_EQ(styles.GetColor(Primary_Intensity500), QColor(Qt::red));

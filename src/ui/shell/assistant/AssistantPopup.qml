@@ -73,7 +73,7 @@ PopupView {
 
         anchors.fill: parent
         anchors.leftMargin: Device.SafeInsets.left
-        anchors.rightMargin: Device.SafeInsets.right + Spacing.Gap15
+        anchors.rightMargin: Device.SafeInsets.right
         opacity: root.viewModel.AnimationState
 
         AppScrollView {
@@ -89,9 +89,10 @@ PopupView {
                 Column {
                     id: introduction
 
+                    // 42 from the left edge and 52 from the right, centred once it reaches its widest.
                     x: Math.max(42, (parent.width - width) / 2)
                     y: 72
-                    width: Math.min(parent.width - 84, 560)
+                    width: Math.min(parent.width - 94, 560)
                     spacing: Spacing.Gap16
 
                     AppImage {
@@ -128,6 +129,7 @@ PopupView {
                             AppIcon {
                                 id: check
 
+                                // Level with the first line of the text beside it, however many lines follow.
                                 y: 2
                                 source: Icon.OrbekCheck
                                 color: Theme.General_IntensityWhite

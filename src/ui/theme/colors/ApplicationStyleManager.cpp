@@ -1,6 +1,7 @@
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
 #include "framework/observables/ChangeBatch.h"
 
 #include <QResource>
@@ -10,12 +11,24 @@ namespace {
 
 ColorTable LoadDefaultTheme(Theme theme) {
     const QResource file(theme == Theme::Dark ? ":/Korvid/Colors/darkTheme.json" : ":/Korvid/Colors/lightTheme.json");
-    ColorTable colors = ThemeDocument::Parse(file.uncompressedData()).Colors;
-    colors.Set(ApplicationStyle::Transparent, QColor(255, 255, 255, 0));
-    return colors;
+    return ApplicationStyleManager::ReadDefaultTheme(file.uncompressedData());
 }
 
 } // namespace
+
+ColorTable ApplicationStyleManager::ReadDefaultTheme(const QByteArray& json) {
+    ColorTable colors;
+    try {
+        colors = ThemeDocument::Parse(json).Colors;
+    } catch (...) {
+        // Every colour is then missing, and each one asked for is reported and black: the application still starts.
+        const QString message = u"Colors could not be initialized!"_s;
+        Log::LogErrorException(std::current_exception(), message);
+        ReportError(std::make_exception_ptr(InvalidOperationException(message)));
+    }
+    colors.Set(ApplicationStyle::Transparent, QColor(255, 255, 255, 0));
+    return colors;
+}
 
 ApplicationStyleManager::ApplicationStyleManager(Options options, std::shared_ptr<IDeviceConfiguration> device)
     : options_(std::move(options)), device_(std::move(device)), customTheme_(options_.ApplicationDataPath) {

@@ -27,6 +27,9 @@ public:
 
     void NotifyLoggedOut() override;
 
+    /// The colours of a default theme file. One that cannot be read is logged and reported, and gives none.
+    static ColorTable ReadDefaultTheme(const QByteArray& json);
+
 private:
     /// The package's theme; none when the package has none or it could not be read.
     struct CustomTheme {

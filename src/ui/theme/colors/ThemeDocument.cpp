@@ -50,6 +50,9 @@ ThemeDocument ThemeDocument::Parse(const QByteArray& json, const QString& folder
     for (const auto& [section, content] : root.AsMap()) {
         if (section == u"Version" && content.Kind() == ValueKind::Int32)
             continue;
+        // A more menu's section is there for its logo only, and goes with whatever else it holds.
+        if (HoldsOnlyALogo(section) && !content.IsMap())
+            continue;
         if (!content.IsMap())
             throw FormatException(Format("The section '{}' is not an object.", section));
         if (const Value& logo = content.AsMap()[LogoConfigName]; !logo.IsNullOrUndefined())
