@@ -78,7 +78,8 @@ Value SnapshotReader::Read() {
     case Tag::Object:
         return ReadObject();
     case Tag::Unrepresentable:
-        if (const unsigned what = NextIndex(); what <= unsigned(UnrepresentableValue::What::TooDeep))
+        if (const unsigned what = NextIndex(); what <= unsigned(UnrepresentableValue::What::TooDeep) ||
+                                               what == unsigned(UnrepresentableValue::What::DateOutOfRange))
             return UnrepresentableValue::Make(UnrepresentableValue::What(what));
         break;
     case Tag::Omitted:

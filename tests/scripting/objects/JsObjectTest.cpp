@@ -119,7 +119,7 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
     js.Load(R"(
         var deep = {};
         for (let i = 0; i < 3000; ++i) deep = { deep };
-        var page = { title: 'kept', big: 2n ** 70n, symbol: Symbol(), deep, list: [1, 2n] };
+        var page = { title: 'kept', big: 2n ** 70n, symbol: Symbol(), deep, list: [1, 2n], late: moment(8.64e15) };
         page.self = page;)");
     const JsSnapshot page = js.Snapshot("page");
 
@@ -132,6 +132,7 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
     } cases[] = {
         {"big", "The option 'big' must be a text; it is a BigInt."},
         {"self", "The option 'self' must be a text; it is an object that contains itself."},
+        {"late", "The option 'late' must be a text; it is a date outside the years 1 to 9999."},
     };
     for (const auto& [name, message] : cases) {
         EXPECT_THROWS(page->Get<QString>(name), ScriptOptionException, message);
@@ -149,10 +150,12 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
 
 TEST(CachedJsObject, ATypedReadRefusesWhatJsonWritesAsNothingByWhatItWas) {
     TestEngine js;
-    const JsSnapshot props = js.Snapshot(
-        "({ nan: NaN, up: Infinity, down: -Infinity, symbol: Symbol('s'), date: new Date(NaN), none: null })");
+    const QString given = u"({ nan: NaN, up: Infinity, down: -Infinity, symbol: Symbol('s'), date: new Date(NaN), "
+                          u"when: moment(''), none: null })"_s;
+    const JsSnapshot props = js.Snapshot(given);
     const std::pair<const char*, const char*> cases[] = {
-        {"nan", "NaN"}, {"up", "Infinity"}, {"down", "-Infinity"}, {"symbol", "a symbol"}, {"date", "an invalid Date"},
+        {"nan", "NaN"},         {"up", "Infinity"},          {"down", "-Infinity"},
+        {"symbol", "a symbol"}, {"date", "an invalid Date"}, {"when", "an invalid Date"},
     };
     for (const auto& [name, what] : cases) {
         EXPECT_THROWS(props->Get<QString>(name), ScriptOptionException,
@@ -168,10 +171,8 @@ TEST(CachedJsObject, ATypedReadRefusesWhatJsonWritesAsNothingByWhatItWas) {
     EXPECT_EQ(props->Get<QString>("none"), QString());
     EXPECT_FALSE(props->HasMember("symbol"));
     // A page that gives the same again renders nothing anew.
-    EXPECT_TRUE(CachedJsObject::Alike(props, js.Snapshot("({ nan: NaN, up: Infinity, down: -Infinity, symbol: "
-                                                         "Symbol('t'), date: new Date(NaN), none: null })")));
-    EXPECT_FALSE(CachedJsObject::Alike(props, js.Snapshot("({ nan: Infinity, up: Infinity, down: -Infinity, "
-                                                          "symbol: Symbol('t'), date: new Date(NaN), none: null })")));
+    EXPECT_TRUE(CachedJsObject::Alike(props, js.Snapshot(QString(given).replace(u"Symbol('s')"_s, u"Symbol('t')"_s))));
+    EXPECT_FALSE(CachedJsObject::Alike(props, js.Snapshot(QString(given).replace(u"nan: NaN"_s, u"nan: Infinity"_s))));
 }
 
 TEST(CachedJsObject, AMarkerInsideAListIsRefusedByItsPlaceAndNotCalledAJsObject) {
@@ -213,9 +214,9 @@ TEST(CachedJsObject, KeepsANumberThatJsonMakesNullBesideItForWhoAsks) {
         EXPECT_TRUE(props->GetProperty(name).IsNull()) << name;
     EXPECT_TRUE(std::isnan(props->GetPropertyAsWritten("nan").AsDouble()));
     EXPECT_EQ(props->GetPropertyAsWritten("low"), -std::numeric_limits<double>::infinity());
-    for (const char* name : {"none", "when"})
-        EXPECT_TRUE(props->GetPropertyAsWritten(name).IsNull()) << name;
-    EXPECT_EQ(DescribeScriptValue(props->GetPropertyAsWritten("date")), "an invalid Date");
+    EXPECT_TRUE(props->GetPropertyAsWritten("none").IsNull());
+    for (const char* name : {"date", "when"})
+        EXPECT_EQ(DescribeScriptValue(props->GetPropertyAsWritten(name)), "an invalid Date") << name;
     EXPECT_EQ(props->GetPropertyAsWritten("n"), 2);
     EXPECT_TRUE(props->GetPropertyAsWritten("missing").IsUndefined());
 }
