@@ -83,7 +83,6 @@
         Unrepresentable: 10, Omitted: 11,
     };
 
-
     /**
      * Writes a tree as numbers, by the rules of JSON.stringify except for functions, moments, URLs, array holes and
      * what JSON cannot hold (BigInts, cycles, too deep a nesting), which become markers. A symbol and an invalid Date

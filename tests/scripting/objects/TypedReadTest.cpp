@@ -34,6 +34,9 @@ TEST(TypedRead, KeepsUndefinedAndNullApartOnlyWhereAsked) {
     EXPECT_EQ(props->Get<Number>("none").Value(), std::nullopt);
     EXPECT_EQ(props->Get<Number>("n").Value(), 2.5);
     EXPECT_EQ(ToScript(std::vector<Number>{{}, Number(std::nullopt), Number(1.5)}), (ValueList{Value(), nullptr, 1.5}));
+    EXPECT_EQ(Number().ToString(), "<undefined>(Nullable<Double>)");
+    EXPECT_EQ(Number(std::nullopt).ToString(), "<undefinable>(Nullable<Double>)");
+    EXPECT_EQ(Undefinable<QString>(u"a"_s).ToString(), "a<undefinable>(String)");
 }
 
 TEST(TypedRead, ReportsEveryMismatchAtOnce) {
