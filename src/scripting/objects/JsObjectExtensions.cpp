@@ -19,6 +19,8 @@ LayoutPosition ReadPair(const IJsObject& pair) {
 }
 
 LayoutPosition ReadPosition(const Value& position) {
+    // Read as scripts write numbers, whatever the device's language: in a German culture "2.5" would be 25, and an
+    // element would move with the language.
     bool isNumber = false;
     const double number = (position.IsNull() ? u"1"_s : position.ToString()).toDouble(&isNumber);
     return isNumber ? LayoutPosition{1, number} : LayoutPosition::Empty();
