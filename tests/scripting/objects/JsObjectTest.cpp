@@ -178,9 +178,21 @@ TEST(CachedJsObject, ATypedReadRefusesWhatJsonWritesAsNothingByWhatItWas) {
 TEST(CachedJsObject, AMarkerInsideAListIsRefusedByItsPlaceAndNotCalledAJsObject) {
     TestEngine js;
     js.Load("var tags = ['a']; tags.push(tags);");
-    const JsSnapshot props = js.Snapshot("({ sizes: [1, 2n], grid: [[1], [2, 3n]], tags })");
+    const JsSnapshot props =
+        js.Snapshot("({ sizes: [1, 2n], grid: [[1], [2, 3n]], tags, widths: [1, NaN], names: ['a', -Infinity], "
+                    "flags: [true, new Date(NaN)], kept: [NaN, null] })");
     EXPECT_THROWS(props->Get<std::vector<double>>("sizes"), ScriptOptionException,
                   "The option 'sizes[1]' must be a number; it is a BigInt.");
+    // An item that JSON makes null is no null item, which a list of numbers would take as 0.
+    EXPECT_THROWS(props->Get<std::vector<double>>("widths"), ScriptOptionException,
+                  "The option 'widths[1]' must be a number; it is NaN.");
+    EXPECT_THROWS(props->Get<QStringList>("names"), ScriptOptionException,
+                  "The option 'names[1]' must be a text; it is -Infinity.");
+    EXPECT_THROWS(props->Get<std::vector<std::optional<bool>>>("flags"), ScriptOptionException,
+                  "The option 'flags[1]' must be true or false; it is an invalid Date.");
+    // A list of any values holds what JSON holds.
+    EXPECT_EQ(props->Get<ValueList>("kept"), (ValueList{nullptr, nullptr}));
+    EXPECT_FALSE(CachedJsObject::Alike(props->GetProperty("kept"), js.Snapshot("[null, null]")));
     EXPECT_THROWS(props->Get<std::vector<std::vector<double>>>("grid"), ScriptOptionException,
                   "The option 'grid[1][1]' must be a number; it is a BigInt.");
     std::optional<QStringList> tags;
