@@ -78,7 +78,8 @@ Value SnapshotReader::Read() {
     case Tag::Object:
         return ReadObject();
     case Tag::Unrepresentable:
-        if (const unsigned what = NextIndex(); what <= unsigned(UnrepresentableValue::What::TooDeep))
+        if (const unsigned what = NextIndex(); what <= unsigned(UnrepresentableValue::What::TooDeep) ||
+                                               what == unsigned(UnrepresentableValue::What::DateOutOfRange))
             return UnrepresentableValue::Make(UnrepresentableValue::What(what));
         break;
     case Tag::Omitted:
@@ -134,14 +135,18 @@ Value SnapshotReader::ReadArray() {
     const unsigned original = NextIndex();
     const unsigned count = NextCount(2); // A tag and its number.
     ValueList items;
+    ValueMap written;
     items.reserve(count);
     path_.emplace_back();
     for (unsigned index = 0; index < count; ++index) {
         path_.back().Index = index;
+        written_ = {};
         items.append(Read());
+        if (!written_.IsUndefined())
+            written.Set(QString::number(index), std::exchange(written_, {}));
     }
     path_.pop_back();
-    return std::make_shared<CachedJsObject>(std::move(items), originals_, original);
+    return std::make_shared<CachedJsObject>(std::move(items), originals_, original, std::move(written));
 }
 
 Value SnapshotReader::ReadObject() {

@@ -65,6 +65,8 @@ Value ValueConverter::ObjectToNative(JSValueRef object) {
         ThrowUnsupportedType();
     if (kind.AsString() == u"I"_s)
         return UnrepresentableValue::Make(UnrepresentableValue::What::InvalidDate);
+    if (kind.AsString() == u"R"_s)
+        return UnrepresentableValue::Make(UnrepresentableValue::What::DateOutOfRange);
     const QString text = kind.AsString().sliced(1);
     return kind.AsString().startsWith(u'D') ? Value(DateTime::Parse(text)) : Value(ParseScriptUri(text));
 }

@@ -11,6 +11,10 @@
     // In step with PatchKind in ValueEncoder.cpp.
     const Patch = { Descend: 0, Undefined: 1, Number: 2, Moment: 3, Uri: 4, Attached: 5, Remember: 6, Repeat: 7 };
 
+    // In step with UnrepresentableValue::What. A part of the tree that a copy cannot hold becomes such a marker, so
+    // that it fails the option that holds it when that is read, and not the whole copy.
+    const Unrepresentable = { BigInt: 0, Symbol: 1, Cycle: 2, TooDeep: 3, InvalidDate: 4, DateOutOfRange: 5 };
+
     /**
      * Builds the tree that ValueEncoder wrote. What JSON cannot express stands beside the text, in patches of four
      * entries (depth, key, kind, payload), so that nothing in the data can pass for a marker.
@@ -35,16 +39,36 @@
         return path[0][0];
     }
 
+    // The instants of a native date and time, from 0001-01-01T00:00:00Z to 9999-12-31T23:59:59.999Z.
+    const firstTime = -62135596800000, lastTime = 253402300799999;
+
+    /** What a Date or a moment is, if it is one that native code cannot hold, as one of Unrepresentable. */
+    function unrepresentableDate(object) {
+        let time;
+        if (object instanceof Date)
+            time = getTime.call(object);
+        else if (object instanceof moment)
+            time = object.isValid() ? object.valueOf() : NaN;
+        else
+            return undefined;
+        if (Number.isNaN(time))
+            return Unrepresentable.InvalidDate;
+        return time < firstTime || time > lastTime ? Unrepresentable.DateOutOfRange : undefined;
+    }
+
     /**
-     * What an object is to native code: "D" + ISO text, "U" + address, "I" for an invalid Date, null (unsupported) or
-     * undefined (a handle). An invalid Date is told apart, as its toISOString throws a RangeError that says nothing of
+     * What an object is to native code: "D" + ISO text, "U" + address, "I" for an invalid Date or moment, "R" for one
+     * outside the years 1 to 9999, null (unsupported) or undefined (a handle). Those two are told apart, as the one
+     * throws a RangeError, or gives no text, and the other gives a text that no native date holds, neither saying
      * where the value was given.
      */
     function classify(object) {
         if (object instanceof ArrayBuffer || ArrayBuffer.isView(object))
             return null;
-        if (object instanceof Date && Number.isNaN(getTime.call(object)))
-            return "I";
+        switch (unrepresentableDate(object)) {
+        case Unrepresentable.InvalidDate: return "I";
+        case Unrepresentable.DateOutOfRange: return "R";
+        }
         if (typeof object.toISOString === "function") {
             const text = object.toISOString();
             if (typeof text === "string")
@@ -58,9 +82,6 @@
         Undefined: 0, Null: 1, Boolean: 2, Number: 3, Text: 4, Moment: 5, Uri: 6, Function: 7, Array: 8, Object: 9,
         Unrepresentable: 10, Omitted: 11,
     };
-    // In step with UnrepresentableValue::What. A part of the tree that a copy cannot hold becomes such a marker, so
-    // that it fails the option that holds it when that is read, and not the whole copy.
-    const Unrepresentable = { BigInt: 0, Symbol: 1, Cycle: 2, TooDeep: 3, InvalidDate: 4 };
 
     /**
      * Writes a tree as numbers, by the rules of JSON.stringify except for functions, moments, URLs, array holes and
@@ -89,7 +110,7 @@
             if (typeof value !== "object" || value === null)
                 this.#writePrimitive(value);
             else if (value instanceof moment)
-                this.tape.push(value.isValid() ? Tag.Moment : Tag.Null, value.isValid() ? value.valueOf() : 0);
+                this.#writeMoment(value);
             else if (value instanceof URL)
                 this.tape.push(Tag.Uri, this.#text(value.href));
             else if (value instanceof Date && Number.isNaN(getTime.call(value)))
@@ -111,6 +132,17 @@
             case "symbol": this.tape.push(Tag.Omitted, Unrepresentable.Symbol); break;
             default: this.tape.push(Tag.Undefined, 0);
             }
+        }
+
+        // An invalid one is null by the rules of JSON, and one beyond the years of a native date cannot be held.
+        #writeMoment(value) {
+            const unrepresentable = unrepresentableDate(value);
+            if (unrepresentable === undefined)
+                this.tape.push(Tag.Moment, value.valueOf());
+            else if (unrepresentable === Unrepresentable.InvalidDate)
+                this.tape.push(Tag.Omitted, unrepresentable);
+            else
+                this.tape.push(Tag.Unrepresentable, unrepresentable);
         }
 
         #writeObject(object, original) {

@@ -100,6 +100,16 @@ ValueList CachedJsObject::ToArray(const CancellationToken& token) const {
     return content_.AsList();
 }
 
+ValueList CachedJsObject::ItemsAsGiven() const {
+    ValueList items = ToArray();
+    // The content may be the first part of the list that was read.
+    for (const auto& [index, written] : written_) {
+        if (const qsizetype at = index.toInt(); at < items.size())
+            items[at] = UnrepresentableValue::AsGiven(written);
+    }
+    return items;
+}
+
 ValueMap CachedJsObject::ToDictionary() const {
     if (!IsArray())
         return content_.AsMap();

@@ -21,8 +21,8 @@ public:
     static bool Alike(const Value& a, const Value& b);
 
     /// `content` is a list or a map. The original is element `index` of the script array `originals`. `written`
-    /// holds what the members that JSON makes null or omits were: a NaN or an infinity, or the marker of a symbol or
-    /// an invalid Date.
+    /// holds what the members, or the items by their index, that JSON makes null or omits were: a NaN or an infinity,
+    /// or the marker of a symbol or an invalid Date.
     CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap written = {});
 
     const Value& Content() const { return content_; }
@@ -33,6 +33,7 @@ public:
     Value GetPropertyAsWritten(QAnyStringView name) const override;
     bool HasMember(QAnyStringView name) const override;
     ValueList ToArray(const CancellationToken& token = {}) const override;
+    ValueList ItemsAsGiven() const override;
     ValueMap ToDictionary() const override;
     QString ToJson() const override;
     JsObjectPtr GetAsCachedObject() const override { return Self(); }

@@ -135,7 +135,7 @@ std::optional<ScriptOptionException> RefusalOfAnItem(const ScriptTypeInfo& type,
                                                      const QString& name) {
     const ScriptTypeInfo& list = WithoutWrappers(type);
     ValueList items;
-    if (list.Shape != ScriptTypeInfo::Form::Array || !ScriptDetail::ReadItems(value, items))
+    if (list.Shape != ScriptTypeInfo::Form::Array || !ScriptDetail::ReadItems(value, items, true))
         return {};
     for (qsizetype index = 0; index < items.size(); ++index) {
         const QString place = Format("{}[{}]", name, index);
@@ -267,10 +267,10 @@ bool ScriptType<Value>::Read(const Value& value, Value& result) {
 
 namespace ScriptDetail {
 
-bool ReadItems(const Value& value, ValueList& items) {
+bool ReadItems(const Value& value, ValueList& items, bool asGiven) {
     const JsObjectPtr object = AsJsObject(value);
     const bool isArray = object && object->IsArray();
-    items = isArray ? object->ToArray() : value.ListOrEmpty();
+    items = isArray ? (asGiven ? object->ItemsAsGiven() : object->ToArray()) : value.ListOrEmpty();
     return isArray || value.IsList() || value.IsNullOrUndefined();
 }
 

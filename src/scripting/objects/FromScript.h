@@ -109,16 +109,17 @@ struct ScriptType<Undefinable<T>> {
 
 namespace ScriptDetail {
 
-bool ReadItems(const Value& value, ValueList& items);
+/// `asGiven` reads the items as IJsObject::ItemsAsGiven does.
+bool ReadItems(const Value& value, ValueList& items, bool asGiven);
 
 template <class List, class Item = typename List::value_type>
 struct ListType {
     static constexpr ScriptTypeInfo Info{.Shape = ScriptTypeInfo::Form::Array, .Inner = &ScriptType<Item>::Info};
 
-    /// A null that Item cannot hold becomes its zero.
+    /// A null that Item cannot hold becomes its zero; a NaN, which JSON makes null, does not.
     static bool Read(const Value& value, List& result) {
         ValueList items;
-        if (!ReadItems(value, items))
+        if (!ReadItems(value, items, !std::is_same_v<Item, Value>))
             return false;
         result.reserve(items.size());
         for (const Value& item : std::as_const(items)) {

@@ -51,6 +51,9 @@ public:
     virtual bool HasMember(QAnyStringView name) const = 0;
     /// Throws InvalidOperationException for anything but an array.
     virtual ValueList ToArray(const CancellationToken& token = {}) const = 0;
+    /// As ToArray for a reader that judges each item's kind itself: an item that a snapshot holds as null or undefined
+    /// by the rules of JSON (a NaN, an infinity, a symbol or an invalid Date) is its UnrepresentableValue.
+    virtual ValueList ItemsAsGiven() const { return ToArray(); }
     /// The own properties that are not undefined. An array gives its indices and "length".
     virtual ValueMap ToDictionary() const = 0;
     /// As ToDictionary for a reader that takes a member's value as the script gave it: a member that JSON makes null

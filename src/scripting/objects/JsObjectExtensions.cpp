@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "scripting/objects/IJsObject.h"
+#include "scripting/objects/UnrepresentableValue.h"
 
 #include <cmath>
 
@@ -10,7 +11,8 @@ namespace Korvid {
 namespace {
 
 LayoutPosition ReadPair(const IJsObject& pair) {
-    const ValueList entries = pair.ToArray();
+    // A NaN or an infinity is no null, which counts as 1.
+    const ValueList entries = pair.ItemsAsGiven();
     if (entries.size() != 2)
         throw JsApiInvalidUsageException(u"Invalid layout item."_s);
     const auto numberOrOne = [](const Value& entry) { return entry.IsNull() ? 1 : entry.AsDouble(); };
@@ -19,6 +21,10 @@ LayoutPosition ReadPair(const IJsObject& pair) {
 }
 
 LayoutPosition ReadPosition(const Value& position) {
+    if (const auto given = UnrepresentableValue::Of(position))
+        throw ArgumentException(Format("A layout position cannot be {}.", given->Description()));
+    // Read as scripts write numbers, whatever the device's language: in a German culture "2.5" would be 25, and an
+    // element would move with the language.
     bool isNumber = false;
     const double number = (position.IsNull() ? u"1"_s : position.ToString()).toDouble(&isNumber);
     return isNumber ? LayoutPosition{1, number} : LayoutPosition::Empty();
@@ -27,7 +33,8 @@ LayoutPosition ReadPosition(const Value& position) {
 } // namespace
 
 Layout GetLayoutDataFromCustomizing(const JsObjectPtr& layoutFromJs) {
-    const ValueList entries = layoutFromJs && layoutFromJs->IsArray() ? layoutFromJs->ToArray() : ValueList{nullptr};
+    const ValueList entries =
+        layoutFromJs && layoutFromJs->IsArray() ? layoutFromJs->ItemsAsGiven() : ValueList{nullptr};
     if (entries.isEmpty())
         throw JsApiInvalidUsageException(u"An element must at least have one layout definitions."_s);
     if (entries.size() > 3)

@@ -124,9 +124,10 @@ std::optional<ValueList> ReadIfList(const Value& value, const QString& member, E
         TellSkipped(member, u"an array"_s, value);
         return std::nullopt;
     }
-    ValueList items = value.IsList() ? value.AsList() : AsJsObject(value)->ToArray();
     if (entries == Entries::Any)
-        return items;
+        return value.IsList() ? value.AsList() : AsJsObject(value)->ToArray();
+    // A NaN among texts is told as such, not as the null that JSON makes of it.
+    ValueList items = value.IsList() ? value.AsList() : AsJsObject(value)->ItemsAsGiven();
     ValueList kept;
     kept.reserve(items.size());
     for (qsizetype index = 0; index < items.size(); ++index) {

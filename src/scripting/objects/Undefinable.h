@@ -1,10 +1,17 @@
 #pragma once
 
+#include "foundation/values/Value.h"
 #include "framework/errors/Exception.h"
 
 #include <optional>
 
 namespace Korvid {
+
+// Of FromScript.h and ToScript.h, which the one who reads a holder's ToString() includes.
+template <class T>
+struct ScriptType;
+template <class T>
+Value ToScript(const T& result);
 
 /// A T, or the script's undefined; for the few places where that means something else than null. Where null is
 /// possible too, T says so: `Undefinable<std::optional<double>>`. The untyped form of this is Value itself.
@@ -25,6 +32,13 @@ public:
     }
 
     T GetValueOrDefault(T defaultValue = {}) const { return value_ ? *value_ : std::move(defaultValue); }
+
+    /// For logs: "<undefined>", or the value followed by "<undefinable>", where null shows as nothing; then the name of
+    /// T, as in "5<undefinable>(Nullable<Double>)".
+    QString ToString() const {
+        const QString held = value_ ? ToScript(*value_).ToString() + u"<undefinable>"_s : u"<undefined>"_s;
+        return Format("{}({})", held, ScriptType<T>::Info.Name());
+    }
 
     friend bool operator==(const Undefinable&, const Undefinable&) = default;
 

@@ -43,6 +43,8 @@ QString UnrepresentableValue::Description() const {
         return Format("nested more than {} levels deep", ScriptLimits::MaxDepth);
     case What::InvalidDate:
         return u"an invalid Date"_s;
+    case What::DateOutOfRange:
+        return u"a date outside the years 1 to 9999"_s;
     case What::NaN:
         return u"NaN"_s;
     case What::Infinity:

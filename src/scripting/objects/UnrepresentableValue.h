@@ -8,8 +8,8 @@ namespace Korvid {
 /// where it is read, with its name, and not the whole tree. A reader that expects anything else refuses it. Any thread.
 class UnrepresentableValue final : public IScriptHandle {
 public:
-    /// Up to InvalidDate in step with Unrepresentable in values.js. The numbers stand for what JSON writes as null.
-    enum class What { BigInt, Symbol, Cycle, TooDeep, InvalidDate, NaN, Infinity, NegativeInfinity };
+    /// Up to DateOutOfRange in step with Unrepresentable in values.js. The numbers stand for what JSON writes as null.
+    enum class What { BigInt, Symbol, Cycle, TooDeep, InvalidDate, DateOutOfRange, NaN, Infinity, NegativeInfinity };
 
     static Value Make(What what);
     /// The marker of a NaN or an infinity.

@@ -119,7 +119,7 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
     js.Load(R"(
         var deep = {};
         for (let i = 0; i < 3000; ++i) deep = { deep };
-        var page = { title: 'kept', big: 2n ** 70n, symbol: Symbol(), deep, list: [1, 2n] };
+        var page = { title: 'kept', big: 2n ** 70n, symbol: Symbol(), deep, list: [1, 2n], late: moment(8.64e15) };
         page.self = page;)");
     const JsSnapshot page = js.Snapshot("page");
 
@@ -132,6 +132,7 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
     } cases[] = {
         {"big", "The option 'big' must be a text; it is a BigInt."},
         {"self", "The option 'self' must be a text; it is an object that contains itself."},
+        {"late", "The option 'late' must be a text; it is a date outside the years 1 to 9999."},
     };
     for (const auto& [name, message] : cases) {
         EXPECT_THROWS(page->Get<QString>(name), ScriptOptionException, message);
@@ -149,10 +150,12 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
 
 TEST(CachedJsObject, ATypedReadRefusesWhatJsonWritesAsNothingByWhatItWas) {
     TestEngine js;
-    const JsSnapshot props = js.Snapshot(
-        "({ nan: NaN, up: Infinity, down: -Infinity, symbol: Symbol('s'), date: new Date(NaN), none: null })");
+    const QString given = u"({ nan: NaN, up: Infinity, down: -Infinity, symbol: Symbol('s'), date: new Date(NaN), "
+                          u"when: moment(''), none: null })"_s;
+    const JsSnapshot props = js.Snapshot(given);
     const std::pair<const char*, const char*> cases[] = {
-        {"nan", "NaN"}, {"up", "Infinity"}, {"down", "-Infinity"}, {"symbol", "a symbol"}, {"date", "an invalid Date"},
+        {"nan", "NaN"},         {"up", "Infinity"},          {"down", "-Infinity"},
+        {"symbol", "a symbol"}, {"date", "an invalid Date"}, {"when", "an invalid Date"},
     };
     for (const auto& [name, what] : cases) {
         EXPECT_THROWS(props->Get<QString>(name), ScriptOptionException,
@@ -168,18 +171,28 @@ TEST(CachedJsObject, ATypedReadRefusesWhatJsonWritesAsNothingByWhatItWas) {
     EXPECT_EQ(props->Get<QString>("none"), QString());
     EXPECT_FALSE(props->HasMember("symbol"));
     // A page that gives the same again renders nothing anew.
-    EXPECT_TRUE(CachedJsObject::Alike(props, js.Snapshot("({ nan: NaN, up: Infinity, down: -Infinity, symbol: "
-                                                         "Symbol('t'), date: new Date(NaN), none: null })")));
-    EXPECT_FALSE(CachedJsObject::Alike(props, js.Snapshot("({ nan: Infinity, up: Infinity, down: -Infinity, "
-                                                          "symbol: Symbol('t'), date: new Date(NaN), none: null })")));
+    EXPECT_TRUE(CachedJsObject::Alike(props, js.Snapshot(QString(given).replace(u"Symbol('s')"_s, u"Symbol('t')"_s))));
+    EXPECT_FALSE(CachedJsObject::Alike(props, js.Snapshot(QString(given).replace(u"nan: NaN"_s, u"nan: Infinity"_s))));
 }
 
 TEST(CachedJsObject, AMarkerInsideAListIsRefusedByItsPlaceAndNotCalledAJsObject) {
     TestEngine js;
     js.Load("var tags = ['a']; tags.push(tags);");
-    const JsSnapshot props = js.Snapshot("({ sizes: [1, 2n], grid: [[1], [2, 3n]], tags })");
+    const JsSnapshot props =
+        js.Snapshot("({ sizes: [1, 2n], grid: [[1], [2, 3n]], tags, widths: [1, NaN], names: ['a', -Infinity], "
+                    "flags: [true, new Date(NaN)], kept: [NaN, null] })");
     EXPECT_THROWS(props->Get<std::vector<double>>("sizes"), ScriptOptionException,
                   "The option 'sizes[1]' must be a number; it is a BigInt.");
+    // An item that JSON makes null is no null item, which a list of numbers would take as 0.
+    EXPECT_THROWS(props->Get<std::vector<double>>("widths"), ScriptOptionException,
+                  "The option 'widths[1]' must be a number; it is NaN.");
+    EXPECT_THROWS(props->Get<QStringList>("names"), ScriptOptionException,
+                  "The option 'names[1]' must be a text; it is -Infinity.");
+    EXPECT_THROWS(props->Get<std::vector<std::optional<bool>>>("flags"), ScriptOptionException,
+                  "The option 'flags[1]' must be true or false; it is an invalid Date.");
+    // A list of any values holds what JSON holds.
+    EXPECT_EQ(props->Get<ValueList>("kept"), (ValueList{nullptr, nullptr}));
+    EXPECT_FALSE(CachedJsObject::Alike(props->GetProperty("kept"), js.Snapshot("[null, null]")));
     EXPECT_THROWS(props->Get<std::vector<std::vector<double>>>("grid"), ScriptOptionException,
                   "The option 'grid[1][1]' must be a number; it is a BigInt.");
     std::optional<QStringList> tags;
@@ -213,9 +226,9 @@ TEST(CachedJsObject, KeepsANumberThatJsonMakesNullBesideItForWhoAsks) {
         EXPECT_TRUE(props->GetProperty(name).IsNull()) << name;
     EXPECT_TRUE(std::isnan(props->GetPropertyAsWritten("nan").AsDouble()));
     EXPECT_EQ(props->GetPropertyAsWritten("low"), -std::numeric_limits<double>::infinity());
-    for (const char* name : {"none", "when"})
-        EXPECT_TRUE(props->GetPropertyAsWritten(name).IsNull()) << name;
-    EXPECT_EQ(DescribeScriptValue(props->GetPropertyAsWritten("date")), "an invalid Date");
+    EXPECT_TRUE(props->GetPropertyAsWritten("none").IsNull());
+    for (const char* name : {"date", "when"})
+        EXPECT_EQ(DescribeScriptValue(props->GetPropertyAsWritten(name)), "an invalid Date") << name;
     EXPECT_EQ(props->GetPropertyAsWritten("n"), 2);
     EXPECT_TRUE(props->GetPropertyAsWritten("missing").IsUndefined());
 }

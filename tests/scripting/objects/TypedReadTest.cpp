@@ -5,6 +5,7 @@
 #include "scripting/objects/ToScript.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
+#include "support/scripting/TestEngine.h"
 
 namespace Korvid {
 namespace {
@@ -34,6 +35,9 @@ TEST(TypedRead, KeepsUndefinedAndNullApartOnlyWhereAsked) {
     EXPECT_EQ(props->Get<Number>("none").Value(), std::nullopt);
     EXPECT_EQ(props->Get<Number>("n").Value(), 2.5);
     EXPECT_EQ(ToScript(std::vector<Number>{{}, Number(std::nullopt), Number(1.5)}), (ValueList{Value(), nullptr, 1.5}));
+    EXPECT_EQ(Number().ToString(), "<undefined>(Nullable<Double>)");
+    EXPECT_EQ(Number(std::nullopt).ToString(), "<undefinable>(Nullable<Double>)");
+    EXPECT_EQ(Undefinable<QString>(u"a"_s).ToString(), "a<undefinable>(String)");
 }
 
 TEST(TypedRead, ReportsEveryMismatchAtOnce) {
@@ -63,6 +67,12 @@ TEST(TypedRead, ReadsLayouts) {
     EXPECT_FALSE(log.Contains("Layout information could not be converted"));
     EXPECT_EQ(read("[[2.5, null], [1], [1e99, 1]]"), "S:col:2, pos:1, M:col:1, pos:-1, L:col:1, pos:-1");
     EXPECT_TRUE(log.Contains("Layout information could not be converted"));
+    // What JSON makes null is no null, which would count as 1.
+    const LogCapture refused;
+    TestEngine js;
+    EXPECT_EQ(GetLayoutDataFromCustomizing(js.Snapshot("[[NaN, 2], [1, Infinity], NaN]")).ToString(),
+              "S:col:1, pos:-1, M:col:1, pos:-1, L:col:1, pos:-1");
+    EXPECT_EQ(refused.Text().count(u"Layout information could not be converted"_s), 3);
     EXPECT_THROWS(read("[]"), JsApiInvalidUsageException, "at least have one");
     EXPECT_THROWS(read("[1, 2, 3, 4]"), JsApiInvalidUsageException, "more than three");
 }

@@ -6,8 +6,9 @@
 namespace Korvid {
 namespace {
 
-/// A prop given a NaN, an infinity, a symbol or an invalid Date, which a copy out of the engine holds as null or
-/// undefined as JSON does, and what must refuse it by name rather than take it for a prop not given.
+/// A prop given a NaN, an infinity, a symbol or an invalid Date or moment, which a copy out of the engine holds as null
+/// or undefined as JSON does, or a moment that no native date holds, and what must refuse it by name rather than take
+/// it for a prop not given or fail the whole page.
 struct SeenAsNothing {
     const char* Name;
     /// The whole page function.
@@ -71,6 +72,11 @@ const SeenAsNothing Values[] = {
      "The option 'value' of 'checkboxEdit' must be true or false; it is NaN."},
     {"DateValue", EDITS("{ type: 'dateEdit', id: 'day', props: { id: 'day', value: Symbol() } }"),
      "The option 'value' of 'dateEdit' must be a Date or an ISO 8601 text; it is a symbol."},
+    {"DateValueInvalidMoment", EDITS("{ type: 'dateEdit', id: 'day', props: { id: 'day', value: moment.invalid() } }"),
+     "The option 'value' of 'dateEdit' must be a Date or an ISO 8601 text; it is an invalid Date."},
+    {"DateValueBeyondTheYears",
+     EDITS("{ type: 'dateEdit', id: 'day', props: { id: 'day', value: moment(253402300800000) } }"),
+     "The option 'value' of 'dateEdit' must be a Date or an ISO 8601 text; it is a date outside the years 1 to 9999."},
     {"TimeValue",
      EDITS("{ type: 'timeEdit', id: 'at', props: { id: 'at', stepValue: 15, value: Infinity, isNullAllowed: true } }"),
      "The option 'value' of 'timeEdit' must be a Date or an ISO 8601 text; it is Infinity."},

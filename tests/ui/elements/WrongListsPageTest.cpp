@@ -41,6 +41,10 @@ const WrongList WrongLists[] = {
      "[{ type: 'overviewElement', id: 'o', props: { title: 'Order', menuItems: [{ id: 'call', caption: 'Call' }, "
      "'route'] } }]",
      "Page 'lists': 'menuItems[1]' of the overviewElement 'o' must be an object; it is a text, and is skipped."},
+    {"OverviewMenuEntryNaN",
+     "[{ type: 'overviewElement', id: 'o', props: { title: 'Order', menuItems: [{ id: 'call', caption: 'Call' }, "
+     "NaN] } }]",
+     "Page 'lists': 'menuItems[1]' of the overviewElement 'o' must be an object; it is NaN, and is skipped."},
     {"OverviewRemarks", "[{ type: 'overviewElement', id: 'o', props: { title: 'Order', remarks: 'Ring twice' } }]",
      "Page 'lists': 'remarks' of the overviewElement 'o' must be an array; it is a text, and is skipped."},
     {"OverviewRemarksNaN", "[{ type: 'overviewElement', id: 'o', props: { title: 'Order', remarks: NaN } }]",

@@ -386,7 +386,8 @@ TEST_F(EditPageModelTest, AValueThatJsonWouldMakeNullIsRefusedByTheEditsIdAndThe
     const auto page = ModelOf<EditPageModel>(host);
     for (const auto& [value, described] : {std::pair{"NaN", "it is NaN"},
                                            {"-Infinity", "it is -Infinity"},
-                                           {"new Date('soon')", "it is an invalid Date"}}) {
+                                           {"new Date('soon')", "it is an invalid Date"},
+                                           {"moment.invalid()", "it is an invalid Date"}}) {
         data.Js.Load(Format("outcome = undefined; opts.updateData({{ subject: {} }})"
                             ".then(() => outcome = 'resolved', error => outcome = error.message);",
                             value));
