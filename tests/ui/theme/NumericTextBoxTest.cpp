@@ -77,6 +77,15 @@ TEST_F(NumericTextBoxTest, ClearingANumberThatMustBeThereMeansZero) {
     QMetaObject::invokeMethod(Box(), "toggleSign");
     EXPECT_EQ(window_.TextOf("number"), u"-2,5");
     EXPECT_EQ(Value(), u"-2.5");
+
+    // Nor does taking the box cut a value's decimals, which a keystroke would then keep.
+    window_.Click("other");
+    Box()->setProperty("numericValue", u"1.23456"_s);
+    window_.Click("number");
+    EXPECT_EQ(window_.TextOf("number"), u"1,23456");
+    window_.PressKey(Qt::Key_End);
+    window_.Type(u"7"_s);
+    EXPECT_EQ(Value(), u"1.234567");
 }
 
 TEST_F(NumericTextBoxTest, ALeftBoxShowsTheRegionsMinusSignAndTheTextBeingEditedTypesIt) {

@@ -106,7 +106,8 @@ void NumericTextBoxModel::ToggleSignImpl() {
 
 void NumericTextBoxModel::SetEditFormat() {
     // The text being edited takes "-" for its minus, the key that the check and the sign button know; the text shown
-    // while the box is left has the region's own.
+    // while the box is left has the region's own. Without a number of decimals it holds every digit of the value: a
+    // fixed format would cut it to the region's two, and the next keystroke would make the cut text the value.
     SetText(value_ ? culture_.FormatNumberToType(*value_, limits_.MaxDecimalDigits) : QString());
 }
 
@@ -117,6 +118,7 @@ void NumericTextBoxModel::SetDisplayFormat() {
     if (!shown) {
         SetText({});
     } else if (formatInputFunc_.isCallable()) {
+        // A script's format that fails still shows the value, in the box's own format.
         const QJSValue result = formatInputFunc_.call({shown->ToString()});
         SetText(result.isError() ? culture_.FormatNumber(*shown, limits_.MaxDecimalDigits) : result.toString());
     } else {

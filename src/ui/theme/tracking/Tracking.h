@@ -19,7 +19,7 @@ struct ControlName;
 ///
 /// `Tracking.track: true` does it for a button, switch, check box or tab bar, and for a TapHandler or MouseArea, which
 /// count as cards. A control of another kind reports by itself, as in `onSelected: Tracking.reportTab(tab.Id)`; that
-/// also costs nothing until it is used.
+/// also costs nothing until it is used. Each use is reported once, however often `track` is set; false stops it.
 class Tracking : public QObject {
     Q_OBJECT
     QML_ELEMENT
