@@ -14,6 +14,10 @@ class CrossHair : public QQuickPaintedItem {
 public:
     explicit CrossHair(QQuickItem* parent = nullptr);
 
+    /// Takes the brackets away until the item is painted again, as for a new colour or size; nothing before the first
+    /// paint.
+    Q_INVOKABLE void clear();
+
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -21,6 +25,8 @@ Q_SIGNALS:
 
 private:
     QColor color_;
+    bool isPainted_ = false;
+    bool isCleared_ = false;
 };
 
 } // namespace Korvid
