@@ -31,7 +31,7 @@ CrossHair::CrossHair(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &CrossHair::colorChanged, this, [this] { update(); });
 }
 
-void CrossHair::clear() {
+void CrossHair::ClearImpl() {
     if (!isPainted_)
         return;
     isCleared_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 
@@ -16,7 +18,8 @@ public:
 
     /// Takes the brackets away until the item is painted again, as for a new colour or size; nothing before the first
     /// paint.
-    Q_INVOKABLE void clear();
+    VIEW_INVOKABLE(void, clear, (), ClearImpl())
+    void ClearImpl();
 
     void paint(QPainter* painter) override;
 
