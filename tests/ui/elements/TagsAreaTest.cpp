@@ -15,6 +15,8 @@ TEST(TagsAreaGeometry, CutsTheRowAtTheFirstTagThatDoesNotFit) {
     EXPECT_EQ(cut.Bounds[2].x(), 160);
     EXPECT_EQ(cut.Overlay, QRectF(200 - 32 + 16, 0, 32, 30));
     EXPECT_EQ(cut.ImplicitSize, QSizeF(200, 30));
+    // A taller tag beyond the edge is not seen, and leaves no empty space under the row.
+    EXPECT_EQ(TagsAreaGeometry::Compute({tag, tag, tag, QSizeF(80, 60)}, 0, 200, 32, 16).ImplicitSize, QSizeF(200, 30));
 
     const auto fits = TagsAreaGeometry::Compute({tag, QSizeF(60, 20)}, 8, 200, 32, 16);
     EXPECT_EQ(fits.Bounds[1], QRectF(88, 0, 60, 20));

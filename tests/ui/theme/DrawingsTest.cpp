@@ -200,6 +200,12 @@ TEST(Drawings, TheCrossHairMarksOnlyTheCorners) {
         EXPECT_EQ(window.ColorAt(point), QColor(Qt::red));
     for (const QPointF point : {QPointF(4, 155), QPointF(105, 6), QPointF(3, 5), QPointF(200, 300)})
         EXPECT_EQ(window.ColorAt(point), QColor(Qt::white));
+
+    // Cleared until it is painted again.
+    QMetaObject::invokeMethod(crossHair, "clear");
+    EXPECT_EQ(window.ColorAt({4, 145}), QColor(Qt::white));
+    crossHair->setProperty("color", QColor(Qt::blue));
+    EXPECT_EQ(window.ColorAt({4, 145}), QColor(Qt::blue));
 }
 
 TEST(Drawings, TheSpinnerMovesOnByQuartersAndResets) {

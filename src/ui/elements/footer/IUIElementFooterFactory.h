@@ -16,7 +16,7 @@ public:
     virtual std::shared_ptr<IFooterModel> CreateOrUpdate(std::shared_ptr<IFooterModel> current, const QString& type,
                                                          const IJsObject& props) = 0;
 
-    /// One view-model per live footer model; null for null.
+    /// One view-model per live footer model; null for null and for a kind that has none.
     virtual std::shared_ptr<ObservableObject> GetViewModel(const std::shared_ptr<IFooterModel>& model) = 0;
 };
 

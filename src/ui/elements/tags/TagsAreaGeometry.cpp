@@ -12,8 +12,10 @@ TagsAreaGeometry TagsAreaGeometry::Compute(const QList<QSizeF>& sizes, qreal spa
     for (const QSizeF& size : sizes) {
         const qreal advance = size.width() + spacing;
         geometry.Bounds.append(QRectF(QPointF(x, 0), size));
-        height = std::max(height, size.height());
-        // The tag that overflows is still placed, under the cover; those after it lie beyond the edge.
+        // The tag that overflows is still placed, under the cover, and counts for the height; those after it lie
+        // beyond the edge and do not.
+        if (!geometry.Overlay)
+            height = std::max(height, size.height());
         if (!geometry.Overlay && x + advance > availableWidth) {
             geometry.Overlay = QRectF(availableWidth - overlayWidth + overlayOffset, 0, overlayWidth, size.height());
         }

@@ -23,6 +23,8 @@ SpinnerArc {
     arcColor: Theme.Primary_Intensity400
     Accessible.role: Accessible.Indicator
 
+    // Stopped, it comes to rest at once, not at the end of its quarter: a spinner that moves on after the work has
+    // ended shows work that is not there.
     SequentialAnimation {
         running: root.running && root.visible
         loops: Animation.Infinite

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace Korvid {
 namespace {
 
@@ -29,7 +31,17 @@ CrossHair::CrossHair(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &CrossHair::colorChanged, this, [this] { update(); });
 }
 
+void CrossHair::ClearImpl() {
+    if (!isPainted_)
+        return;
+    isCleared_ = true;
+    QQuickPaintedItem::update();
+}
+
 void CrossHair::paint(QPainter* painter) {
+    isPainted_ = true;
+    if (std::exchange(isCleared_, false))
+        return;
     const QPainterPath bracket = TopLeftBracket(size());
     const QPen pen(color_, StrokeWidth, Qt::SolidLine, Qt::FlatCap);
     for (const int right : {0, 1}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 
@@ -14,6 +16,11 @@ class CrossHair : public QQuickPaintedItem {
 public:
     explicit CrossHair(QQuickItem* parent = nullptr);
 
+    /// Takes the brackets away until the item is painted again, as for a new colour or size; nothing before the first
+    /// paint.
+    VIEW_INVOKABLE(void, clear, (), ClearImpl())
+    void ClearImpl();
+
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -21,6 +28,8 @@ Q_SIGNALS:
 
 private:
     QColor color_;
+    bool isPainted_ = false;
+    bool isCleared_ = false;
 };
 
 } // namespace Korvid

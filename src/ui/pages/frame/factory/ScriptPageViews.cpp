@@ -70,6 +70,7 @@ Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetViewAsync(NavigationU
     } catch (...) {
         failure = std::current_exception();
     }
+    // To the log with its cause, where a desktop application's standard output has no reader.
     Log::LogErrorException(failure, u"The script page could not be built"_s);
     // A host without a view is never closed by the navigation: close it here, so that its editing session does not
     // keep every later save.

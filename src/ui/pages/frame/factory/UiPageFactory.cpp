@@ -28,6 +28,7 @@ void TrackException(const std::exception_ptr& error) {
             kind = u"unknown"_s;
         }
     }
+    // Without telemetry the error page still shows: a failure to report it must not take its place.
     if (Service::Telemetry.IsSet())
         Service::Telemetry->TrackEvent(u"ErrorPage shown"_s, {{u"Exception"_s, kind}});
 }

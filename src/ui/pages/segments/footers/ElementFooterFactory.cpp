@@ -61,7 +61,8 @@ std::shared_ptr<ObservableObject> ElementFooterFactory::CreateViewModel(const Fo
         if (auto viewModel = create(model))
             return viewModel;
     }
-    throw NotSupportedException(u"This kind of footer has no view-model."_s);
+    // The element shows no footer rather than failing its page.
+    return nullptr;
 }
 
 } // namespace Korvid

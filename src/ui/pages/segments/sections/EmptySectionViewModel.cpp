@@ -6,7 +6,7 @@ namespace Korvid {
 
 REGISTER_VIEW(EmptySectionViewModel, "Tambrel.Pages", "EmptySectionView");
 
-EmptySectionViewModel::EmptySectionViewModel(std::shared_ptr<EmptySectionModel> model)
+EmptySectionViewModel::EmptySectionViewModel(std::shared_ptr<ISectionModel> model)
     : SectionViewModelBase(std::move(model)) {}
 
 } // namespace Korvid

@@ -5,14 +5,15 @@
 
 namespace Korvid {
 
-/// The implicit section's row: no header, only its full-width place in the grid. Belongs to the UI thread.
+/// The implicit section's row, and that of a kind without a view-model of its own: no header, only its full-width place
+/// in the grid. Belongs to the UI thread.
 class EmptySectionViewModel : public SectionViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 
 public:
-    explicit EmptySectionViewModel(std::shared_ptr<EmptySectionModel> model);
+    explicit EmptySectionViewModel(std::shared_ptr<ISectionModel> model);
 
 protected:
     QString ComputeId() override { return u"EmptySectionViewModel"_s; }

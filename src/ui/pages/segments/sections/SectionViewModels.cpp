@@ -19,11 +19,10 @@ std::shared_ptr<ISectionViewModel> CreateViewModel(const SectionKey& key) {
         return Make<GeneralSectionViewModel>(std::move(general));
     if (auto footer = std::dynamic_pointer_cast<SectionFooterModel>(model))
         return Make<SectionFooterViewModel>(std::move(footer));
-    if (auto empty = std::dynamic_pointer_cast<EmptySectionModel>(model))
-        return Make<EmptySectionViewModel>(std::move(empty));
     if (auto searchResult = std::dynamic_pointer_cast<SearchResultSectionModel>(model))
         return Make<SearchResultSectionViewModel>(std::move(searchResult));
-    throw InvalidOperationException(u"No view-model for a section of kind '"_s + model->SectionType() + u"'."_s);
+    // The implicit section, and any other kind: a row without a header, which shows the cards all the same.
+    return Make<EmptySectionViewModel>(model);
 }
 
 } // namespace

@@ -10,6 +10,12 @@
 namespace Korvid {
 namespace {
 
+/// A kind of footer that has no view-model.
+class OtherFooter : public IFooterModel {
+public:
+    void Update(const IJsObject&) override {}
+};
+
 /// The least element that can carry a footer.
 class FooterElement : public ElementWithFooterModelBase {
 public:
@@ -206,6 +212,8 @@ TEST_F(ElementFooterModelTest, TheElementKeepsUpdatesOrReplacesItsFooterByKind) 
     const auto viewModel = factory->GetViewModel(first);
     EXPECT_NE(dynamic_cast<CaptionValueFooterViewModel*>(viewModel.get()), nullptr);
     EXPECT_EQ(factory->GetViewModel(first), viewModel);
+    EXPECT_EQ(factory->GetViewModel(nullptr), nullptr);
+    EXPECT_EQ(factory->GetViewModel(Make<OtherFooter>()), nullptr);
 
     update("({ footer: { type: 'captionValueFooter', caption: 'B' } })");
     EXPECT_EQ(element->FooterModel(), first);

@@ -132,6 +132,16 @@ TEST_F(SectionModelTest, AWideGridRanksAPlacedCardBeforeTheCardsThatItsScriptLea
     EXPECT_LT(ranks[0], ranks[2]);
 }
 
+/// A kind that has no view-model of its own.
+class OtherSectionModel : public SectionModelBase {
+public:
+    OtherSectionModel() : SectionModelBase(std::nullopt) {}
+    QString Id() const override { return u"other"_s; }
+    QString SectionType() const override { return u"otherSection"_s; }
+    bool IsVisible() const override { return true; }
+    void Update(const IJsObject&, double) override {}
+};
+
 TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
     const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 1), Section("s", {})));
     const auto implicit = SectionViewModels::Get(tab->Sections()[0]);
@@ -140,6 +150,8 @@ TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
     EXPECT_EQ(implicit->SortOrder(), 0);
     EXPECT_EQ(SectionViewModels::Get(tab->Sections()[0]), implicit);
     EXPECT_THROWS(tab->Sections()[0]->SetIsCollapsed(true), NotSupportedException, "cannot collapse");
+    EXPECT_NE(std::dynamic_pointer_cast<EmptySectionViewModel>(SectionViewModels::Get(Make<OtherSectionModel>())),
+              nullptr);
 
     const auto result = Make<SearchResultSectionModel>(u"Orders"_s, u"3 found"_s, u"orders"_s);
     EXPECT_FALSE(result->IsVisible());
