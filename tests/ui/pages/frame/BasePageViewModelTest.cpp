@@ -1,6 +1,7 @@
 #include "ui/pages/frame/BasePageViewModel.h"
 
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/frame/PageHostTest.h"
 
@@ -78,6 +79,24 @@ TEST_F(BasePageViewModelTest, ABlockThatEndsAsItsWaitEndsShowsNoApology) {
     block = viewModel->BlockInput();
     timers.Advance(BasePageViewModel::WaitingTimeToBlockInput);
     EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+}
+
+// Every block is traced, so that one that never lifts tells who ended it, or that nobody did.
+TEST_F(BasePageViewModelTest, AnInputBlockIsTracedUnderItsNameAndItsEndWithTheStack) {
+    ManualTimers timers;
+    const auto viewModel = ViewModelOf(u"({ props: { id: 'orders' } })"_s);
+    const LogCapture log;
+    Subscription block = viewModel->BlockInput();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"Cancellation Callback for CancellationToken with identifier: "
+                                             "'BasePageViewModel.InputBlocker' was registered"_s))
+        << log.Text();
+    block = {};
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             u"CancellationToken with identifier: 'BasePageViewModel.InputBlocker' was cancelled."_s))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Trace, u"Cancellation triggered: "_s)) << log.Text();
+    timers.Advance(std::chrono::milliseconds(0));
     EXPECT_FALSE(viewModel->IsBlockingInput());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/pages/segments/tabs/ITabModel.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace Korvid {
 
@@ -165,6 +166,27 @@ TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItI
 
     page->NotifyGetVisible();
     ExpectRuns(page, 3);
+}
+
+// A request that finds a run under way says that it waits for it, and each run says that it starts.
+TEST_F(CustomPageModelTest, TheLogTellsEachStepOfARunAndOfARequestThatWaitsForOne) {
+    const auto page = Open({.Generator = OrderPage});
+    data.Js.Eval(u"blockedRun = 2"_s);
+    const LogCapture log;
+    page->UpdatePage(u"test"_s);
+    WaitUntil([&] { return data.Js.Eval(u"typeof release === 'function'"_s).AsBool(); });
+    page->UpdatePage(u"test"_s);
+    data.Js.Eval(u"release()"_s);
+    ExpectRuns(page, 3);
+    const QString run = u"'order': Start update of page in background\n'order': Get page structure\n"
+                        "'order': Page structure acquired\n'order': Page update started\n'order': Page update done"_s;
+    EXPECT_EQ(log.Messages().filter(QRegularExpression(u"^'order': (Page|Get|Start |Waiting|Unconditional)"_s)),
+              (u"'order': Unconditional page update requested (test)\n'order': Page update required\n"_s +
+               u"'order': Start update of page in background\n'order': Get page structure\n"_s +
+               u"'order': Unconditional page update requested (test)\n'order': Page update required\n"_s +
+               u"'order': Waiting for previous page update to stop\n'order': Page structure acquired\n"_s +
+               u"'order': Page update started\n'order': Page update done\n"_s + run)
+                  .split(u'\n'));
 }
 
 // The script's `update` changes props and options first and then runs once, with both.

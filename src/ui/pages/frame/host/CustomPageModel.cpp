@@ -147,6 +147,10 @@ void CustomPageModel::RunIfNeeded() {
     // Also for a request that waits, for the page to be shown or for the run under way.
     if (next != PageUpdateScheduler::Next::RefreshElements)
         Log::LogDebug("'{}': Page update required", LogId("<creation>"));
+    // A request that may run finds the run before it under way: it runs once that one has ended.
+    if (next == PageUpdateScheduler::Next::Nothing && scheduler_.IsRunning() && scheduler_.IsVisible() &&
+        !IsHeldBack())
+        Log::LogDebug("'{}': Waiting for previous page update to stop", LogId("<creation>"));
     switch (next) {
     case PageUpdateScheduler::Next::RefreshElements:
         RefreshElements();
@@ -175,6 +179,7 @@ void CustomPageModel::RefreshElements() {
 Task<> CustomPageModel::RunUpdatesAsync() {
     const auto self = Shared(this);
     while (scheduler_.TakeRun(IsHeldBack())) {
+        Log::LogTrace("'{}': Start update of page in background", LogId("<creation>"));
         co_await RunOnceAsync();
         if (!scheduler_.IsRequested()) {
             if (initialPageUpdateDone_.TrySetCompleted())
