@@ -181,9 +181,9 @@ TEST_F(CustomPageModelTest, TheLogTellsEachStepOfARunAndOfARequestThatWaitsForOn
     const QString run = u"'order': Start update of page in background\n'order': Get page structure\n"
                         "'order': Page structure acquired\n'order': Page update started\n'order': Page update done"_s;
     EXPECT_EQ(log.Messages().filter(QRegularExpression(u"^'order': (Page|Get|Start |Waiting|Unconditional)"_s)),
-              (u"'order': Unconditional page update requested (test)\n'order': Page update required\n"_s +
+              (u"'order': Unconditional page update requested\n'order': Page update required\n"_s +
                u"'order': Start update of page in background\n'order': Get page structure\n"_s +
-               u"'order': Unconditional page update requested (test)\n'order': Page update required\n"_s +
+               u"'order': Unconditional page update requested\n'order': Page update required\n"_s +
                u"'order': Waiting for previous page update to stop\n'order': Page structure acquired\n"_s +
                u"'order': Page update started\n'order': Page update done\n"_s + run)
                   .split(u'\n'));
@@ -787,24 +787,36 @@ TEST_F(TransientPageTest, LeavingWhileTheScriptsCloseCommitsKeepsTheCommitAndGoe
     EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
 }
 
-TEST_F(TransientPageTest, AScriptThatNeverSaysWhatLeavingLosesGetsTheDefaultWarningAfterTheLimit) {
-    ManualTimers timers;
-    data.Js.Load(u"var asked = 0;"_s);
-    const auto page = Open({.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
-                                         u"onCloseWithPendingData: () => (asked++, new Promise(() => {})) } }))"_s,
-                            .Options = QString::fromLatin1(Session)});
-    Rename(u"o1"_s, u"Changed"_s);
-    Drain(page);
-    const LogCapture log;
-    Task<bool> leaving = page->ActionBeforeClose()();
-    WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 1; });
-    timers.Advance(BasePageModel::PendingDataMessageLimit);
-    EXPECT_FALSE(Await(std::move(leaving)));
-    EXPECT_EQ(views->Dialogs,
-              QStringList{"Possible Data Loss|All added or modified data will be discarded if you leave the current "
-                          "page without saving"});
-    EXPECT_THAT(log.Text(LogLevel::Error).toStdString(),
-                testing::HasSubstr("onCloseWithPendingData of the page 'visit' has not answered after 5 seconds"));
+TEST_F(TransientPageTest, AScriptThatFailsOrNeverSaysWhatLeavingLosesGetsTheDefaultWarning) {
+    const struct {
+        const char* Callback;
+        const char* Logged;
+    } cases[] = {
+        {"new Promise(() => {})", "onCloseWithPendingData of the page 'visit' has not answered after 5 seconds"},
+        {"Promise.reject(new Error('No words today.'))",
+         "Exception caught in onCloseWithPendingData, continue with default warning message: No words today."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Callback);
+        ManualTimers timers;
+        data.Js.Load(u"var asked = 0;"_s);
+        const auto page = Open({.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
+                                             u"onCloseWithPendingData: () => (asked++, %1) } }))"_s.arg(
+                                                 QString::fromUtf8(each.Callback)),
+                                .Options = QString::fromLatin1(Session)});
+        Rename(u"o1"_s, u"Changed"_s);
+        Drain(page);
+        const LogCapture log;
+        views->Dialogs.clear();
+        Task<bool> leaving = page->ActionBeforeClose()();
+        WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 1; });
+        timers.Advance(BasePageModel::PendingDataMessageLimit);
+        EXPECT_FALSE(Await(std::move(leaving)));
+        EXPECT_EQ(views->Dialogs, QStringList{"Possible Data Loss|All added or modified data will be discarded if "
+                                              "you leave the current page without saving"});
+        EXPECT_THAT(log.Text(LogLevel::Error).toStdString(), testing::HasSubstr(each.Logged));
+        Await(page->NotifyGetHiddenAsync(true));
+    }
 }
 
 TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSaveCommits) {

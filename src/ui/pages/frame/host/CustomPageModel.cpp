@@ -132,7 +132,9 @@ Task<> CustomPageModel::StartAsync() {
 // Updates
 
 void CustomPageModel::UpdatePage(const QString& caller) {
-    Log::LogDebug("'{}': Unconditional page update requested ({})", LogId("<creation>"), caller);
+    // Who asked changes nothing, and the line stays the same for every caller.
+    Q_UNUSED(caller);
+    Log::LogDebug("'{}': Unconditional page update requested", LogId("<creation>"));
     scheduler_.Request();
     RunIfNeeded();
 }
