@@ -800,10 +800,10 @@ TEST_F(TransientPageTest, AScriptThatFailsOrNeverSaysWhatLeavingLosesGetsTheDefa
         SCOPED_TRACE(each.Callback);
         ManualTimers timers;
         data.Js.Load(u"var asked = 0;"_s);
-        const auto page = Open({.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
-                                             u"onCloseWithPendingData: () => (asked++, %1) } }))"_s.arg(
-                                                 QString::fromUtf8(each.Callback)),
-                                .Options = QString::fromLatin1(Session)});
+        const auto page = Open(
+            {.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
+                          u"onCloseWithPendingData: () => (asked++, %1) } }))"_s.arg(QString::fromUtf8(each.Callback)),
+             .Options = QString::fromLatin1(Session)});
         Rename(u"o1"_s, u"Changed"_s);
         Drain(page);
         const LogCapture log;

@@ -150,8 +150,7 @@ void CustomPageModel::RunIfNeeded() {
     if (next != PageUpdateScheduler::Next::RefreshElements)
         Log::LogDebug("'{}': Page update required", LogId("<creation>"));
     // A request that may run finds the run before it under way: it runs once that one has ended.
-    if (next == PageUpdateScheduler::Next::Nothing && scheduler_.IsRunning() && scheduler_.IsVisible() &&
-        !IsHeldBack())
+    if (next == PageUpdateScheduler::Next::Nothing && scheduler_.IsRunning() && scheduler_.IsVisible() && !IsHeldBack())
         Log::LogDebug("'{}': Waiting for previous page update to stop", LogId("<creation>"));
     switch (next) {
     case PageUpdateScheduler::Next::RefreshElements:
