@@ -307,6 +307,34 @@ TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorP
     }
 }
 
+// A page that cannot tell whether the user changed its inputs may hold them: a failed run keeps it. Either way the
+// run ends, so that the data calls and the next runs go on.
+TEST_F(CustomPageModelTest, AFailedRunOfAPageThatCannotTellWhatChangedKeepsItAndTheNextRunGoesOn) {
+    data.Js.Load(u"var fail = false;"_s);
+    const auto page = Open({.Generator = uR"(((props) => {
+        runs++;
+        if (fail)
+            throw new Error('The order is gone.');
+        return { type: 'formPage', props: { id: 'order' }, children: [] };
+    }))"_s});
+    const auto form = std::dynamic_pointer_cast<FormPageModel>(page->Model());
+    ASSERT_NE(form, nullptr);
+    form->InputsQuestionFails = true;
+    data.Js.Eval(u"fail = true"_s);
+    page->UpdatePage(u"test"_s);
+    ExpectRuns(page, 2);
+    EXPECT_EQ(page->Model(), form);
+    EXPECT_FALSE(page->IsUpdatingLayoutData());
+    EXPECT_EQ(views->ErrorPages.filter(u"The order is gone."_s).size(), 1)
+        << views->ErrorPages.join(u", ").toStdString();
+    const Task<Value> values = page->GetDataAsync();
+    WaitUntil([&] { return values.IsCompleted(); });
+
+    data.Js.Eval(u"fail = false"_s);
+    page->UpdatePage(u"test"_s);
+    ExpectRuns(page, 3);
+}
+
 TEST_F(CustomPageModelTest, WhileTheUserInterfaceStaysBusyTheStructureCountsAsAppliedTwoSecondsLater) {
     ManualTimers timers;
     views->UiIdle = {};

@@ -181,7 +181,13 @@ Task<> CustomPageModel::RunUpdatesAsync() {
     const auto self = Shared(this);
     while (scheduler_.TakeRun(IsHeldBack())) {
         Log::LogTrace("'{}': Start update of page in background", LogId("<creation>"));
-        co_await RunOnceAsync();
+        // A run that fails even to show its failure still ends: the page keeps what it shows, and its data calls and
+        // later runs go on.
+        if (const std::exception_ptr failure = co_await ErrorOf(RunOnceAsync())) {
+            Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
+            pageInitialized_.TrySetCompleted();
+            SetIsUpdatingLayoutData(false);
+        }
         if (!scheduler_.IsRequested()) {
             if (initialPageUpdateDone_.TrySetCompleted())
                 WarnOfAnUnknownTargetTab();
@@ -281,8 +287,18 @@ Task<> CustomPageModel::ShowFailureAsync(std::exception_ptr error) {
     // A run that fails on a page whose inputs the user changed (a synchronization changed the record under a form, or
     // under an inline edit of a details page) keeps the page: the error page in its place would drop what the user
     // typed without the close guard's question. The failure shows above it instead.
-    if (const auto model = Model();
-        model && (model->HoldsUserInput() || co_await model->GetDoInputsHaveChangedAsync())) {
+    bool keep = false;
+    if (const auto model = Model()) {
+        try {
+            keep = model->HoldsUserInput() || co_await model->GetDoInputsHaveChangedAsync();
+        } catch (...) {
+            // What it cannot tell may be the user's.
+            Log::LogErrorException(std::current_exception(),
+                                   Format("'{}': Cannot tell whether the inputs changed; the page stays", Id()));
+            keep = true;
+        }
+    }
+    if (keep) {
         Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(error));
         co_return;
     }
