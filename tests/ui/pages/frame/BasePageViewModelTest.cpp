@@ -82,6 +82,35 @@ TEST_F(BasePageViewModelTest, ABlockThatEndsAsItsWaitEndsShowsNoApology) {
     EXPECT_FALSE(viewModel->IsBlockingInput());
 }
 
+/// Of a page with an application popup open while `Defer` holds.
+class PopupPageViewModel : public BasePageViewModel {
+public:
+    using BasePageViewModel::BasePageViewModel;
+    bool Defer = true;
+
+protected:
+    bool ShouldDeferInputBlocker() const override { return Defer; }
+};
+
+TEST_F(BasePageViewModelTest, AnOpenPopupPostponesTheApologyToTheEndOfThePeriodInWhichItCloses) {
+    ManualTimers timers;
+    ViewModelOf(u"({ props: { id: 'orders' } })"_s);
+    const auto viewModel = Make<PopupPageViewModel>(page);
+    Subscription block = viewModel->BlockInput();
+    timers.Advance(std::chrono::milliseconds(3000));
+    EXPECT_TRUE(viewModel->IsBlockingInput());
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    viewModel->Defer = false;
+    timers.Advance(std::chrono::milliseconds(999));
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    timers.Advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(viewModel->IsShowingBlockingInputMessage());
+    block = {};
+    timers.Advance(BasePageViewModel::DelayToDisplayTheMessage);
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+}
+
 // Every block is traced, so that one that never lifts tells who ended it, or that nobody did.
 TEST_F(BasePageViewModelTest, AnInputBlockIsTracedUnderItsNameAndItsEndWithTheStack) {
     ManualTimers timers;
