@@ -182,6 +182,7 @@ TEST_F(CustomPageModelTest, TheLogTellsEachStepOfARunAndOfARequestThatWaitsForOn
                         "'order': Page structure acquired\n'order': Page update started\n'order': Page update done"_s;
     EXPECT_EQ(log.Messages().filter(QRegularExpression(u"^'order': (Page|Get|Start |Waiting|Unconditional)"_s)),
               (u"'order': Unconditional page update requested\n'order': Page update required\n"_s +
+               u"'order': Waiting for previous page update to stop\n"_s +
                u"'order': Start update of page in background\n'order': Get page structure\n"_s +
                u"'order': Unconditional page update requested\n'order': Page update required\n"_s +
                u"'order': Waiting for previous page update to stop\n'order': Page structure acquired\n"_s +

@@ -149,8 +149,10 @@ void CustomPageModel::RunIfNeeded() {
     // Also for a request that waits, for the page to be shown or for the run under way.
     if (next != PageUpdateScheduler::Next::RefreshElements)
         Log::LogDebug("'{}': Page update required", LogId("<creation>"));
-    // A request that may run finds the run before it under way: it runs once that one has ended.
-    if (next == PageUpdateScheduler::Next::Nothing && scheduler_.IsRunning() && scheduler_.IsVisible() && !IsHeldBack())
+    // A request that may run starts at once, or once the run under way has ended.
+    if (next == PageUpdateScheduler::Next::StartRuns ||
+        (next == PageUpdateScheduler::Next::Nothing && scheduler_.IsRunning() && scheduler_.IsVisible() &&
+         !IsHeldBack()))
         Log::LogDebug("'{}': Waiting for previous page update to stop", LogId("<creation>"));
     switch (next) {
     case PageUpdateScheduler::Next::RefreshElements:
