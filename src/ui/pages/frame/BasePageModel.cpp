@@ -97,8 +97,10 @@ Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObje
             "warning message",
             Id(), PendingDataMessageLimit.count());
     } catch (...) {
-        Log::LogErrorException(std::current_exception(),
-                               u"Exception caught in onCloseWithPendingData, continue with default warning message"_s);
+        const std::exception_ptr failure = std::current_exception();
+        Log::LogErrorException(
+            failure, u"Exception caught in onCloseWithPendingData, continue with default warning message: "_s +
+                         MessageOf(failure));
     }
     co_return message;
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/frame/BasePageViewModel.h"
 
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/observables/Observe.h"
@@ -115,8 +116,13 @@ bool BasePageViewModel::ShouldDeferInputBlocker() const {
 
 Subscription BasePageViewModel::BlockInput() {
     const CancellationSource source;
+    // A block that stays too long says in the log who started it and who ended it.
+    CancellationRegistration traced = RegisterWithIdentifier(source.Token(), u"BasePageViewModel.InputBlocker"_s);
     Detach(RunInputBlockAsync(source.Token()));
-    return Subscription([source] { source.Cancel(); });
+    return Subscription([source, traced = std::move(traced)]() mutable {
+        CancelWithStack(source);
+        traced = {};
+    });
 }
 
 Task<> BasePageViewModel::RunInputBlockAsync(CancellationToken ended) {

@@ -1,6 +1,7 @@
 #include "ui/pages/frame/BasePageViewModel.h"
 
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/frame/PageHostTest.h"
 
@@ -78,6 +79,53 @@ TEST_F(BasePageViewModelTest, ABlockThatEndsAsItsWaitEndsShowsNoApology) {
     block = viewModel->BlockInput();
     timers.Advance(BasePageViewModel::WaitingTimeToBlockInput);
     EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+}
+
+/// Of a page with an application popup open while `Defer` holds.
+class PopupPageViewModel : public BasePageViewModel {
+public:
+    using BasePageViewModel::BasePageViewModel;
+    bool Defer = true;
+
+protected:
+    bool ShouldDeferInputBlocker() const override { return Defer; }
+};
+
+TEST_F(BasePageViewModelTest, AnOpenPopupPostponesTheApologyToTheEndOfThePeriodInWhichItCloses) {
+    ManualTimers timers;
+    ViewModelOf(u"({ props: { id: 'orders' } })"_s);
+    const auto viewModel = Make<PopupPageViewModel>(page);
+    Subscription block = viewModel->BlockInput();
+    timers.Advance(std::chrono::milliseconds(3000));
+    EXPECT_TRUE(viewModel->IsBlockingInput());
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    viewModel->Defer = false;
+    timers.Advance(std::chrono::milliseconds(999));
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    timers.Advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(viewModel->IsShowingBlockingInputMessage());
+    block = {};
+    timers.Advance(BasePageViewModel::DelayToDisplayTheMessage);
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+}
+
+// Every block is traced, so that one that never lifts tells who ended it, or that nobody did.
+TEST_F(BasePageViewModelTest, AnInputBlockIsTracedUnderItsNameAndItsEndWithTheStack) {
+    ManualTimers timers;
+    const auto viewModel = ViewModelOf(u"({ props: { id: 'orders' } })"_s);
+    const LogCapture log;
+    Subscription block = viewModel->BlockInput();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"Cancellation Callback for CancellationToken with identifier: "
+                                             "'BasePageViewModel.InputBlocker' was registered"_s))
+        << log.Text();
+    block = {};
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             u"CancellationToken with identifier: 'BasePageViewModel.InputBlocker' was cancelled."_s))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Trace, u"Cancellation triggered: "_s)) << log.Text();
+    timers.Advance(std::chrono::milliseconds(0));
     EXPECT_FALSE(viewModel->IsBlockingInput());
 }
 

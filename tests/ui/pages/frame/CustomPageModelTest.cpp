@@ -13,6 +13,7 @@
 #include "ui/pages/segments/tabs/ITabModel.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace Korvid {
 
@@ -167,6 +168,28 @@ TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItI
     ExpectRuns(page, 3);
 }
 
+// A request that finds a run under way says that it waits for it, and each run says that it starts.
+TEST_F(CustomPageModelTest, TheLogTellsEachStepOfARunAndOfARequestThatWaitsForOne) {
+    const auto page = Open({.Generator = OrderPage});
+    data.Js.Eval(u"blockedRun = 2"_s);
+    const LogCapture log;
+    page->UpdatePage(u"test"_s);
+    WaitUntil([&] { return data.Js.Eval(u"typeof release === 'function'"_s).AsBool(); });
+    page->UpdatePage(u"test"_s);
+    data.Js.Eval(u"release()"_s);
+    ExpectRuns(page, 3);
+    const QString run = u"'order': Start update of page in background\n'order': Get page structure\n"
+                        "'order': Page structure acquired\n'order': Page update started\n'order': Page update done"_s;
+    EXPECT_EQ(log.Messages().filter(QRegularExpression(u"^'order': (Page|Get|Start |Waiting|Unconditional)"_s)),
+              (u"'order': Unconditional page update requested\n'order': Page update required\n"_s +
+               u"'order': Waiting for previous page update to stop\n"_s +
+               u"'order': Start update of page in background\n'order': Get page structure\n"_s +
+               u"'order': Unconditional page update requested\n'order': Page update required\n"_s +
+               u"'order': Waiting for previous page update to stop\n'order': Page structure acquired\n"_s +
+               u"'order': Page update started\n'order': Page update done\n"_s + run)
+                  .split(u'\n'));
+}
+
 // The script's `update` changes props and options first and then runs once, with both.
 TEST_F(CustomPageModelTest, AnUpdateFromTheScriptRunsOnceWithWhatItGave) {
     data.Js.Load(u"var seen = [];"_s);
@@ -283,6 +306,34 @@ TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorP
         EXPECT_TRUE((error->Code() + error->Description()).contains(QString::fromUtf8(each.Shown)))
             << error->Code() << " " << error->Description();
     }
+}
+
+// A page that cannot tell whether the user changed its inputs may hold them: a failed run keeps it. Either way the
+// run ends, so that the data calls and the next runs go on.
+TEST_F(CustomPageModelTest, AFailedRunOfAPageThatCannotTellWhatChangedKeepsItAndTheNextRunGoesOn) {
+    data.Js.Load(u"var fail = false;"_s);
+    const auto page = Open({.Generator = uR"(((props) => {
+        runs++;
+        if (fail)
+            throw new Error('The order is gone.');
+        return { type: 'formPage', props: { id: 'order' }, children: [] };
+    }))"_s});
+    const auto form = std::dynamic_pointer_cast<FormPageModel>(page->Model());
+    ASSERT_NE(form, nullptr);
+    form->InputsQuestionFails = true;
+    data.Js.Eval(u"fail = true"_s);
+    page->UpdatePage(u"test"_s);
+    ExpectRuns(page, 2);
+    EXPECT_EQ(page->Model(), form);
+    EXPECT_FALSE(page->IsUpdatingLayoutData());
+    EXPECT_EQ(views->ErrorPages.filter(u"The order is gone."_s).size(), 1)
+        << views->ErrorPages.join(u", ").toStdString();
+    const Task<Value> values = page->GetDataAsync();
+    WaitUntil([&] { return values.IsCompleted(); });
+
+    data.Js.Eval(u"fail = false"_s);
+    page->UpdatePage(u"test"_s);
+    ExpectRuns(page, 3);
 }
 
 TEST_F(CustomPageModelTest, WhileTheUserInterfaceStaysBusyTheStructureCountsAsAppliedTwoSecondsLater) {
@@ -765,24 +816,36 @@ TEST_F(TransientPageTest, LeavingWhileTheScriptsCloseCommitsKeepsTheCommitAndGoe
     EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
 }
 
-TEST_F(TransientPageTest, AScriptThatNeverSaysWhatLeavingLosesGetsTheDefaultWarningAfterTheLimit) {
-    ManualTimers timers;
-    data.Js.Load(u"var asked = 0;"_s);
-    const auto page = Open({.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
-                                         u"onCloseWithPendingData: () => (asked++, new Promise(() => {})) } }))"_s,
-                            .Options = QString::fromLatin1(Session)});
-    Rename(u"o1"_s, u"Changed"_s);
-    Drain(page);
-    const LogCapture log;
-    Task<bool> leaving = page->ActionBeforeClose()();
-    WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 1; });
-    timers.Advance(BasePageModel::PendingDataMessageLimit);
-    EXPECT_FALSE(Await(std::move(leaving)));
-    EXPECT_EQ(views->Dialogs,
-              QStringList{"Possible Data Loss|All added or modified data will be discarded if you leave the current "
-                          "page without saving"});
-    EXPECT_THAT(log.Text(LogLevel::Error).toStdString(),
-                testing::HasSubstr("onCloseWithPendingData of the page 'visit' has not answered after 5 seconds"));
+TEST_F(TransientPageTest, AScriptThatFailsOrNeverSaysWhatLeavingLosesGetsTheDefaultWarning) {
+    const struct {
+        const char* Callback;
+        const char* Logged;
+    } cases[] = {
+        {"new Promise(() => {})", "onCloseWithPendingData of the page 'visit' has not answered after 5 seconds"},
+        {"Promise.reject(new Error('No words today.'))",
+         "Exception caught in onCloseWithPendingData, continue with default warning message: No words today."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Callback);
+        ManualTimers timers;
+        data.Js.Load(u"var asked = 0;"_s);
+        const auto page = Open(
+            {.Generator = u"(() => ({ type: 'notePage', children: [], props: { id: 'visit', "
+                          u"onCloseWithPendingData: () => (asked++, %1) } }))"_s.arg(QString::fromUtf8(each.Callback)),
+             .Options = QString::fromLatin1(Session)});
+        Rename(u"o1"_s, u"Changed"_s);
+        Drain(page);
+        const LogCapture log;
+        views->Dialogs.clear();
+        Task<bool> leaving = page->ActionBeforeClose()();
+        WaitUntil([&] { return data.Js.Eval(u"asked"_s).AsInt32() == 1; });
+        timers.Advance(BasePageModel::PendingDataMessageLimit);
+        EXPECT_FALSE(Await(std::move(leaving)));
+        EXPECT_EQ(views->Dialogs, QStringList{"Possible Data Loss|All added or modified data will be discarded if "
+                                              "you leave the current page without saving"});
+        EXPECT_THAT(log.Text(LogLevel::Error).toStdString(), testing::HasSubstr(each.Logged));
+        Await(page->NotifyGetHiddenAsync(true));
+    }
 }
 
 TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSaveCommits) {

@@ -39,10 +39,15 @@ public:
         co_return;
     }
     bool IsAutoValidationOn() const override { return AutoValidation; }
-    Task<bool> GetDoInputsHaveChangedAsync() override { co_return InputsChanged; }
+    Task<bool> GetDoInputsHaveChangedAsync() override {
+        if (InputsQuestionFails)
+            throw InvalidOperationException(u"The form cannot tell what changed."_s);
+        co_return InputsChanged;
+    }
 
     ValueMap Values;
     bool InputsChanged = false;
+    bool InputsQuestionFails = false;
     bool AutoValidation = false;
 };
 

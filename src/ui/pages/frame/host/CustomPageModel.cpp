@@ -132,7 +132,9 @@ Task<> CustomPageModel::StartAsync() {
 // Updates
 
 void CustomPageModel::UpdatePage(const QString& caller) {
-    Log::LogDebug("'{}': Unconditional page update requested ({})", LogId("<creation>"), caller);
+    // Who asked changes nothing, and the line stays the same for every caller.
+    Q_UNUSED(caller);
+    Log::LogDebug("'{}': Unconditional page update requested", LogId("<creation>"));
     scheduler_.Request();
     RunIfNeeded();
 }
@@ -147,6 +149,11 @@ void CustomPageModel::RunIfNeeded() {
     // Also for a request that waits, for the page to be shown or for the run under way.
     if (next != PageUpdateScheduler::Next::RefreshElements)
         Log::LogDebug("'{}': Page update required", LogId("<creation>"));
+    // A request that may run starts at once, or once the run under way has ended.
+    if (next == PageUpdateScheduler::Next::StartRuns ||
+        (next == PageUpdateScheduler::Next::Nothing && scheduler_.IsRunning() && scheduler_.IsVisible() &&
+         !IsHeldBack()))
+        Log::LogDebug("'{}': Waiting for previous page update to stop", LogId("<creation>"));
     switch (next) {
     case PageUpdateScheduler::Next::RefreshElements:
         RefreshElements();
@@ -175,7 +182,14 @@ void CustomPageModel::RefreshElements() {
 Task<> CustomPageModel::RunUpdatesAsync() {
     const auto self = Shared(this);
     while (scheduler_.TakeRun(IsHeldBack())) {
-        co_await RunOnceAsync();
+        Log::LogTrace("'{}': Start update of page in background", LogId("<creation>"));
+        // A run that fails even to show its failure still ends: the page keeps what it shows, and its data calls and
+        // later runs go on.
+        if (const std::exception_ptr failure = co_await ErrorOf(RunOnceAsync())) {
+            Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
+            pageInitialized_.TrySetCompleted();
+            SetIsUpdatingLayoutData(false);
+        }
         if (!scheduler_.IsRequested()) {
             if (initialPageUpdateDone_.TrySetCompleted())
                 WarnOfAnUnknownTargetTab();
@@ -275,8 +289,18 @@ Task<> CustomPageModel::ShowFailureAsync(std::exception_ptr error) {
     // A run that fails on a page whose inputs the user changed (a synchronization changed the record under a form, or
     // under an inline edit of a details page) keeps the page: the error page in its place would drop what the user
     // typed without the close guard's question. The failure shows above it instead.
-    if (const auto model = Model();
-        model && (model->HoldsUserInput() || co_await model->GetDoInputsHaveChangedAsync())) {
+    bool keep = false;
+    if (const auto model = Model()) {
+        try {
+            keep = model->HoldsUserInput() || co_await model->GetDoInputsHaveChangedAsync();
+        } catch (...) {
+            // What it cannot tell may be the user's.
+            Log::LogErrorException(std::current_exception(),
+                                   Format("'{}': Cannot tell whether the inputs changed; the page stays", Id()));
+            keep = true;
+        }
+    }
+    if (keep) {
         Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(error));
         co_return;
     }
