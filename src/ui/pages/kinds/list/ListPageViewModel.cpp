@@ -19,7 +19,8 @@ REGISTER_VIEW(ListPageViewModel, "Tambrel.Pages", "ListHeaderView", "listHeader"
 
 namespace {
 
-/// A page opened above others keeps the neutral header.
+/// A page opened above others keeps the neutral header. Asked once, as the view-model is made: the stack lists the
+/// pages whose views exist, and once the page's own view is made it would count itself and lose its logo.
 bool IsFirstPage() {
     if (!Service::Navigation.IsSet())
         return true;
