@@ -21,6 +21,12 @@ public:
         return PopupMenus ? PopupMenus->ShowMenuItemsAsync(items, MenuAnchor::Of(anchor), positionings) : Task<>();
     }
 
+    Task<> DisplayPopupMenuInCustomViewAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> items,
+                                             std::shared_ptr<IPopupMenuCustomViewProvider> view) override {
+        Menus.push_back({nullptr, nullptr, {}, items});
+        return PopupMenus ? PopupMenus->ShowMenuItemsInCustomViewAsync(items, std::move(view), {}) : Task<>();
+    }
+
     std::shared_ptr<IPopupMenuProvider> PopupMenus;
 };
 

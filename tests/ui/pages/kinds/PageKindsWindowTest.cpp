@@ -168,12 +168,31 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     window.Click("filterTitle");
     WaitForMenu();
     EXPECT_EQ(window.TextOf("filterArrow"), u" \uf106"_s);
+    if (GetParam().Window.Idiom == FormFactor::Desktop) {
+        // A large screen hangs the menu from the header's bottom, across the page, the current option tinted.
+        const QRectF header = window.BoundsOf("listHeader");
+        const QRectF panel = window.BoundsOf("MenuPopup");
+        EXPECT_EQ(panel.topLeft(), header.bottomLeft());
+        EXPECT_EQ(panel.right(), window.BoundsOf("popupMenu").right());
+        EXPECT_EQ(window.BoundsOf("open").height(), 59) << "a row of 60 with its line";
+        EXPECT_EQ(window.Property("done", "backgroundColor").value<QColor>(), QColor(Qt::transparent));
+    }
     SaveForm(u"list-menu"_s);
     window.Click(window.FindText("Done orders"));
     WaitUntil([&] { return CardText(u"first"_s) == "done"; });
     WaitUntil([&] { return window.TextOf("filterTitle") == "Done orders"; });
     window.WaitUntilGone("popupMenu");
     EXPECT_EQ(window.TextOf("filterArrow"), u" \uf107"_s);
+    if (GetParam().Window.Idiom == FormFactor::Desktop) {
+        window.Click("filterTitle");
+        WaitForMenu();
+        EXPECT_EQ(window.Property("done", "backgroundColor").value<QColor>(),
+                  window.Styles().Colors()[ApplicationStyle::Primary_Intensity10]);
+        EXPECT_EQ(window.Property("open", "backgroundColor").value<QColor>(), QColor(Qt::transparent));
+        SaveForm(u"list-menu-picked"_s);
+        window.PressKey(Qt::Key_Escape);
+        window.WaitUntilGone("popupMenu");
+    }
 
     const auto reopen = [&](const NavigationUri& target) {
         const auto reopened = Await(CustomPageModel::CreateAsync(

@@ -14,6 +14,7 @@ Rectangle {
     objectName: "editPageFooter"
     implicitWidth: buttons.implicitWidth + 32 + Device.SafeInsets.left + Device.SafeInsets.right
     implicitHeight: buttons.implicitHeight + 16 + Device.SafeInsets.bottom
+    // The page's own white, not General_IntensityWhite, which stays white in the dark theme and would glare there.
     color: Theme.General_IntensityWhiteX1
 
     Row {

@@ -15,6 +15,7 @@ Rectangle {
     objectName: "editPageFooter"
     implicitHeight: Math.max(secondary.visible ? secondary.implicitHeight : 0, primary.implicitHeight) + 16
                     + Device.SafeInsets.bottom
+    // The page's own white, not General_IntensityWhite, which stays white in the dark theme and would glare there.
     color: Theme.General_IntensityWhiteX1
 
     TextButtonNegativeLarge {

@@ -187,6 +187,8 @@ std::function<Task<>()> EditPageModel::Command(Action action) {
 
 Task<> EditPageModel::RunActionAsync(Action action) {
     const auto self = Shared(this);
+    // One action of the page at a time, over all its buttons, not one per button: a delete pressed while a save runs
+    // would remove the record that the save then goes on storing, or the other way round.
     if (IsActionRunning())
         co_return;
     isActionRunning_.Set(true);

@@ -122,6 +122,8 @@ void ListPageModel::SelectFilterOption(const QString& filterId, const QString& o
         host->SetOptions({{u"filter"_s, Value(std::make_shared<JsPageFilter>(filterId, optionId))}}, true);
         host->UpdatePage(u"ListPageModel"_s);
     }
+    // Raised here, after the options and the run were asked for, rather than queued on a background thread: every
+    // subscriber belongs to the UI thread and would only hand it back.
     FilterChanged.Raise({filterId, optionId});
 }
 

@@ -7,10 +7,15 @@
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/views/NavigationStackEntry.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/pages/frame/factory/PageKindRegistry.h"
 #include "ui/pages/kinds/list/ListHeaderLogo.h"
+#include "ui/pages/kinds/list/ListPageActions.h"
 #include "ui/theme/colors/ColorTable.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
+
+#include <QPointer>
+#include <QQuickItem>
 
 namespace Korvid {
 
@@ -19,7 +24,8 @@ REGISTER_VIEW(ListPageViewModel, "Tambrel.Pages", "ListHeaderView", "listHeader"
 
 namespace {
 
-/// A page opened above others keeps the neutral header.
+/// A page opened above others keeps the neutral header. Asked once, as the view-model is made: the stack lists the
+/// pages whose views exist, and once the page's own view is made it would count itself and lose its logo.
 bool IsFirstPage() {
     if (!Service::Navigation.IsSet())
         return true;
@@ -30,6 +36,29 @@ bool IsFirstPage() {
 bool IsLargeScreen() {
     return Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop();
 }
+
+/// The drop-down below the header that holds `anchor`, placed where the header lies when the menu opens.
+class FilterDropDown final : public IPopupMenuCustomViewProvider {
+public:
+    explicit FilterDropDown(QQuickItem* anchor) : header_(HeaderOf(anchor)) {}
+
+    std::shared_ptr<IPopupMenuView> CustomView() override {
+        const auto view = Make<ListPageActions>();
+        view->SetSpacing(ListPageActions::GetSpacing(header_));
+        return view;
+    }
+
+private:
+    static QQuickItem* HeaderOf(QQuickItem* anchor) {
+        for (QQuickItem* item = anchor; item; item = item->parentItem()) {
+            if (item->objectName() == u"listHeader")
+                return item;
+        }
+        return anchor;
+    }
+
+    QPointer<QQuickItem> header_;
+};
 
 } // namespace
 
@@ -77,8 +106,14 @@ Task<> ListPageViewModel::OpenMenuAsync(QQuickItem* anchor) {
     isMenuOpen_.Set(true);
     std::exception_ptr failure;
     try {
-        co_await Service::ViewServices->DisplayPopupMenuAsync(model_->MenuItemModels(), anchor,
-                                                              {MenuPositioning::LeftAlignedBottom});
+        // Large screens hang the menu from the header; small ones show the bottom sheet.
+        if (IsLargeScreen()) {
+            co_await Service::ViewServices->DisplayPopupMenuInCustomViewAsync(model_->MenuItemModels(),
+                                                                              std::make_shared<FilterDropDown>(anchor));
+        } else {
+            co_await Service::ViewServices->DisplayPopupMenuAsync(model_->MenuItemModels(), anchor,
+                                                                  {MenuPositioning::LeftAlignedBottom});
+        }
     } catch (...) {
         failure = std::current_exception();
     }
