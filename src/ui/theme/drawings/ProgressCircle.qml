@@ -27,6 +27,8 @@ SpinnerArc {
         if (isNaN(progress)) {
             chase.start();
         } else if (head !== progress || tail !== 0) {
+            // A whole turn draws the whole arc, and a fraction beyond it no more: taken modulo a turn, 1 would show
+            // an empty ring at the very end, and 1.25 a quarter.
             headMove.to = Math.max(0, Math.min(progress, 1));
             settle.start();
         }
