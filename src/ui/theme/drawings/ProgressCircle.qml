@@ -1,7 +1,7 @@
 import QtQuick
 import Tambrel.Theme
 
-// The circular progress indicator. It animates only while it is visible.
+// The circular progress indicator. It animates only while it is visible and in a parent.
 SpinnerArc {
     id: root
 
@@ -22,7 +22,7 @@ SpinnerArc {
     function animate() {
         chase.stop();
         settle.stop();
-        if (!visible || !running)
+        if (!visible || !running || !parent)
             return;
         if (isNaN(progress)) {
             chase.start();
@@ -47,6 +47,7 @@ SpinnerArc {
     Accessible.name: Texts.general("Accessible_InProgress")
     onProgressChanged: animate()
     onVisibleChanged: animate()
+    onParentChanged: animate()
     onRunningChanged: animate()
     Component.onCompleted: animate()
 
