@@ -9,6 +9,7 @@
 #include "support/ui/TestWindow.h"
 #include "ui/theme/images/ImageConverter.h"
 #include "ui/theme/images/ImageExViewModel.h"
+#include "ui/theme/images/ImageViewModel.h"
 #include "ui/theme/images/WebImageCache.h"
 
 #include <QAccessible>
@@ -201,6 +202,29 @@ TEST(ImageExViewModel, KeepsTheIdTheModelCameWithAndTheLastModelsLookWithoutAMod
     EXPECT_EQ(fixed->ColorStyle(), ColorStyle::Accent1);
     EXPECT_TRUE(fixed->IsEnabled());
     EXPECT_TRUE(fixed->IsVisible());
+}
+
+// A plain image follows only the model it has now, and keeps what it showed once the model is taken away.
+TEST(ImageViewModel, FollowsItsPresentModelAndKeepsTheLastImageWithoutOne) {
+    const auto first = Make<Forms::ImageModel>();
+    first->SetSource(u"first.png"_s);
+    const auto viewModel = Make<Forms::ImageViewModel>(first);
+    EXPECT_EQ(viewModel->Source(), "first.png");
+    EXPECT_FALSE(viewModel->IsVisible());
+    first->SetIsVisible(true);
+    EXPECT_TRUE(viewModel->IsVisible());
+
+    const auto second = Make<Forms::ImageModel>();
+    second->SetSource(u"second.png"_s);
+    viewModel->PrepareModel(second);
+    first->SetSource(u"stale.png"_s);
+    EXPECT_EQ(viewModel->Source(), "second.png");
+    EXPECT_FALSE(viewModel->IsVisible());
+
+    viewModel->PrepareModel(nullptr);
+    second->SetSource(u"gone.png"_s);
+    EXPECT_EQ(viewModel->Source(), "second.png");
+    EXPECT_EQ(viewModel->Model(), nullptr);
 }
 
 TEST(AppImage, AWebImageIsTintedAndShowsAgainWithoutTheServer) {

@@ -2,7 +2,8 @@ import QtQuick
 import Tambrel.Theme
 
 // Flashes a rectangle in a colour and fades it back: `FlashBackgroundAnimation { id: flash; item: card; ... }`, then
-// `flash.restart()`. Afterwards the rectangle has its own colour, or binding, again.
+// `flash.restart()`. Afterwards the rectangle has its own colour, or binding, again. A restart begins from that colour,
+// not from the flash half done, which would stay behind as the rectangle's colour once the second run ends.
 SequentialAnimation {
     id: root
 

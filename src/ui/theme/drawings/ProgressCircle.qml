@@ -1,7 +1,7 @@
 import QtQuick
 import Tambrel.Theme
 
-// The circular progress indicator. It animates only while it is visible.
+// The circular progress indicator. It animates only while it is visible and in a parent.
 SpinnerArc {
     id: root
 
@@ -22,11 +22,13 @@ SpinnerArc {
     function animate() {
         chase.stop();
         settle.stop();
-        if (!visible || !running)
+        if (!visible || !running || !parent)
             return;
         if (isNaN(progress)) {
             chase.start();
         } else if (head !== progress || tail !== 0) {
+            // A whole turn draws the whole arc, and a fraction beyond it no more: taken modulo a turn, 1 would show
+            // an empty ring at the very end, and 1.25 a quarter.
             headMove.to = Math.max(0, Math.min(progress, 1));
             settle.start();
         }
@@ -45,6 +47,7 @@ SpinnerArc {
     Accessible.name: Texts.general("Accessible_InProgress")
     onProgressChanged: animate()
     onVisibleChanged: animate()
+    onParentChanged: animate()
     onRunningChanged: animate()
     Component.onCompleted: animate()
 

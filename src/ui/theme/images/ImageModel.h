@@ -2,12 +2,13 @@
 
 #include "framework/observables/ObservableObject.h"
 
-namespace Korvid {
+// The attachment viewer has an ImageModel and an ImageViewModel of its own, for a picture on the device.
+namespace Korvid::Forms {
 
-/// An image in its own colours. Belongs to the UI thread.
+/// An image in its own colours, hidden until it is said to show. Belongs to the UI thread.
 class ImageModel : public ObservableObject {
     STORED_VALUE(QString, Source)
     STORED_VALUE(bool, IsVisible)
 };
 
-} // namespace Korvid
+} // namespace Korvid::Forms

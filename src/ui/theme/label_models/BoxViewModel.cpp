@@ -17,6 +17,7 @@ std::shared_ptr<BoxViewModel> BoxViewModel::EmptyBox() {
 void BoxViewModel::PrepareModel(std::shared_ptr<BoxModel> model) {
     modelChanges_.clear();
     SetModel(model);
+    // Every value is announced as it changes, the margin too: a view would keep an old margin otherwise.
     if (!model)
         return;
     modelChanges_.push_back(MirrorValue(model, &BoxModel::IsVisible, this, &BoxViewModel::SetIsVisible));

@@ -37,6 +37,7 @@ void LabelViewModel::PrepareModel(std::shared_ptr<LabelModel> model) {
     modelChanges_.clear();
     SetModel(model);
     AssignIsVisible();
+    // Every value is announced as it changes, the margin too: a view would keep an old margin otherwise.
     if (!model)
         return;
     modelChanges_.push_back(MirrorValue(model, &LabelModel::Text, this, &LabelViewModel::SetText));

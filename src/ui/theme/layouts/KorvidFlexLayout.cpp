@@ -5,6 +5,8 @@
 namespace Korvid {
 
 void KorvidFlexLayout::LayOut() {
+    // A child that its own view hides stays hidden and takes no room: showing every child would undo that view's
+    // binding of `visible`.
     const auto children = VisibleChildren();
     const auto sizes = ImplicitSizesOf(children);
     qreal rowWidth = 0;

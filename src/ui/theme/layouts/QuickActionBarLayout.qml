@@ -1,7 +1,8 @@
 import QtQuick
 import Tambrel.Theme
 
-// A column as wide as the quick action bar. Maximized, it still leaves the page its least width.
+// A column as wide as the quick action bar. Maximized, it still leaves the page its least width, but is never narrower
+// than the minimized bar, which a screen under 476 wide would otherwise make it.
 Column {
     property bool isMaximized
 

@@ -9,6 +9,7 @@ TileLayout::TileLayout(QQuickItem* parent) : SpacedLayout(parent) {
 }
 
 void TileLayout::LayOut() {
+    // Only the tiles that this layout hid itself come back; one that its own view hides stays hidden.
     auto tiles = Children();
     tiles.removeIf([this](QQuickItem* tile) { return !tile->isVisible() && !overflow_.contains(tile); });
     const auto grid =

@@ -28,7 +28,8 @@ StyledButton {
         return sourceItemLabelConverter.call(root, item);
     }
 
-    // An item that is not in the list stands for the first one with the same text.
+    // An item that is not in the list stands for the first one with the same text. One in the list keeps its own place
+    // where an earlier one has its text: matched by text, it would be replaced by that one as it is chosen.
     function indexOf(item: var): int {
         if (item === null || item === undefined)
             return -1;

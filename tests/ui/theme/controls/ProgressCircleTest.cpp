@@ -45,16 +45,22 @@ TEST(SpinnerArc, TakesTheTracksAlphaFromTheWholePartOfItsOpacity) {
         EXPECT_EQ(SpinnerArc::AlphaOf(opacity), alpha) << opacity;
 }
 
-TEST_F(ProgressCircleTest, SpinsForAnUnknownProgressButOnlyWhileVisible) {
+TEST_F(ProgressCircleTest, SpinsForAnUnknownProgressButOnlyWhileVisibleInAParent) {
     circle_->setProperty("progress", qQNaN());
     WaitUntil([&] { return circle_->property("startAngle").toDouble() > -89; });
     circle_->setVisible(false);
     EXPECT_FALSE(IsAnimating());
     circle_->setVisible(true);
     EXPECT_TRUE(IsAnimating());
+    QQuickItem* const parent = circle_->parentItem();
+    circle_->setParentItem(nullptr);
+    EXPECT_FALSE(IsAnimating());
+    circle_->setParentItem(parent);
+    EXPECT_TRUE(IsAnimating());
     SettleAt(0.5);
     EXPECT_EQ(circle_->property("startAngle"), -90);
     EXPECT_EQ(circle_->property("sweepAngle"), 180);
+    window_.SaveScreenshot("theme/progress-circle-half");
 }
 
 } // namespace
