@@ -339,23 +339,36 @@ Task<> BasePage::NotifyGetHiddenAsync(bool isClose) {
         QTimer::singleShot(0, this, [this] { tabLists_.Release(); });
 }
 
+std::shared_ptr<IListControllerBase> BasePage::ListOfCurrentTab() const {
+    // The tab that the view-model shows, which is the one that a caller checked before it asked: while a tab has no
+    // list, the list that happens to be shown is another tab's.
+    const QObject* tab = pageViewModel_ ? pageViewModel_->property("CurrentTab").value<QObject*>() : nullptr;
+    if (!tab)
+        return nullptr;
+    for (const auto& list : ListControllers()) {
+        if (list->TabViewModel().get() == tab)
+            return list;
+    }
+    return nullptr;
+}
+
 Task<> BasePage::ScrollToElementByIdAsync(QString id) {
     thread_.Check();
-    const auto list = std::dynamic_pointer_cast<IScrollableListController>(CurrentListView());
+    const auto list = std::dynamic_pointer_cast<IScrollableListController>(ListOfCurrentTab());
     if (list)
         co_await list->ScrollToElementByIdAsync(id);
 }
 
 Task<> BasePage::ScrollTheElementByIdAsync(QString id, QString scrollToChildId) {
     thread_.Check();
-    const auto list = std::dynamic_pointer_cast<IScrollableListController>(CurrentListView());
+    const auto list = std::dynamic_pointer_cast<IScrollableListController>(ListOfCurrentTab());
     if (list)
         co_await list->ScrollTheElementByIdAsync(id, scrollToChildId);
 }
 
 Task<std::optional<EditInfo>> BasePage::GetElementInfoByIdAsync(QString id, QString subId) {
     thread_.Check();
-    const auto list = std::dynamic_pointer_cast<IListControllerElements>(CurrentListView());
+    const auto list = std::dynamic_pointer_cast<IListControllerElements>(ListOfCurrentTab());
     if (!list)
         co_return std::nullopt;
     co_return co_await list->GetElementInfoByIdAsync(id, subId);

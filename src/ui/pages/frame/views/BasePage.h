@@ -105,7 +105,7 @@ public:
     /// Closing for good disposes the edits that the page shows and releases the lists; being covered keeps both.
     Task<> NotifyGetHiddenAsync(bool isClose);
 
-    // On the current tab's list; nothing when the current tab has none.
+    // On the list of the view-model's current tab; nothing when that tab has none.
     Task<> ScrollToElementByIdAsync(QString id) override;
     Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChildId) override;
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
@@ -144,6 +144,7 @@ private:
                                                               int index);
     void OnListAdded(IListControllerBase& list, Quillmark::Subscriptions& subscriptions);
     void OnListShown(IListControllerBase& list);
+    std::shared_ptr<IListControllerBase> ListOfCurrentTab() const;
 
     QObject* pageViewModel_ = nullptr;
     QPointer<QAbstractItemModel> listsSource_;

@@ -118,6 +118,29 @@ TEST_F(BasePageTest, ATabWhoseListCannotBeMadeIsToldOnTheErrorPageAndTheOthersSt
     EXPECT_TRUE(window.IsShown(u"container_noteCard:a0"_s));
 }
 
+// The remote control checks the view-model's current tab and then asks the page: it is answered from that tab's
+// list, and from no other when that tab has none.
+TEST_F(BasePageTest, AnElementIsLookedForOnlyInTheListOfTheViewModelsCurrentTab) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    const ScopedService guids(Service::GuidService, std::make_shared<GuidService>());
+    const auto a = TabViewModelOf(u"[%1, { type: 'noteEdit', id: 'street' }]"_s.arg(Cards("a", 2))),
+               b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2)));
+    Show({a});
+    QQmlComponent broken(qmlEngine(page));
+    broken.setData("import QtQuick\nItem {}", QUrl());
+    page->setProperty("listTemplate", QVariant::fromValue(&broken));
+    probe->SetTabList({a, b});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_TRUE(Await(page->GetElementInfoByIdAsync(u"noteEdit:street"_s, {})).has_value());
+
+    probe->SetSelectedTabIndex(1);
+    window.Settle();
+    ASSERT_EQ(page->CurrentListView()->TabViewModel(), a) << "b has no list to show";
+    EXPECT_EQ(Await(page->GetElementInfoByIdAsync(u"noteEdit:street"_s, {})), std::nullopt);
+    EXPECT_NO_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:b0"_s)));
+}
+
 // A page that reopens on the tab it showed last, or a tab tapped while its lists are still being made: the tab is
 // selected before it exists, and its list still loads.
 TEST_F(BasePageTest, ATabSelectedBeforeItsListExistsShowsItsCards) {
