@@ -123,8 +123,10 @@ void BasePage::LayOut() {
     for (const auto& list : ListControllers())
         list->SetMinimumHeight(height() + headerCollapse_.HeaderExpandDelta());
     FollowFooter();
-    if (header != headerBounds_) {
+    // The footer and the tab view lie over the whole page: a new size moves them, also where the header stays.
+    if (header != headerBounds_ || page != laidOutPage_) {
         headerBounds_ = header;
+        laidOutPage_ = page;
         Q_EMIT layoutInfoChanged();
     }
 }

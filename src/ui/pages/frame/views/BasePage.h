@@ -159,6 +159,7 @@ private:
     HeaderCollapseController headerCollapse_;
     std::optional<std::pair<qreal, qreal>> headerSize_;
     QRectF headerBounds_;
+    QRectF laidOutPage_;
     qreal headerSpacerHeight_ = 0;
     qreal footerHeight_ = 0;
     bool isAutoScrolling_ = false;

@@ -221,6 +221,20 @@ TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt
     EXPECT_EQ(window.BoundsOf(u"container_noteCard:a0"_s).top(), header.HeaderExpandedHeight() + 16);
 }
 
+// The menus that open over the page follow its layout by the signal: a window that only grows taller moves the
+// footer and the body's end all the same.
+TEST_F(BasePageTest, APageThatChangesOnlyItsHeightTellsTheMenusOfItsNewFooterAndBody) {
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 3)))});
+    QRectF footer = page->FooterBounds(), body = page->BodyBounds();
+    QObject::connect(page, &BasePage::layoutInfoChanged, page,
+                     [&] { footer = page->FooterBounds(), body = page->BodyBounds(); });
+    const QSize size = window.Window().size();
+    window.Resize({size.width(), size.height() + 100});
+    EXPECT_EQ(footer, page->FooterBounds());
+    EXPECT_EQ(body, page->BodyBounds());
+    EXPECT_EQ(footer.bottom(), size.height() + 100);
+}
+
 TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
     const auto stripTop = [&] { return window.BoundsOf("strip").top(); };
