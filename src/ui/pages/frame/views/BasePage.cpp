@@ -220,7 +220,7 @@ void BasePage::UpdateHeaderBackgroundColor(qreal expandedPercentage) {
     if (!expandedHeaderBackgroundColor_.isValid() || !collapsedHeaderBackgroundColor_.isValid())
         return;
     const QColor color = ColorSpaceHelper::MixColors(collapsedHeaderBackgroundColor_, expandedHeaderBackgroundColor_,
-                                                     std::clamp(expandedPercentage, 0.0, 1.0));
+                                                     headerBackgroundEasing_.valueForProgress(expandedPercentage));
     if (QQuickItem* view = ViewIn(header_); view && view->metaObject()->indexOfProperty("headerBackgroundColor") >= 0)
         view->setProperty("headerBackgroundColor", color);
     if (color == headerBackgroundColor_)
@@ -230,8 +230,8 @@ void BasePage::UpdateHeaderBackgroundColor(qreal expandedPercentage) {
 }
 
 void BasePage::SetShadowElevation(qreal expandedPercentage) {
-    const qreal elevation =
-        collapsedHeaderElevation_ + (expandedHeaderElevation_ - collapsedHeaderElevation_) * expandedPercentage;
+    const qreal elevation = collapsedHeaderElevation_ + (expandedHeaderElevation_ - collapsedHeaderElevation_) *
+                                                            elevationEasing_.valueForProgress(expandedPercentage);
     if (elevation == shadowElevation_)
         return;
     shadowElevation_ = elevation;

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QEasingCurve>
 #include <QPointer>
 #include <QQmlComponent>
 
@@ -63,6 +64,9 @@ class BasePage : public ChildLayout,
     Q_PROPERTY(QColor collapsedHeaderBackgroundColor MEMBER collapsedHeaderBackgroundColor_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal expandedHeaderElevation MEMBER expandedHeaderElevation_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal collapsedHeaderElevation MEMBER collapsedHeaderElevation_ NOTIFY headerLookChanged)
+    /// How colour and elevation go from the collapsed to the expanded ones as the header grows; linear by default.
+    Q_PROPERTY(QEasingCurve headerBackgroundEasing MEMBER headerBackgroundEasing_ NOTIFY headerLookChanged)
+    Q_PROPERTY(QEasingCurve elevationEasing MEMBER elevationEasing_ NOTIFY headerLookChanged)
     /// Between the two colours and elevations, as far as the header has collapsed.
     VIEW_PROPERTY(QColor, headerBackgroundColor, HeaderBackgroundColor, NOTIFY headerBackgroundColorChanged)
     VIEW_PROPERTY(qreal, shadowElevation, ShadowElevation, NOTIFY shadowElevationChanged)
@@ -155,6 +159,7 @@ private:
     int elementContainerKind_ = 1;
     QColor expandedHeaderBackgroundColor_, collapsedHeaderBackgroundColor_, headerBackgroundColor_;
     qreal expandedHeaderElevation_ = 0, collapsedHeaderElevation_ = 0, shadowElevation_ = 0;
+    QEasingCurve headerBackgroundEasing_, elevationEasing_;
 
     HeaderCollapseController headerCollapse_;
     std::optional<std::pair<qreal, qreal>> headerSize_;

@@ -1,3 +1,4 @@
+#include "foundation/colors/ColorSpaceHelper.h"
 #include "foundation/guid/GuidService.h"
 #include "framework/observables/Observe.h"
 #include "support/navigation/FakeViewServices.h"
@@ -192,6 +193,27 @@ TEST_F(BasePageTest, ASwipeShowsTheNeighbouringTabAndGoesNoFurtherThanTheLast) {
     EXPECT_EQ(page->TabView()->SelectedIndex(), 1);
     swipe(-300);
     EXPECT_EQ(page->CurrentListView()->TabViewModel(), a);
+}
+
+TEST_F(BasePageTest, TheHeadersColourAndShadowFollowItsHeightAlongTheirEasings) {
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
+    const HeaderCollapseController& header = page->HeaderCollapse();
+    const QColor expanded = page->property("expandedHeaderBackgroundColor").value<QColor>(),
+                 collapsed = page->property("collapsedHeaderBackgroundColor").value<QColor>();
+    for (const auto type : {QEasingCurve::Linear, QEasingCurve::InQuad}) {
+        const QEasingCurve easing(type);
+        page->setProperty("headerBackgroundEasing", easing);
+        page->setProperty("elevationEasing", easing);
+        Await(page->ScrollToAsync(false, 0));
+        Await(page->ScrollToAsync(false, header.HeaderExpandDelta() / 2));
+        window.Settle();
+        const qreal share = header.ExpandedPercentage();
+        ASSERT_GT(share, 0.4);
+        ASSERT_LT(share, 0.6);
+        const qreal weight = easing.valueForProgress(share);
+        EXPECT_DOUBLE_EQ(page->ShadowElevation(), 4 - 4 * weight) << type;
+        EXPECT_EQ(page->HeaderBackgroundColor(), ColorSpaceHelper::MixColors(collapsed, expanded, weight)) << type;
+    }
 }
 
 TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt) {
