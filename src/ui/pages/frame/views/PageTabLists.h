@@ -58,6 +58,10 @@ private:
     void StopFollowing();
     void InsertOrAddTab(std::shared_ptr<Quillmark::ObservableObject> tab, int index);
     void RemoveTab(int index);
+    /// Where the list of the source's `row` goes: after the lists of the rows before it.
+    int ListsBefore(const QAbstractItemModel& source, int row) const;
+    /// The lists of tabs that the source no longer holds, whatever their rows were.
+    void RemoveListsNotIn(const QAbstractItemModel& source);
     void Clear();
     void Dispose(IListControllerBase& list);
     static void DiscardView(IListControllerBase& list);

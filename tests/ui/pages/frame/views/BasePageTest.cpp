@@ -119,6 +119,42 @@ TEST_F(BasePageTest, ATabWhoseListCannotBeMadeIsToldOnTheErrorPageAndTheOthersSt
     EXPECT_TRUE(window.IsShown(u"container_noteCard:a0"_s));
 }
 
+// A tab without a list leaves the others where the source has them: each list comes and goes with its own tab.
+TEST_F(BasePageTest, TheListsFollowTheirTabsAlsoBesideATabWhoseListCannotBeMade) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 2))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2))),
+               c = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 2))), d = TabViewModelOf(u"[%1]"_s.arg(Cards("d", 2)));
+    Show({a});
+    const QVariant working = page->property("listTemplate");
+    QQmlComponent broken(qmlEngine(page));
+    broken.setData("import QtQuick\nItem {}", QUrl());
+    page->setProperty("listTemplate", QVariant::fromValue(&broken));
+    probe->SetTabList({a, b});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    page->setProperty("listTemplate", working);
+    const auto shownTabs = [&] {
+        QList<std::shared_ptr<ObservableObject>> shown;
+        for (const auto& list : page->ListControllers())
+            shown += list->TabViewModel();
+        return shown;
+    };
+    const struct {
+        ObjectList<ObservableObject> Source;
+        QList<std::shared_ptr<ObservableObject>> Lists;
+    } steps[] = {
+        {{a, b, c}, {a, c}},
+        {{a, b, d, c}, {a, d, c}},
+        {{a, b, c}, {a, c}},
+        {{a, b}, {a}},
+    };
+    for (const auto& [source, lists] : steps) {
+        probe->SetTabList(source);
+        window.Settle();
+        EXPECT_EQ(shownTabs(), lists) << lists.size();
+    }
+}
+
 // The remote control checks the view-model's current tab and then asks the page: it is answered from that tab's
 // list, and from no other when that tab has none.
 TEST_F(BasePageTest, AnElementIsLookedForOnlyInTheListOfTheViewModelsCurrentTab) {
