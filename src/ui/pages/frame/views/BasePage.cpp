@@ -38,6 +38,7 @@ BasePage::BasePage(QQuickItem* parent)
                       [this](qreal percentage, qreal delta) { UpdateHeaderSize(percentage, delta); }),
       target_([this] { return tabLists_.Current(); }),
       tabLists_([this](std::shared_ptr<ObservableObject> tab, int index) { return CreateListController(tab, index); },
+                [this](std::shared_ptr<ObservableObject> tab, int index) { return CreateEmptyList(tab, index); },
                 // What the selected tab does not need now runs after the present event.
                 [this](std::function<void()> work) {
                     QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
@@ -306,6 +307,14 @@ std::shared_ptr<IListControllerBase> BasePage::CreateListController(std::shared_
     if (isCustom)
         return std::make_shared<CustomContentListController>(std::move(tab), index, view);
     return std::make_shared<ResponsiveLayoutGridController>(std::move(tab), index, view);
+}
+
+std::shared_ptr<IListControllerBase> BasePage::CreateEmptyList(std::shared_ptr<ObservableObject> tab, int index) {
+    // Its content is a host that holds nothing.
+    auto* view = new QQuickItem();
+    auto* content = new QQuickItem(view);
+    content->setObjectName(u"ContentContainer"_s);
+    return std::make_shared<CustomContentListController>(std::move(tab), index, view);
 }
 
 void BasePage::OnListAdded(IListControllerBase& list, Subscriptions& subscriptions) {

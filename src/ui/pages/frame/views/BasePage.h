@@ -146,6 +146,8 @@ private:
     void RebuildTabs();
     std::shared_ptr<IListControllerBase> CreateListController(std::shared_ptr<Quillmark::ObservableObject> tab,
                                                               int index);
+    /// The list of a tab whose own list cannot be made.
+    std::shared_ptr<IListControllerBase> CreateEmptyList(std::shared_ptr<Quillmark::ObservableObject> tab, int index);
     void OnListAdded(IListControllerBase& list, Quillmark::Subscriptions& subscriptions);
     void OnListShown(IListControllerBase& list);
     std::shared_ptr<IListControllerBase> ListOfCurrentTab() const;

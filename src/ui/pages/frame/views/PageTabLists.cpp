@@ -20,9 +20,10 @@ std::shared_ptr<ObservableObject> TabAt(const QAbstractItemModel& source, int ro
 
 } // namespace
 
-PageTabLists::PageTabLists(ListFactory create, std::function<void(std::function<void()>)> post, ListAdded added,
-                           CurrentListChanged changed)
+PageTabLists::PageTabLists(ListFactory create, ListFactory empty, std::function<void(std::function<void()>)> post,
+                           ListAdded added, CurrentListChanged changed)
     : create_(std::move(create)),
+      empty_(std::move(empty)),
       added_(std::move(added)),
       changed_(std::move(changed)),
       post_(post),
@@ -153,14 +154,14 @@ void PageTabLists::InsertOrAddTab(std::shared_ptr<ObservableObject> tab, int ind
     }
     std::shared_ptr<IListControllerBase> list;
     try {
-        list = create_(std::move(tab), index);
+        list = create_(tab, index);
     } catch (...) {
-        // The page goes on without the tab, and the user learns that one is missing. This runs inside the model's and
-        // the markup's notifications, so the error page opens after them.
+        // The tab shows nothing, and the user learns why. This runs inside the model's and the markup's notifications,
+        // so the error page opens after them.
         post_([failure = std::current_exception()] {
             Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General(u"PageTabListFailed"_s)));
         });
-        return;
+        list = empty_(std::move(tab), index);
     }
     auto subscriptions = std::make_shared<Quillmark::Subscriptions>();
     added_(*list, *subscriptions);

@@ -115,11 +115,12 @@ TEST_F(BasePageTest, ATabWhoseListCannotBeMadeIsToldOnTheErrorPageAndTheOthersSt
     EXPECT_EQ(views->ErrorPages,
               QStringList({u"A tab of this page could not be shown.|A tab's list needs a \"ScrollView\" with a "
                            u"\"ListView\" in it."_s}));
-    ASSERT_EQ(page->ListControllers().size(), 1);
+    ASSERT_EQ(page->ListControllers().size(), 2) << "b shows an empty list";
     EXPECT_TRUE(window.IsShown(u"container_noteCard:a0"_s));
 }
 
-// A tab without a list leaves the others where the source has them: each list comes and goes with its own tab.
+// A tab whose list cannot be made shows an empty one, and the others stay where the source has them: each list
+// comes and goes with its own tab, and the tab selected after it shows its own cards.
 TEST_F(BasePageTest, TheListsFollowTheirTabsAlsoBesideATabWhoseListCannotBeMade) {
     const auto views = std::make_shared<FakeViewServices>();
     const ScopedService viewServices(Service::ViewServices, views);
@@ -143,16 +144,24 @@ TEST_F(BasePageTest, TheListsFollowTheirTabsAlsoBesideATabWhoseListCannotBeMade)
         ObjectList<ObservableObject> Source;
         QList<std::shared_ptr<ObservableObject>> Lists;
     } steps[] = {
-        {{a, b, c}, {a, c}},
-        {{a, b, d, c}, {a, d, c}},
-        {{a, b, c}, {a, c}},
-        {{a, b}, {a}},
+        {{a, b, c}, {a, b, c}},
+        {{a, b, d, c}, {a, b, d, c}},
+        {{a, b, c}, {a, b, c}},
     };
     for (const auto& [source, lists] : steps) {
         probe->SetTabList(source);
         window.Settle();
         EXPECT_EQ(shownTabs(), lists) << lists.size();
     }
+    probe->SetSelectedTabIndex(1);
+    window.Settle();
+    window.SaveScreenshot(u"pages/base_page_tab_without_list"_s);
+    probe->SetSelectedTabIndex(2);
+    window.Settle();
+    EXPECT_TRUE(window.IsShown(u"container_noteCard:c0"_s));
+    probe->SetTabList({a, b});
+    window.Settle();
+    EXPECT_EQ(shownTabs(), QList<std::shared_ptr<ObservableObject>>({a, b}));
 }
 
 // The remote control checks the view-model's current tab and then asks the page: it is answered from that tab's
@@ -173,7 +182,7 @@ TEST_F(BasePageTest, AnElementIsLookedForOnlyInTheListOfTheViewModelsCurrentTab)
 
     probe->SetSelectedTabIndex(1);
     window.Settle();
-    ASSERT_EQ(page->CurrentListView()->TabViewModel(), a) << "b has no list to show";
+    ASSERT_EQ(page->CurrentListView()->TabViewModel(), b);
     EXPECT_EQ(Await(page->GetElementInfoByIdAsync(u"noteEdit:street"_s, {})), std::nullopt);
     EXPECT_NO_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:b0"_s)));
 }
