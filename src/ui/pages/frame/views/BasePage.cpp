@@ -38,6 +38,7 @@ BasePage::BasePage(QQuickItem* parent)
                       [this](qreal percentage, qreal delta) { UpdateHeaderSize(percentage, delta); }),
       target_([this] { return tabLists_.Current(); }),
       tabLists_([this](std::shared_ptr<ObservableObject> tab, int index) { return CreateListController(tab, index); },
+                [this](std::shared_ptr<ObservableObject> tab, int index) { return CreateEmptyList(tab, index); },
                 // What the selected tab does not need now runs after the present event.
                 [this](std::function<void()> work) {
                     QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
@@ -123,8 +124,10 @@ void BasePage::LayOut() {
     for (const auto& list : ListControllers())
         list->SetMinimumHeight(height() + headerCollapse_.HeaderExpandDelta());
     FollowFooter();
-    if (header != headerBounds_) {
+    // The footer and the tab view lie over the whole page: a new size moves them, also where the header stays.
+    if (header != headerBounds_ || page != laidOutPage_) {
         headerBounds_ = header;
+        laidOutPage_ = page;
         Q_EMIT layoutInfoChanged();
     }
 }
@@ -218,7 +221,7 @@ void BasePage::UpdateHeaderBackgroundColor(qreal expandedPercentage) {
     if (!expandedHeaderBackgroundColor_.isValid() || !collapsedHeaderBackgroundColor_.isValid())
         return;
     const QColor color = ColorSpaceHelper::MixColors(collapsedHeaderBackgroundColor_, expandedHeaderBackgroundColor_,
-                                                     std::clamp(expandedPercentage, 0.0, 1.0));
+                                                     headerBackgroundEasing_.valueForProgress(expandedPercentage));
     if (QQuickItem* view = ViewIn(header_); view && view->metaObject()->indexOfProperty("headerBackgroundColor") >= 0)
         view->setProperty("headerBackgroundColor", color);
     if (color == headerBackgroundColor_)
@@ -228,8 +231,8 @@ void BasePage::UpdateHeaderBackgroundColor(qreal expandedPercentage) {
 }
 
 void BasePage::SetShadowElevation(qreal expandedPercentage) {
-    const qreal elevation =
-        collapsedHeaderElevation_ + (expandedHeaderElevation_ - collapsedHeaderElevation_) * expandedPercentage;
+    const qreal elevation = collapsedHeaderElevation_ + (expandedHeaderElevation_ - collapsedHeaderElevation_) *
+                                                            elevationEasing_.valueForProgress(expandedPercentage);
     if (elevation == shadowElevation_)
         return;
     shadowElevation_ = elevation;
@@ -306,6 +309,14 @@ std::shared_ptr<IListControllerBase> BasePage::CreateListController(std::shared_
     return std::make_shared<ResponsiveLayoutGridController>(std::move(tab), index, view);
 }
 
+std::shared_ptr<IListControllerBase> BasePage::CreateEmptyList(std::shared_ptr<ObservableObject> tab, int index) {
+    // Its content is a host that holds nothing.
+    auto* view = new QQuickItem();
+    auto* content = new QQuickItem(view);
+    content->setObjectName(u"ContentContainer"_s);
+    return std::make_shared<CustomContentListController>(std::move(tab), index, view);
+}
+
 void BasePage::OnListAdded(IListControllerBase& list, Subscriptions& subscriptions) {
     SetSpacerHeight(list, headerSpacerHeight_);
     subscriptions +=
@@ -339,23 +350,36 @@ Task<> BasePage::NotifyGetHiddenAsync(bool isClose) {
         QTimer::singleShot(0, this, [this] { tabLists_.Release(); });
 }
 
+std::shared_ptr<IListControllerBase> BasePage::ListOfCurrentTab() const {
+    // The tab that the view-model shows, which is the one that a caller checked before it asked: while a tab has no
+    // list, the list that happens to be shown is another tab's.
+    const QObject* tab = pageViewModel_ ? pageViewModel_->property("CurrentTab").value<QObject*>() : nullptr;
+    if (!tab)
+        return nullptr;
+    for (const auto& list : ListControllers()) {
+        if (list->TabViewModel().get() == tab)
+            return list;
+    }
+    return nullptr;
+}
+
 Task<> BasePage::ScrollToElementByIdAsync(QString id) {
     thread_.Check();
-    const auto list = std::dynamic_pointer_cast<IScrollableListController>(CurrentListView());
+    const auto list = std::dynamic_pointer_cast<IScrollableListController>(ListOfCurrentTab());
     if (list)
         co_await list->ScrollToElementByIdAsync(id);
 }
 
 Task<> BasePage::ScrollTheElementByIdAsync(QString id, QString scrollToChildId) {
     thread_.Check();
-    const auto list = std::dynamic_pointer_cast<IScrollableListController>(CurrentListView());
+    const auto list = std::dynamic_pointer_cast<IScrollableListController>(ListOfCurrentTab());
     if (list)
         co_await list->ScrollTheElementByIdAsync(id, scrollToChildId);
 }
 
 Task<std::optional<EditInfo>> BasePage::GetElementInfoByIdAsync(QString id, QString subId) {
     thread_.Check();
-    const auto list = std::dynamic_pointer_cast<IListControllerElements>(CurrentListView());
+    const auto list = std::dynamic_pointer_cast<IListControllerElements>(ListOfCurrentTab());
     if (!list)
         co_return std::nullopt;
     co_return co_await list->GetElementInfoByIdAsync(id, subId);

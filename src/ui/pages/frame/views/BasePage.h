@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QEasingCurve>
 #include <QPointer>
 #include <QQmlComponent>
 
@@ -63,6 +64,9 @@ class BasePage : public ChildLayout,
     Q_PROPERTY(QColor collapsedHeaderBackgroundColor MEMBER collapsedHeaderBackgroundColor_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal expandedHeaderElevation MEMBER expandedHeaderElevation_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal collapsedHeaderElevation MEMBER collapsedHeaderElevation_ NOTIFY headerLookChanged)
+    /// How colour and elevation go from the collapsed to the expanded ones as the header grows; linear by default.
+    Q_PROPERTY(QEasingCurve headerBackgroundEasing MEMBER headerBackgroundEasing_ NOTIFY headerLookChanged)
+    Q_PROPERTY(QEasingCurve elevationEasing MEMBER elevationEasing_ NOTIFY headerLookChanged)
     /// Between the two colours and elevations, as far as the header has collapsed.
     VIEW_PROPERTY(QColor, headerBackgroundColor, HeaderBackgroundColor, NOTIFY headerBackgroundColorChanged)
     VIEW_PROPERTY(qreal, shadowElevation, ShadowElevation, NOTIFY shadowElevationChanged)
@@ -105,7 +109,7 @@ public:
     /// Closing for good disposes the edits that the page shows and releases the lists; being covered keeps both.
     Task<> NotifyGetHiddenAsync(bool isClose);
 
-    // On the current tab's list; nothing when the current tab has none.
+    // On the list of the view-model's current tab; nothing when that tab has none.
     Task<> ScrollToElementByIdAsync(QString id) override;
     Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChildId) override;
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
@@ -142,8 +146,11 @@ private:
     void RebuildTabs();
     std::shared_ptr<IListControllerBase> CreateListController(std::shared_ptr<Quillmark::ObservableObject> tab,
                                                               int index);
+    /// The list of a tab whose own list cannot be made.
+    std::shared_ptr<IListControllerBase> CreateEmptyList(std::shared_ptr<Quillmark::ObservableObject> tab, int index);
     void OnListAdded(IListControllerBase& list, Quillmark::Subscriptions& subscriptions);
     void OnListShown(IListControllerBase& list);
+    std::shared_ptr<IListControllerBase> ListOfCurrentTab() const;
 
     QObject* pageViewModel_ = nullptr;
     QPointer<QAbstractItemModel> listsSource_;
@@ -154,10 +161,12 @@ private:
     int elementContainerKind_ = 1;
     QColor expandedHeaderBackgroundColor_, collapsedHeaderBackgroundColor_, headerBackgroundColor_;
     qreal expandedHeaderElevation_ = 0, collapsedHeaderElevation_ = 0, shadowElevation_ = 0;
+    QEasingCurve headerBackgroundEasing_, elevationEasing_;
 
     HeaderCollapseController headerCollapse_;
     std::optional<std::pair<qreal, qreal>> headerSize_;
     QRectF headerBounds_;
+    QRectF laidOutPage_;
     qreal headerSpacerHeight_ = 0;
     qreal footerHeight_ = 0;
     bool isAutoScrolling_ = false;

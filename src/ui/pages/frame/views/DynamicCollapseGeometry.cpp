@@ -128,6 +128,7 @@ CurrentLayout Interpolate(const StateLayout& expanded, const StateLayout& collap
                                 c.FontSize > 0 && grade < 1;
         frame.FontSize = scalesFont ? c.FontSize : e.FontSize;
         frame.Scale = scalesFont ? 1 + (e.FontSize / c.FontSize - 1) * eased(easing.FontSize) : 1;
+        // From the collapsed to the expanded opacity: a factor of the two would end at 1 whatever the expanded one.
         frame.Opacity = Between(c.Opacity, e.Opacity, eased(easing.Opacity));
 
         qreal width = e.Rectangle.width(), frameHeight = e.Rectangle.height();
@@ -136,6 +137,7 @@ CurrentLayout Interpolate(const StateLayout& expanded, const StateLayout& collap
                 width = c.Rectangle.width() * (1 + (frame.Scale - 1) * grade);
                 frameHeight = c.Rectangle.height() * (1 + (frame.Scale - 1) * grade);
             } else {
+                // A child whose font stays grows with the grade too, rather than jump to its expanded size at the end.
                 width = Between(c.Rectangle.width(), e.Rectangle.width(), grade);
                 frameHeight = Between(c.Rectangle.height(), e.Rectangle.height(), grade);
             }

@@ -20,9 +20,10 @@ std::shared_ptr<ObservableObject> TabAt(const QAbstractItemModel& source, int ro
 
 } // namespace
 
-PageTabLists::PageTabLists(ListFactory create, std::function<void(std::function<void()>)> post, ListAdded added,
-                           CurrentListChanged changed)
+PageTabLists::PageTabLists(ListFactory create, ListFactory empty, std::function<void(std::function<void()>)> post,
+                           ListAdded added, CurrentListChanged changed)
     : create_(std::move(create)),
+      empty_(std::move(empty)),
       added_(std::move(added)),
       changed_(std::move(changed)),
       post_(post),
@@ -75,35 +76,71 @@ void PageTabLists::Follow(QAbstractItemModel& model) {
     QObject::connect(source, &QAbstractItemModel::rowsInserted, receiver,
                      [this, source](const QModelIndex&, int first, int last) {
                          for (int row = first; row <= last; ++row)
-                             InsertOrAddTab(TabAt(*source, row), row);
+                             InsertOrAddTab(TabAt(*source, row), ListsBefore(*source, row));
                          // A tab selected while there were none is shown once it comes.
                          if (!current_)
                              SetCurrent(tabController_->SelectedIndex());
                      });
     QObject::connect(source, &QAbstractItemModel::rowsRemoved, receiver,
-                     [this](const QModelIndex&, int first, int last) {
+                     [this, source](const QModelIndex&, int first, int last) {
                          for (int row = last; row >= first; --row) {
-                             if (row < lists_.size())
-                                 RemoveTab(row);
-                             else
+                             if (row >= lists_.size())
                                  Log::LogError("Code 10, index ({} is out of range, Count: {})", row, lists_.size());
                          }
+                         RemoveListsNotIn(*source);
                      });
     QObject::connect(source, &QAbstractItemModel::rowsMoved, receiver,
                      [this, source](const QModelIndex&, int first, int last, const QModelIndex&, int to) {
                          // Moved lists are made anew where they now are.
                          const int count = last - first + 1;
                          const int destination = to > first ? to - count : to;
-                         for (int row = last; row >= first; --row)
-                             RemoveTab(row);
-                         for (int offset = 0; offset < count; ++offset)
-                             InsertOrAddTab(TabAt(*source, destination + offset), destination + offset);
+                         for (int offset = 0; offset < count; ++offset) {
+                             const auto tab = TabAt(*source, destination + offset);
+                             const auto moved = std::find_if(lists_.begin(), lists_.end(), [&tab](const auto& list) {
+                                 return list->TabViewModel() == tab;
+                             });
+                             if (moved != lists_.end())
+                                 RemoveTab(int(moved - lists_.begin()));
+                         }
+                         for (int offset = 0; offset < count; ++offset) {
+                             const int row = destination + offset;
+                             InsertOrAddTab(TabAt(*source, row), ListsBefore(*source, row));
+                         }
                      });
     QObject::connect(source, &QAbstractItemModel::modelReset, receiver, [this, source] {
         Clear();
         for (int row = 0; row < source->rowCount(); ++row)
             InsertOrAddTab(TabAt(*source, row), row);
     });
+}
+
+int PageTabLists::ListsBefore(const QAbstractItemModel& source, int row) const {
+    // A tab whose list could not be made has none, so a row of the source is no index of the lists.
+    QHash<const ObservableObject*, int> before;
+    for (int earlier = 0; earlier < row; ++earlier)
+        ++before[TabAt(source, earlier).get()];
+    int count = 0;
+    for (const auto& list : lists_) {
+        if (int& left = before[list->TabViewModel().get()]; left > 0) {
+            --left;
+            ++count;
+        }
+    }
+    return count;
+}
+
+void PageTabLists::RemoveListsNotIn(const QAbstractItemModel& source) {
+    QHash<const ObservableObject*, int> kept;
+    for (int row = 0; row < source.rowCount(); ++row)
+        ++kept[TabAt(source, row).get()];
+    for (int index = 0; index < lists_.size();) {
+        if (int& left = kept[lists_[index]->TabViewModel().get()]; left > 0) {
+            --left;
+            ++index;
+        } else {
+            RemoveTab(index);
+        }
+    }
 }
 
 void PageTabLists::StopFollowing() {
@@ -117,14 +154,14 @@ void PageTabLists::InsertOrAddTab(std::shared_ptr<ObservableObject> tab, int ind
     }
     std::shared_ptr<IListControllerBase> list;
     try {
-        list = create_(std::move(tab), index);
+        list = create_(tab, index);
     } catch (...) {
-        // The page goes on without the tab, and the user learns that one is missing. This runs inside the model's and
-        // the markup's notifications, so the error page opens after them.
+        // The tab shows nothing, and the user learns why. This runs inside the model's and the markup's notifications,
+        // so the error page opens after them.
         post_([failure = std::current_exception()] {
             Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General(u"PageTabListFailed"_s)));
         });
-        return;
+        list = empty_(std::move(tab), index);
     }
     auto subscriptions = std::make_shared<Quillmark::Subscriptions>();
     added_(*list, *subscriptions);

@@ -22,8 +22,8 @@ namespace Korvid {
 /// following the tab controller's selection. Belongs to the UI thread.
 class PageTabLists {
 public:
-    /// Makes the list of a tab at its index; throws when it cannot, and the tab is left out after the error page has
-    /// said so.
+    /// Makes the list of a tab at its index; throws when it cannot, and the tab shows the empty list after the error
+    /// page has said so, so that every tab has its list at its own index.
     using ListFactory = std::function<std::shared_ptr<IListControllerBase>(
         std::shared_ptr<Quillmark::ObservableObject> tab, int index)>;
     /// What the page does with a new list; what it subscribes to goes into the list's subscriptions, which end when
@@ -33,8 +33,8 @@ public:
     using CurrentListChanged = std::function<void(IListControllerBase& list)>;
 
     /// `post` runs work after the present event.
-    PageTabLists(ListFactory create, std::function<void(std::function<void()>)> post, ListAdded added,
-                 CurrentListChanged changed);
+    PageTabLists(ListFactory create, ListFactory empty, std::function<void(std::function<void()>)> post,
+                 ListAdded added, CurrentListChanged changed);
     ~PageTabLists();
     PageTabLists(const PageTabLists&) = delete;
     PageTabLists& operator=(const PageTabLists&) = delete;
@@ -58,6 +58,10 @@ private:
     void StopFollowing();
     void InsertOrAddTab(std::shared_ptr<Quillmark::ObservableObject> tab, int index);
     void RemoveTab(int index);
+    /// Where the list of the source's `row` goes: after the lists of the rows before it.
+    int ListsBefore(const QAbstractItemModel& source, int row) const;
+    /// The lists of tabs that the source no longer holds, whatever their rows were.
+    void RemoveListsNotIn(const QAbstractItemModel& source);
     void Clear();
     void Dispose(IListControllerBase& list);
     static void DiscardView(IListControllerBase& list);
@@ -66,6 +70,7 @@ private:
     void Deselect();
 
     const ListFactory create_;
+    const ListFactory empty_;
     const ListAdded added_;
     const CurrentListChanged changed_;
     const std::function<void(std::function<void()>)> post_;

@@ -31,6 +31,8 @@ public:
 };
 
 /// The tab controller over a PageTabView, which the page's markup makes. UI thread.
+///
+/// The one there is: every platform shows the same tab view of our own, so there is no other tab control to wrap.
 class TabViewController : public ITabController {
 public:
     explicit TabViewController(PageTabView& tabView);

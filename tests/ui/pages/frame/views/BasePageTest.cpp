@@ -1,3 +1,4 @@
+#include "foundation/colors/ColorSpaceHelper.h"
 #include "foundation/guid/GuidService.h"
 #include "framework/observables/Observe.h"
 #include "support/navigation/FakeViewServices.h"
@@ -114,8 +115,76 @@ TEST_F(BasePageTest, ATabWhoseListCannotBeMadeIsToldOnTheErrorPageAndTheOthersSt
     EXPECT_EQ(views->ErrorPages,
               QStringList({u"A tab of this page could not be shown.|A tab's list needs a \"ScrollView\" with a "
                            u"\"ListView\" in it."_s}));
-    ASSERT_EQ(page->ListControllers().size(), 1);
+    ASSERT_EQ(page->ListControllers().size(), 2) << "b shows an empty list";
     EXPECT_TRUE(window.IsShown(u"container_noteCard:a0"_s));
+}
+
+// A tab whose list cannot be made shows an empty one, and the others stay where the source has them: each list
+// comes and goes with its own tab, and the tab selected after it shows its own cards.
+TEST_F(BasePageTest, TheListsFollowTheirTabsAlsoBesideATabWhoseListCannotBeMade) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 2))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2))),
+               c = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 2))), d = TabViewModelOf(u"[%1]"_s.arg(Cards("d", 2)));
+    Show({a});
+    const QVariant working = page->property("listTemplate");
+    QQmlComponent broken(qmlEngine(page));
+    broken.setData("import QtQuick\nItem {}", QUrl());
+    page->setProperty("listTemplate", QVariant::fromValue(&broken));
+    probe->SetTabList({a, b});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    page->setProperty("listTemplate", working);
+    const auto shownTabs = [&] {
+        QList<std::shared_ptr<ObservableObject>> shown;
+        for (const auto& list : page->ListControllers())
+            shown += list->TabViewModel();
+        return shown;
+    };
+    const struct {
+        ObjectList<ObservableObject> Source;
+        QList<std::shared_ptr<ObservableObject>> Lists;
+    } steps[] = {
+        {{a, b, c}, {a, b, c}},
+        {{a, b, d, c}, {a, b, d, c}},
+        {{a, b, c}, {a, b, c}},
+    };
+    for (const auto& [source, lists] : steps) {
+        probe->SetTabList(source);
+        window.Settle();
+        EXPECT_EQ(shownTabs(), lists) << lists.size();
+    }
+    probe->SetSelectedTabIndex(1);
+    window.Settle();
+    window.SaveScreenshot(u"pages/base_page_tab_without_list"_s);
+    probe->SetSelectedTabIndex(2);
+    window.Settle();
+    EXPECT_TRUE(window.IsShown(u"container_noteCard:c0"_s));
+    probe->SetTabList({a, b});
+    window.Settle();
+    EXPECT_EQ(shownTabs(), QList<std::shared_ptr<ObservableObject>>({a, b}));
+}
+
+// The remote control checks the view-model's current tab and then asks the page: it is answered from that tab's
+// list, and from no other when that tab has none.
+TEST_F(BasePageTest, AnElementIsLookedForOnlyInTheListOfTheViewModelsCurrentTab) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    const ScopedService guids(Service::GuidService, std::make_shared<GuidService>());
+    const auto a = TabViewModelOf(u"[%1, { type: 'noteEdit', id: 'street' }]"_s.arg(Cards("a", 2))),
+               b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2)));
+    Show({a});
+    QQmlComponent broken(qmlEngine(page));
+    broken.setData("import QtQuick\nItem {}", QUrl());
+    page->setProperty("listTemplate", QVariant::fromValue(&broken));
+    probe->SetTabList({a, b});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_TRUE(Await(page->GetElementInfoByIdAsync(u"noteEdit:street"_s, {})).has_value());
+
+    probe->SetSelectedTabIndex(1);
+    window.Settle();
+    ASSERT_EQ(page->CurrentListView()->TabViewModel(), b);
+    EXPECT_EQ(Await(page->GetElementInfoByIdAsync(u"noteEdit:street"_s, {})), std::nullopt);
+    EXPECT_NO_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:b0"_s)));
 }
 
 // A page that reopens on the tab it showed last, or a tab tapped while its lists are still being made: the tab is
@@ -171,6 +240,27 @@ TEST_F(BasePageTest, ASwipeShowsTheNeighbouringTabAndGoesNoFurtherThanTheLast) {
     EXPECT_EQ(page->CurrentListView()->TabViewModel(), a);
 }
 
+TEST_F(BasePageTest, TheHeadersColourAndShadowFollowItsHeightAlongTheirEasings) {
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
+    const HeaderCollapseController& header = page->HeaderCollapse();
+    const QColor expanded = page->property("expandedHeaderBackgroundColor").value<QColor>(),
+                 collapsed = page->property("collapsedHeaderBackgroundColor").value<QColor>();
+    for (const auto type : {QEasingCurve::Linear, QEasingCurve::InQuad}) {
+        const QEasingCurve easing(type);
+        page->setProperty("headerBackgroundEasing", easing);
+        page->setProperty("elevationEasing", easing);
+        Await(page->ScrollToAsync(false, 0));
+        Await(page->ScrollToAsync(false, header.HeaderExpandDelta() / 2));
+        window.Settle();
+        const qreal share = header.ExpandedPercentage();
+        ASSERT_GT(share, 0.4);
+        ASSERT_LT(share, 0.6);
+        const qreal weight = easing.valueForProgress(share);
+        EXPECT_DOUBLE_EQ(page->ShadowElevation(), 4 - 4 * weight) << type;
+        EXPECT_EQ(page->HeaderBackgroundColor(), ColorSpaceHelper::MixColors(collapsed, expanded, weight)) << type;
+    }
+}
+
 TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt) {
     const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 30))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 30)));
     Show({a, b});
@@ -196,6 +286,20 @@ TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt
     window.Settle();
     WaitUntil([&] { return ContentY() == 0; });
     EXPECT_EQ(window.BoundsOf(u"container_noteCard:a0"_s).top(), header.HeaderExpandedHeight() + 16);
+}
+
+// The menus that open over the page follow its layout by the signal: a window that only grows taller moves the
+// footer and the body's end all the same.
+TEST_F(BasePageTest, APageThatChangesOnlyItsHeightTellsTheMenusOfItsNewFooterAndBody) {
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 3)))});
+    QRectF footer = page->FooterBounds(), body = page->BodyBounds();
+    QObject::connect(page, &BasePage::layoutInfoChanged, page,
+                     [&] { footer = page->FooterBounds(), body = page->BodyBounds(); });
+    const QSize size = window.Window().size();
+    window.Resize({size.width(), size.height() + 100});
+    EXPECT_EQ(footer, page->FooterBounds());
+    EXPECT_EQ(body, page->BodyBounds());
+    EXPECT_EQ(footer.bottom(), size.height() + 100);
 }
 
 TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {

@@ -20,6 +20,7 @@ class PageProbe : public ObservableObject {
     DERIVED_LIST(ObservableObject, Tabs, TabList())
     STORED_PROPERTY(int, SelectedTabIndex, 0)
     STORED_PROPERTY(QString, TargetElementId)
+    DERIVED_OBJECT(ObservableObject, CurrentTab, TabList().value(SelectedTabIndex()))
 };
 
 /// A page view of real tabs, in a real window, with a header that collapses from 160 to 56.
@@ -197,6 +198,7 @@ Item {
         id: page
         objectName: "page"
         anchors.fill: parent
+        pageViewModel: root.probe
         listsSource: root.probe.Tabs
         targetElementId: root.probe.TargetElementId
         tabView: tabs
