@@ -198,6 +198,26 @@ TEST_F(SearchPageModelTest, StaysBusyUntilEveryRunHasEndedAndThenIdles) {
     EXPECT_EQ(log.Text(), "") << "the error page logs the failure, once";
 }
 
+TEST_F(SearchPageModelTest, SetsTheCountNeverBelowZeroAndLogsEachReplacedToken) {
+    struct Case {
+        int set, count;
+        bool busy;
+    };
+    for (const Case& c : {Case{2, 2, true}, Case{-3, 0, false}, Case{1, 1, true}, Case{0, 0, false}}) {
+        model->SetProgressQueue(c.set);
+        EXPECT_EQ(model->ProgressQueue(), c.count) << c.set;
+        EXPECT_EQ(model->IsInProgress(), c.busy) << c.set;
+    }
+    // Each stop cancels the token of the moment, in the log, and registers the next.
+    const LogCapture log(LogLevel::Trace);
+    model->StopSearch();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"CancellationToken with identifier: 'SearchPageModel' was cancelled."_s))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"identifier: 'SearchPageModel' was registered"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Trace, u"Cancellation triggered:"_s)) << log.Text();
+    EXPECT_FALSE(model->IsInProgress());
+}
+
 TEST_F(SearchPageModelTest, AResetAfterACancelledRunIsNotOverwrittenByItsLateAnswer) {
     manager->answersAfterCancellation = true;
     model->StartSearch(u"fil"_s);
