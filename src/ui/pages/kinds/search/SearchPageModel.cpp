@@ -311,7 +311,8 @@ void SearchPageModel::SetCustomPageModel(const std::shared_ptr<ICustomPageModel>
 }
 
 Korvid::ElementStyle SearchPageModel::ElementStyle() const {
-    return Korvid::ElementStyle::Plain;
+    // The view-model fixes how results stand (ComputeElementContainerKind), so no style comes from the model.
+    throw NotSupportedException(u"Cannot be used; instead style is set statically within the page's view"_s);
 }
 
 std::shared_ptr<IBaseFooterModel> SearchPageModel::FooterModel() const {

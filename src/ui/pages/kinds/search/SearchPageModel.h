@@ -53,7 +53,7 @@ public:
     /// Throws NotSupportedException: no host shows this page.
     std::shared_ptr<ICustomPageModel> CustomPageModel() const override;
     void SetCustomPageModel(const std::shared_ptr<ICustomPageModel>& host) override;
-    /// Results stand on the page's white, divided by lines.
+    /// Throws NotSupportedException: the view-model sets how results stand.
     Korvid::ElementStyle ElementStyle() const override;
     ObjectList<ITabModel> Tabs() const override { return tabs_.Get(); }
     std::shared_ptr<IPageHeaderModel> HeaderModel() const override { return nullptr; }

@@ -230,7 +230,7 @@ TEST_F(SearchPageModelTest, AResetAfterACancelledRunIsNotOverwrittenByItsLateAns
     EXPECT_FALSE(Section(Tab(u"A"_s))->IsVisible());
 }
 
-TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdates) {
+TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdatesAndAStyle) {
     element->options =
         SearchInputElementOptions{.RestrictToBusinessObjects = QStringList{u"Order"_s}, .AutoFocusSearchEntry = false};
     model = MakeModel();
@@ -238,6 +238,8 @@ TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdates)
     Search(u"fil"_s);
     EXPECT_EQ(manager->searches.back().Term.Options.RestrictToBusinessObjects, QStringList{u"Order"_s});
     EXPECT_THROW((void)model->UpdateAsync(nullptr, {}), NotSupportedException);
+    EXPECT_THROW((void)model->ElementStyle(), NotSupportedException);
+    EXPECT_THROW(model->SetCustomPageModel(nullptr), NotSupportedException);
 }
 
 } // namespace
