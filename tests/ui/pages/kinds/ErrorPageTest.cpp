@@ -4,6 +4,7 @@
 #include "support/culture/ScopedCulture.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/services/views/ViewServices.h"
 #include "ui/theme/actions/JsActionsUtil.h"
@@ -24,7 +25,9 @@ protected:
         Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
         const auto page = ShownErrorPage();
         ASSERT_TRUE(page);
-        window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
+        const QQuickItem* const root = window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
+        // White over the dark picture.
+        EXPECT_EQ(StatusBar::EffectiveTextColorOfPage(root), StatusBarTextColor::White);
         EXPECT_EQ(window.TextOf("errorPageTitle"), "An Error Occurred");
         EXPECT_EQ(window.TextOf("errorPageDescription"), "order.close is not a function");
         EXPECT_EQ(window.TextOf("errorPageCode"), "TabAction thrown an Exception.");

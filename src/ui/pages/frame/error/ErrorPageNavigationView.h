@@ -18,6 +18,7 @@ public:
     ErrorPageNavigationView(std::shared_ptr<ErrorPageViewModel> viewModel, ModelForTarget modelFor)
         : viewModel_(std::move(viewModel)), modelFor_(std::move(modelFor)) {}
 
+    /// "errorPage:", in the form of every page's level, by which the remote control finds the page.
     QString NavigationLevel() const override { return viewModel_->Id(); }
     std::shared_ptr<ObservableObject> GetView() override { return viewModel_; }
     std::shared_ptr<ObservableObject> Content() const override { return viewModel_; }

@@ -14,6 +14,7 @@ Item {
     readonly property real textWidth: Math.min(width - 48, 640)
 
     objectName: "errorPage"
+    StatusBar.textColor: StatusBarTextColor.White
 
     AppImage {
         anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "ui/pages/kinds/search/SearchPageModel.h"
 
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/FormatText.h"
@@ -67,6 +68,7 @@ SearchPageModel::SearchPageModel(std::shared_ptr<ISearchInputElementModel> searc
       searchManager_(std::move(searchManager)),
       elements_(std::move(elements)),
       footer_(std::make_shared<NoFooterModel>()) {
+    cancellationLog_ = RegisterWithIdentifier(cancellationTokenSource_.Token(), u"SearchPageModel"_s);
     std::shared_ptr<IContextActionsModel> actions;
     if (const JsObjectPtr scriptActions = element_->Actions()) {
         actions = ContextActionsUtils::CreateContextActionsModel(QString(), scriptActions);
@@ -108,25 +110,39 @@ std::shared_ptr<CustomElementSearchResult> SearchPageModel::MakeHint(const QStri
                                                            0, std::move(id));
 }
 
+SearchPageModel::~SearchPageModel() {
+    cancellationLog_ = {};
+    cancellationTokenSource_.Cancel();
+}
+
+void SearchPageModel::CancelToken() {
+    CancelWithStack(cancellationTokenSource_);
+    cancellationTokenSource_ = CancellationSource();
+    cancellationLog_ = RegisterWithIdentifier(cancellationTokenSource_.Token(), u"SearchPageModel"_s);
+}
+
 void SearchPageModel::StartSearch(QString term) {
-    const CancellationToken token = runs_.Begin().Token();
+    CancelToken();
+    const CancellationToken token = cancellationTokenSource_.Token();
     // Owned by the UI thread and changed only here and at the end of RunAsync, so every start is undone exactly once.
-    progressQueue_.Set(progressQueue_.Get() + 1);
-    SetIsInProgress(true);
+    SetProgressQueue(ProgressQueue() + 1);
     Detach(RunAsync(std::move(term), token));
 }
 
 void SearchPageModel::StopSearch() {
-    runs_.End();
+    // The stopped run takes its own count off when it ends.
+    CancelToken();
+}
+
+void SearchPageModel::SetProgressQueue(int count) {
+    const ChangeBatch batch;
+    SetIsInProgress(count > 0);
+    progressQueue_.Set(std::max(0, count));
 }
 
 Task<> SearchPageModel::RunAsync(QString term, CancellationToken token) {
     const auto self = Shared(this);
-    const auto done = qScopeGuard([this] {
-        const int remaining = std::max(0, progressQueue_.Get() - 1);
-        progressQueue_.Set(remaining);
-        SetIsInProgress(remaining > 0);
-    });
+    const auto done = qScopeGuard([this] { SetProgressQueue(ProgressQueue() - 1); });
     std::exception_ptr failure;
     try {
         co_await DoSearchAsync(std::move(term), token);
@@ -295,7 +311,8 @@ void SearchPageModel::SetCustomPageModel(const std::shared_ptr<ICustomPageModel>
 }
 
 Korvid::ElementStyle SearchPageModel::ElementStyle() const {
-    return Korvid::ElementStyle::Plain;
+    // The view-model fixes how results stand (ComputeElementContainerKind), so no style comes from the model.
+    throw NotSupportedException(u"Cannot be used; instead style is set statically within the page's view"_s);
 }
 
 std::shared_ptr<IBaseFooterModel> SearchPageModel::FooterModel() const {

@@ -2,7 +2,6 @@
 
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/AsyncMutex.h"
-#include "framework/tasks/NewestWins.h"
 #include "script_api/search_manager/ISearchManager.h"
 #include "ui/elements/search_input/ISearchInputElementModel.h"
 #include "ui/pages/frame/IBasePageModel.h"
@@ -33,6 +32,8 @@ public:
 
     SearchPageModel(std::shared_ptr<ISearchInputElementModel> searchInputElementModel,
                     std::shared_ptr<ISearchManager> searchManager, std::shared_ptr<IElementModelFactory> elements);
+    /// Cancels the run that is going.
+    ~SearchPageModel() override;
 
     const std::shared_ptr<ISearchInputElementModel>& SearchInputElementModel() const { return element_; }
 
@@ -42,6 +43,8 @@ public:
     void StopSearch();
     /// The number of runs that have started and not ended; a cancelled run counts until it has ended.
     int ProgressQueue() const { return progressQueue_.Get(); }
+    /// Sets the count, never below 0, and `IsInProgress` to whether `count` is above 0.
+    void SetProgressQueue(int count);
 
     static bool IsDefaultCategory(const QString& id) { return id == QLatin1StringView(DefaultCategoryId); }
 
@@ -50,7 +53,7 @@ public:
     /// Throws NotSupportedException: no host shows this page.
     std::shared_ptr<ICustomPageModel> CustomPageModel() const override;
     void SetCustomPageModel(const std::shared_ptr<ICustomPageModel>& host) override;
-    /// Results stand on the page's white, divided by lines.
+    /// Throws NotSupportedException: the view-model sets how results stand.
     Korvid::ElementStyle ElementStyle() const override;
     ObjectList<ITabModel> Tabs() const override { return tabs_.Get(); }
     std::shared_ptr<IPageHeaderModel> HeaderModel() const override { return nullptr; }
@@ -80,6 +83,8 @@ private:
     };
     using ItemsPerCategory = QHash<QString, QList<std::shared_ptr<CustomElementSearchResult>>>;
 
+    /// Cancels the current run, with the caller's stack in the log, and makes the source of the next.
+    void CancelToken();
     void BuildCategoryTabs(const std::shared_ptr<IContextActionsModel>& actions);
     Task<> RunAsync(QString term, CancellationToken token);
     Task<> DoSearchAsync(QString term, CancellationToken token);
@@ -97,7 +102,9 @@ private:
     const std::shared_ptr<IElementModelFactory> elements_;
     const std::shared_ptr<NoFooterModel> footer_;
     QList<Category> categories_;
-    NewestWins runs_;
+    /// Only the newest run's token is not cancelled; every start and stop replaces it.
+    CancellationSource cancellationTokenSource_;
+    CancellationRegistration cancellationLog_;
     AsyncMutex searchResultsLock_;
     Observable<ObjectList<ITabModel>> tabs_{PropertyIdentity(this, "Tabs")};
     Observable<int> selectedTabIndex_{PropertyIdentity(this, "SelectedTabIndex"), 0};

@@ -198,6 +198,26 @@ TEST_F(SearchPageModelTest, StaysBusyUntilEveryRunHasEndedAndThenIdles) {
     EXPECT_EQ(log.Text(), "") << "the error page logs the failure, once";
 }
 
+TEST_F(SearchPageModelTest, SetsTheCountNeverBelowZeroAndLogsEachReplacedToken) {
+    struct Case {
+        int set, count;
+        bool busy;
+    };
+    for (const Case& c : {Case{2, 2, true}, Case{-3, 0, false}, Case{1, 1, true}, Case{0, 0, false}}) {
+        model->SetProgressQueue(c.set);
+        EXPECT_EQ(model->ProgressQueue(), c.count) << c.set;
+        EXPECT_EQ(model->IsInProgress(), c.busy) << c.set;
+    }
+    // Each stop cancels the token of the moment, in the log, and registers the next.
+    const LogCapture log(LogLevel::Trace);
+    model->StopSearch();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"CancellationToken with identifier: 'SearchPageModel' was cancelled."_s))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"identifier: 'SearchPageModel' was registered"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Trace, u"Cancellation triggered:"_s)) << log.Text();
+    EXPECT_FALSE(model->IsInProgress());
+}
+
 TEST_F(SearchPageModelTest, AResetAfterACancelledRunIsNotOverwrittenByItsLateAnswer) {
     manager->answersAfterCancellation = true;
     model->StartSearch(u"fil"_s);
@@ -210,7 +230,7 @@ TEST_F(SearchPageModelTest, AResetAfterACancelledRunIsNotOverwrittenByItsLateAns
     EXPECT_FALSE(Section(Tab(u"A"_s))->IsVisible());
 }
 
-TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdates) {
+TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdatesAndAStyle) {
     element->options =
         SearchInputElementOptions{.RestrictToBusinessObjects = QStringList{u"Order"_s}, .AutoFocusSearchEntry = false};
     model = MakeModel();
@@ -218,6 +238,8 @@ TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdates)
     Search(u"fil"_s);
     EXPECT_EQ(manager->searches.back().Term.Options.RestrictToBusinessObjects, QStringList{u"Order"_s});
     EXPECT_THROW((void)model->UpdateAsync(nullptr, {}), NotSupportedException);
+    EXPECT_THROW((void)model->ElementStyle(), NotSupportedException);
+    EXPECT_THROW(model->SetCustomPageModel(nullptr), NotSupportedException);
 }
 
 } // namespace
