@@ -254,14 +254,25 @@ TEST_F(DetailedHeaderViewTest, TheMinimizedBarReturnsToItsPageOnceAndThenCloses)
     int closes = 0;
     const auto header = Header(u"['P-100', 'Pump', 'Hall 3']"_s, u"'brand'"_s);
     const auto bar = Make<DetailedHeaderMinimizedViewModel>(
-        *header, NavigationUri(u"https://host/page/asset?assetId=7"_s), [&] { ++closes; });
-    Header(u"['P-200']"_s); // A later change of the header leaves the open bar as it was.
+        header, NavigationUri(u"https://host/page/asset?assetId=7"_s), [&] { ++closes; });
     window->ShowView("Tambrel.Pages", "DetailedHeaderMinimizedView", bar);
     EXPECT_EQ(window->TextOf("title1"), "P-100");
     EXPECT_EQ(window->Property("title2and3", "Accessible.name"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
     window->SaveScreenshot("pages/headers/minimized-brand-light");
     window->Device().SetTheme(Theme::Dark);
     window->SaveScreenshot("pages/headers/minimized-brand-dark");
+    // The bar shows the header's titles as they change, in the colours the header had when it was left.
+    const QVariant background = window->Property("detailedHeaderMinimized", "color");
+    Header(u"['P-200', '', 'Hall 4']"_s);
+    window->Settle();
+    EXPECT_EQ(window->TextOf("title1"), "P-200");
+    EXPECT_EQ(window->Property("title2and3", "Accessible.name"), "Hall 4");
+    EXPECT_EQ(window->Property("detailedHeaderMinimized", "color"), background);
+    window->SaveScreenshot("pages/headers/minimized-retitled-dark");
+    Header(u"['P-200']"_s);
+    window->Settle();
+    EXPECT_FALSE(window->IsShown("title2and3"));
+    EXPECT_TRUE(window->IsShown("title1"));
 
     window->Click("restoreButton");
     window->Click("restoreButton");
