@@ -106,6 +106,42 @@ TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
     }
 }
 
+// Titles too long for a narrow phone are cut at their end, clear of the buttons and within the header, expanded or
+// collapsed.
+TEST_F(DetailedHeaderViewTest, LongTitlesAreCutClearOfTheButtonsOnAPhone) {
+    const QString longTitle =
+        u"Centrifugal pump of the cooling circuit in the north wing of the second pump house, level 2"_s;
+    for (const HeaderForm& form : {HeaderForm{u"portrait"_s, {320, 320}, FormFactor::Phone}, LandscapeForm}) {
+        Open(form);
+        SetTabs({"Overview", "Parts", "History"});
+        QQuickItem* header = Show("DetailedHeaderView", Header(u"['%1', '%1', '%1']"_s.arg(longTitle)));
+        const QStringList titles = form.Name == "portrait" ? QStringList{u"title1"_s, u"title2"_s, u"title3"_s}
+                                                           : QStringList{u"title1"_s, u"title2and3"_s};
+        for (const qreal grade : {1.0, 0.5, 0.0}) {
+            CollapseTo(header, grade);
+            // The buttons' padding reaches into the title column; their circles do not.
+            const qreal padding = form.Name == "portrait" ? 15 : 0;
+            const qreal left = window->BoundsOf("backButton").right() - padding;
+            const qreal right = window->BoundsOf("assistant").left() + padding;
+            for (const QString& title : titles) {
+                const QRectF bounds = window->BoundsOf(title);
+                EXPECT_GE(bounds.left(), 0) << form.Name << " " << title;
+                EXPECT_LE(bounds.right(), header->width()) << form.Name << " " << title;
+                // Upright, the second title spans the button columns below the buttons until it has moved up beside
+                // them; the third fades out below them.
+                if (title == "title1" || form.Name == "landscape" || (title == "title2" && grade == 0)) {
+                    EXPECT_GE(bounds.left(), left - 1) << form.Name << " " << title << " " << grade;
+                    EXPECT_LE(bounds.right(), right + 1) << form.Name << " " << title << " " << grade;
+                }
+            }
+            const QString cut = form.Name == "portrait" ? u"title1"_s : u"title2and3"_s;
+            EXPECT_LT(window->Property(cut, "width").toReal(), window->Property(cut, "implicitWidth").toReal())
+                << form.Name;
+            window->SaveScreenshot(u"pages/headers/detailed-%1-long-%2"_s.arg(form.Name).arg(grade * 100));
+        }
+    }
+}
+
 TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeight) {
     Open(PortraitForm);
     SetTabs({"Overview", "Parts", "History"});
