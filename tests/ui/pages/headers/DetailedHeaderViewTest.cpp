@@ -140,6 +140,23 @@ TEST_F(DetailedHeaderViewTest, LongTitlesAreCutClearOfTheButtonsOnAPhone) {
             window->SaveScreenshot(u"pages/headers/detailed-%1-long-%2"_s.arg(form.Name).arg(grade * 100));
         }
     }
+
+    // The minimized bar, 375 wide, cuts them between its two buttons.
+    Open(PortraitForm);
+    const auto bar = Make<DetailedHeaderMinimizedViewModel>(
+        Header(u"['%1', '%1', '%1']"_s.arg(longTitle)), NavigationUri(u"https://host/page/asset?assetId=7"_s), [] {});
+    window->ShowView("Tambrel.Pages", "DetailedHeaderMinimizedView", bar);
+    for (const QString title : {"title1", "title2and3"}) {
+        EXPECT_GE(window->BoundsOf(title).left(), window->BoundsOf("restoreButton").right() - 15 - 1) << title;
+        EXPECT_LE(window->BoundsOf(title).right(), window->BoundsOf("closeButton").left() + 15 + 1) << title;
+    }
+    // Neither part of the second line draws beyond it, also the one that no room is left for.
+    const QQuickItem* line = window->Find("title2and3");
+    for (const QQuickItem* part : line->childItems())
+        if (part->isVisible())
+            EXPECT_LE(part->x() + part->property("contentWidth").toReal(), line->width() + 1)
+                << part->property("text").toString();
+    window->SaveScreenshot("pages/headers/minimized-long");
 }
 
 TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeight) {
