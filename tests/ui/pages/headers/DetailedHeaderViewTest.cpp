@@ -106,6 +106,59 @@ TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
     }
 }
 
+// Titles too long for a narrow phone are cut at their end, clear of the buttons and within the header, expanded or
+// collapsed.
+TEST_F(DetailedHeaderViewTest, LongTitlesAreCutClearOfTheButtonsOnAPhone) {
+    const QString longTitle =
+        u"Centrifugal pump of the cooling circuit in the north wing of the second pump house, level 2"_s;
+    for (const HeaderForm& form : {HeaderForm{u"portrait"_s, {320, 320}, FormFactor::Phone}, LandscapeForm}) {
+        Open(form);
+        SetTabs({"Overview", "Parts", "History"});
+        QQuickItem* header = Show("DetailedHeaderView", Header(u"['%1', '%1', '%1']"_s.arg(longTitle)));
+        const QStringList titles = form.Name == "portrait" ? QStringList{u"title1"_s, u"title2"_s, u"title3"_s}
+                                                           : QStringList{u"title1"_s, u"title2and3"_s};
+        for (const qreal grade : {1.0, 0.5, 0.0}) {
+            CollapseTo(header, grade);
+            // The buttons' padding reaches into the title column; their circles do not.
+            const qreal padding = form.Name == "portrait" ? 15 : 0;
+            const qreal left = window->BoundsOf("backButton").right() - padding;
+            const qreal right = window->BoundsOf("assistant").left() + padding;
+            for (const QString& title : titles) {
+                const QRectF bounds = window->BoundsOf(title);
+                EXPECT_GE(bounds.left(), 0) << form.Name << " " << title;
+                EXPECT_LE(bounds.right(), header->width()) << form.Name << " " << title;
+                // Upright, the second title spans the button columns below the buttons until it has moved up beside
+                // them; the third fades out below them.
+                if (title == "title1" || form.Name == "landscape" || (title == "title2" && grade == 0)) {
+                    EXPECT_GE(bounds.left(), left - 1) << form.Name << " " << title << " " << grade;
+                    EXPECT_LE(bounds.right(), right + 1) << form.Name << " " << title << " " << grade;
+                }
+            }
+            const QString cut = form.Name == "portrait" ? u"title1"_s : u"title2and3"_s;
+            EXPECT_LT(window->Property(cut, "width").toReal(), window->Property(cut, "implicitWidth").toReal())
+                << form.Name;
+            window->SaveScreenshot(u"pages/headers/detailed-%1-long-%2"_s.arg(form.Name).arg(grade * 100));
+        }
+    }
+
+    // The minimized bar, 375 wide, cuts them between its two buttons.
+    Open(PortraitForm);
+    const auto bar = Make<DetailedHeaderMinimizedViewModel>(
+        Header(u"['%1', '%1', '%1']"_s.arg(longTitle)), NavigationUri(u"https://host/page/asset?assetId=7"_s), [] {});
+    window->ShowView("Tambrel.Pages", "DetailedHeaderMinimizedView", bar);
+    for (const QString title : {"title1", "title2and3"}) {
+        EXPECT_GE(window->BoundsOf(title).left(), window->BoundsOf("restoreButton").right() - 15 - 1) << title;
+        EXPECT_LE(window->BoundsOf(title).right(), window->BoundsOf("closeButton").left() + 15 + 1) << title;
+    }
+    // Neither part of the second line draws beyond it, also the one that no room is left for.
+    const QQuickItem* line = window->Find("title2and3");
+    for (const QQuickItem* part : line->childItems())
+        if (part->isVisible())
+            EXPECT_LE(part->x() + part->property("contentWidth").toReal(), line->width() + 1)
+                << part->property("text").toString();
+    window->SaveScreenshot("pages/headers/minimized-long");
+}
+
 TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeight) {
     Open(PortraitForm);
     SetTabs({"Overview", "Parts", "History"});
@@ -254,14 +307,25 @@ TEST_F(DetailedHeaderViewTest, TheMinimizedBarReturnsToItsPageOnceAndThenCloses)
     int closes = 0;
     const auto header = Header(u"['P-100', 'Pump', 'Hall 3']"_s, u"'brand'"_s);
     const auto bar = Make<DetailedHeaderMinimizedViewModel>(
-        *header, NavigationUri(u"https://host/page/asset?assetId=7"_s), [&] { ++closes; });
-    Header(u"['P-200']"_s); // A later change of the header leaves the open bar as it was.
+        header, NavigationUri(u"https://host/page/asset?assetId=7"_s), [&] { ++closes; });
     window->ShowView("Tambrel.Pages", "DetailedHeaderMinimizedView", bar);
     EXPECT_EQ(window->TextOf("title1"), "P-100");
     EXPECT_EQ(window->Property("title2and3", "Accessible.name"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
     window->SaveScreenshot("pages/headers/minimized-brand-light");
     window->Device().SetTheme(Theme::Dark);
     window->SaveScreenshot("pages/headers/minimized-brand-dark");
+    // The bar shows the header's titles as they change, in the colours the header had when it was left.
+    const QVariant background = window->Property("detailedHeaderMinimized", "color");
+    Header(u"['P-200', '', 'Hall 4']"_s);
+    window->Settle();
+    EXPECT_EQ(window->TextOf("title1"), "P-200");
+    EXPECT_EQ(window->Property("title2and3", "Accessible.name"), "Hall 4");
+    EXPECT_EQ(window->Property("detailedHeaderMinimized", "color"), background);
+    window->SaveScreenshot("pages/headers/minimized-retitled-dark");
+    Header(u"['P-200']"_s);
+    window->Settle();
+    EXPECT_FALSE(window->IsShown("title2and3"));
+    EXPECT_TRUE(window->IsShown("title1"));
 
     window->Click("restoreButton");
     window->Click("restoreButton");

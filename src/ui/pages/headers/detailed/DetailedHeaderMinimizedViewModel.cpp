@@ -8,18 +8,15 @@ namespace Korvid {
 
 REGISTER_VIEW(DetailedHeaderMinimizedViewModel, "Tambrel.Pages", "DetailedHeaderMinimizedView");
 
-DetailedHeaderMinimizedViewModel::DetailedHeaderMinimizedViewModel(const DetailedHeaderViewModel& header,
+DetailedHeaderMinimizedViewModel::DetailedHeaderMinimizedViewModel(std::shared_ptr<DetailedHeaderViewModel> header,
                                                                    NavigationUri maximizedNavigationUri,
                                                                    std::function<void()> close)
-    : maximizedNavigationUri_(std::move(maximizedNavigationUri)), close_(std::move(close)) {
-    SetTitle1(header.Title1());
-    SetTitle2(header.Title2());
-    SetTitle3(header.Title3Desktop());
-    SetTitleApplicationStyle(header.TitleApplicationStyle());
-    SetTitleApplicationStyle2(header.TitleApplicationStyle2());
-    SetBackButtonBackgroundColorApplicationStyle(header.BackButtonBackgroundColorApplicationStyle());
-    SetBackButtonFillColorApplicationStyle(header.BackButtonFillColorApplicationStyle());
-    SetBackgroundApplicationStyle(header.BackgroundApplicationStyle());
+    : header_(std::move(header)), maximizedNavigationUri_(std::move(maximizedNavigationUri)), close_(std::move(close)) {
+    SetTitleApplicationStyle(header_->TitleApplicationStyle());
+    SetTitleApplicationStyle2(header_->TitleApplicationStyle2());
+    SetBackButtonBackgroundColorApplicationStyle(header_->BackButtonBackgroundColorApplicationStyle());
+    SetBackButtonFillColorApplicationStyle(header_->BackButtonFillColorApplicationStyle());
+    SetBackgroundApplicationStyle(header_->BackgroundApplicationStyle());
 }
 
 Task<> DetailedHeaderMinimizedViewModel::RestoreViewAsync() {

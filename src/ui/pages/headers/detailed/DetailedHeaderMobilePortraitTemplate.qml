@@ -43,6 +43,8 @@ Rectangle {
             DynamicCollapseView.expandedLayout: DynamicLayout { columnSpan: 5 }
         }
 
+        // The side spacers set only a width and so are 0 high: the top row is the top inset alone, not at least a line
+        // (40). Where the platform reports no inset, as on a desktop, a line would be an empty band above every title.
         Item {
             implicitWidth: Device.SafeInsets.left
             DynamicCollapseView.expandedLayout: DynamicLayout {}

@@ -33,6 +33,8 @@ Item {
 
         x: firstLabel.width
         width: Math.max(0, root.width - firstLabel.width)
+        // A text of no width is not cut but drawn whole, over what follows the line.
+        visible: width > 0
         text: root.second?.Text ?? ""
         color: root.secondColor
         font.pixelSize: root.fontSize

@@ -17,7 +17,7 @@ std::shared_ptr<ObservableObject> DetailsPageViewModel::GetMinimizedView(const N
     if (!IsMinimizable())
         return nullptr;
     const auto header = std::dynamic_pointer_cast<DetailedHeaderViewModel>(HeaderModel());
-    return header ? Make<DetailedHeaderMinimizedViewModel>(*header, uri, std::move(close)) : nullptr;
+    return header ? Make<DetailedHeaderMinimizedViewModel>(header, uri, std::move(close)) : nullptr;
 }
 
 QString DetailsPageViewModel::ComputeHeaderColorStyle() {
