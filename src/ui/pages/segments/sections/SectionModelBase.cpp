@@ -40,7 +40,7 @@ QList<ResponsiveGridLayoutData> SectionModelBase::ComputeLayoutDataList() {
     QList<LayoutCard> cards;
     cards.reserve(children.size());
     for (const SectionChild& child : children)
-        cards.append({child.Layout, child.SortOrder});
+        cards.append({child.Layout, child.SortOrder, child.Slot ? child.Slot->Id() : QString()});
     return DataConverter::GetLayoutForCustomElementModels(cards, SortingIndexOf(SortOrder()));
 }
 

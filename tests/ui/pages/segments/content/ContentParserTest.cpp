@@ -344,6 +344,20 @@ TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaul
     EXPECT_TRUE(trace.contains(u"'none': No Layout Information."_s)) << log.Text();
 }
 
+TEST_F(ContentParserTest, ASectionWithMoreWideColumnsThanTheGridHasNamesTheCardsBeyondThem) {
+    const auto tab = TabOf(u"[%1]"_s.arg(Section(
+        "p",
+        u"{ type: 'noteCard', id: 'w', layout: [1, 1, [1, 1]] }, { type: 'noteCard', id: 'x', layout: [1, 1, [2, 1]] },"
+        " { type: 'noteCard', id: 'y', layout: [1, 1, [3, 1]] }, { type: 'noteCard', id: 'z', layout: [1, 1, [4, 1]] }"_s)));
+    const auto section = tab->Sections().at(0);
+    try {
+        section->LayoutDataList();
+        ADD_FAILURE() << "four wide columns were laid out";
+    } catch (const ArgumentException& error) {
+        EXPECT_TRUE(error.Message().endsWith(u": \"z\" stand beyond the third."_s)) << error.Message();
+    }
+}
+
 TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitializedAndCountAsBusyUntilThen) {
     const int busy = ContentParser::SlotUpdatesInFlight();
     const TaskCompletionSource<> initialized;
