@@ -162,9 +162,17 @@ Positionings HandleLLayout(std::span<const LayoutCard> cards, int sortingIndex) 
     int numberOfColumns = 1;
     for (const auto& card : sorted)
         numberOfColumns = std::max(numberOfColumns, card.Position.Column);
-    if (numberOfColumns > 3)
-        throw ArgumentException(
-            Format("A section's cards can share at most 3 columns in the widest layout, not {}.", numberOfColumns));
+    if (numberOfColumns > 3) {
+        // The cards that stand beyond the third column are the ones to move.
+        QStringList beyond;
+        for (const auto& card : sorted)
+            if (card.Position.Column > 3)
+                beyond += cards[card.Card].Id.isEmpty() ? Format("card {}", card.Card + 1)
+                                                        : Format("\"{}\"", cards[card.Card].Id);
+        throw ArgumentException(Format("A section's cards can share at most 3 columns in the widest layout, not {}: "
+                                       "{} stand beyond the third.",
+                                       numberOfColumns, beyond.join(u", "_s)));
+    }
     const int span = 12 / numberOfColumns;
     return Rank(cards.size(), sorted, sortingIndex,
                 [&](int column) { return std::pair(std::min(column - 1, numberOfColumns - 1) * span, span); });

@@ -16,6 +16,8 @@ namespace Korvid {
 struct LayoutCard {
     Korvid::Layout Layout;
     double SortOrder = 0;
+    /// The element's id, which a refusal of the section's layout names.
+    QString Id;
 };
 
 /// Turns the script layouts of one section's cards into grid positions for each width class. Keeps no state; any

@@ -149,12 +149,16 @@ TEST(DataConverterTest, SpansFollowTheNumberOfColumns) {
     EXPECT_EQ(cells(threeAndOne)[2].second, std::pair(8, 4));
     EXPECT_EQ(cells(threeAndOne)[3].second, std::pair(0, 4));
 
+    // The refusal names the cards beyond the third column, by id or, without one, by place.
+    QList<LayoutCard> fourColumns{Card(1, {1, 1.0}), Card(2, {2, 1.0}), Card(3, {3, 1.0}), Card(4, {7, 1.0}),
+                                  Card(5, {5, 2.0})};
+    fourColumns[3].Id = u"meter"_s;
     try {
-        DataConverter::GetLayoutForCustomElementModels(
-            QList{Card(1, {1, 1.0}), Card(2, {2, 1.0}), Card(3, {3, 1.0}), Card(4, {4, 1.0})}, 0);
-        ADD_FAILURE() << "four columns were accepted";
+        DataConverter::GetLayoutForCustomElementModels(fourColumns, 0);
+        ADD_FAILURE() << "five columns were accepted";
     } catch (const ArgumentException& error) {
-        EXPECT_EQ(error.Message(), "A section's cards can share at most 3 columns in the widest layout, not 4.");
+        EXPECT_EQ(error.Message(), "A section's cards can share at most 3 columns in the widest layout, not 5: "
+                                   "card 5, \"meter\" stand beyond the third.");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/core/Printers.h"
 #include "support/ui/TestWindow.h"
 #include "ui/grid/DataConverter.h"
+#include "ui/grid/DemoChildren.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -130,6 +131,54 @@ TEST_F(ResponsiveGridLayoutTest, ASectionTakesFourEightAndTwelveColumns) {
                (QList<QRect>{
                    {0, 0, 1240, 40}, {0, 56, 612, 120}, {628, 56, 612, 80}, {0, 192, 612, 60}, {628, 152, 612, 100}}));
     SaveInBothThemes("section-l");
+}
+
+TEST_F(ResponsiveGridLayoutTest, TheDemoSampleStandsAsItsLabelsSayInEveryClass) {
+    // The labels of the sample as views: each with its height, its background and its text where the sample puts it.
+    const auto& demo = DemoChildren::ChildrenDescription();
+    QByteArray qml = "Item { ResponsiveGridLayout { objectName: \"grid\"; width: parent.width; columnSpacing: 16; "
+                     "rowSpacing: 16\n";
+    QSet<QRgb> backgrounds;
+    for (qsizetype index = 0; index < demo.size(); ++index) {
+        const auto& child = demo[index];
+        backgrounds.insert(child.Background.rgb());
+        const bool centred = child.TextAlignment.testFlag(Qt::AlignHCenter);
+        qml += QString(u"Rectangle { objectName: \"c%1\"; implicitHeight: %2; color: \"%3\"\n"
+                       u"  Text { anchors.fill: parent; anchors.leftMargin: %4; text: \"%5\"; color: \"white\";"
+                       u" verticalAlignment: Text.AlignVCenter; horizontalAlignment: %6 } }\n"_s)
+                   .arg(index)
+                   .arg(child.Height)
+                   .arg(child.Background.name(), QString::number(child.TextInsetLeft), child.Text,
+                        centred ? u"Text.AlignHCenter"_s : u"Text.AlignLeft"_s)
+                   .toUtf8();
+    }
+    qml += "} }";
+    Show(qml);
+    for (qsizetype index = 0; index < demo.size(); ++index)
+        ResponsiveGridLayout::SetResponsiveGridLayoutData(*window.Find(u"c%1"_s.arg(index)), demo[index].LayoutData);
+    EXPECT_EQ(backgrounds.size(), demo.size()) << "each label has a background of its own";
+
+    // The first section and the second card of the second starting column, once the cards have glided there.
+    struct Case {
+        qreal Width;
+        WidthSizeType Class;
+        const char* Name;
+        int SectionX;
+        int SecondCardX;
+    };
+    for (const auto& [width, widthSizeType, name, sectionX, secondCardX] :
+         {Case{400, WidthSizeType::S, "demo-s", 0, 0}, Case{700, WidthSizeType::M, "demo-m", 0, 358},
+          Case{1300, WidthSizeType::L, "demo-l", 219, 658}}) {
+        SetWidth(width);
+        EXPECT_EQ(qobject_cast<ResponsiveGridLayout*>(window.Find("grid"))->GetWidthSizeType(), widthSizeType);
+        ExpectSoon([&] { return std::pair(window.BoundsOf("c0").toRect().x(), window.BoundsOf("c4").toRect().x()); },
+                   std::pair(sectionX, secondCardX));
+        SaveInBothThemes(QString::fromLatin1(name));
+    }
+    // In M the third card of the last section ranks before the second, in the same four columns right above it.
+    SetWidth(700);
+    ExpectSoon([&] { return window.BoundsOf("c7").y() - window.BoundsOf("c8").y(); }, 90.0 + 16);
+    EXPECT_EQ(window.BoundsOf("c7").x(), window.BoundsOf("c8").x());
 }
 
 TEST_F(ResponsiveGridLayoutTest, HiddenAndChangedCardsMoveTheirNeighbours) {

@@ -1,5 +1,6 @@
 #include "ui/pages/segments/sections/SectionModelBase.h"
 
+#include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
 #include "ui/controls/js_lists/JsListUtils.h"
@@ -40,8 +41,19 @@ QList<ResponsiveGridLayoutData> SectionModelBase::ComputeLayoutDataList() {
     QList<LayoutCard> cards;
     cards.reserve(children.size());
     for (const SectionChild& child : children)
-        cards.append({child.Layout, child.SortOrder});
-    return DataConverter::GetLayoutForCustomElementModels(cards, SortingIndexOf(SortOrder()));
+        cards.append({child.Layout, child.SortOrder, child.Slot ? child.Slot->Id() : QString()});
+    const int sortingIndex = SortingIndexOf(SortOrder());
+    try {
+        return DataConverter::GetLayoutForCustomElementModels(cards, sortingIndex);
+    } catch (const ArgumentException&) {
+        // Without data the cards would rank ahead of every section of the tab: in the wide window they stand in one
+        // column in their order instead, and the narrower ones keep what the script gave.
+        Log::LogErrorException(std::current_exception(),
+                               Format("The cards of section '{}' stand in one column in the wide window.", Id()));
+        for (LayoutCard& card : cards)
+            card.Layout = card.Layout.WithWidthL(LayoutPosition::Undefined());
+        return DataConverter::GetLayoutForCustomElementModels(cards, sortingIndex);
+    }
 }
 
 void SectionModelBase::ShowInSlots() {

@@ -344,6 +344,25 @@ TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaul
     EXPECT_TRUE(trace.contains(u"'none': No Layout Information."_s)) << log.Text();
 }
 
+TEST_F(ContentParserTest, ASectionWithMoreWideColumnsThanTheGridHasNamesTheCardsBeyondThem) {
+    const LogCapture log;
+    const auto tab = TabOf(u"[%1]"_s.arg(Section(
+        "p",
+        u"{ type: 'noteCard', id: 'w', layout: [1, 1, [1, 1]] }, { type: 'noteCard', id: 'x', layout: [1, 1, [2, 1]] },"
+        " { type: 'noteCard', id: 'y', layout: [1, 1, [3, 1]] }, { type: 'noteCard', id: 'z', layout: [1, 1, [4, 1]] }"_s)));
+    // The cards keep their order after the section's header: in one wide column, and as given in the narrower ones.
+    const auto slots = tab->CustomModels();
+    ASSERT_EQ(slots.size(), 4);
+    for (qsizetype index = 0; index < slots.size(); ++index) {
+        const auto& data = slots[index]->LayoutData();
+        EXPECT_EQ(data.WidthSizeTypeL, (ElementPositioning{0, 12, static_cast<int>(index)})) << index;
+        EXPECT_EQ(data.WidthSizeTypeS.SortingIndex, index);
+    }
+    EXPECT_TRUE(log.Text().contains(u"The cards of section 'p' stand in one column in the wide window."_s))
+        << log.Text();
+    EXPECT_TRUE(log.Text().contains(u": \"z\" stand beyond the third."_s)) << log.Text();
+}
+
 TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitializedAndCountAsBusyUntilThen) {
     const int busy = ContentParser::SlotUpdatesInFlight();
     const TaskCompletionSource<> initialized;
