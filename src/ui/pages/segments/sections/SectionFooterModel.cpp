@@ -49,8 +49,10 @@ bool SectionFooterModel::SetIsCollapsed(std::optional<bool>) {
     throw NotSupportedException(u"A section footer cannot collapse."_s);
 }
 
-void SectionFooterModel::SetChildElementsList(QList<SectionChild>) {
-    throw NotSupportedException(u"A section footer holds no elements."_s);
+void SectionFooterModel::SetChildElementsList(QList<SectionChild> children) {
+    childElements_.clear();
+    for (const SectionChild& child : children)
+        childElements_.append(child.Slot);
 }
 
 QList<ResponsiveGridLayoutData> SectionFooterModel::LayoutDataList() const {

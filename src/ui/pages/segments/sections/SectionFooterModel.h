@@ -40,8 +40,8 @@ public:
     /// Never collapses by itself; setting it throws NotSupportedException.
     std::optional<bool> IsCollapsed() const override { return false; }
     bool SetIsCollapsed(std::optional<bool> isCollapsed) override;
-    Quillmark::ObjectList<ICustomElementModel> ChildElementsList() const override { return {}; }
-    /// Throws NotSupportedException: a footer holds no elements.
+    /// Empty unless set: a footer shows no elements, the tab takes only its button.
+    Quillmark::ObjectList<ICustomElementModel> ChildElementsList() const override { return childElements_; }
     void SetChildElementsList(QList<SectionChild> children) override;
     /// The parent's, since the footer closes its grid.
     QList<ResponsiveGridLayoutData> LayoutDataList() const override;
@@ -54,6 +54,7 @@ private:
     const QString id_;
     const std::shared_ptr<ImageButtonExModel> buttonModel_;
     const std::shared_ptr<JsObjectPtr> action_ = std::make_shared<JsObjectPtr>();
+    Quillmark::ObjectList<ICustomElementModel> childElements_;
 };
 
 } // namespace Korvid

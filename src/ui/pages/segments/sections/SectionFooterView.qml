@@ -17,9 +17,10 @@ Item {
 
         objectName: "action"
         width: root.width
-        topPadding: Spacing.Gap12
-        bottomPadding: Spacing.Gap12
+        // The icon's padding alone gives the row its height: 35 above and below, 10 before the caption.
+        svgTopPadding: Spacing.Gap35
         svgRightPadding: Spacing.Gap10
+        svgBottomPadding: Spacing.Gap35
         layout: LayoutMode.CaptionRightCentered
         size: Device.Icon20
         caption: root.viewModel.Caption
@@ -28,7 +29,6 @@ Item {
         primaryImageSource: root.viewModel.ImageButtonViewModel.Source
         tapCommand: root.viewModel.ImageButtonViewModel.CommandAsync
         backgroundColor: Theme.Neutral_Intensity100
-        cornerRadius: 8
         svgFillColor: Theme.Primary_Intensity500
         svgHoverColor: Theme.Neutral_Intensity200
         svgTappedColor: Theme.Neutral_Intensity300

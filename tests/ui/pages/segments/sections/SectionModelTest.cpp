@@ -73,6 +73,13 @@ TEST_F(SectionModelTest, CollapsingHidesTheCardsAndTheFooterUntilItExpands) {
 
     viewModel->SetIsCollapsed(false);
     EXPECT_EQ(visible(), std::pair(QList<bool>({true, true, true}), true));
+
+    // The footer itself never collapses, and keeps the element list that it is given.
+    EXPECT_EQ(footer->IsCollapsed(), false);
+    EXPECT_THROWS(footer->SetIsCollapsed(true), NotSupportedException, "cannot collapse");
+    EXPECT_TRUE(footer->ChildElementsList().isEmpty());
+    footer->SetChildElementsList({{.Slot = tab->CustomModels()[2]}});
+    EXPECT_EQ(footer->ChildElementsList(), Quillmark::ObjectList<ICustomElementModel>({tab->CustomModels()[2]}));
 }
 
 TEST_F(SectionModelTest, RefusesWrongScriptSectionsAndFooters) {

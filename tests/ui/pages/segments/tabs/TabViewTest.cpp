@@ -1,3 +1,4 @@
+#include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/logging/Log.h"
 #include "support/logging/LogCapture.h"
 #include "ui/pages/segments/SegmentsTest.h"
@@ -92,6 +93,9 @@ TEST_P(TabViewTest, CollapsingASectionHidesItsCardsAndFooterAndSurvivesAnUpdate)
         EXPECT_LE(BoundsOf(card).bottom(), footerBounds.top()) << card.toStdString();
     EXPECT_LT(footerBounds.bottom(), BoundsOf("section:t").top());
     EXPECT_NEAR(footerBounds.width(), BoundsOf("section:s").width(), 1);
+    // The button is as tall as its icon with 35 above and below it.
+    EXPECT_NEAR(window.Find("action", window.Find("sectionFooter:s_footer"))->height(),
+                Service::DeviceConfiguration->Icon20().height() + 70, 1);
     SaveInBothThemes("section-expanded");
 
     window.Click("section:s");
