@@ -315,4 +315,13 @@ Task<> ContentParser::WaitForBackgroundQueueAsync() {
     return EnqueueBackgroundTask([] {});
 }
 
+Task<bool> ContentParser::WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout) {
+    try {
+        co_await Quillmark::WithTimeout(WaitForBackgroundQueueAsync(), timeout);
+    } catch (const TimeoutException&) {
+        co_return false;
+    }
+    co_return true;
+}
+
 } // namespace Korvid

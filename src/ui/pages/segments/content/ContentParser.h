@@ -85,6 +85,9 @@ public:
     }
     /// Ends when what "modelUpdate" holds now has run. The slot updates that it starts may go on.
     static Task<> WaitForBackgroundQueueAsync();
+    /// The same for at most `timeout`: true once the queue has worked off what it held, false when the time ran out
+    /// first. The queue goes on either way.
+    static Task<bool> WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout);
     /// The slot updates of every page that are queued or running: a slot waits for its page to settle before it
     /// builds its model, so these outlast the queue. Any thread.
     static int SlotUpdatesInFlight();

@@ -44,6 +44,7 @@ int HtmlTabViewModel::CountSlots(bool toRender) {
 
 Quillmark::ObjectList<ObservableObject> HtmlTabViewModel::ComputeElements() {
     Quillmark::ObjectList<ObservableObject> viewModels;
+    // Unloaded, it shows nothing, as every tab: its view leaves the document's cards to a tab that is loaded.
     if (VisibleCount() <= 0)
         return viewModels;
     for (const auto& slot : model_->CustomModels()) {

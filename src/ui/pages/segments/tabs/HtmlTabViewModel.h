@@ -7,8 +7,8 @@
 
 namespace Korvid {
 
-/// The view-model of an HTML tab. Its budget is 2 or nothing: the document is shown whole or not at all. Belongs to
-/// the UI thread.
+/// The view-model of an HTML tab. Its budget is 2 or nothing: the document is shown whole or not at all. It starts
+/// unloaded, as every tab does, and its view loads it. Belongs to the UI thread.
 class HtmlTabViewModel : public ITabViewModel, public ICustomTabViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +29,8 @@ public:
     int NumberOfColumns() const override { return numberOfColumns_; }
     bool SetNumberOfColumns(int numberOfColumns) override;
     std::shared_ptr<IContextActionsModel> TabActions() const override { return nullptr; }
+    /// The document is no grid, so its layout is never being worked out.
+    bool IsUpdatingLayoutData() const { return false; }
 
     /// Never above what the tab can show.
     void SetVisibleCount(int visibleCount);

@@ -13,6 +13,7 @@ class TabModel : public ContentParser, public ITabModel {
     STORED_VALUE(QString, Caption)
     STORED_VALUE(std::shared_ptr<IInfoBarModel>, InfoBarModel)
     STORED_VALUE(std::shared_ptr<IContextActionsModel>, TabActions)
+    /// Announced, so that a tab view-model made before its owner sets the placeholder shows it.
     STORED_VALUE(std::shared_ptr<ElementModelBase>, PlaceholderModel)
 
 public:

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <unordered_set>
 
 namespace Korvid {
@@ -106,6 +107,8 @@ Task<> TabViewModel::GetMoreElementsAndWaitTillIsLoadedAsync(std::optional<int> 
 void TabViewModel::LoadView() {
     if (VisibleCount() > 0)
         return;
+    // The first entries are built when the list reads them, on the UI thread, and not ahead of it on a pool thread:
+    // their view-models are QObjects of the UI thread, which a pool thread may neither make nor read.
     SetVisibleCount(InitialVisibleCount());
 }
 
@@ -131,6 +134,20 @@ QList<TabEntry> TabViewModel::TakeCountButCompleteSection(const QList<SectionEnt
         }
     }
     return entries;
+}
+
+int TabViewModel::TryEvaluate(const std::function<int()>& count) {
+    std::exception_ptr failure;
+    for (int attempt = 0; attempt < MaxEvaluations; ++attempt) {
+        try {
+            return count();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    Log::LogErrorException(
+        failure, u"MaxElementCount / MaxElementCountToRender continuously threw exceptions. logging the last one"_s);
+    return std::numeric_limits<int>::max();
 }
 
 int TabViewModel::CountElements() {

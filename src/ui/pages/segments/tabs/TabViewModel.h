@@ -6,6 +6,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <variant>
 
 namespace Korvid {
@@ -37,8 +38,8 @@ class TabViewModel : public ITabViewModel {
     DERIVED_PROPERTY(int, VisibleCount, visibleCount_.Get())
     DERIVED_PROPERTY(bool, IsLoaded, VisibleCount() > 0)
     STORED_PROPERTY(int, NumberOfColumns, 1)
-    DERIVED_PROPERTY(int, MaxElementCount, CountElements())
-    DERIVED_PROPERTY(int, MaxElementCountToRender, CountElementsToRender())
+    DERIVED_PROPERTY(int, MaxElementCount, TryEvaluate([this] { return CountElements(); }))
+    DERIVED_PROPERTY(int, MaxElementCountToRender, TryEvaluate([this] { return CountElementsToRender(); }))
     DERIVED_VALUE(std::shared_ptr<ObservableObject>, PlaceHolderView, CreatePlaceHolderView())
     DERIVED_VALUE(std::shared_ptr<IContextActionsModel>, TabActions, model_->TabActions())
     DERIVED_LIST(ObservableObject, Elements, ComputeElements())
@@ -66,6 +67,11 @@ public:
     /// The sections and slots that a budget covers in a grid of several columns: each section, and all of its
     /// slots, while a unit of the budget is left when it begins; a section costs one unit, each slot one more.
     static QList<TabEntry> TakeCountButCompleteSection(const QList<SectionEntries>& sections, int visibleCount);
+    /// A count of the tab's entries, taken again while it fails, as a card or section may fail to say whether it
+    /// shows. After MaxEvaluations failures the last one is logged and the count is the largest int, so that the
+    /// budget has no cap rather than the list no entries.
+    static int TryEvaluate(const std::function<int()>& count);
+    static constexpr int MaxEvaluations = 42;
 
 private:
     int CountElements();

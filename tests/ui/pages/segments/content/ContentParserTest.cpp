@@ -382,5 +382,15 @@ TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitializedAndCountAs
     EXPECT_EQ(card->Title(), "Card 1");
 }
 
+TEST_F(ContentParserTest, AWaitForTheQueueEndsAtItsTimeoutAndOnceTheQueueIsWorkedOff) {
+    const TaskCompletionSource<> release;
+    const Task<> held = ContentParser::EnqueueBackgroundTask([task = release.GetTask()] { return task; });
+    EXPECT_FALSE(Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::milliseconds(20))));
+    EXPECT_FALSE(held.IsCompleted()) << "the queue goes on";
+    release.TrySetCompleted();
+    EXPECT_TRUE(Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(30))));
+    EXPECT_TRUE(held.IsCompleted());
+}
+
 } // namespace
 } // namespace Korvid

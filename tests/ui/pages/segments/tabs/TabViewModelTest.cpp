@@ -2,10 +2,14 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "navigation/uris/NavigationUriBuilder.h"
+#include "support/logging/LogCapture.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/pages/segments/SegmentsTest.h"
 #include "ui/pages/segments/sections/SearchResultSectionModel.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
+
+#include <limits>
+#include <stdexcept>
 
 namespace Korvid {
 namespace {
@@ -148,6 +152,36 @@ TEST_F(TabViewModelTest, LoadingMoreEndsOnceTheNewBudgetIsAppliedAlsoWhereCollap
         Await(Quillmark::WithTimeout(more, std::chrono::seconds(5)));
     }
     EXPECT_EQ(viewModel->VisibleCount(), 20);
+}
+
+/// A card that cannot say whether it shows, the first `failures` times it is asked.
+class FailingSlot final : public VirtualCustomElementModel {
+public:
+    FailingSlot(int failures) : VirtualCustomElementModel(u"failing"_s), failures_(failures) {}
+    bool ShouldRender() const override {
+        if (failures_-- > 0)
+            throw std::runtime_error("not yet");
+        return true;
+    }
+
+private:
+    mutable int failures_;
+};
+
+TEST_F(TabViewModelTest, ACountThatKeepsFailingLiftsTheCapAndIsLoggedOnce) {
+    const auto tab = Make<TabModel>();
+    for (const int failures : {TabViewModel::MaxEvaluations - 1, TabViewModel::MaxEvaluations}) {
+        LogCapture log(LogLevel::Debug);
+        tab->SetCustomModels({std::make_shared<FailingSlot>(failures)});
+        const auto viewModel = Make<TabViewModel>(tab);
+        const bool counted = failures < TabViewModel::MaxEvaluations;
+        EXPECT_EQ(viewModel->MaxElementCountToRender(), counted ? 1 : std::numeric_limits<int>::max()) << failures;
+        // Without a cap the budget is what the list asks for.
+        viewModel->ResetToInitial(50);
+        EXPECT_EQ(viewModel->VisibleCount(), counted ? 10 : 50) << failures;
+        const auto errors = log.Messages(LogLevel::Error);
+        EXPECT_EQ(errors.filter(u"continuously threw exceptions"_s).size(), counted ? 0 : 1) << log.Text();
+    }
 }
 
 TEST_F(TabViewModelTest, EachTabHasOneViewModelAndAnHtmlTabItsOwn) {

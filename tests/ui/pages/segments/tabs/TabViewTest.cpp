@@ -172,7 +172,12 @@ TEST_P(TabViewTest, AListOfAThousandStartsWithItsFirstCardsAndLoadingMoreReaches
         Await(viewModel->GetMoreElementsAndWaitTillIsLoadedAsync(100));
     window.ScrollIntoView("container_noteCard:e999");
     EXPECT_TRUE(window.Window().contentItem()->contains(BoundsOf("container_noteCard:e999").center()));
-    EXPECT_EQ(viewModel->Elements().size(), 1000);
+    // Grown in steps, the list holds every card once, in order.
+    QStringList expected;
+    for (int index = 0; index < 1000; ++index)
+        expected.append(u"noteCard:e"_s + QString::number(index));
+    EXPECT_EQ(IdsOf(viewModel->Elements()), expected);
+    EXPECT_EQ(window.FindAll("container_noteCard:e500").size(), 1);
     SaveInBothThemes("list-1000-last");
 }
 
