@@ -66,9 +66,22 @@ public:
     void SetIsSelected(bool selected);
 
 private:
+    /// The content that one build shows, taken when it begins.
+    struct Build {
+        quint64 Generation = 0;
+        QString BusinessObjectType;
+        QString BusinessObjectUid;
+        JsObjectPtr ElementCreatorArray;
+        qint32 ElementCreatorsIndex = 0;
+    };
+
     Task<> BuildWhenRequestedAsync();
     Task<> BuildModelAsync();
-    Task<> LoadAndCreateAsync();
+    Task<> LoadAndCreateAsync(const Build& build);
+    /// Whether a build was asked for after `build` began; only the newest one shows.
+    bool IsSuperseded(const Build& build) const;
+    /// Ends a superseded build quietly, after each of its awaits.
+    void ThrowIfSuperseded(const Build& build) const;
 
     bool createdByCustomizing_ = false;
     QString category_;
@@ -84,6 +97,8 @@ private:
     TaskCompletionSource<> modelRequested_;
     TaskCompletionSource<> initialModelUpdateDone_;
     AsyncMutex modelUpdateLock_;
+    /// Counts the builds asked for.
+    quint64 buildGeneration_ = 0;
 };
 
 } // namespace Korvid
