@@ -29,8 +29,8 @@ CustomElementSearchResult::CustomElementSearchResult(SearchTerm term, const Sear
 
 CustomElementSearchResult::CustomElementSearchResult(QString category, int sortOrder) : category_(std::move(category)) {
     SetSortOrder(sortOrder);
-    // Nothing builds a placeholder's model, so waiting for the first build would never end.
-    initialModelUpdateDone_.SetCompleted();
+    // Nothing builds a placeholder's model, so waiting for a build would never end.
+    newestBuildDone_.SetCompleted();
 }
 
 std::shared_ptr<CustomElementSearchResult>
@@ -54,6 +54,8 @@ Task<> CustomElementSearchResult::UpdateAsync(double sortOrder) {
     SetSortOrder(sortOrder);
     // Only the build that this starts may show; one that is still running ends without showing anything.
     ++buildGeneration_;
+    if (newestBuildDone_.IsCompleted())
+        newestBuildDone_ = TaskCompletionSource<>();
     // A result in a tab that is never shown never loads its business object.
     Detach(BuildWhenRequestedAsync());
 }
@@ -67,11 +69,8 @@ Task<CustomElementSearchResult::ElementModel> CustomElementSearchResult::GetMode
     modelRequested_.TrySetCompleted();
     if (!createdByCustomizing_)
         co_return CurrentModel();
-    co_await initialModelUpdateDone_.GetTask();
-    // A build that is running finishes first.
-    {
-        const auto guard = co_await modelUpdateLock_.LockAsync();
-    }
+    // The build of the newest content finishes first, also of content that comes while this waits.
+    co_await newestBuildDone_.GetTask();
     co_return CurrentModel();
 }
 
@@ -102,9 +101,9 @@ Task<> CustomElementSearchResult::BuildModelAsync() {
                                              build.BusinessObjectType));
         SetCurrentModel(elements_->GetErrorElementModel(error));
     }
-    // The newer build, which follows, ends the wait for the first model.
+    // The newer build, which follows, ends the wait for the model.
     if (!IsSuperseded(build))
-        initialModelUpdateDone_.TrySetCompleted();
+        newestBuildDone_.TrySetCompleted();
 }
 
 bool CustomElementSearchResult::IsSuperseded(const Build& build) const {

@@ -52,7 +52,8 @@ public:
     Task<> UpdateAsync(double sortOrder);
     /// The current model. Asks for it to be built, without waiting.
     ElementModel Model();
-    /// The model once the first build has ended, and after any build that is running. At once where nothing builds.
+    /// The model once the build of the newest content has ended, also of content that comes while this waits. At once
+    /// where nothing builds.
     Task<ElementModel> GetModelAsync();
     /// Makes a model of what the creator answered last.
     Task<> UpdateIfNeededAsync();
@@ -95,7 +96,8 @@ private:
     QString newType_;
     JsObjectPtr newElementProps_;
     TaskCompletionSource<> modelRequested_;
-    TaskCompletionSource<> initialModelUpdateDone_;
+    /// Completed once the newest build asked for has ended; UpdateAsync renews it.
+    TaskCompletionSource<> newestBuildDone_;
     AsyncMutex modelUpdateLock_;
     /// Counts the builds asked for.
     quint64 buildGeneration_ = 0;

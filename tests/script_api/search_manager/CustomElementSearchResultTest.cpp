@@ -167,6 +167,28 @@ TEST_F(CustomElementSearchResultTest, ABuildOfTheSlotsOldContentThatEndsLateShow
     }
 }
 
+TEST_F(CustomElementSearchResultTest, AModelAskedForWhileTheContentChangesIsThatOfTheNewestContent) {
+    const auto slot = Result("e1");
+    const auto contact = ModelOf(*slot);
+    TaskCompletionSource<> load;
+    searchManager->Hold = load;
+    auto superseded = slot->ReplaceContentWithAsync(Result("e2"));
+    RunQueuedWork();
+    ASSERT_EQ(searchManager->Loads, 2);
+
+    auto asked = slot->GetModelAsync();
+    js.Load("type = 'searchResultElement'");
+    auto newest = slot->ReplaceContentWithAsync(Result("e1", 3));
+    load.SetCompleted();
+    Await(std::move(superseded));
+    Await(std::move(newest));
+    const auto model = std::dynamic_pointer_cast<FakeElement>(Await(std::move(asked)));
+    ASSERT_NE(model.get(), contact.get()) << model->Text;
+    EXPECT_EQ(model->Type, "searchResultElement");
+    EXPECT_EQ(model->Text, "person Pump");
+    EXPECT_EQ(slot->Model(), model);
+}
+
 TEST_F(CustomElementSearchResultTest, AFailedBuildShowsTheErrorElement) {
     struct Case {
         const char* Uid;
