@@ -29,8 +29,8 @@ CustomElementSearchResult::CustomElementSearchResult(SearchTerm term, const Sear
 
 CustomElementSearchResult::CustomElementSearchResult(QString category, int sortOrder) : category_(std::move(category)) {
     SetSortOrder(sortOrder);
-    // Nothing builds a placeholder's model, so waiting for the first build would never end.
-    initialModelUpdateDone_.SetCompleted();
+    // Nothing builds a placeholder's model, so waiting for a build would never end.
+    newestBuildDone_.SetCompleted();
 }
 
 std::shared_ptr<CustomElementSearchResult>
@@ -52,6 +52,10 @@ Task<> CustomElementSearchResult::UpdateAsync(double sortOrder) {
     if (!createdByCustomizing_)
         co_return;
     SetSortOrder(sortOrder);
+    // Only the build that this starts may show; one that is still running ends without showing anything.
+    ++buildGeneration_;
+    if (newestBuildDone_.IsCompleted())
+        newestBuildDone_ = TaskCompletionSource<>();
     // A result in a tab that is never shown never loads its business object.
     Detach(BuildWhenRequestedAsync());
 }
@@ -65,11 +69,8 @@ Task<CustomElementSearchResult::ElementModel> CustomElementSearchResult::GetMode
     modelRequested_.TrySetCompleted();
     if (!createdByCustomizing_)
         co_return CurrentModel();
-    co_await initialModelUpdateDone_.GetTask();
-    // A build that is running finishes first.
-    {
-        const auto guard = co_await modelUpdateLock_.LockAsync();
-    }
+    // The build of the newest content finishes first, also of content that comes while this waits.
+    co_await newestBuildDone_.GetTask();
     co_return CurrentModel();
 }
 
@@ -80,35 +81,61 @@ Task<> CustomElementSearchResult::BuildWhenRequestedAsync() {
 
 Task<> CustomElementSearchResult::BuildModelAsync() {
     const auto guard = co_await modelUpdateLock_.LockAsync();
+    // What this build shows is what the slot held when it began; a later request supersedes it.
+    const Build build{.Generation = buildGeneration_,
+                      .BusinessObjectType = businessObjectType_,
+                      .BusinessObjectUid = businessObjectUid_,
+                      .ElementCreatorArray = elementCreatorArray_,
+                      .ElementCreatorsIndex = elementCreatorsIndex_};
     try {
-        co_await LoadAndCreateAsync();
+        co_await LoadAndCreateAsync(build);
     } catch (const OperationCanceledException&) {
         Log::LogDebug("'{}': Model update cancelled.", Id());
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        Log::LogErrorException(
-            error, Format("The search result '{}' of {} could not be shown", businessObjectUid_, businessObjectType_));
+        if (IsSuperseded(build)) {
+            Log::LogDebug("'{}': A superseded model update failed.", Id());
+            co_return;
+        }
+        Log::LogErrorException(error, Format("The search result '{}' of {} could not be shown", build.BusinessObjectUid,
+                                             build.BusinessObjectType));
         SetCurrentModel(elements_->GetErrorElementModel(error));
     }
-    initialModelUpdateDone_.TrySetCompleted();
+    // The newer build, which follows, ends the wait for the model.
+    if (!IsSuperseded(build))
+        newestBuildDone_.TrySetCompleted();
 }
 
-Task<> CustomElementSearchResult::LoadAndCreateAsync() {
+bool CustomElementSearchResult::IsSuperseded(const Build& build) const {
+    return build.Generation != buildGeneration_;
+}
+
+void CustomElementSearchResult::ThrowIfSuperseded(const Build& build) const {
+    if (IsSuperseded(build))
+        throw OperationCanceledException();
+}
+
+Task<> CustomElementSearchResult::LoadAndCreateAsync(const Build& build) {
     const LoadedBusinessObjects objects =
-        co_await searchManager_->GetBusinessObjectAsync(businessObjectType_, {businessObjectUid_});
+        co_await searchManager_->GetBusinessObjectAsync(build.BusinessObjectType, {build.BusinessObjectUid});
+    ThrowIfSuperseded(build);
     if (objects.empty())
         throw InvalidOperationException(
-            Format("There is no {} with the uid '{}' any more.", businessObjectType_, businessObjectUid_));
-    const Value creator = elementCreatorArray_
-                              ? co_await elementCreatorArray_->GetPropertyAsync(QString::number(elementCreatorsIndex_))
-                              : Value();
+            Format("There is no {} with the uid '{}' any more.", build.BusinessObjectType, build.BusinessObjectUid));
+    const Value creator =
+        build.ElementCreatorArray
+            ? co_await build.ElementCreatorArray->GetPropertyAsync(QString::number(build.ElementCreatorsIndex))
+            : Value();
+    ThrowIfSuperseded(build);
     const JsObjectPtr creatorFunction = AsJsObject(creator);
     if (!creatorFunction)
         throw JsApiInvalidUsageException(u"Element Creator is invalid"_s);
     const JsObjectPtr answer = AsJsObject(co_await creatorFunction->CallAsyncThisAsync({objects.front().Object}));
+    ThrowIfSuperseded(build);
     if (!answer)
         throw JsApiInvalidUsageException(u"The element creator did not return an element."_s);
     const JsObjectPtr element = co_await answer->GetAsCachedObjectAsync();
+    ThrowIfSuperseded(build);
     element->GetProperties("type", newType_, "props", newElementProps_);
     co_await UpdateIfNeededAsync();
 }

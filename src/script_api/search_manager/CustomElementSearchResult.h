@@ -52,7 +52,8 @@ public:
     Task<> UpdateAsync(double sortOrder);
     /// The current model. Asks for it to be built, without waiting.
     ElementModel Model();
-    /// The model once the first build has ended, and after any build that is running. At once where nothing builds.
+    /// The model once the build of the newest content has ended, also of content that comes while this waits. At once
+    /// where nothing builds.
     Task<ElementModel> GetModelAsync();
     /// Makes a model of what the creator answered last.
     Task<> UpdateIfNeededAsync();
@@ -66,9 +67,22 @@ public:
     void SetIsSelected(bool selected);
 
 private:
+    /// The content that one build shows, taken when it begins.
+    struct Build {
+        quint64 Generation = 0;
+        QString BusinessObjectType;
+        QString BusinessObjectUid;
+        JsObjectPtr ElementCreatorArray;
+        qint32 ElementCreatorsIndex = 0;
+    };
+
     Task<> BuildWhenRequestedAsync();
     Task<> BuildModelAsync();
-    Task<> LoadAndCreateAsync();
+    Task<> LoadAndCreateAsync(const Build& build);
+    /// Whether a build was asked for after `build` began; only the newest one shows.
+    bool IsSuperseded(const Build& build) const;
+    /// Ends a superseded build quietly, after each of its awaits.
+    void ThrowIfSuperseded(const Build& build) const;
 
     bool createdByCustomizing_ = false;
     QString category_;
@@ -82,8 +96,11 @@ private:
     QString newType_;
     JsObjectPtr newElementProps_;
     TaskCompletionSource<> modelRequested_;
-    TaskCompletionSource<> initialModelUpdateDone_;
+    /// Completed once the newest build asked for has ended; UpdateAsync renews it.
+    TaskCompletionSource<> newestBuildDone_;
     AsyncMutex modelUpdateLock_;
+    /// Counts the builds asked for.
+    quint64 buildGeneration_ = 0;
 };
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #include "script_api/search_manager/CustomElementSearchResult.h"
 
+#include "framework/observables/Observe.h"
 #include "script_api/search_manager/IElementModelFactory.h"
 #include "script_api/search_manager/ISearchManager.h"
 #include "support/scripting/TestEngine.h"
@@ -35,13 +36,16 @@ public:
     }
 };
 
-/// Loads the business objects that a test put in, and counts the loads.
+/// Loads the business objects that a test put in, and counts the loads. A load that starts while `Hold` is set
+/// ends when the test completes it.
 class FakeSearchManager final : public ISearchManager {
 public:
     Task<> SearchAsync(SearchTerm, ResultsAction, CancellationToken) override { co_return; }
 
     Task<LoadedBusinessObjects> GetBusinessObjectAsync(QString, QStringList uids, CancellationToken) override {
         ++Loads;
+        if (const std::optional<TaskCompletionSource<>> held = std::exchange(Hold, std::nullopt))
+            co_await held->GetTask();
         LoadedBusinessObjects found;
         for (const QString& uid : uids)
             if (Objects.contains(uid))
@@ -51,6 +55,7 @@ public:
 
     QMap<QString, JsObjectPtr> Objects;
     int Loads = 0;
+    std::optional<TaskCompletionSource<>> Hold;
 };
 
 /// The creators answer with the type that the script's global `type` names, and count their calls.
@@ -59,7 +64,8 @@ protected:
     CustomElementSearchResultTest() {
         js.Load(R"(
             var type = 'searchContactElement', calls = 0;
-            var creators = [o => { ++calls; return {type, props: {id: 'contact ' + o.Name}}; }, null, 'no function'];
+            var creators = [o => { ++calls; return {type, props: {id: 'contact ' + o.Name}}; }, null, 'no function',
+                            o => { ++calls; return {type, props: {id: 'person ' + o.Name}}; }];
         )");
         searchManager->Objects["e1"] = js.Live("({Name: 'Pump'})");
         searchManager->Objects["e2"] = js.Live("({Name: 'Valve'})");
@@ -122,6 +128,65 @@ TEST_F(CustomElementSearchResultTest, KeepsAModelOfTheSameTypeAndReplacesOneOfAn
     EXPECT_NE(result, contact);
     EXPECT_EQ(result->Type, "SEARCHRESULTELEMENT");
     EXPECT_EQ(slot->SortOrder(), 3);
+}
+
+TEST_F(CustomElementSearchResultTest, ABuildOfTheSlotsOldContentThatEndsLateShowsNothing) {
+    // The old content fails to load once it is superseded: its error must not show either.
+    for (const bool oldContentGone : {false, true}) {
+        const auto slot = Result("e1");
+        TaskCompletionSource<> oldLoad;
+        searchManager->Hold = oldLoad;
+        auto askedEarly = slot->GetModelAsync();
+        RunQueuedWork();
+        ASSERT_EQ(searchManager->Loads, 1);
+
+        std::vector<QString> shown;
+        const Subscription ids = Observe([&] { return slot->Id(); }, [&](const QString& id) { shown.push_back(id); });
+        const Subscription models = Observe([&] { return slot->CurrentModel(); },
+                                            [&](const auto& model) {
+                                                const auto element = std::dynamic_pointer_cast<FakeElement>(model);
+                                                shown.push_back(element->Type + ": " + element->Text);
+                                            });
+        auto replaced = slot->ReplaceContentWithAsync(Result("e2", 3));
+        if (oldContentGone)
+            searchManager->Objects.remove("e1");
+        oldLoad.SetCompleted();
+        Await(std::move(replaced));
+        const auto model = ModelOf(*slot);
+        EXPECT_EQ(Await(std::move(askedEarly)), model);
+
+        EXPECT_EQ(shown, (std::vector<QString>{"person Valve", "searchContactElement: person Valve"}))
+            << oldContentGone;
+        EXPECT_EQ(model->Type, "searchContactElement");
+        EXPECT_EQ(model->Text, "person Valve");
+        EXPECT_EQ(model->Updates, 0);
+        EXPECT_EQ(js.Eval("calls"), Value(1));
+        js.Load("calls = 0");
+        searchManager->Objects["e1"] = js.Live("({Name: 'Pump'})");
+        searchManager->Loads = 0;
+    }
+}
+
+TEST_F(CustomElementSearchResultTest, AModelAskedForWhileTheContentChangesIsThatOfTheNewestContent) {
+    const auto slot = Result("e1");
+    const auto contact = ModelOf(*slot);
+    TaskCompletionSource<> load;
+    searchManager->Hold = load;
+    auto superseded = slot->ReplaceContentWithAsync(Result("e2"));
+    RunQueuedWork();
+    ASSERT_EQ(searchManager->Loads, 2);
+
+    auto asked = slot->GetModelAsync();
+    js.Load("type = 'searchResultElement'");
+    auto newest = slot->ReplaceContentWithAsync(Result("e1", 3));
+    load.SetCompleted();
+    Await(std::move(superseded));
+    Await(std::move(newest));
+    const auto model = std::dynamic_pointer_cast<FakeElement>(Await(std::move(asked)));
+    ASSERT_NE(model.get(), contact.get()) << model->Text;
+    EXPECT_EQ(model->Type, "searchResultElement");
+    EXPECT_EQ(model->Text, "person Pump");
+    EXPECT_EQ(slot->Model(), model);
 }
 
 TEST_F(CustomElementSearchResultTest, AFailedBuildShowsTheErrorElement) {
