@@ -7,6 +7,7 @@
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/headers/detailed/DetailedHeaderModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
+#include "ui/pages/headers/tabbed/TabbedHeaderViewModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageViewModel.h"
 #include "ui/pages/segments/actions/IContextActionsModel.h"
@@ -349,6 +350,40 @@ TEST_F(DetailsPageTest, OnlyAMinimizableDetailedHeaderGivesTheBarOfALeftPage) {
     EXPECT_FALSE(viewModel->IsMinimizable());
     EXPECT_FALSE(viewModel->GetMinimizedView(host->NavigationUri(), [] {}));
     EXPECT_EQ(viewModel->HeaderColorStyle(), "Primary");
+}
+
+// The header's strip follows the page's tabs, and choosing a tab in it selects that tab of the page.
+TEST_F(DetailsPageTest, TheHeaderShowsItsTabStripOnlyForMoreThanOneTabAndSelectsThePagesTab) {
+    data.Js.Load(uR"(
+        var tabIds = ['work'];
+        function details() {
+            return { type: 'detailsPage', props: { id: 'order', header: { type: 'simple', title: 'Order' } },
+                     children: tabIds.map(id => ({ type: 'tab', props: { id: id, caption: id.toUpperCase() },
+                                                   children: [] })) };
+        })"_s);
+    const auto host = OpenPage(u"details"_s);
+    const auto model = ModelOf<DetailsPageModel>(host);
+    ASSERT_TRUE(model);
+    const auto viewModel = Make<DetailsPageViewModel>(nullptr, model);
+    const auto header = std::dynamic_pointer_cast<TabbedHeaderViewModel>(viewModel->HeaderModel());
+    ASSERT_TRUE(header);
+    const auto strip = [&] {
+        QStringList shown;
+        for (const auto& tab : header->ItemSource())
+            shown << tab->Id() + u'=' + tab->Caption();
+        return shown;
+    };
+    EXPECT_FALSE(header->AreTabsVisible());
+    EXPECT_EQ(strip(), QStringList({"tab:work=WORK"}));
+
+    data.Js.Eval(u"tabIds = ['work', 'parts', 'notes']"_s);
+    Change(host, u"details"_s);
+    EXPECT_TRUE(header->AreTabsVisible());
+    EXPECT_EQ(strip(), QStringList({"tab:work=WORK", "tab:parts=PARTS", "tab:notes=NOTES"}));
+    header->SetSelectedTabIndex(2);
+    EXPECT_EQ(model->SelectedTabIndex(), 2);
+    EXPECT_EQ(model->SelectedTabId(), "notes");
+    EXPECT_EQ(header->SelectedTabIndex(), 2);
 }
 
 } // namespace
