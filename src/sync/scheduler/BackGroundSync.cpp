@@ -42,9 +42,7 @@ private:
 
 BackGroundSync::BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
                                Deferred<ISyncAttachments> attachments)
-    : scheduler_(scheduler),
-      authentication_(std::move(authentication)),
-      attachments_(std::move(attachments)) {}
+    : scheduler_(scheduler), authentication_(std::move(authentication)), attachments_(std::move(attachments)) {}
 
 Task<bool> BackGroundSync::RunInSuspendedModeAsync(CancellationToken token) {
     thread_.Check();

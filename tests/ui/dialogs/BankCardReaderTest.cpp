@@ -303,9 +303,8 @@ TEST_P(BankCardReaderTest, OverlappingReadsShowOneDialogAfterTheOther) {
     EXPECT_TRUE(Await(first));
 
     // The second dialog rises as the first fades, starts afresh and reads the card that is still in its reader.
-    WaitUntil([&] {
-        return !firstView && window_.IsShown("closeButton") && window_.BoundsOf("BankCardReader").y() == 0;
-    });
+    WaitUntil(
+        [&] { return !firstView && window_.IsShown("closeButton") && window_.BoundsOf("BankCardReader").y() == 0; });
     EXPECT_FALSE(second.IsCompleted());
     WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
     window_.Click("closeButton");
