@@ -33,7 +33,7 @@ SynchronizationManager::SynchronizationManager(
       scheduler_(dependencies_, runner_),
       initial_(dependencies_, runner_, scheduler_),
       timer_(scheduler_, clock),
-      background_(scheduler_, runner_.Events().AdoptingData, authentication, std::move(attachments)) {
+      background_(scheduler_, authentication, std::move(attachments)) {
     ConnectRuns();
     ConnectApplication();
     Detach(initial_.RecoverAsync());

@@ -6,17 +6,43 @@
 #include "sync/facades/ISyncAttachments.h"
 #include "sync/scheduler/ICanStartSync.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace Korvid {
 
-BackGroundSync::BackGroundSync(ICanStartSync& scheduler, const Event<>& adoptingData,
-                               std::shared_ptr<IHubAuthentication> authentication,
+/// The end of the transfers that a run waits for. Any thread.
+struct BackGroundSync::Transfers {
+    explicit Transfers(int earlier) : ended(earlier) {}
+
+    /// Those of `adoption` have ended, and `last` is the last adoption begun.
+    void Ended(int adoption, int last) {
+        const std::scoped_lock hold(lock);
+        ended = std::max(ended, adoption);
+        Decide(last);
+    }
+    /// From now on, the end of those of `last` ends the wait, unless a later adoption begins first.
+    void RunEnded(int last) {
+        const std::scoped_lock hold(lock);
+        isRunOver = true;
+        Decide(last);
+    }
+
+    const TaskCompletionSource<> Done;
+
+private:
+    void Decide(int last) {
+        if (isRunOver && ended >= last)
+            Done.TrySetCompleted();
+    }
+
+    std::mutex lock;
+    int ended;
+    bool isRunOver = false;
+};
+
+BackGroundSync::BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
                                Deferred<ISyncAttachments> attachments)
-    : scheduler_(scheduler),
-      adoptingData_(adoptingData),
-      authentication_(std::move(authentication)),
-      attachments_(std::move(attachments)) {}
+    : scheduler_(scheduler), authentication_(std::move(authentication)), attachments_(std::move(attachments)) {}
 
 Task<bool> BackGroundSync::RunInSuspendedModeAsync(CancellationToken token) {
     thread_.Check();
@@ -34,21 +60,22 @@ Task<bool> BackGroundSync::FetchAsync(CancellationToken token) {
         co_return false;
     co_await scheduler_.UnblockAuthenticationManualResetEventAsync();
 
-    // The transfers may finish before the run is reported as ended. Only those of its own adoption count, told by
-    // their number: those that an earlier adoption started may end while this run downloads, or after it adopted.
-    const TaskCompletionSource<> transferred;
-    const auto adopted = std::make_shared<std::atomic_bool>(false);
-    const Subscription adopting = adoptingData_.Subscribe([adopted] { *adopted = true; });
-    const int earlier = attachments_()->LastAdoption();
-    const Subscription listening = attachments_()->AttachmentsFinished.Subscribe([transferred, earlier](int adoption) {
-        if (adoption > earlier)
-            transferred.TrySetCompleted();
-    });
+    // The transfers may finish before the run is reported as ended, and an adoption may begin before those of the one
+    // before it have ended: of another run, or of this one again. Those of the last adoption begun meanwhile end the
+    // run, told by their number; those that an earlier adoption started may end while this run downloads, or after
+    // it adopted.
+    const std::shared_ptr<ISyncAttachments> attachments = attachments_();
+    const int earlier = attachments->LastAdoption();
+    const auto transfers = std::make_shared<Transfers>(earlier);
+    const Subscription listening = attachments->AttachmentsFinished.Subscribe(
+        [transfers, attachments](int adoption) { transfers->Ended(adoption, attachments->LastAdoption()); });
     if (!(co_await scheduler_.StartSyncAsync(token)).Succeeded)
         co_return false;
     // A run that only sent modifications starts no transfers, and nothing would ever report their end.
-    if (*adopted)
-        co_await WithCancellation(transferred.GetTask(), token);
+    if (attachments->LastAdoption() > earlier) {
+        transfers->RunEnded(attachments->LastAdoption());
+        co_await WithCancellation(transfers->Done.GetTask(), token);
+    }
     Log::LogInfo("Fetch event processed successfully.");
     co_return true;
 }

@@ -14,19 +14,20 @@ class ISyncAttachments;
 /// One run for the background trigger, which it keeps waiting until the attachments have followed. UI thread.
 class BackGroundSync : public LifetimeBound {
 public:
-    /// The transfers restart after each `adoptingData`.
-    BackGroundSync(ICanStartSync& scheduler, const Event<>& adoptingData,
-                   std::shared_ptr<IHubAuthentication> authentication, Deferred<ISyncAttachments> attachments);
+    /// The transfers restart after each adoption that `attachments` counts.
+    BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
+                   Deferred<ISyncAttachments> attachments);
 
     /// True when the run has succeeded and the transfers after it have finished; a failed run is false, which true
     /// would report as a success. Ends when `token` is cancelled.
     Task<bool> RunInSuspendedModeAsync(CancellationToken token);
 
 private:
+    struct Transfers;
+
     Task<bool> FetchAsync(CancellationToken token);
 
     ICanStartSync& scheduler_;
-    const Event<>& adoptingData_;
     const std::shared_ptr<IHubAuthentication> authentication_;
     const Deferred<ISyncAttachments> attachments_;
     ThreadAffinity thread_;

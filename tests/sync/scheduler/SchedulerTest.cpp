@@ -283,6 +283,25 @@ TEST_F(SchedulerTest, ABackgroundRunIsNotEndedByAnEarlierAdoptionRunThatEndsAfte
     EXPECT_TRUE(Await(fetch));
 }
 
+TEST_F(SchedulerTest, ABackgroundRunWaitsForTheTransfersOfTheLastAdoptionThatBeganWithinIt) {
+    const Task<bool> fetch = device->Manager->RunInSuspendedModeAsync({});
+    WaitUntil([&] { return !TakeResults().isEmpty(); });
+    RunQueuedWork();
+    const int own = device->Shell->Adoptions;
+    // Another run adopts while this one's files still come, and restarts the transfers.
+    EXPECT_TRUE(device->Sync().Succeeded);
+    ASSERT_EQ(device->Shell->Adoptions, own + 1);
+    device->Shell->AttachmentsFinished.Raise(own);
+    RunQueuedWork();
+    EXPECT_FALSE(fetch.IsCompleted());
+
+    device->Shell->AttachmentsFinished.Raise(own + 1);
+    EXPECT_TRUE(Await(fetch));
+    // One that begins once the run has ended is no longer its own.
+    EXPECT_TRUE(device->Sync().Succeeded);
+    EXPECT_FALSE(device->Shell->AttachmentsFinished.HasSubscribers());
+}
+
 TEST_F(SchedulerTest, ABackgroundRunThatOnlyUploadsWaitsForNoTransfers) {
     DevHub::PackageFiles newer = BarePackage();
     newer["index.js"] += "// Newer.";

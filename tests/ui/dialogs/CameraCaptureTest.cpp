@@ -284,6 +284,26 @@ TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTake
     EXPECT_EQ(Await(taken->GetDataAsArrayAsync()), picture_);
 }
 
+TEST_P(CameraCaptureTest, AClosedPageIsKeptByNoWaitForACameraThatDoesNotAnswer) {
+    const ManualTimers timers;
+    auto provider = Provider(std::make_shared<Cameras>(std::vector<std::shared_ptr<IPhotoCamera>>{
+        std::make_shared<StuckCamera>(), std::make_shared<StuckCamera>(true)}));
+    for (const bool shooting : {false, true}) {
+        SCOPED_TRACE(shooting ? "during a shot" : "before the camera is ready");
+        auto photo = OpenAsync(provider);
+        if (shooting) {
+            WaitUntil([&] { return CanTake(); });
+            window_.Click("shutter");
+        }
+        const std::weak_ptr<ObservableObject> page = Service::NavigationHelper->CurrentPage();
+        ASSERT_FALSE(page.expired());
+        window_.Click("close");
+        EXPECT_EQ(Await(photo), nullptr);
+        window_.WaitUntilGone("CameraCapture");
+        WaitUntil([&] { return page.expired(); });
+    }
+}
+
 TEST_P(CameraCaptureTest, AShotThatFailsSaysSoAndTheNextShotIsTaken) {
     auto provider = Provider(std::make_shared<FirstShotFails>(Still()));
 
