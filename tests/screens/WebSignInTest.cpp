@@ -213,8 +213,8 @@ TEST_F(WebSignIn, ThePageHasTheKeysAndTabPassesThroughItInOrder) {
     // The items inside the web view have no type information, so only an item of ours is asked for its name.
     const auto focusName = [&] { return !focus() || isInPage() ? QString() : focus()->objectName(); };
     const auto& users = backend.Auth().Settings().Users;
-    WaitUntil(isInPage);
-    EXPECT_EQ(pageFocus(), users.first().Id);
+    // The page takes its own focus as its document loads, which may end after the view took the keys.
+    WaitUntil([&] { return isInPage() && pageFocus() == users.first().Id; });
 
     // Before the first account lies the close button, and before that, round the card, the button below the page.
     signIn.window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
