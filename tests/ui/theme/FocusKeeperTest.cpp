@@ -398,8 +398,10 @@ TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePag
         window.Settle();
         ExpectFocusOn(u"state"_s);
         EXPECT_EQ(focused, QStringList{u"state"_s});
-        window.PressKey(Qt::Key_Tab);
-        ExpectFocusOn(u"close"_s);
+        // The state is no Tab stop of its own, yet the keys go on from it in the page's order, as from any control.
+        const bool isBack = way == Way::Clicked;
+        window.PressKey(Qt::Key_Tab, isBack ? Qt::ShiftModifier : Qt::NoModifier);
+        ExpectFocusOn(isBack ? u"close"_s : u"start"_s);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QEventPoint>
+#include <QKeyEvent>
 #include <QPointerEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -196,6 +197,10 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
                 NoteLastInArea(pressed);
         }
         break;
+    case QEvent::KeyPress:
+        if (MovesOnFromItself(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
@@ -214,6 +219,29 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool FocusKeeper::MovesOnFromItself(const QKeyEvent& key) {
+    const bool isBacktab =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier);
+    if ((key.key() != Qt::Key_Tab && !isBacktab) || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    // Qt Quick moves on from the nearest Tab stop around the item with the focus, else from the window's start: an
+    // item that the keeper gave the focus although Tab never stops at it, as a page's state, would send the next Tab
+    // to the window's first control. It goes on from the item itself, in its page's order.
+    QQuickItem* const item = WindowFocus::ItemOf(&window_);
+    // An input takes its own keys, and a popup of Qt Quick keeps them.
+    if (!item || item == window_.contentItem() || IsTextInput(item) || IsInQuickPopup(item))
+        return false;
+    for (const QQuickItem* around = item; around && around != window_.contentItem(); around = around->parentItem()) {
+        if (around->activeFocusOnTab())
+            return false;
+    }
+    QQuickItem* const next = item->nextItemInFocusChain(!isBacktab);
+    if (!next || next == item || next == window_.contentItem())
+        return false;
+    next->forceActiveFocus(isBacktab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }
 
 void FocusKeeper::Discarded(QQuickItem& view) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+class QKeyEvent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -59,6 +60,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Tab or Backtab from an item with the focus that Tab never stops at, and none around it does: true where the
+    /// focus went on from the item itself.
+    bool MovesOnFromItself(const QKeyEvent& key);
     void OnFocusChanged();
     void OnFocusedItemChanged();
     void QueueRecovery();
