@@ -29,7 +29,7 @@ class KeyboardUse;
 /// - Where the control that had the focus last in a page, or that was pressed last there, went with an update of the
 ///   page (its view discarded, as a footer's action that the record no longer offers after it was completed), the
 ///   page's state gets it (`isPageState: true`, as a detailed header's first title, "WO-10491 · Completed"), which
-///   tells what the action did; Tab goes on from there.
+///   tells what the action did; Tab goes on from there, as from any item with the focus that no Tab stop holds.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
 /// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views

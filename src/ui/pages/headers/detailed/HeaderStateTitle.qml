@@ -1,4 +1,5 @@
 import QtQuick
+import Tambrel.Pages
 import Tambrel.Theme
 
 // A detailed header's first title: the record and its state as the script gives them. The focus comes to it when an
