@@ -266,6 +266,15 @@ void FocusKeeper::Discarded(QQuickItem& view) {
         Qt::QueuedConnection);
 }
 
+void FocusKeeper::Updated(QQuickItem& item) {
+    thread_.Check();
+    QQuickItem* const area = AreaOf(&item);
+    if (!area || area != awaited_ || FocusArea::IsUpdatingWithin(*area))
+        return;
+    awaited_ = nullptr;
+    Land(area);
+}
+
 void FocusKeeper::Rest(QQuickItem& input) {
     thread_.Check();
     QQuickItem* rest = input.findChild<QQuickItem*>(u"focusRest"_s, Qt::FindDirectChildrenOnly);
@@ -332,9 +341,11 @@ void FocusKeeper::OnFocusedItemChanged() {
     history_.emplace_back(item);
     if (history_.size() > HistoryLength)
         history_.pop_front();
-    // What the keeper gives is none of the user's doing.
-    if (!isGiving_)
+    // What the keeper gives is none of the user's doing; the user's own focus ends the wait for a page's update.
+    if (!isGiving_) {
         NoteLastInArea(item);
+        awaited_ = nullptr;
+    }
     // Someone gave the focus elsewhere: a page that is still to get it no longer does.
     if (item != fallback_) {
         pending_ = nullptr;
@@ -361,6 +372,11 @@ void FocusKeeper::Recover(bool fadedOut) {
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
     OverlayView* const dialog = DialogOf(window_);
     QQuickItem* const area = dialog ? dialog : NewestArea();
+    // Whatever the page shows may yet go with its update, and the focus would move twice.
+    if (!dialog && area && FocusArea::IsUpdatingWithin(*area)) {
+        awaited_ = area;
+        return;
+    }
     if (QQuickItem* const state = dialog ? nullptr : StateAfterUpdate(area)) {
         Give(state);
         return;
@@ -386,6 +402,12 @@ void FocusKeeper::Land(QQuickItem* area) {
     const OverlayView* const dialog = DialogOf(window_);
     if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
         return;
+    // The page that comes back updates first, as a completed order's page, whose footer loses the action that the user
+    // took: the focus stays where it was until then, and moves once, to where the update leaves it.
+    if (FocusArea::IsUpdatingWithin(*area)) {
+        awaited_ = area;
+        return;
+    }
     if (QQuickItem* const state = StateAfterUpdate(area)) {
         Give(state);
         return;

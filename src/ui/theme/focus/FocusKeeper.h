@@ -53,6 +53,9 @@ public:
     /// the user did last on the page, and the focus is still where the keeper put it as the page came, the page's
     /// state gets it.
     void Discarded(QQuickItem& view);
+    /// `item`, within a page, no longer updates (`FocusArea.isUpdating`): a page that was to get the focus as it came,
+    /// or to get it back, and waited for the update, gets it now.
+    void Updated(QQuickItem& item);
     /// The edit of `input` has ended: the focus stays at the input, in a `FocusRest` inside it.
     void Rest(QQuickItem& input);
 
@@ -101,6 +104,9 @@ private:
     /// its frame, or a browser), as long as it keeps it.
     QPointer<QQuickItem> pending_;
     QPointer<QQuickItem> fallback_;
+    /// A page that came, or whose focus fell to nothing, while it updated: it gets the focus as the update ends,
+    /// unless the user has put it elsewhere meanwhile.
+    QPointer<QQuickItem> awaited_;
     /// What the keeper gave the focus to as a page came, as long as it keeps it.
     QPointer<QQuickItem> landed_;
     /// The item with the focus at the last frame, if its screen showed nothing.
