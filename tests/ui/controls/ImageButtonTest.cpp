@@ -1,9 +1,12 @@
 #include "framework/commands/Commands.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "support/logging/LogCapture.h"
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/image_button/ButtonBackground.h"
+#include "ui/controls/image_button/ColorConverterExtension.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/controls/image_button/ImageButtonGeometry.h"
+#include "ui/controls/image_button/ImageButtonLayout.h"
 #include "ui/theme/text/FormattedText.h"
 
 #include <QAccessible>
@@ -42,6 +45,25 @@ TEST(ImageButtonGeometry, PlacesIconAndCaptionInEachMode) {
         EXPECT_EQ(arranged.Icon, QRectF(each.Icon, QSizeF(24, 24)));
         EXPECT_EQ(arranged.Circle, arranged.Icon.adjusted(-5, -5, 5, 5));
         EXPECT_EQ(arranged.Caption, each.Caption);
+    }
+}
+
+TEST(ColorConverterExtension, WritesEachChannelAsTwoDigitsTruncated) {
+    const struct {
+        QColor Color;
+        const char* Argb;
+        const char* Rgba;
+    } cases[] = {
+        {Qt::red, "#FFFF0000", "0xFF0000FF"},
+        {QColor::fromRgbF(0.5, 0.5, 0.5, 0.5), "#7F7F7F7F", "0x7F7F7F7F"},
+        {QColor(1, 128, 254, 0), "#000180FE", "0x0180FE00"},
+        {QColor::fromRgbF(0.999f, 0, 1, 1), "#FFFE00FF", "0xFE00FFFF"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Argb);
+        EXPECT_EQ(ColorConverterExtension::ToHexString(each.Color), each.Argb);
+        EXPECT_EQ(SvgExtensionMethods::GetHexString(each.Color), each.Argb);
+        EXPECT_EQ(ColorConverterExtension::ToHexStringRgba(each.Color), each.Rgba);
     }
 }
 
@@ -256,6 +278,14 @@ TEST_F(ImageButtonTest, ShowsItsCaptionInEachLayout) {
     const auto formatted = Make<FormattedText>(QList<FormattedText::Part>{{"Open "}, {.Text = "<3>", .IsBold = true}});
     window.Find("cut")->setProperty("formattedCaption", Kept(formatted));
     EXPECT_TRUE(window.TextOf(window.Find("caption", window.Find("cut"))).contains("&lt;3&gt;"));
+
+    const LogCapture log;
+    QQuickItem* wrapped = window.Find("wrapped");
+    const QRectF caption = window.BoundsOf(window.Find("caption", wrapped));
+    wrapped->setProperty("layout", 5);
+    EXPECT_EQ(wrapped->findChild<ImageButtonLayout*>()->property("mode"), int(LayoutMode::CaptionBelow));
+    EXPECT_EQ(window.BoundsOf(window.Find("caption", wrapped)), caption);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "5 is no caption layout")) << log.Text();
 }
 
 TEST(ImageButtonExModel, ARunningActionIsNotStartedAgainAfterAnUpdate) {
@@ -294,6 +324,14 @@ TEST(ImageButtonExModel, AnExplicitCommandWinsAndOnlyTheSameActionIsEqual) {
     EXPECT_TRUE(model->EqualsWithoutAction(*other));
     other->SetActionAsync(model->ActionAsync());
     EXPECT_TRUE(model->Equals(*other));
+
+    model->SetIsEnabled(false);
+    other->SetSource(u""_s);
+    EXPECT_EQ(qHash(*model), qHash(*other)) << "an absent icon is the empty one";
+    other->SetCaption(u"Call"_s);
+    EXPECT_NE(qHash(*model), qHash(*other));
+    model->SetCaption(u"Call"_s);
+    EXPECT_EQ(qHash(*model), qHash(*other)) << "the hash follows the caption";
 }
 
 TEST(ImageButtonExViewModel, TakesTheIdWhenTheModelComesAndKeepsWhatItShowedWhenTheModelGoes) {

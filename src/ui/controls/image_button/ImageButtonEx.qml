@@ -55,6 +55,8 @@ T.AbstractButton {
     property bool isBackgroundCircular
     // Rounds a background that is not circular.
     property real cornerRadius
+    // The three colours of rest, hover and press start from the theme's light greys, not transparent: the views were
+    // drawn against these, and most set only those they change.
     property color backgroundColor: Theme.Neutral_Intensity100
     property alias svgHoverColor: fade.hoverColor
     property color svgTappedColor: Theme.Neutral_Intensity300
@@ -167,6 +169,8 @@ T.AbstractButton {
 
         restColor: root.isActive ? root.backgroundColor : root.svgDisabledBackgroundColor
         hoverColor: Theme.Neutral_Intensity200
+        // A button that is disabled through `isEnabled` does not light up under the pointer either, although its
+        // command could run: the hover would promise a tap that does nothing.
         isHovered: hover.hovered && root.isActive
     }
 

@@ -37,4 +37,7 @@ private:
     SingleRun run_;
 };
 
+/// Of the icon, caption and id as they are now, so that equal models hash alike.
+std::size_t qHash(const ImageButtonExModel& model, std::size_t seed = 0);
+
 } // namespace Korvid

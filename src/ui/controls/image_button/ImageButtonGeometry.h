@@ -15,7 +15,8 @@ QML_ENUM(LayoutMode, CaptionBelow, CaptionLeft, CaptionRight, CaptionRightCenter
 struct ImageButtonGeometry {
     struct Arrangement {
         QRectF Icon;
-        /// The round background, centred on the icon.
+        /// The round background, centred on the icon in every mode, also with the caption on the right, where a
+        /// circle raised by half the padding would stand off the icon.
         QRectF Circle;
         QRectF Caption;
     };

@@ -1,11 +1,19 @@
 #include "ui/controls/image_button/ImageButtonLayout.h"
 
+#include "framework/errors/Exception.h"
 #include "ui/controls/image_button/ImageButtonGeometry.h"
 
 namespace Korvid {
 
 ImageButtonLayout::ImageButtonLayout(QQuickItem* parent) : ChildLayout(parent) {
     connect(this, &ImageButtonLayout::settingsChanged, this, &QQuickItem::polish);
+}
+
+void ImageButtonLayout::SetMode(int mode) {
+    if (mode < int(LayoutMode::CaptionBelow) || mode > int(LayoutMode::CaptionNotShown))
+        throw ArgumentOutOfRangeException(u"value"_s, u"%1 is no caption layout of an image button."_s.arg(mode));
+    if (std::exchange(mode_, mode) != mode)
+        Q_EMIT settingsChanged();
 }
 
 void ImageButtonLayout::LayOut() {

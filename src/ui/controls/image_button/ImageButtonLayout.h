@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
 namespace Korvid {
@@ -9,8 +10,8 @@ namespace Korvid {
 class ImageButtonLayout : public ChildLayout {
     Q_OBJECT
     QML_ELEMENT
-    /// A value of LayoutMode.
-    Q_PROPERTY(int mode MEMBER mode_ NOTIFY settingsChanged)
+    /// A value of LayoutMode. Another value is refused, and the layout stays as it was.
+    VIEW_WRITABLE_MEMBER(int, mode, mode_, SetMode, NOTIFY settingsChanged)
     Q_PROPERTY(int alignment MEMBER alignment_ NOTIFY settingsChanged)
     Q_PROPERTY(bool isCircular MEMBER isCircular_ NOTIFY settingsChanged)
     Q_PROPERTY(QSizeF iconSize MEMBER iconSize_ NOTIFY settingsChanged)
@@ -19,6 +20,9 @@ class ImageButtonLayout : public ChildLayout {
 
 public:
     explicit ImageButtonLayout(QQuickItem* parent = nullptr);
+
+    /// Throws ArgumentOutOfRangeException for a value outside LayoutMode.
+    void SetMode(int mode);
 
 Q_SIGNALS:
     void settingsChanged();
