@@ -19,6 +19,7 @@ DropdownMenuContainerLayout {
         implicitWidth: host.implicitWidth
         implicitHeight: host.implicitHeight
         radius: 8
+        // The surface of menus, not General_IntensityWhite, which stays white in the dark theme under light options.
         color: Theme.General_IntensityWhiteX1
         border.color: Theme.General_IntensityOutline // A shadow hardly shows on a dark page.
         Accessible.role: Accessible.PopupMenu
