@@ -392,5 +392,25 @@ TEST_F(ContentParserTest, AWaitForTheQueueEndsAtItsTimeoutAndOnceTheQueueIsWorke
     EXPECT_TRUE(held.IsCompleted());
 }
 
+// What a tab holds of a card goes once the card has left it, from the implicit section, from a section, or with all
+// of the tab's children.
+TEST_F(ContentParserTest, ACardThatLeavesTheTabTakesItsSlotAndModelWithIt) {
+    const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 2), Section("p", Cards("c", 2))));
+    const std::weak_ptr<ICustomElementModel> slot = tab->CustomModels()[1];
+    const std::weak_ptr<ElementModelBase> loose = tab->CustomModels()[1]->Model();
+    const std::weak_ptr<ElementModelBase> inSection = tab->CustomModels()[3]->Model();
+    Update(*tab, u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1))));
+    RunQueuedWork();
+    EXPECT_TRUE(slot.expired());
+    EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(inSection.expired());
+
+    const std::weak_ptr<ElementModelBase> last = tab->CustomModels()[0]->Model();
+    tab->Update(nullptr, {}, nullptr);
+    RunQueuedWork();
+    EXPECT_TRUE(tab->Sections().isEmpty());
+    EXPECT_TRUE(last.expired());
+}
+
 } // namespace
 } // namespace Korvid
