@@ -183,6 +183,25 @@ TEST_F(ContentParserTest, MatchesSectionsByTheirIdAndTheirKind) {
     }
 }
 
+// Neither id is required: the log says which is missing, and the section or card is shown all the same.
+TEST_F(ContentParserTest, ASectionOrCardWithoutIdIsToldInTheLogAndShown) {
+    for (const char* id : {"", "id: '',", "id: '  ',"}) {
+        SCOPED_TRACE(id);
+        const LogCapture log;
+        const auto tab =
+            TabOf(u"[{ type: 'section', props: { %1 title: 'S', titleStyle: 'small' }, children: ["
+                  "{ type: 'noteCard', props: { title: 'A', text: 'a' } }] }]"_s.arg(QLatin1StringView(id)));
+        ASSERT_EQ(tab->Sections().size(), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Section has no ID."_s)) << log.Text();
+        ASSERT_EQ(tab->CustomModels().size(), 1);
+        EXPECT_EQ(tab->CustomModels()[0]->Id(), "");
+        EXPECT_NE(tab->CustomModels()[0]->Model(), nullptr);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Info, u"Element of type 'noteCard' does not defines an ID. ID is mandatory."_s))
+            << log.Text();
+    }
+}
+
 TEST_F(ContentParserTest, AnElementBelowASectionIsRefusedAndTheTabKeepsWhatItHad) {
     const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1))));
     const auto sections = tab->Sections();
