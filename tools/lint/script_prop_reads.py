@@ -3,7 +3,8 @@
 
 `props.GetProperty("colorStyle").StringOr()` takes a number, an object or a function for "no colour style", and the
 package author never learns why the tag stays grey; `AsJsObject(props.GetProperty("validate"))` takes a text where a
-function goes for no function, and the wizard step never validates. The typed readers of IJsObject (`Get`, `GetOr`,
+function goes for no function, and the wizard step never validates; a read whose kind is tested on the spot
+(`collapsed.IsBool()`) takes every other kind for none as well. The typed readers of IJsObject (`Get`, `GetOr`,
 `GetProperties`) refuse such a value by the prop's name, and the element shows an error card or the page the error
 page that says so. So in the folders that read what a package's pages give, a property read straight into one of
 Value's `...Or` defaults, or into a handle that is none for anything else, is refused. A handle that the next lines
@@ -26,6 +27,9 @@ CHECKED_BEFORE = ("src/ui/pages/frame/host/PageOptions.cpp", "src/ui/pages/frame
 NAME = r"\s*((?:u8?|L)?\"\w+\"(?:_s|_L1)?|[^\"()\s][^\"()]*?)\s*"
 SILENT_READ = re.compile(
     r"\bGetProperty(?:AsGiven|AsWritten)?\(" + NAME + r"\)\s*\.\s*(?:StringOr|BoolOr|DoubleOr|Int32Or|Int64Or)\s*\(")
+# `if (const Value collapsed = props.GetProperty("collapsed"); collapsed.IsBool())`: any other kind is none as well.
+KIND_CHECKED = re.compile(r"\bValue\s+(\w+)\s*=\s*[\w.>()*-]*?(?:\.|->)GetProperty(?:AsGiven|AsWritten)?\(" + NAME +
+                          r"\)\s*;\s*\1\s*\.\s*Is(?:Bool|String|Number|Double|Int32|Int64)\s*\(")
 HANDLE_READ = re.compile(r"\bAsJsObject\(\s*[\w.>()*-]*?(?:\.|->)GetProperty(?:AsGiven|AsWritten)?\(" + NAME + r"\)\s*\)")
 ASSIGNED = re.compile(r"\b(\w+)\s*=\s*AsJsObject\(")
 STRUCTURAL = re.compile(r"(?:u8?|L)?\"(?:type|id)\"(?:_s|_L1)?")
@@ -54,6 +58,7 @@ def main(paths):
         for index, line in enumerate(lines):
             code = code_of(line)
             names = [match.group(1) for match in SILENT_READ.finditer(code)]
+            names += [match.group(2) for match in KIND_CHECKED.finditer(code)]
             if not refused_on_the_spot(line, lines[index + 1:index + 4]):
                 names += [match.group(1) for match in HANDLE_READ.finditer(code)]
             for name in names:

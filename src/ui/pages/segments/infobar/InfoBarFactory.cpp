@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/pages/segments/infobar/InfoBarType.h"
 #include "ui/pages/segments/infobar/InfoListViewModel.h"
 
 namespace Korvid::InfoBarFactory {
@@ -9,10 +10,15 @@ namespace Korvid::InfoBarFactory {
 std::optional<QList<PropertiesModel::RowDefinition>> ReadInfoBar(const JsObjectPtr& props) {
     if (!props)
         return std::nullopt;
-    // "list" is the only kind; the match is exact.
-    if (props->GetOr("type", QString()) != u"list")
+    const std::optional<InfoBarType> type = ParseInfoBarType(props->GetOr("type", QString()));
+    if (!type)
         throw JsApiInvalidUsageException(u"Not valid InfoBar type given."_s);
-    return InfoListModel::Read(*props);
+    // A kind without its case here does not compile.
+    switch (*type) {
+    case InfoBarType::List:
+        return InfoListModel::Read(*props);
+    }
+    Q_UNREACHABLE();
 }
 
 std::shared_ptr<IInfoBarModel> ApplyInfoBar(const std::optional<QList<PropertiesModel::RowDefinition>>& definition,

@@ -30,8 +30,7 @@ GeneralSectionModel::Definition GeneralSectionModel::Read(const IJsObject& props
     definition.Style = *titleStyle;
     definition.SubTitle = props.GetOr("subTitle", QString());
     definition.Icon = props.GetOr("icon", QString());
-    if (const Value collapsed = props.GetProperty("collapsed"); collapsed.IsBool())
-        definition.Collapsed = collapsed.AsBool();
+    definition.Collapsed = props.Get<std::optional<bool>>("collapsed");
     definition.Button = ButtonFactory::ReadButton(props.Get<JsObjectPtr>("action"), u"Korvid.svg.icons.More.svg"_s);
     if (const JsObjectPtr footer = props.Get<JsObjectPtr>("footer"))
         definition.Footer = SectionFooterModel::Read(*footer);

@@ -43,6 +43,7 @@ Item {
         visible: root.viewModel.Icon.trim() !== ""
         size: root.iconSize
         source: root.viewModel.Icon
+        // The variant of black that turns light in the dark theme, where the plain one would vanish.
         color: root.isLarge ? Theme.General_IntensityBlackX1 : Theme.Neutral_Intensity600
     }
 

@@ -28,7 +28,8 @@ public:
     bool SetIsCollapsed(std::optional<bool> isCollapsed) override;
     Quillmark::ObjectList<ICustomElementModel> ChildElementsList() const override { return childElementsList_; }
     void SetChildElementsList(QList<SectionChild> children) override;
-    /// Throws NotSupportedException: the results are laid out by their page.
+    /// Throws NotSupportedException, the kind that stands for any operation a class refuses: the results are laid out
+    /// by their page.
     QList<ResponsiveGridLayoutData> LayoutDataList() const override;
     QHash<QString, Korvid::Layout> ChildLayouts() const override { return {}; }
 

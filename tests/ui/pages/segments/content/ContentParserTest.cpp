@@ -183,6 +183,25 @@ TEST_F(ContentParserTest, MatchesSectionsByTheirIdAndTheirKind) {
     }
 }
 
+// Neither id is required: the log says which is missing, and the section or card is shown all the same.
+TEST_F(ContentParserTest, ASectionOrCardWithoutIdIsToldInTheLogAndShown) {
+    for (const char* id : {"", "id: '',", "id: '  ',"}) {
+        SCOPED_TRACE(id);
+        const LogCapture log;
+        const auto tab =
+            TabOf(u"[{ type: 'section', props: { %1 title: 'S', titleStyle: 'small' }, children: ["
+                  "{ type: 'noteCard', props: { title: 'A', text: 'a' } }] }]"_s.arg(QLatin1StringView(id)));
+        ASSERT_EQ(tab->Sections().size(), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Section has no ID."_s)) << log.Text();
+        ASSERT_EQ(tab->CustomModels().size(), 1);
+        EXPECT_EQ(tab->CustomModels()[0]->Id(), "");
+        EXPECT_NE(tab->CustomModels()[0]->Model(), nullptr);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Info, u"Element of type 'noteCard' does not defines an ID. ID is mandatory."_s))
+            << log.Text();
+    }
+}
+
 TEST_F(ContentParserTest, AnElementBelowASectionIsRefusedAndTheTabKeepsWhatItHad) {
     const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1))));
     const auto sections = tab->Sections();
@@ -390,6 +409,26 @@ TEST_F(ContentParserTest, AWaitForTheQueueEndsAtItsTimeoutAndOnceTheQueueIsWorke
     release.TrySetCompleted();
     EXPECT_TRUE(Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(30))));
     EXPECT_TRUE(held.IsCompleted());
+}
+
+// What a tab holds of a card goes once the card has left it, from the implicit section, from a section, or with all
+// of the tab's children.
+TEST_F(ContentParserTest, ACardThatLeavesTheTabTakesItsSlotAndModelWithIt) {
+    const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 2), Section("p", Cards("c", 2))));
+    const std::weak_ptr<ICustomElementModel> slot = tab->CustomModels()[1];
+    const std::weak_ptr<ElementModelBase> loose = tab->CustomModels()[1]->Model();
+    const std::weak_ptr<ElementModelBase> inSection = tab->CustomModels()[3]->Model();
+    Update(*tab, u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1))));
+    RunQueuedWork();
+    EXPECT_TRUE(slot.expired());
+    EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(inSection.expired());
+
+    const std::weak_ptr<ElementModelBase> last = tab->CustomModels()[0]->Model();
+    tab->Update(nullptr, {}, nullptr);
+    RunQueuedWork();
+    EXPECT_TRUE(tab->Sections().isEmpty());
+    EXPECT_TRUE(last.expired());
 }
 
 } // namespace

@@ -100,6 +100,15 @@ TEST_F(SectionModelTest, RefusesWrongScriptSectionsAndFooters) {
             tab->Update(js.Snapshot(u"[{ type: 'section', props: %1, children: [] }]"_s.arg(props)), {}, nullptr),
             JsApiInvalidUsageException, message);
     }
+    // A prop of the wrong kind is refused by its name, as the typed reads of every other prop refuse it.
+    for (const char* collapsed : {"'yes'", "0", "{}"}) {
+        SCOPED_TRACE(collapsed);
+        const auto tab = Make<TabModel>();
+        EXPECT_THROWS(tab->Update(js.Snapshot(u"[{ type: 'section', props: { id: 's', title: 'S', titleStyle: "
+                                              "'small', collapsed: %1 }, children: [] }]"_s.arg(collapsed)),
+                                  {}, nullptr),
+                      ArgumentException, "Type mismatch of 'collapsed'");
+    }
 }
 
 // Without a place of its own the grid would rank the footer first and put it at the top of the tab.
