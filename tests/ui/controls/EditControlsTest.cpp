@@ -190,10 +190,12 @@ TEST_F(CheckboxTest, FollowsItsSourceBothWaysAlsoAfterItBecameReadOnly) {
     EXPECT_EQ(window.Property(box, "color"), Color(Neutral_Intensity100));
     EXPECT_EQ(window.TextOf(window.Find("caption", checkbox)), "Signed off");
     SaveInBothThemes("checkboxes");
+    QMetaObject::invokeMethod(checkbox, "tap"); // Code may, also while it is read-only.
+    EXPECT_EQ(source->property("isOn"), false);
 
     source->setProperty("isLocked", false);
     window.Click(box);
-    EXPECT_EQ(source->property("isOn"), false);
+    EXPECT_EQ(source->property("isOn"), true);
 }
 
 } // namespace
