@@ -8,7 +8,8 @@
 namespace Korvid {
 
 void TagModel::Update(const IJsObject& props) {
-    // All in one read: a script value of the wrong kind leaves the whole tag as it was, and the refusal names each.
+    // All in one read: a value of the wrong kind, also a colour style that is no text, is refused with its key as every
+    // option is, and leaves the whole tag as it was.
     QString id, caption, icon, style;
     JsFunctionPtr action;
     props.GetProperties("id", id, "caption", caption, "icon", icon, "colorStyle", style, "actionAsync", action);
