@@ -4,6 +4,7 @@
 #include "ui/controls/edit_toolbar/EditToolbarViewModel.h"
 
 #include <QAccessible>
+#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -182,6 +183,13 @@ TEST_F(CheckboxTest, FollowsItsSourceBothWaysAlsoAfterItBecameReadOnly) {
     window.PressKey(Qt::Key_Tab);
     window.PressKey(Qt::Key_Space);
     EXPECT_EQ(source->property("isOn"), true);
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPoint middle = window.BoundsOf(box).center().toPoint();
+    for (const bool expected : {false, true}) {
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, middle);
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, middle);
+        EXPECT_EQ(source->property("isOn"), expected);
+    }
 
     source->setProperty("isLocked", true);
     source->setProperty("title", "Signed off");
@@ -190,10 +198,12 @@ TEST_F(CheckboxTest, FollowsItsSourceBothWaysAlsoAfterItBecameReadOnly) {
     EXPECT_EQ(window.Property(box, "color"), Color(Neutral_Intensity100));
     EXPECT_EQ(window.TextOf(window.Find("caption", checkbox)), "Signed off");
     SaveInBothThemes("checkboxes");
+    QMetaObject::invokeMethod(checkbox, "tap"); // Code may, also while it is read-only.
+    EXPECT_EQ(source->property("isOn"), false);
 
     source->setProperty("isLocked", false);
     window.Click(box);
-    EXPECT_EQ(source->property("isOn"), false);
+    EXPECT_EQ(source->property("isOn"), true);
 }
 
 } // namespace

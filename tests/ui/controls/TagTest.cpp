@@ -47,6 +47,14 @@ TEST_F(TagTest, TakesItsShadesFromItsColourStyle) {
     EXPECT_EQ(general->Model()->ColorStyle(), ColorStyle::General);
     EXPECT_THROWS(general->ForegroundColor(), JsApiInvalidUsageException, "General is not a valid color style.");
     EXPECT_THROW(general->HoverColor(), JsApiInvalidUsageException);
+
+    // A value of the wrong kind refuses the whole update.
+    const auto late = TagOf("{ id: 'late', caption: 'Late', icon: 'Korvid.svg.icons.Tag.svg', colorStyle: 'danger' }");
+    const auto wrong =
+        js.Snapshot("{ id: 'soon', icon: 'Korvid.svg.icons.Clock.svg', caption: 5, colorStyle: 'positive' }");
+    EXPECT_THROWS(late->Update(*wrong), ArgumentException, "'caption'");
+    EXPECT_EQ(std::tuple(late->Id(), late->Caption(), late->PrimaryImageSource(), late->ColorStyle(), late->Command()),
+              std::tuple(u"late"_s, u"Late"_s, u"Korvid.svg.icons.Tag.svg"_s, ColorStyle::Danger, nullptr));
 }
 
 TEST_F(TagTest, ATagWithAnActionDarkensAndRunsItOnceAtATime) {

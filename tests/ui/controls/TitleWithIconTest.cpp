@@ -80,5 +80,27 @@ TEST_F(TitleWithIconTest, AnActionOfAnotherTypeFailsAfterTheTexts) {
     EXPECT_FALSE(model->ButtonModel()->IsVisible());
 }
 
+TEST_F(TitleWithIconTest, AnUpdateWithTheSameValuesAnnouncesNothing) {
+    const auto update = [&](const std::shared_ptr<TitleWithIconModel>& existing) {
+        return CreateOrUpdateTitleWithIconModel(
+            existing, "Pump", "Korvid.svg.icons.Tag.svg", "since 2019",
+            js.Snapshot("{ type: 'action', id: 'open', caption: 'Open', icon: 'Korvid.svg.icons.Tag.svg', "
+                        "colorStyle: 'danger', actionAsync() {} }"));
+    };
+    const auto model = update(nullptr);
+    const auto viewModel = Make<TitleWithIconViewModel>(model);
+    const auto button = viewModel->ImageButtonViewModel();
+    (void)std::tuple(viewModel->Caption(), viewModel->SubCaption(), viewModel->Icon(), viewModel->ColorStyle(),
+                     button->Source(), button->IsVisible(), button->Caption(), button->CommandAsync());
+    QStringList changes;
+    const auto record = [&](const QString& name) { changes += name; };
+    const Subscription onModel = model->PropertyChanged.Subscribe(record);
+    const Subscription onViewModel = viewModel->PropertyChanged.Subscribe(record);
+    const Subscription onButtonModel = model->ButtonModel()->PropertyChanged.Subscribe(record);
+    const Subscription onButton = button->PropertyChanged.Subscribe(record);
+    EXPECT_EQ(update(model), model);
+    EXPECT_EQ(changes, QStringList());
+}
+
 } // namespace
 } // namespace Korvid

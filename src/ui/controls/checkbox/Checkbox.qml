@@ -23,6 +23,13 @@ T.CheckBox {
     Accessible.role: Accessible.CheckBox
     Accessible.name: caption || label
 
+    // Flips the check as a tap does, and says so. Code may call it also while the box is read-only, which keeps only the
+    // user's taps away.
+    function tap() {
+        toggle();
+        toggled();
+    }
+
     // Covers the row and reaches beyond it; its circle lies around the box.
     ImageButtonEx {
         x: -svgLeftPadding
@@ -41,10 +48,7 @@ T.CheckBox {
         canExecute: true
         focusPolicy: Qt.NoFocus
         Accessible.ignored: true
-        onClicked: {
-            root.toggle();
-            root.toggled();
-        }
+        onClicked: root.tap()
     }
 
     Column {

@@ -8,7 +8,8 @@ namespace Korvid {
 class SendReportCommand : public ControlCommand {
     Q_OBJECT
     QML_ELEMENT
-    /// The details that go with the report, as texts. They are read at the tap.
+    /// The details that go with the report, as texts. They are read at the tap, not when the button got them, so that a
+    /// screen that replaced them sends the details that it shows.
     Q_PROPERTY(QVariantMap error MEMBER error_ NOTIFY errorChanged)
 
 public:

@@ -4,6 +4,13 @@ import Tambrel.Theme
 
 // What the primary and the secondary text button share: a width within bounds, and colours from the theme.
 BaseButton {
+    property int mode: TextButtonMode.ByColorStyle
+    // Values of ApplicationStyle for TextButtonMode.ByExplicit, which the primary button alone follows.
+    property int primaryColorNormal: ApplicationStyle.Transparent
+    property int primaryColorMouseover: ApplicationStyle.Transparent
+    property int primaryColorPress: ApplicationStyle.Transparent
+    property int primaryColorDisabled: ApplicationStyle.Transparent
+    property int secondaryColor: ApplicationStyle.Transparent
     // The maximum wins over the minimum.
     property real minWidth
     property real maxWidth: Infinity

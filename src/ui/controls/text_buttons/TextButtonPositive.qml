@@ -5,15 +5,8 @@ import Tambrel.Theme
 // The primary button: `TextButtonPositive { buttonStyle: ButtonStyle.ButtonOutlineDanger; text: ...; command: ... }`.
 // Without a type it is filled.
 TextButtonBase {
-    property int mode: TextButtonMode.ByColorStyle
-    // Values of ApplicationStyle for TextButtonMode.ByExplicit. The primary ones fill a contained button, whose text is
-    // the secondary one, and are the text and border of the other types.
-    property int primaryColorNormal: ApplicationStyle.Transparent
-    property int primaryColorMouseover: ApplicationStyle.Transparent
-    property int primaryColorPress: ApplicationStyle.Transparent
-    property int primaryColorDisabled: ApplicationStyle.Transparent
-    property int secondaryColor: ApplicationStyle.Transparent
-
+    // The primary explicit colours fill a contained button, whose text is the secondary one, and are the text and border
+    // of the other types.
     readonly property bool isFilled: type !== TextButtonType.Text && type !== TextButtonType.Outline
     readonly property bool isExplicit: mode === TextButtonMode.ByExplicit
     // The fill of a contained button, and the text of the others.
