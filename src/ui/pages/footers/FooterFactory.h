@@ -10,8 +10,8 @@ enum class PageFooterType { actionMenuFooter, actionFooterSmall, navigationFoote
 /// The footer models of script pages, by kind. For the UI thread.
 class FooterFactory : public IUiPageFooterFactory {
 public:
-    /// The "type" (exactly a member of PageFooterType, else JsApiInvalidUsageException "Not valid footer type
-    /// given.") picks the kind, whose Read throws what it finds wrong.
+    /// The "type" (exactly a member of PageFooterType, else a ScriptOptionException that names "footer.type", the
+    /// kinds and what the script gave) picks the kind, whose Read throws what it finds wrong.
     PageFooterDefinition ReadPageFooter(const JsObjectPtr& footer) override;
     /// Without a footer: `current` if it is an empty footer, else a new one. Otherwise a `current` of the kind read is
     /// updated, any other is replaced.

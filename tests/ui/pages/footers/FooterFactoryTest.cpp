@@ -6,6 +6,8 @@
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
+#include "support/services/FakeApplicationConfiguration.h"
+#include "support/services/ScopedService.h"
 #include "ui/pages/footers/FootersTest.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
 #include "ui/pages/footers/action_small/ActionFooterSmallModel.h"
@@ -14,6 +16,9 @@
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
 #include "ui/pages/footers/primary/PrimaryActionFooterViewModel.h"
 #include "ui/pages/footers/simple/SimpleFooterModel.h"
+#include "ui/pages/segments/actions/ContextActionsModel.h"
+#include "ui/pages/segments/infobar/InfoBarFactory.h"
+#include "ui/pages/segments/infobar/InfoListViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +161,35 @@ TEST_F(FooterUpdateTest, AFooterThatThePageDropsGoesWithItsViewModel) {
         EXPECT_TRUE(dropped.expired()) << footer;
         EXPECT_TRUE(droppedViewModel.expired()) << footer;
     }
+}
+
+TEST_F(FooterFactoryTest, TheInfoBarFollowsThePageAndTheFloatingButtonTheConfigurationAtTheStart) {
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    const ScopedService configured(Service::ApplicationConfiguration, configuration);
+    const auto footer = std::dynamic_pointer_cast<IBaseFooterModel>(
+        Apply(nullptr, "({ type: 'simpleFooter', primaryAction: { caption: 'Save' } })"));
+    const auto viewModel = factory.GetViewModel(footer);
+    QStringList changes;
+    const Subscription subscription =
+        viewModel->PropertyChanged.Subscribe([&](const QString& name) { changes << name; });
+
+    // Each tab that the page selects hands the footer its info bar, or none.
+    EXPECT_EQ(viewModel->InfoBarViewModel(), nullptr);
+    const auto infoBar = InfoBarFactory::CreateOrUpdateInfoBarModel(
+        js.Snapshot("({ type: 'list', list: [{ caption: 'Open', value: '3' }] })"), nullptr);
+    footer->SetInfoBarModel(infoBar);
+    EXPECT_TRUE(std::dynamic_pointer_cast<IInfoBarViewModel>(viewModel->InfoBarViewModel()));
+    footer->SetInfoBarModel(nullptr);
+    EXPECT_EQ(viewModel->InfoBarViewModel(), nullptr);
+    EXPECT_EQ(changes, QStringList({"InfoBarViewModel", "InfoBarViewModel"}));
+
+    // Without the floating button in the configuration the footer has none, whatever actions the page hands it, and
+    // turning it on later gives it only to footers made afterwards.
+    footer->SetContextActionModel(Make<ContextActionsModel>(u"tab"_s, u"Actions"_s, ObjectList<ImageButtonExModel>()));
+    EXPECT_EQ(viewModel->FloatingActionButtonViewModel(), nullptr);
+    configuration->FloatingActionButton = true;
+    EXPECT_EQ(factory.GetViewModel(footer)->FloatingActionButtonViewModel(), nullptr);
+    EXPECT_NE(factory.GetViewModel(Apply(nullptr, {}))->FloatingActionButtonViewModel(), nullptr);
 }
 
 TEST_F(FooterFactoryTest, APageWithNoFooterViewModelGetsTheSharedEmptyOne) {

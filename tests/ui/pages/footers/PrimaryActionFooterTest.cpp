@@ -98,6 +98,12 @@ TEST_F(PrimaryActionFooterTest, TheStateStylesFollowALaterColourStyleAsTheModeDo
 
         Apply(footerOf("no such style"), footer);
         EXPECT_EQ(PrimaryOf(footer)->ColorStyle(), kind.Default);
+        // A default that is set counts from the next update, where the kind does not redefine it.
+        std::dynamic_pointer_cast<PrimaryActionPageFooterModel>(footer)->SetDefaultColorStyle(ColorStyle::Neutral);
+        EXPECT_EQ(PrimaryOf(footer)->ColorStyle(), kind.Default);
+        Apply(footerOf("no such style"), footer);
+        EXPECT_EQ(PrimaryOf(footer)->ColorStyle(),
+                  kind.Footer == "actionFooterSmall" ? kind.Default : ColorStyle::Neutral);
     }
 }
 

@@ -26,12 +26,15 @@ public:
     void ApplyPrimaryAction(const PrimaryAction& action);
     void Update(const IJsObject& footer) override;
 
-    /// What a primary action without a known colour style gets.
-    virtual ColorStyle DefaultColorStyle() const { return ColorStyle::Primary; }
+    /// What a primary action without a known colour style gets from the next update on: Primary unless set, or
+    /// what a kind that redefines it says.
+    virtual ColorStyle DefaultColorStyle() const { return defaultColorStyle_; }
+    virtual void SetDefaultColorStyle(ColorStyle style) { defaultColorStyle_ = style; }
 
 private:
     /// Shared with the button's action, which reads it at the tap and so needs nothing of the footer.
     std::shared_ptr<JsObjectPtr> actionAsync_ = std::make_shared<JsObjectPtr>();
+    ColorStyle defaultColorStyle_ = ColorStyle::Primary;
 };
 
 } // namespace Korvid
