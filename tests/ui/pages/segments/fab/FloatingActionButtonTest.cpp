@@ -165,6 +165,23 @@ TEST_F(FloatingActionButtonViewTest, FadesInAndOutAndReportsEachEnd) {
     EXPECT_FALSE(window.IsShown("fab_area"));
 }
 
+// Other content that comes while the buttons still grow is not reported Visible before it has been hidden: in that
+// time a model of the old content would be taken over in place and then lost to the waiting one.
+TEST_F(FloatingActionButtonViewTest, OtherContentDuringTheShowHidesWithoutAShownStateBetween) {
+    ShowFab();
+    QList<VisibilityState> states;
+    const Subscription watched = fab->PropertyChanged.Subscribe([&](const QString& name) {
+        if (name == "State")
+            states.append(fab->State());
+    });
+    fab->Update(Actions({"Plus"}));
+    const auto next = Actions({"Pencil"});
+    fab->Update(next);
+    WaitUntil([&] { return fab->State() == Visible; });
+    EXPECT_EQ(states, QList({Showing, Hiding, Showing, Visible}));
+    EXPECT_EQ(fab->Model(), next);
+}
+
 // A page shown again makes a new view for a view-model whose buttons are in place already.
 TEST_F(FloatingActionButtonViewTest, AViewMadeForShownButtonsShowsThemAtOnce) {
     ShowFab();
