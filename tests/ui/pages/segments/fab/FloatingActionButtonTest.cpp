@@ -5,6 +5,7 @@
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QQuickItem>
 
@@ -120,6 +121,10 @@ protected:
                        {{"fab", QVariant::fromValue(fab.get())}});
     }
 
+    QString AccessibleName(const char* button) {
+        return QAccessible::queryAccessibleInterface(window.Find(button))->text(QAccessible::Name);
+    }
+
     /// How long the view took to report the end of its animation.
     qint64 WaitForState(VisibilityState state) {
         QElapsedTimer timer;
@@ -148,6 +153,9 @@ TEST_F(FloatingActionButtonViewTest, FadesInAndOutAndReportsEachEnd) {
     EXPECT_DOUBLE_EQ(window.Window().width() - primary.right(), 8);
     EXPECT_DOUBLE_EQ(window.Window().height() - primary.bottom(), 8);
     EXPECT_EQ(primary.size(), QSizeF(48, 48));
+    // Icons alone, which still say what they do.
+    EXPECT_EQ(AccessibleName("primary"), "Plus");
+    EXPECT_EQ(AccessibleName("secondary"), "Phone");
     SaveInBothThemes("fab-two-desktop");
 
     // A new content: out in 400 ms, then in again with the new buttons.
@@ -211,6 +219,7 @@ TEST_F(FloatingActionButtonPhoneTest, AMenuOfTheFurtherActionsOpensAtTheSecondBu
     ASSERT_EQ(views->Menus.size(), 1);
     EXPECT_EQ(views->Menus[0].Anchor, window.Find("secondary"));
     EXPECT_EQ(views->Menus[0].NativeItems.size(), 2);
+    EXPECT_EQ(AccessibleName("secondary"), "More");
     SaveInBothThemes("fab-menu-phone");
 }
 
