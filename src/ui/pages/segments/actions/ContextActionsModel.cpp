@@ -20,6 +20,10 @@ bool Compare(const IContextActionsModel& first, const IContextActionsModel& othe
     return true;
 }
 
+size_t HashOf(const QString& text) {
+    return text.isNull() ? 1 : qHash(text);
+}
+
 } // namespace
 
 ContextActionsModel::ContextActionsModel(QString ownerId, QString title, ObjectList<ImageButtonExModel> actions)
@@ -45,6 +49,13 @@ bool ContextActionsModel::Equals(const IContextActionsModel& first, const IConte
 
 bool ContextActionsModel::Equals(const IContextActionsModel& other) const {
     return this == &other || (typeid(*this) == typeid(other) && Equals(*this, other));
+}
+
+size_t ContextActionsModel::GetHashCode() const {
+    size_t buttons = 0;
+    for (const auto& button : actions_)
+        buttons ^= qHashMulti(0, button->Id(), button->Source(), button->Caption());
+    return HashOf(title_) ^ HashOf(ownerId_) ^ buttons;
 }
 
 } // namespace Korvid

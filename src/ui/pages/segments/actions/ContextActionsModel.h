@@ -23,6 +23,9 @@ public:
 
     /// False for an object of another class.
     bool Equals(const IContextActionsModel& other) const;
+    /// The title's hash (1 for none) ^ the owner's (1 for none) ^ each button's, which hashes its id, icon and caption,
+    /// the parts that both comparisons look at, so that models that compare equal hash alike. Valid for one run only.
+    size_t GetHashCode() const;
 
 private:
     const QString ownerId_;

@@ -18,6 +18,8 @@ void AppendWithCaption(ObjectList<ImageButtonExModel>& buttons, std::shared_ptr<
     buttons.append(std::move(button));
 }
 
+// The items become menu entries when the menu opens, as those of a current-form menu do: an item that cannot be one
+// shows the error page at the tap and leaves the rest of the page standing.
 std::shared_ptr<ImageButtonExModel> CreateMenuButton(const QString& icon, const ValueList& items) {
     QList<JsObjectPtr> entries;
     for (const Value& item : items)

@@ -41,6 +41,7 @@ Item {
         svgPadding: Spacing.Gap12
         layout: LayoutMode.CaptionNotShown
         primaryImageSource: root.adapter?.Icon ?? ""
+        description: root.adapter?.Caption ?? ""
         tapCommand: root.adapter?.TapCommand ?? null
     }
 }

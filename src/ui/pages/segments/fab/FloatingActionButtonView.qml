@@ -16,6 +16,8 @@ Column {
         showing.restart();
     }
 
+    // A hide that begins while the buttons still grow stops their show, whose end would report them Visible while they
+    // fade out: a model of the old content offered then would be taken over in place and lost when the hide ends.
     function hide() {
         showing.stop();
         hiding.restart();

@@ -1,6 +1,7 @@
 #include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
 
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "framework/commands/Commands.h"
 #include "navigation/IViewServices.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
@@ -43,6 +44,7 @@ FloatingActionButtonViewModel::GetSecondaryActionButton(const ObjectList<ImageBu
     const ObjectList<ImageButtonExModel> rest = buttons.mid(1);
     auto menu = Make<ImageButtonExModel>();
     menu->SetSource(Icon::Burger);
+    menu->SetCaption(Texts::General(u"More"_s));
     menu->SetIsVisible(true);
     menu->SetActionAsync([rest](QQuickItem* anchor) {
         return Service::ViewServices->DisplayPopupMenuAsync(MenuItemsOf(rest), anchor, {});

@@ -13,6 +13,8 @@ class FloatingActionButtonAdapter : public ObservableObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     DERIVED_PROPERTY(QString, Icon, model_->Source())
+    /// Not shown: the name that assistive tools give the round button.
+    DERIVED_PROPERTY(QString, Caption, model_->Caption())
     /// Takes the tapped button. A run that is still going keeps a second tap from starting another, also across a
     /// page update that made a new action.
     DERIVED_OBJECT(ICommand, TapCommand, CommandOf(model_->ActionAsync()))

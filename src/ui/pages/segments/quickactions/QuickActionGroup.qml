@@ -17,6 +17,7 @@ Column {
             fadeOut.stop();
             fadeIn.restart();
         } else if (shownState === VisibilityState.Hiding) {
+            // As with the floating action button: a fade-in that went on would report Visible during the fade-out.
             fadeIn.stop();
             fadeOut.restart();
         }
@@ -54,7 +55,9 @@ Column {
 
                     objectName: viewModel.AutomationId
                     primaryImageSource: viewModel.Source
+                    // The strip has room for the icon alone; the caption still names the button.
                     caption: root.isMaximized ? viewModel.Caption : ""
+                    description: viewModel.Caption
                     tapCommand: viewModel.CommandAsync
                 }
             }

@@ -187,6 +187,19 @@ TEST_F(ContextActionsTest, ContentIsEqualOnlyWhenOwnerTitleAndEveryButtonAreAlik
     EXPECT_TRUE(ContextActionsModel::Equals(*empty, *Create("({ title: 'T', actions: [] })")));
 }
 
+TEST_F(ContextActionsTest, ModelsThatCompareEqualHashAlike) {
+    const QString two = "({ title: 'T', actions: [{ id: 'a', type: 'menu', icon: 'A' }, "
+                        "{ id: 'b', type: 'menu', icon: 'B', caption: 'Bee' }] })";
+    EXPECT_EQ(Create(two)->GetHashCode(), Create(two)->GetHashCode());
+    EXPECT_NE(Create(two)->GetHashCode(), Create(two, u"tab2"_s)->GetHashCode());
+    // Without title and owner each counts 1, and 1 ^ 1 leaves the buttons alone.
+    const auto bare = Make<ContextActionsModel>(QString(), QString(), ObjectList<ImageButtonExModel>());
+    EXPECT_EQ(bare->GetHashCode(), 0u);
+    const auto titled = Create("({ title: 'T', actions: [] })", QString());
+    EXPECT_EQ(titled->GetHashCode(), qHash(u"T"_s) ^ 1u);
+    EXPECT_NE(Create("({ title: 'T', actions: [] })", u""_s)->GetHashCode(), titled->GetHashCode());
+}
+
 TEST_F(ContextActionsTest, TheSideBarTakesTheActionsOnlyWhenActiveAndWide) {
     using enum ContainerWidthType;
     using enum QuickActionsType;

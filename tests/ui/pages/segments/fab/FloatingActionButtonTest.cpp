@@ -5,6 +5,7 @@
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QQuickItem>
 
@@ -120,6 +121,10 @@ protected:
                        {{"fab", QVariant::fromValue(fab.get())}});
     }
 
+    QString AccessibleName(const char* button) {
+        return QAccessible::queryAccessibleInterface(window.Find(button))->text(QAccessible::Name);
+    }
+
     /// How long the view took to report the end of its animation.
     qint64 WaitForState(VisibilityState state) {
         QElapsedTimer timer;
@@ -148,6 +153,9 @@ TEST_F(FloatingActionButtonViewTest, FadesInAndOutAndReportsEachEnd) {
     EXPECT_DOUBLE_EQ(window.Window().width() - primary.right(), 8);
     EXPECT_DOUBLE_EQ(window.Window().height() - primary.bottom(), 8);
     EXPECT_EQ(primary.size(), QSizeF(48, 48));
+    // Icons alone, which still say what they do.
+    EXPECT_EQ(AccessibleName("primary"), "Plus");
+    EXPECT_EQ(AccessibleName("secondary"), "Phone");
     SaveInBothThemes("fab-two-desktop");
 
     // A new content: out in 400 ms, then in again with the new buttons.
@@ -163,6 +171,23 @@ TEST_F(FloatingActionButtonViewTest, FadesInAndOutAndReportsEachEnd) {
     fab->Update(nullptr);
     EXPECT_GE(WaitForState(Collapsing), 350);
     EXPECT_FALSE(window.IsShown("fab_area"));
+}
+
+// Other content that comes while the buttons still grow is not reported Visible before it has been hidden: in that
+// time a model of the old content would be taken over in place and then lost to the waiting one.
+TEST_F(FloatingActionButtonViewTest, OtherContentDuringTheShowHidesWithoutAShownStateBetween) {
+    ShowFab();
+    QList<VisibilityState> states;
+    const Subscription watched = fab->PropertyChanged.Subscribe([&](const QString& name) {
+        if (name == "State")
+            states.append(fab->State());
+    });
+    fab->Update(Actions({"Plus"}));
+    const auto next = Actions({"Pencil"});
+    fab->Update(next);
+    WaitUntil([&] { return fab->State() == Visible; });
+    EXPECT_EQ(states, QList({Showing, Hiding, Showing, Visible}));
+    EXPECT_EQ(fab->Model(), next);
 }
 
 // A page shown again makes a new view for a view-model whose buttons are in place already.
@@ -194,6 +219,7 @@ TEST_F(FloatingActionButtonPhoneTest, AMenuOfTheFurtherActionsOpensAtTheSecondBu
     ASSERT_EQ(views->Menus.size(), 1);
     EXPECT_EQ(views->Menus[0].Anchor, window.Find("secondary"));
     EXPECT_EQ(views->Menus[0].NativeItems.size(), 2);
+    EXPECT_EQ(AccessibleName("secondary"), "More");
     SaveInBothThemes("fab-menu-phone");
 }
 

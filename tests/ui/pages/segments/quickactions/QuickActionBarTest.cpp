@@ -4,6 +4,7 @@
 #include "ui/pages/segments/quickactions/QuickActionBarSettings.h"
 #include "ui/pages/segments/quickactions/QuickActionBarViewModel.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -150,6 +151,8 @@ TEST_F(QuickActionBarViewTest, GroupsFadeInAndOutAndTheToggleWidensTheBar) {
     js.Run("");
     EXPECT_EQ(Runs(), QStringList({"Phone"}));
     EXPECT_EQ(window.Property("maximizeOrMinimize", "isPrimaryState"), false);
+    // The strip shows icons alone, which still say what they do.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("Phone"))->text(QAccessible::Name), "Phone");
     // The pointer leaves the button as a real one would, through the empty bar below it.
     window.MoveTo({window.BoundsOf("quickActionBar").left() + 20, 400});
     SaveInBothThemes("quick-action-bar-minimized");
@@ -168,6 +171,22 @@ TEST_F(QuickActionBarViewTest, GroupsFadeInAndOutAndTheToggleWidensTheBar) {
 
     window.Resize({600, 520});
     WaitUntil([&] { return window.BoundsOf("quickActionBar").width() == 180; });
+}
+
+// Other content that comes while a group still fades in is not reported Visible before it has faded out.
+TEST_F(QuickActionBarViewTest, OtherContentDuringTheFadeInFadesOutWithoutAShownStateBetween) {
+    ShowBar();
+    screen->SetPages({{first, u"orders"_s, Actions({"Plus"})}});
+    const auto group = bar->QuickActionViewModels()[0];
+    QList<VisibilityState> states;
+    const Subscription watched = group->PropertyChanged.Subscribe([&](const QString& name) {
+        if (name == "State")
+            states.append(group->State());
+    });
+    screen->SetPages({{first, u"orders"_s, Actions({"Pencil"})}});
+    WaitUntil([&] { return group->State() == Visible; });
+    EXPECT_EQ(states, QList({Hiding, Showing, Visible}));
+    EXPECT_EQ(group->Actions()[0]->Source(), "Korvid.svg.icons.Pencil.svg");
 }
 
 } // namespace
