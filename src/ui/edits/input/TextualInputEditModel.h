@@ -25,6 +25,8 @@ class TextualInputEditModel : public InputEditModel<T> {
     /// The limit that the counter shows; it makes a longer text invalid only when "maximumNumberOfChars" set it.
     STORED_VALUE(std::optional<double>, MaximumNumberOfChars)
     STORED_VALUE(bool, UseBarcodeScanner)
+    /// What the script's "barcodeScanner" asks of a scan. A later definition without one keeps it.
+    STORED_VALUE(std::shared_ptr<const BarcodeScannerConfigurationUtility>, BarcodeConfig)
     STORED_VALUE(Qt::InputMethodHints, KeyboardType, KeyboardTypes::DefaultKeyboard())
     DERIVED_VALUE(bool, CanExecuteBarcodeScanner, UseBarcodeScanner() && !this->ReadOnly() && IsReadyToScan())
 
@@ -86,10 +88,13 @@ public:
             co_return;
         const bool wasFocused = this->IsFocused();
         this->OnUnfocused(false, true);
+        const std::shared_ptr<const BarcodeScannerConfigurationUtility> config = BarcodeConfig();
         const std::optional<Barcode> barcode =
-            barcodeConfig_ ? co_await scannerProvider_->ScanSingleBarcodeAsync(barcodeConfig_->BarcodeFormats(),
-                                                                               barcodeConfig_->BarcodeProcessing(), {})
-                           : co_await scannerProvider_->ScanSingleBarcodeAsync(std::nullopt, {}, {});
+            config ? co_await scannerProvider_->ScanSingleBarcodeAsync(config->BarcodeFormats(),
+                                                                       config->BarcodeProcessing(), {})
+                   : co_await scannerProvider_->ScanSingleBarcodeAsync(std::nullopt, {}, {});
+        // The scanned text is judged before the focus comes back or the commit runs, so that neither works on the
+        // verdict on the text from before the scan.
         if (barcode)
             co_await AssignScannedTextAsync(barcode->Data);
         if (wasFocused)
@@ -157,7 +162,7 @@ private:
         SetUseBarcodeScanner(scanner != nullptr);
         if (!scanner)
             return;
-        barcodeConfig_ = std::make_shared<const BarcodeScannerConfigurationUtility>(*scanner);
+        SetBarcodeConfig(std::make_shared<const BarcodeScannerConfigurationUtility>(*scanner));
     }
 
     /// Nothing while no scanner is registered.
@@ -177,7 +182,6 @@ private:
     /// What Cancel returns to.
     std::optional<QString> previousTextBeforeChange_;
     bool validateCharMaxLength_ = false;
-    std::shared_ptr<const BarcodeScannerConfigurationUtility> barcodeConfig_;
     std::shared_ptr<IBarcodeScannerProvider> scannerProvider_;
 };
 

@@ -14,6 +14,7 @@ class AbstractTextEditViewModel : public TEXTUAL_INPUT_EDIT_VIEW_MODEL(QString) 
     QML_UNCREATABLE("")
     /// Input method hints for the on-screen keyboard.
     DERIVED_PROPERTY(int, KeyboardType, int(TextualModel()->KeyboardType()))
+    /// Disabled while a scan could do nothing (a read-only edit), so that the button says so and Tab passes it by.
     COMMAND_IF(BarcodeScannerCommand, TextualModel()->CanExecuteBarcodeScanner(),
                TextualModel()->BarcodeScannerFunctionAsync())
 

@@ -84,11 +84,16 @@ TEST_F(TextEditModelTest, AnEmptyTextIsNullOnlyWhereNullIsAllowed) {
 TEST_F(TextEditModelTest, OnlyTheFirstDefinitionGivesTheValue) {
     const auto edit = TextEditOf(u"({ value: 'Oak' })"_s);
     EXPECT_EQ(edit->Text(), u"Oak"_s);
-    Update(*edit, u"({ value: 'Elm', barcodeScanner: {} })"_s);
+    Update(*edit, u"({ value: 'Elm', barcodeScanner: { barcodeFormats: ['QR_CODE'] } })"_s);
     EXPECT_EQ(edit->Text(), u"Oak"_s);
     EXPECT_TRUE(edit->UseBarcodeScanner());
+    const auto config = edit->BarcodeConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->BarcodeFormats(), QList<CodeFormat>({CodeFormat::QR_CODE}));
+    // A definition without a scanner hides the button and keeps what the last one asked of a scan.
     Update(*edit, u"({})"_s);
     EXPECT_FALSE(edit->UseBarcodeScanner());
+    EXPECT_EQ(edit->BarcodeConfig(), config);
 }
 
 } // namespace
