@@ -1,6 +1,7 @@
 #include "ui/edits/utils/EditUtils.h"
 
 #include "support/core/Await.h"
+#include "support/culture/ScopedCulture.h"
 #include "support/ui/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,15 @@ TEST(EditUtils, TheCharacterCounterCountsUpBelow65AndDownNearTheEndAbove) {
              Case{std::nullopt, 1000, QString()},
          }) {
         EXPECT_EQ(EditUtils::GetCharCounterText(maximum, typed), text) << maximum.value_or(-1) << ' ' << typed;
+    }
+
+    // In the language of the texts, whatever the session's locale variables say: its minus sign, but Latin digits and
+    // no group separator, as every number of the application.
+    for (const auto& [language, maximum, typed, text] :
+         {std::tuple(u"sv-SE"_s, 200, 203, u"\u22123"_s), std::tuple(u"sv-SE"_s, 20000, 18000, u"2000"_s),
+          std::tuple(u"ar-EG"_s, 50, 12, u"12/50"_s)}) {
+        const ScopedCulture culture(language);
+        EXPECT_EQ(EditUtils::GetCharCounterText(maximum, typed), text) << language;
     }
 }
 

@@ -135,6 +135,22 @@ TEST_F(EditValidationTest, AnAsyncValidatorsAnswerIsAwaitedAndItsNumberedResultR
     Await(edit->AssignNewValueAsync(u"x"_s, true, true, false, true));
     EXPECT_EQ(StatusOf(*edit), NotYetValid);
     EXPECT_EQ(edit->LastValidationResult()->LeaveEditText, "Finish it");
+
+    // Any decimal text of an option's number; a number that names none is a broken validation.
+    const QString broken = u"Configuration problem. Please contact your administrator."_s;
+    struct Case {
+        QString result;
+        ValidationResultOption status;
+        QString text;
+    };
+    for (const auto& [result, status, text] : {Case{u"'+02'"_s, Invalid, u"Said"_s}, Case{u"'00'"_s, Valid, u"Said"_s},
+                                               Case{u"' invalid'"_s, Invalid, u"Said"_s},
+                                               Case{u"'3'"_s, Invalid, broken}, Case{u"'1.0'"_s, Invalid, broken}}) {
+        const auto numbered = EditOf(u"({ validateInput: () => ({ result: %1, message: 'Said' }) })"_s.arg(result));
+        Await(numbered->AssignNewValueAsync(u"x"_s, true, true, false, true));
+        EXPECT_EQ(StatusOf(*numbered), status) << result;
+        EXPECT_EQ(numbered->LastValidationResult()->AssistiveText, text) << result;
+    }
 }
 
 // The user types "good", then "bad" before the script has answered either, and leaves the edit. The answer for "good"

@@ -60,6 +60,7 @@ TEST_F(NumericTextBoxTest, ClearingANumberThatMustBeThereMeansZero) {
     Show("box.numericValue = '7'");
     window_.Click("number");
     EXPECT_EQ(window_.Property("number", "selectedText"), u"7"_s);
+    EXPECT_EQ(window_.Property("number", "cursorPosition"), 0);
     window_.PressKey(Qt::Key_Backspace);
     EXPECT_EQ(window_.TextOf("number"), u"");
     EXPECT_EQ(Value(), u"0");

@@ -14,7 +14,8 @@ namespace Korvid {
 
 namespace {
 
-// The caption moves in this time, eased at both ends.
+// The caption moves in this time, eased at both ends. It steps with the window's frames: a step between two frames
+// would never be seen.
 constexpr int MoveDuration = 100;
 
 // A font of a whole pixel size near `pixelSize`, and the factor that scales it to exactly that size: a caption that

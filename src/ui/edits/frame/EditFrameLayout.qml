@@ -15,7 +15,7 @@ Item {
     property Item content: EditFrameSupport.FirstItem(contentData)
     property Item trailingView
     property bool isTrailingViewVisible
-    property color contentBackgroundColor: "transparent"
+    property color contentBackgroundColor: "#00ffffff"
 
     // The input holds more than white space.
     property bool hasText

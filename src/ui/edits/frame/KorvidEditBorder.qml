@@ -24,8 +24,9 @@ Item {
     readonly property Item content: EditFrameSupport.FirstItem(contentData)
     // Shown at the right of the input while the view-model's IsTrailingViewVisible is true.
     property Item trailingView
-    // Under the input in the editable frame.
-    property color contentBackgroundColor: "transparent"
+    // Under the input in the editable frame; none by default, as a white without opacity, so that a colour that fades
+    // in from it stays white.
+    property color contentBackgroundColor: "#00ffffff"
     // For the edit view's own use; the frame follows the view-model's ReadOnly.
     property bool readOnly
 

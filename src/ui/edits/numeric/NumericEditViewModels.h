@@ -51,6 +51,8 @@ class NumericEditViewModel : public AbstractNumericEditViewModel {
     QML_UNCREATABLE("")
     DERIVED_PROPERTY(int, MaxNumberOfDecimalDigits, numericEditModel_->MaxNumberOfDecimalDigits())
     DERIVED_PROPERTY(QString, MinNumericValue, numericEditModel_->MinValue().ToString())
+    /// In place of the script's `formatInput` itself, which runs on the script thread and cannot answer a binding:
+    /// whether there is one, and its text for the value.
     DERIVED_PROPERTY(bool, HasFormatInput, numericEditModel_->HasFormatInput())
     /// The script's text for the current value, once it has answered; what the input shows while not focused.
     STORED_PROPERTY(QString, FormattedInput)

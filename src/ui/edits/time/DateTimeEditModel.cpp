@@ -142,7 +142,7 @@ Task<> DateTimeEditModel::EmbeddedEditModel<Half>::AssignValidationResultAsync(K
         co_return;
     const auto parent = Shared(parent_);
     co_await parent->HandleChildValidationAsync(this, result);
-    parent->PrevalidationResultReceived.Raise(parent.get(), result);
+    parent->OnPrevalidationResultReceived.Raise(parent.get(), {result});
 }
 
 template <class Half>

@@ -5,6 +5,11 @@
 
 namespace Korvid {
 
+/// What a half of a date-time edit found of its own, as its composite tells it on.
+struct PrevalidationResultArgs {
+    Korvid::ValidationResult ValidationResult;
+};
+
 /// The model of the date-time edit, the keyword "timeEdit": an instant, typed as a date child and a time-of-day child
 /// side by side. The children own what the user types; the composite owns the script's value, at offset zero, which
 /// is empty unless both children hold one. A child's commit commits the composite. Belongs to the UI thread.
@@ -19,7 +24,7 @@ public:
     ~DateTimeEditModel() override;
 
     /// A child took a validation result of its own; the composite has taken it in.
-    Event<EditModelBase*, Korvid::ValidationResult> PrevalidationResultReceived;
+    Event<EditModelBase*, PrevalidationResultArgs> OnPrevalidationResultReceived;
 
     const std::shared_ptr<EmbeddedDateEditModel>& DateEdit() const { return date_; }
     const std::shared_ptr<EmbeddedSingleTimeEditModel>& TimeEdit() const { return time_; }

@@ -12,6 +12,7 @@ class DateTimeEditViewModel : public EDIT_VIEW_MODEL(std::optional<DateTime>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    // The halves' view-models, named without "ViewModel": DateEditViewModel would hide the class of the same name.
     DERIVED_OBJECT(DateEditViewModel, DateEdit, PartViewModel<DateEditViewModel>(model_->DateEdit(), DateEditId))
     DERIVED_OBJECT(SingleTimeEditViewModel, TimeEdit,
                    PartViewModel<SingleTimeEditViewModel>(model_->TimeEdit(), TimeEditId))

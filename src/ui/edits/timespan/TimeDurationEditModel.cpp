@@ -44,9 +44,9 @@ TimeDurationEditModel::TimeDurationEditModel()
             child->ValueCommittedEvent.Subscribe([this](auto*, const auto&) { Detach(OnChildCommittedAsync()); }));
     }
     for (const auto& dateTime : {start_, end_})
-        subscriptions_.push_back(dateTime->PrevalidationResultReceived.Subscribe(
-            [this](EditModelBase* sender, const Korvid::ValidationResult& result) {
-                Detach(OnChildPrevalidationAsync(sender, result));
+        subscriptions_.push_back(dateTime->OnPrevalidationResultReceived.Subscribe(
+            [this](EditModelBase* sender, const PrevalidationResultArgs& args) {
+                Detach(OnChildPrevalidationAsync(sender, args.ValidationResult));
             }));
 }
 

@@ -12,6 +12,8 @@ class TimeDurationEditViewModel : public EDIT_VIEW_MODEL(std::optional<TimeDurat
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    // Named as the date-time edit names its halves: DurationEditViewModel would hide the class of the same name. Each
+    // is null where the model has no such part.
     DERIVED_OBJECT(DateTimeEditViewModel, StartDateTimeEdit,
                    PartViewModel<DateTimeEditViewModel>(model_->StartDateTimeEdit(), StartDateTimeId))
     DERIVED_OBJECT(DateTimeEditViewModel, EndDateTimeEdit,

@@ -1,6 +1,5 @@
 #include "ui/edits/utils/EditUtils.h"
 
-#include "foundation/culture/CultureInfoHelper.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
@@ -23,15 +22,20 @@ Task<Value> CallValidateInputAsync(JsObjectPtr validateInput, Value value) {
     co_return answer.IsUndefined() ? Value::Null() : co_await SnapshotAsync(answer);
 }
 
-/// The script names the status exactly; a number of one is accepted too.
+/// The script names the status exactly, blanks around it aside; the decimal number of one, such as "1" or "+02", is
+/// accepted too.
 ValidationResultOption ParseResultOption(const std::optional<QString>& text) {
     const QString keyword = text.value_or(QString()).trimmed();
-    if (keyword == u"valid"_s || keyword == u"0"_s)
+    if (keyword == u"valid"_s)
         return ValidationResultOption::Valid;
-    if (keyword == u"notYetValid"_s || keyword == u"1"_s)
+    if (keyword == u"notYetValid"_s)
         return ValidationResultOption::NotYetValid;
-    if (keyword == u"invalid"_s || keyword == u"2"_s)
+    if (keyword == u"invalid"_s)
         return ValidationResultOption::Invalid;
+    bool isNumber = false;
+    const int number = keyword.toInt(&isNumber, 10);
+    if (isNumber && number >= int(ValidationResultOption::Valid) && number <= int(ValidationResultOption::Invalid))
+        return ValidationResultOption(number);
     throw JsApiInvalidUsageException(
         u"The validation function returned the unknown result '%1'"_s.arg(Excerpt(keyword)));
 }
@@ -156,13 +160,15 @@ VisualState GetVisualState(ValidationStateInternal state, bool isFocused, std::o
 
 QString GetCharCounterText(std::optional<double> maximumNumberOfChars, int numberOfChars) {
     const double maximum = maximumNumberOfChars.value_or(std::numeric_limits<double>::max());
-    QLocale locale = CultureInfoHelper::GetCurrentCulture().Locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // In the language that texts are shown in, as every number of the application: its minus sign, Latin digits and
+    // no group separator.
+    const Culture language = Texts::Language();
+    const auto text = [&language](double count) { return language.FormatNumber(Decimal(qint64(count))); };
     if (maximum < 65)
-        return u"%1/%2"_s.arg(locale.toString(numberOfChars), locale.toString(maximum, 'f', 0));
+        return u"%1/%2"_s.arg(text(numberOfChars), text(maximum));
     // No maximum at all would leave a tenth of the largest double, more than anyone types.
     if (maximum > 65 && maximum * 0.1 >= maximum - numberOfChars)
-        return locale.toString(maximum - numberOfChars, 'f', 0);
+        return text(maximum - numberOfChars);
     return {};
 }
 

@@ -17,12 +17,13 @@ KorvidEntry {
             selecting.restart();
     }
 
-    // Selects after the press that gave the focus has placed the cursor.
+    // Selects after the press that gave the focus has placed the cursor, from the end back to the start, so that the
+    // start of a long text shows and typing replaces it all.
     Timer {
         id: selecting
 
         interval: 0
-        onTriggered: root.selectAll()
+        onTriggered: root.select(root.text.length, 0)
     }
 
     Binding {

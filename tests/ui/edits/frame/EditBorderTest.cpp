@@ -393,6 +393,8 @@ TEST(EditBorderEditableInternal, TakesItsLookFromItsOwnProperties) {
     QQuickItem* root = window.ShowQml(R"(import Tambrel.Edits
         Item {
             property alias frame: frame
+            property alias border: border
+            KorvidEditBorder { id: border }
             KorvidEditBorderEditableInternal {
                 id: frame
                 x: 16; y: 16; width: 388
@@ -409,6 +411,12 @@ TEST(EditBorderEditableInternal, TakesItsLookFromItsOwnProperties) {
             }
         })");
     auto* frame = root->property("frame").value<QQuickItem*>();
+    auto* border = root->property("border").value<QQuickItem*>();
+    EXPECT_EQ(border->property("contentBackgroundColor").value<QColor>(), QColor(255, 255, 255, 0));
+    EXPECT_EQ(frame->property("contentBackgroundColor").value<QColor>(), QColor(255, 255, 255, 0));
+    EXPECT_FALSE(border->property("readOnly").toBool());
+    EXPECT_TRUE(frame->property("showAssistiveTextAndCharCounter").toBool());
+    EXPECT_FALSE(frame->property("isTrailingViewVisible").toBool());
     EXPECT_EQ(frame->property("currentVisualState").toInt(), int(VisualState::ValidUnfocused));
     EXPECT_EQ(frame->property("inputViewPaddingWithTrailingView").value<Thickness>(), Thickness(15, 18, 0, 18));
     EXPECT_EQ(window.BoundsOf("input").left(), 16 + 15);
