@@ -39,6 +39,23 @@ TEST_F(EditValidationTest, ItsOwnChecksComeFirstAndAnEditWithoutScriptIsValidWit
     EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Street");
 }
 
+// Every store and every reset tells who listens which edit has which result now, also an edit without typed input
+// and a result equal to the last.
+TEST_F(EditValidationTest, EveryStoreAndResetOfTheResultIsToldWithTheEdit) {
+    const auto edit = EditOf(u"({ value: 'abc', maxLength: 3, assistiveText: 'Street' })"_s);
+    QStringList heard;
+    const Subscription listening =
+        edit->LastValidationResultChanged.Subscribe([&](EditModelBase* sender, std::optional<ValidationResult> result) {
+            EXPECT_EQ(sender, edit.get());
+            heard << result.value().AssistiveText;
+        });
+    Await(edit->AssignNewValueAsync(u"abcd"_s, true, true, false, true));
+    edit->ValidateCurrentValueNative(false);
+    Await(edit->AssignNewValueAsync(u"ab"_s, true, true, false, true));
+    Update(*edit, u"({ maxLength: 3, assistiveText: 'Road' })"_s);
+    EXPECT_EQ(heard, (QStringList{u"Too long"_s, u"Too long"_s, u"Street"_s, u"Road"_s}));
+}
+
 TEST_F(EditValidationTest, AReadOnlyEditIsNotAskedButItsOwnChecksRunOnAParentsRequest) {
     const auto edit = EditOf(u"({ value: 'abc', readOnly: true, maxLength: 2, validateInput: atLeast(9) })"_s);
     Await(edit->ValidateCurrentValueAsync(false));

@@ -10,7 +10,7 @@ REGISTER_ELEMENT("dateEdit", DateEditModel, DateEditViewModel, "Tambrel.Edits", 
 
 DateEditViewModel::DateEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<DateEditModel> model)
     : CustomInputEditViewModel(std::move(slot), std::move(model)) {
-    Hold(CustomModel()->ClearRequested.Subscribe([this](auto*) { Q_EMIT clearRequested(); }));
+    Hold(SubscribeClearRequested([this] { Q_EMIT clearRequested(); }));
 }
 
 void DateEditViewModel::InputFocusedImpl() {

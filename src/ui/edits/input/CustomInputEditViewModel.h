@@ -21,6 +21,10 @@ public:
     }
     /// The control asks for its value to be judged and shown.
     void EnforceValidation() { Detach(customModel_->EnforceValidationAsync()); }
+    /// The view empties its control on the model's request, for as long as it holds the subscription.
+    [[nodiscard]] Subscription SubscribeClearRequested(std::function<void()> handler) {
+        return customModel_->ClearRequested.Subscribe([handler = std::move(handler)](auto*) { handler(); });
+    }
 
 protected:
     const std::shared_ptr<CustomInputEditModel<T>> customModel_;

@@ -139,8 +139,9 @@ protected:
         closing_ = {};
     }
 
+    /// The edit toolbar hears of each result as well.
     void OnLastValidationResultChanged(const std::optional<ValidationResult>& result) override {
-        LastValidationResultChanged.Raise(result);
+        IEditWithToolbarSupport::LastValidationResultChanged.Raise(result);
     }
 
 private:

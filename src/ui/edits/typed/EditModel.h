@@ -143,6 +143,10 @@ public:
 
     // Validation.
 
+    /// Raised on every store or reset of the last validation result, with the edit and that result; also when the
+    /// result equals the one before.
+    Event<EditModelBase*, std::optional<ValidationResult>> LastValidationResultChanged;
+
     std::optional<ValidationResult> LastValidationResult() const override {
         return lastValidationResultInternal_.Get().ValidationResult;
     }
@@ -366,6 +370,7 @@ private:
 
     void SetLastValidationResultInternal(ValidationResultStruct last) {
         lastValidationResultInternal_.Set(last);
+        LastValidationResultChanged.Raise(this, last.ValidationResult);
         OnLastValidationResultChanged(last.ValidationResult);
     }
 

@@ -83,8 +83,11 @@ TEST_F(CustomInputEditModelTest, AClearRequestReachesEveryViewInOrder) {
         EXPECT_EQ(sender, edit.get());
         heard.append(u"second"_s);
     });
+    std::optional<Subscription> view = viewModel->SubscribeClearRequested([&] { heard.append(u"view"_s); });
     edit->InvokeClearRequested();
-    EXPECT_EQ(heard, QStringList({u"first"_s, u"second"_s}));
+    view.reset();
+    edit->InvokeClearRequested();
+    EXPECT_EQ(heard, QStringList({u"first"_s, u"second"_s, u"view"_s, u"first"_s, u"second"_s}));
 }
 
 } // namespace
