@@ -64,7 +64,9 @@ private:
     Task<> AfterValueChangedAsync();
 
     Decimal maxValue_;
-    // A close during a burst commits the last value, which an inline edit saves.
+    // Every click restarts the wait, also one that comes after an earlier, replaced wait would have ended: a wait per
+    // click with a token that only the click after it cancels would let a commit fall inside a burst. A close during a
+    // burst commits the last value, which an inline edit saves.
     DebounceDispatcher stepCommit_{StepCommitDelay, AtClose::Run};
 };
 

@@ -120,11 +120,15 @@ TEST_F(TextEditPageTest, TheNoteGrowsWithItsLinesFromItsLeastHeight) {
     EXPECT_GE(twoLines, 100);
     window.Click(note);
     window.PressKey(Qt::Key_End, Qt::ControlModifier);
+    // Past 100 characters as well, the frame follows each key, not a pause in typing, which would hide the line typed.
+    window.Type(u" Then check the valve under the basin and the pipes behind the wall for rust."_s);
     for (int line = 0; line < 10; ++line) {
         window.PressKey(Qt::Key_Return);
         window.Type(u"More"_s);
+        window.Settle();
+        EXPECT_EQ(note->height(), note->property("textHeight").toReal()) << "line " << line;
     }
-    WaitUntil([&] { return note->height() > twoLines + 80; });
+    EXPECT_GT(note->height(), twoLines + 80);
     SaveInBothThemes(u"long_text_edit_grown"_s);
     window.PressKey(Qt::Key_A, Qt::ControlModifier);
     window.PressKey(Qt::Key_Delete);
