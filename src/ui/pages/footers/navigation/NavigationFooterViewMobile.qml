@@ -4,8 +4,10 @@ import Tambrel.Pages
 import Tambrel.Theme
 
 // The navigation footer on a phone: five equal columns with the round primary action in the middle. Captions stand
-// below the icons in portrait and beside them in landscape. Previous and next are disabled where there is nowhere to
-// go.
+// below the icons in portrait and beside them in landscape. Each side button takes the row's height and, upright, its
+// column but for its margins, which leave the inner two a little further from the primary action; it keeps no padding
+// of its own. Previous and next are disabled where there is nowhere to go. A caption takes at most two lines, so that
+// a long one of the script's cannot raise the row.
 Rectangle {
     id: root
 
@@ -28,10 +30,12 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
                 id: left
 
                 objectName: "leftOuterAction"
+                marginLeft: Spacing.Gap8
+                marginRight: Spacing.Gap8
 
                 Tracking.track: true
                 button: root.viewModel.LeftOuterButton
@@ -44,8 +48,10 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
                 objectName: "leftInnerAction"
+                marginLeft: 0
+                marginRight: Spacing.Gap8
                 Tracking.track: true
                 isEnabled: root.viewModel.LeftInnerButton.IsEnabled
                 button: root.viewModel.LeftInnerButton
@@ -71,8 +77,10 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
                 objectName: "rightInnerAction"
+                marginLeft: Spacing.Gap8
+                marginRight: 0
                 isEnabled: root.viewModel.RightInnerButton.IsEnabled
                 button: root.viewModel.RightInnerButton
                 primaryImageSource: Icon.ChevronRight
@@ -84,8 +92,10 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
                 objectName: "rightOuterAction"
+                marginLeft: Spacing.Gap8
+                marginRight: Spacing.Gap8
                 button: root.viewModel.RightOuterButton
                 primaryImageSource: Icon.ListBranches
                 caption: Texts.general("Navigation")
