@@ -26,7 +26,7 @@ void SnackbarContainer::SetContent(QQuickItem* content) {
         };
     }
     polish();
-    Q_EMIT ContentChanged();
+    Q_EMIT contentChanged();
 }
 
 std::optional<QSizeF> SnackbarContainer::GetContentSizeRequest() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ namespace Korvid::PageFooters {
 class SnackbarContainer : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(FooterSnackbarContainer)
-    Q_PROPERTY(QQuickItem* content READ Content WRITE SetContent NOTIFY ContentChanged)
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, content, Content, SetContent, NOTIFY contentChanged)
     Q_CLASSINFO("DefaultProperty", "content")
 
 public:
@@ -30,7 +31,7 @@ public:
     std::optional<QSizeF> GetContentSizeRequest() const;
 
 Q_SIGNALS:
-    void ContentChanged();
+    void contentChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
