@@ -112,6 +112,20 @@ TEST_P(NavigationFooterViewTest, APhonesSideButtonsKeepTheirMarginsInTheirColumn
     EXPECT_EQ(window.FindText("Navigation")->height(), window.FindText("Views")->height());
 }
 
+// The phone's row is as high as its tallest button, whichever caption takes a second line.
+TEST_P(NavigationFooterViewTest, APhonesRowIsAsHighAsItsTallestButton) {
+    if (GetParam().Idiom != FormFactor::Phone || GetParam().Size.width() > GetParam().Size.height())
+        GTEST_SKIP() << "only an upright phone puts the captions below the icons";
+    ShowFooter(Apply(NavigationFooter.arg("planned")));
+    const qreal oneLine = window.Find("navigationFooter")->height();
+    QQuickItem* next = window.Find("rightOuterAction");
+    next->setProperty("caption", u"Navigation of the orders"_s);
+    WaitUntil([&] { return window.Find("navigationFooter")->height() > oneLine; });
+    EXPECT_EQ(window.Find("navigationFooter")->height(), next->implicitHeight() + 16);
+    EXPECT_EQ(window.BoundsOf("rightOuterAction").height(), next->implicitHeight());
+    SaveInBothThemes("navigation-two-lines-" + Form());
+}
+
 TEST_P(NavigationFooterViewTest, OpensBothMenusAtTheirButtons) {
     const auto footer = Apply(NavigationFooter.arg("open"));
     ShowFooter(footer);

@@ -7,7 +7,7 @@ import Tambrel.Theme
 // below the icons in portrait and beside them in landscape. Each side button takes the row's height and, upright, its
 // column but for its margins, which leave the inner two a little further from the primary action; it keeps no padding
 // of its own. Previous and next are disabled where there is nowhere to go. A caption takes at most two lines, so that
-// a long one of the script's cannot raise the row.
+// a long one of the script's raises the row by one line at most.
 Rectangle {
     id: root
 
@@ -15,7 +15,9 @@ Rectangle {
     readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 5
 
     objectName: "navigationFooter"
-    implicitHeight: Math.max(left.implicitHeight, primary.implicitHeight) + 16 + Device.SafeInsets.bottom
+    // As high as the tallest button shows itself.
+    implicitHeight: Math.max(left.implicitHeight, leftInner.implicitHeight, primary.implicitHeight,
+                             rightInner.implicitHeight, right.implicitHeight) + 16 + Device.SafeInsets.bottom
     // White in the light theme; the shade of white that stays dark in the dark one.
     color: Theme.General_IntensityWhiteX1
 
@@ -49,6 +51,8 @@ Rectangle {
             height: parent.height
 
             NavigationFooterSideButton {
+                id: leftInner
+
                 objectName: "leftInnerAction"
                 marginLeft: 0
                 marginRight: Spacing.Gap8
@@ -78,6 +82,8 @@ Rectangle {
             height: parent.height
 
             NavigationFooterSideButton {
+                id: rightInner
+
                 objectName: "rightInnerAction"
                 marginLeft: Spacing.Gap8
                 marginRight: 0
@@ -93,6 +99,8 @@ Rectangle {
             height: parent.height
 
             NavigationFooterSideButton {
+                id: right
+
                 objectName: "rightOuterAction"
                 marginLeft: Spacing.Gap8
                 marginRight: Spacing.Gap8
