@@ -1,5 +1,6 @@
 #include "ui/pages/footers/FooterViewsTest.h"
 #include "ui/pages/footers/base/BaseFooterItem.h"
+#include "ui/pages/footers/base/SnackbarContainer.h"
 #include "ui/pages/segments/infobar/InfoBarFactory.h"
 
 namespace Korvid {
@@ -145,6 +146,55 @@ TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedShowsNoSnackbarUnt
 
     context->SetIsMaximizeButtonActive(false);
     WaitUntil([&] { return window.Property("Snackbar", "opacity").toDouble() == 1; });
+    snackbars->Current()->HideMessage();
+}
+
+// The zero-height host draws what it holds just above itself, across its width, and whatever that grows or shrinks to,
+// what lies below the host stays where it was.
+TEST_F(BaseFooterViewTest, ASnackbarContainerDrawsItsContentAboveItselfAndKeepsNoHeight) {
+    const auto snackbars = Make<SnackbarContainer>();
+    snackbars->PrepareSnackbar(Make<SnackbarViewModel>(Make<SnackbarModel>()));
+    window.ShowQml(R"(import QtQuick
+        import Tambrel.Controls
+        import Tambrel.Pages
+        Rectangle {
+            property var snackbar
+            color: Theme.Neutral_Intensity100
+            FooterSnackbarContainer {
+                id: container
+                objectName: "container"; y: 300; width: parent.width
+                Rectangle { objectName: "content"; implicitWidth: 120; implicitHeight: 48; color: "transparent" }
+            }
+            Rectangle {
+                id: below
+                objectName: "below"; anchors.top: container.bottom; width: parent.width; height: 40
+                color: Theme.General_IntensityWhiteX1
+            }
+            FooterSnackbarContainer {
+                objectName: "barContainer"; anchors.top: below.bottom; width: parent.width
+                SnackbarView { objectName: "barView"; viewModel: snackbar }
+            }
+        })",
+                   {{"snackbar", QVariant::fromValue(snackbars->Current().get())}});
+    QQuickItem* content = window.Find("content");
+    for (const double height : {48.0, 80.0, 20.0}) {
+        content->setProperty("implicitHeight", height);
+        SCOPED_TRACE(height);
+        WaitUntil([&] { return window.BoundsOf("content").height() == height; });
+        EXPECT_EQ(window.BoundsOf("content"), QRectF(0, 300 - height, window.Window().width(), height));
+        EXPECT_EQ(window.Find("container")->height(), 0);
+        EXPECT_EQ(window.BoundsOf("below").top(), 300);
+    }
+    // Without content there is nothing to measure.
+    qobject_cast<PageFooters::SnackbarContainer*>(window.Find("container"))->SetContent(nullptr);
+    EXPECT_FALSE(qobject_cast<PageFooters::SnackbarContainer*>(window.Find("container"))->GetContentSizeRequest());
+
+    snackbars->Current()->ShowMessage(u"Order 4711 saved"_s, false);
+    WaitUntil([&] { return window.Property("Snackbar", "opacity").toDouble() == 1; });
+    EXPECT_EQ(window.BoundsOf("barView").bottom(), 340);
+    EXPECT_GT(window.BoundsOf("Snackbar").height(), 0);
+    EXPECT_EQ(window.Find("barContainer")->height(), 0);
+    SaveInBothThemes("snackbar-container");
     snackbars->Current()->HideMessage();
 }
 

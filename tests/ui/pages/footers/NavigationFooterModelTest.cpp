@@ -80,6 +80,10 @@ TEST_F(NavigationFooterModelTest, WithoutACurrentOptionNeitherStepIsPossible) {
         Tap(footer->RightInnerButton());
         EXPECT_EQ(page->Updates, 0);
     }
+    // An empty current id is not that of an option without one.
+    const auto footer = NavigationOf(Footer("{ id: '' }").replace("{ id: 'done', ", "{ "));
+    EXPECT_FALSE(footer->Items().Items()[2]->IsSelected());
+    EXPECT_FALSE(footer->RightInnerButton()->IsEnabled());
 }
 
 TEST_F(NavigationFooterModelTest, TheMenusOpenAtTheTappedButtonWithTheLatestEntries) {

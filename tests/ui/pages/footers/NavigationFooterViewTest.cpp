@@ -72,18 +72,58 @@ TEST_P(NavigationFooterViewTest, ADesktopRowEndsWithThePrimaryActionSixteenFromT
     EXPECT_EQ(primary.left() - window.BoundsOf("rightOuterAction").right(), 6);
 }
 
-// Upright, the room of 26 either side of an icon makes each side button as wide as its fifth of the row, so a tap near
-// the edge of the column still reaches it, even under a short caption.
-TEST_P(NavigationFooterViewTest, AnUprightPhonesSideButtonsTakeATapAnywhereInTheirColumn) {
-    if (GetParam().Idiom != FormFactor::Phone || GetParam().Size.width() > GetParam().Size.height())
-        GTEST_SKIP() << "only an upright phone puts the captions below the icons";
+// Each of the phone's side buttons keeps its margins from its fifth of the row, the inner two only on the side of the
+// primary action, and takes the row's height; upright it takes the rest of its column, so a tap just inside a margin
+// still reaches it (previous, then next from where previous went).
+TEST_P(NavigationFooterViewTest, APhonesSideButtonsKeepTheirMarginsInTheirColumns) {
+    if (GetParam().Idiom != FormFactor::Phone)
+        GTEST_SKIP() << "the desktop's row stands at the right end";
+    const bool upright = GetParam().Size.width() < GetParam().Size.height();
     ShowFooter(Apply(NavigationFooter.arg("planned")));
     const QRectF footer = window.BoundsOf("navigationFooter");
     const qreal column = (footer.width() - 32) / 5;
-    const QRectF next = window.BoundsOf("rightInnerAction");
-    EXPECT_NEAR(next.width(), column, 0.5);
-    window.ClickAt({footer.left() + 16 + 3 * column + 3, next.center().y()});
-    EXPECT_EQ(Requested(), "done");
+    const struct {
+        const char* Name;
+        int Column;
+        qreal MarginLeft, MarginRight;
+        const char* Requested;
+    } buttons[] = {{"leftInnerAction", 1, 0, 8, "open"},
+                   {"rightInnerAction", 3, 8, 0, "planned"},
+                   {"leftOuterAction", 0, 8, 8, nullptr},
+                   {"rightOuterAction", 4, 8, 8, nullptr}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.Name);
+        const qreal left = footer.left() + 16 + button.Column * column + button.MarginLeft;
+        const qreal right = footer.left() + 16 + (button.Column + 1) * column - button.MarginRight;
+        const QRectF bounds = window.BoundsOf(button.Name);
+        EXPECT_NEAR(bounds.center().x(), (left + right) / 2, 0.5);
+        // As high as the row, which the primary action decides.
+        EXPECT_EQ(bounds.height(), window.BoundsOf("primaryAction").height());
+        if (!upright)
+            continue;
+        EXPECT_NEAR(bounds.left(), left, 0.5);
+        EXPECT_NEAR(bounds.right(), right, 0.5);
+        if (button.Requested) {
+            window.ClickAt({button.MarginLeft > 0 ? left + 2 : right - 2, bounds.center().y()});
+            EXPECT_EQ(Requested(), button.Requested);
+        }
+    }
+    // Without padding of its own the longest caption keeps to one line.
+    EXPECT_EQ(window.FindText("Navigation")->height(), window.FindText("Views")->height());
+}
+
+// The phone's row is as high as its tallest button, whichever caption takes a second line.
+TEST_P(NavigationFooterViewTest, APhonesRowIsAsHighAsItsTallestButton) {
+    if (GetParam().Idiom != FormFactor::Phone || GetParam().Size.width() > GetParam().Size.height())
+        GTEST_SKIP() << "only an upright phone puts the captions below the icons";
+    ShowFooter(Apply(NavigationFooter.arg("planned")));
+    const qreal oneLine = window.Find("navigationFooter")->height();
+    QQuickItem* next = window.Find("rightOuterAction");
+    next->setProperty("caption", u"Navigation of the orders"_s);
+    WaitUntil([&] { return window.Find("navigationFooter")->height() > oneLine; });
+    EXPECT_EQ(window.Find("navigationFooter")->height(), next->implicitHeight() + 16);
+    EXPECT_EQ(window.BoundsOf("rightOuterAction").height(), next->implicitHeight());
+    SaveInBothThemes("navigation-two-lines-" + Form());
 }
 
 TEST_P(NavigationFooterViewTest, OpensBothMenusAtTheirButtons) {

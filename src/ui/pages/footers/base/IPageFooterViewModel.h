@@ -22,7 +22,9 @@ class IPageFooterViewModel : public ObservableObject {
     /// The page gives it the snackbars that the view services show on it (PrepareSnackbar); the footer shows its
     /// `Current`.
     STORED_OBJECT(SnackbarContainer, SnackbarViewModel, Make<SnackbarContainer>())
-    /// The footer gives way to the edit toolbar while an edit with the focus asks for it.
+    /// The footer gives way to the edit toolbar while an edit with the focus asks for it. Without an edit service the
+    /// read fails with the service's "not set" error, which the view logs; as a view cannot fail its own construction,
+    /// the footer then keeps its buttons.
     DERIVED_PROPERTY(bool, ShouldShowToolbar, Service::EditService->ShouldShowToolbar())
     DERIVED_OBJECT(EditToolbarViewModel, EditToolbar, Make<EditToolbarViewModel>())
 

@@ -89,7 +89,8 @@ std::shared_ptr<NavigationMenuItemModel> NavigationFooterModel::GetItem(const Op
             SetAndUpdateOptions(id);
         return {};
     };
-    const bool isSelected = !currentId.isNull() && option.Id == currentId;
+    // An absent id is none: QString takes a null one for equal to an empty one.
+    const bool isSelected = !currentId.isNull() && !option.Id.isNull() && option.Id == currentId;
     return Make<NavigationMenuItemModel>(option.Id, option.Caption, option.Details, position, option.Icon,
                                          option.IconStyle, std::move(action), isSelected);
 }

@@ -4,8 +4,10 @@ import Tambrel.Pages
 import Tambrel.Theme
 
 // The navigation footer on a phone: five equal columns with the round primary action in the middle. Captions stand
-// below the icons in portrait and beside them in landscape. Previous and next are disabled where there is nowhere to
-// go.
+// below the icons in portrait and beside them in landscape. Each side button takes the row's height and, upright, its
+// column but for its margins, which leave the inner two a little further from the primary action; it keeps no padding
+// of its own. Previous and next are disabled where there is nowhere to go. A caption takes at most two lines, so that
+// a long one of the script's raises the row by one line at most.
 Rectangle {
     id: root
 
@@ -13,7 +15,9 @@ Rectangle {
     readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 5
 
     objectName: "navigationFooter"
-    implicitHeight: Math.max(left.implicitHeight, primary.implicitHeight) + 16 + Device.SafeInsets.bottom
+    // As high as the tallest button shows itself.
+    implicitHeight: Math.max(left.implicitHeight, leftInner.implicitHeight, primary.implicitHeight,
+                             rightInner.implicitHeight, right.implicitHeight) + 16 + Device.SafeInsets.bottom
     // White in the light theme; the shade of white that stays dark in the dark one.
     color: Theme.General_IntensityWhiteX1
 
@@ -28,10 +32,12 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
                 id: left
 
                 objectName: "leftOuterAction"
+                marginLeft: Spacing.Gap8
+                marginRight: Spacing.Gap8
 
                 Tracking.track: true
                 button: root.viewModel.LeftOuterButton
@@ -44,8 +50,12 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
+                id: leftInner
+
                 objectName: "leftInnerAction"
+                marginLeft: 0
+                marginRight: Spacing.Gap8
                 Tracking.track: true
                 isEnabled: root.viewModel.LeftInnerButton.IsEnabled
                 button: root.viewModel.LeftInnerButton
@@ -71,8 +81,12 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
+                id: rightInner
+
                 objectName: "rightInnerAction"
+                marginLeft: Spacing.Gap8
+                marginRight: 0
                 isEnabled: root.viewModel.RightInnerButton.IsEnabled
                 button: root.viewModel.RightInnerButton
                 primaryImageSource: Icon.ChevronRight
@@ -84,8 +98,12 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            FooterPhoneCellButton {
+            NavigationFooterSideButton {
+                id: right
+
                 objectName: "rightOuterAction"
+                marginLeft: Spacing.Gap8
+                marginRight: Spacing.Gap8
                 button: root.viewModel.RightOuterButton
                 primaryImageSource: Icon.ListBranches
                 caption: Texts.general("Navigation")

@@ -5,7 +5,9 @@
 
 namespace Korvid {
 
-/// The five buttons of the navigation footer. Belongs to the UI thread.
+/// The five buttons of the navigation footer. The views bind to this class itself, not to an interface of its four
+/// side buttons: a view-model has one QObject base, which here is the primary-action footer's. Belongs to the UI
+/// thread.
 class NavigationFooterViewModel : public PrimaryActionFooterViewModel {
     Q_OBJECT
     QML_ELEMENT
