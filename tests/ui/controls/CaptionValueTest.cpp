@@ -16,7 +16,9 @@ TEST_F(CaptionValueTest, TintsTheCaptionAndMakesRoomForAnIconOnlyIfThereIsOne) {
         qreal TextStart;
     } cases[] = {
         {"{ id: 'due', caption: 'Due:', value: '<b>today</b>' }", ColorStyle::Neutral, 0},
-        {"{ id: 'due', caption: 'Due:', value: 'today', icon: '' }", ColorStyle::Neutral, 0},
+        {"{ id: 'due', caption: 'Due:', value: 'today', icon: null }", ColorStyle::Neutral, 0},
+        // An empty icon is still one, and takes its room.
+        {"{ id: 'due', caption: 'Due:', value: 'today', icon: '' }", ColorStyle::Neutral, 24},
         {"{ id: 'due', caption: 'Due:', value: 'today', icon: 'Korvid.svg.icons.Star.svg', colorStyle: 'BRAND' }",
          ColorStyle::Primary, 24},
         {"{ id: 'due', caption: 'Due:', value: '<b>today</b>', icon: 'Korvid.svg.icons.Star.svg', colorStyle: 'danger' "
@@ -94,7 +96,7 @@ TEST_F(CaptionValueTest, AChangedIdIsReadButNotAnnounced) {
     EXPECT_THROW(model->Update(*js.Snapshot("{ id: 'c', icon: 'x', caption: 'Due:', value: 'today', colorStyle: 5 }")),
                  ArgumentException);
     EXPECT_EQ(viewModel->Id(), "b");
-    EXPECT_EQ(model->Icon(), "");
+    EXPECT_EQ(model->Icon(), std::nullopt);
     EXPECT_EQ(
         CaptionValueViewModel::Markup("<i>A</i>", Qt::red, "B & C", Qt::black),
         "<font color=\"#ffff0000\">&lt;i&gt;A&lt;/i&gt;</font> \uFEFF <font color=\"#ff000000\">B &amp; C</font>");

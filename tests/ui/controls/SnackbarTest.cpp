@@ -172,6 +172,26 @@ TEST_F(SnackbarTest, ItsButtonHidesTheBarOnceTheActionHasRun) {
     EXPECT_EQ(window.Property("singleMessage.text", "horizontalAlignment").toInt(), int(Qt::AlignLeft));
 }
 
+TEST_F(SnackbarTest, AMessageThatReplacesAPairMessageOutlivesThatButtonsAction) {
+    // The button was pressed just before the newer message came: its action ending must not hide that one unseen.
+    const auto undo = Make<TextButtonModel>("UNDO", []() -> Task<> { co_await Delay(500ms); });
+    const auto retry = Make<TextButtonModel>("RETRY", [] { return Task<>(); });
+    for (const bool withButton : {false, true}) {
+        SCOPED_TRACE(withButton);
+        const auto model = Make<SnackbarModel>();
+        Detach(model->ShowMessageAsync("The visit was deleted.", undo));
+        Detach(undo->Command()());
+        const Task<> newer = withButton ? model->ShowMessageAsync("Sending failed.", retry)
+                                        : model->ShowMessageAsync("Order sent.", false);
+        timers.Advance(500ms);
+        EXPECT_TRUE(model->IsVisible());
+        EXPECT_FALSE(newer.IsCompleted());
+        timers.Advance(3500ms);
+        EXPECT_FALSE(model->IsVisible());
+        EXPECT_TRUE(newer.IsCompletedSuccessfully());
+    }
+}
+
 TEST(SnackbarOnAPhone, WrapsALongMessageBesideItsButton) {
     ManualTimers timers;
     const auto container = Make<SnackbarContainer>();

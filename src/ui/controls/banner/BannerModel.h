@@ -4,8 +4,8 @@
 
 namespace Korvid {
 
-/// A notice that code fills: an optional icon, a message shown in full and an optional button. Belongs to the UI
-/// thread.
+/// A notice that code fills: an optional icon, a message shown in full and an optional button. No keyword makes it, so
+/// it is no element model and has no update from props. Belongs to the UI thread.
 class BannerModel : public ObservableObject {
     /// A resource name; empty for none.
     STORED_VALUE(QString, Icon)

@@ -7,7 +7,8 @@ namespace Korvid {
 
 void CaptionValueModel::Update(const IJsObject& props) {
     // All read before any is set, so that a row with a prop of the wrong kind keeps what it showed.
-    QString id, icon, color, caption, value;
+    QString id, color, caption, value;
+    std::optional<QString> icon;
     props.GetProperties("id", id, "icon", icon, "colorStyle", color, "caption", caption, "value", value);
     const ChangeBatch batch;
     id_ = std::move(id);

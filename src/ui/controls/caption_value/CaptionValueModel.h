@@ -4,6 +4,8 @@
 #include "foundation/records/IIdentifiable.h"
 #include "framework/observables/ObservableObject.h"
 
+#include <optional>
+
 namespace Korvid {
 
 class IJsObject;
@@ -11,7 +13,8 @@ class IJsObject;
 /// A caption followed by its value, with an optional icon: `{id, icon, colorStyle, caption, value}`. The colour style
 /// stays the script's text. Belongs to the UI thread.
 class CaptionValueModel : public ObservableObject, public IIdentifiable {
-    STORED_VALUE(QString, Icon)
+    /// Absent for none; an empty name is an icon too, as the script gave it.
+    STORED_VALUE(std::optional<QString>, Icon)
     STORED_VALUE(QString, Color)
     STORED_VALUE(QString, Caption)
     STORED_VALUE(QString, Value)

@@ -19,9 +19,9 @@ class CaptionValueViewModel : public ObservableObject {
     VIEW_PROPERTY(QString, Id, Id, CONSTANT)
     DERIVED_PROPERTY(QString, Caption, model_->Caption())
     DERIVED_PROPERTY(QString, Value, model_->Value())
-    /// Without an icon, the text starts at once.
-    DERIVED_PROPERTY(QString, Icon, model_->Icon())
-    DERIVED_PROPERTY(bool, HasIcon, !model_->Icon().isEmpty())
+    /// Without an icon, the text starts at once; an empty `icon` is one, and keeps its room.
+    DERIVED_PROPERTY(QString, Icon, model_->Icon().value_or(QString()))
+    DERIVED_PROPERTY(bool, HasIcon, model_->Icon().has_value())
     DERIVED_PROPERTY(double, IconWidth, HasIcon() ? IconSide() : 0.0)
     DERIVED_PROPERTY(Korvid::Thickness, IconMargin, HasIcon() ? Thickness(0, 0, 8, 0) : Thickness())
     DERIVED_PROPERTY(Korvid::ColorStyle, Color, ParseColorStyle(model_->Color(), ColorStyle::Neutral))

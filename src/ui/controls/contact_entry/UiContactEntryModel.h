@@ -21,7 +21,8 @@ class UiContactEntryModel : public ObservableObject, public IIdentifiable {
     STORED_VALUE(QString, Id, u""_s)
     STORED_VALUE(QString, Caption, u""_s)
     STORED_VALUE(QString, Description)
-    /// The initials of the avatar text, or "?" where it has none.
+    /// The initials of the avatar text, or "?" where it has none. An update announces only that: the raw text never
+    /// passes through it on the way, where a view might show a whole name in the little circle.
     STORED_VALUE(QString, Avatar, u""_s)
     STORED_VALUE(QString, SubDescription)
     STORED_VALUE(Korvid::ColorStyle, AvatarColor, DefaultAvatarColor)

@@ -12,7 +12,10 @@
 namespace Korvid {
 
 /// The state of one snackbar: its message, and when that is hidden again. There is no queue: a newer message
-/// replaces the one on display. Belongs to the UI thread.
+/// replaces the one on display. Belongs to the UI thread, so a hide takes effect at once (with the timer stopped)
+/// rather than being posted, and ShowMessage needs no hop through another thread.
+///
+/// A button's action hides only its own message: one that replaced it while the action ran stays its full time.
 ///
 /// To show a message on a page, give a new view-model to the page's ISnackbarContainerView and show it there:
 ///
