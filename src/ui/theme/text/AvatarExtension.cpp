@@ -11,7 +11,8 @@
 namespace Korvid::AvatarExtension {
 
 QString ToAvatar(const QString& name) {
-    // Punctuation joins rather than separates: "Mary-Ann" is one word.
+    // Punctuation joins rather than separates: "Mary-Ann" is one word. Letters and digits of every
+    // script count, not only ASCII ones: "Ömer Çelik" is "ÖÇ", not "ME", and "田中" is not left blank.
     static const QRegularExpression punctuation(uR"([^\p{L}\p{N}\s])"_s);
     const QStringList words = SearchHelper::Tokenize(name.normalized(QString::NormalizationForm_C).remove(punctuation));
     QString initials;
