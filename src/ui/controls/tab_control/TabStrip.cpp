@@ -112,6 +112,7 @@ QList<QQuickItem*> TabStrip::Tabs() const {
 }
 
 void TabStrip::ApplyStates() {
+    // An index that is no tab's deselects every tab, so that none looks selected while none is.
     const auto tabs = Tabs();
     for (qsizetype index = 0; index < tabs.size(); ++index) {
         const bool isSelected = index == selectedIndex_;
