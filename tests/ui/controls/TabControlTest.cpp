@@ -145,6 +145,7 @@ TEST_F(TabControlTest, AnIndexThatIsNoTabsMovesNothing) {
     ShowTabs({120, 80, 150, 260}, "isTabBrandHeader: true; linePadding: 8; selectedIndex: 1");
     WaitForOffset(-60);
     EXPECT_EQ(window.BoundsOf("tab3").width(), 200);
+    EXPECT_EQ(Strip()->property("childrenWidths").value<QList<qreal>>(), (QList<qreal>{120, 80, 150, 200}));
     EXPECT_EQ(window.BoundsOf("Selector"), QRectF(88, 58, 64, 2));
     EXPECT_EQ(window.Find("tab1")->state(), "BrandSelected");
     EXPECT_EQ(window.Find("tab0")->state(), "BrandDeselected");
@@ -159,6 +160,7 @@ TEST_F(TabControlTest, AnIndexThatIsNoTabsMovesNothing) {
     window.Find("tabs")->setProperty("selectedIndex", 1);
     window.Find("tabs")->setProperty("model", QVariantList{60, 70});
     WaitForOffset(0);
+    EXPECT_EQ(Strip()->property("childrenWidths").value<QList<qreal>>(), (QList<qreal>{60, 70}));
     EXPECT_EQ(window.BoundsOf("Selector"), QRectF(88, 58, 54, 2));
     EXPECT_EQ(window.Find("tab1")->state(), "BrandSelected");
 }

@@ -203,18 +203,25 @@ TEST_F(TableControlTest, ColumnsThatComeToEveryLineAtOnceComeInPieces) {
 TEST_F(TableControlTest, CutsACellsTextToWhatItsWidthCanShow) {
     const auto viewModel =
         Make<TableControlViewModel>(TableOf(R"({ id: 'grid', columns: [{ caption: 'Notes', width: 10 }],
-        rows: [{ values: ['Check the seal. '.repeat(10000)] }, { values: ['Short'] }] })"));
+        rows: [{ values: ['Check the seal. '.repeat(10000)] }, { values: ['Short'] },
+               { values: [('e' + '\u0301'.repeat(9)).repeat(200)] }] })"));
     Show(R"(Item {
         id: root
         property TableControlViewModel table
         TableControl { objectName: "table"; width: 300; viewModel: root.table }
     })",
          {{"table", Kept(viewModel)}});
-    const QString shown = window.TextOf("c0r0");
+    QString shown = window.TextOf("c0r0");
+    EXPECT_TRUE(shown.endsWith(u'\u2026'));
+    shown.chop(1);
     EXPECT_LE(shown.size(), 300 / TableColumns::MinimumShownWidth * 2 + 8);
     EXPECT_TRUE(u"Check the seal. "_s.repeated(10000).startsWith(shown));
     EXPECT_TRUE(window.Property("c0r0", "truncated").toBool()) << "still cut at the end of the line";
     EXPECT_EQ(window.TextOf("c0r1"), "Short");
+    // Ten code units a glyph: what the cut leaves fits the width, and must not read as the whole text.
+    window.SaveScreenshot("controls/table-cut-texts");
+    const QString marked = window.TextOf("c0r2");
+    EXPECT_TRUE(window.Property("c0r2", "truncated").toBool() || marked.endsWith(u'\u2026')) << marked.size();
 }
 
 } // namespace

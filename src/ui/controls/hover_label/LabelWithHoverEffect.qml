@@ -3,7 +3,9 @@ import Tambrel.Controls
 import Tambrel.Theme
 
 // A one-line label whose background fades to `hoverColor` under the mouse and back to `restColor`, from wherever the
-// last fade had got to. An option that can be selected binds `restColor` to its selection colour.
+// last fade had got to. An option that can be selected binds `restColor` to its selection colour. The hover colour
+// follows the theme as every colour does: one taken once from the theme that the label was made in would show a light
+// theme's grey in a dark one.
 AppLabel {
     id: root
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace Korvid {
 
@@ -36,6 +37,10 @@ void TabStrip::SetSelectedIndex(int index) {
     Q_EMIT selectedIndexChanged();
     ApplyStates();
     CentreSelectedTab(true);
+}
+
+QList<qreal> TabStrip::ChildrenWidths() const {
+    return hasLaidOut_ ? widths_ : QList<qreal>(Tabs().size(), 0.0);
 }
 
 void TabStrip::SelectAtImpl(qreal x) {
@@ -87,14 +92,18 @@ void TabStrip::LayOut() {
         tabHeight_ = std::max(tabHeight_, size.height());
     }
     ApplyStates();
-    if (const auto widths = TabWidths(requested); widths != widths_) {
+    const auto widths = TabWidths(requested);
+    const bool widthsChanged = widths != widths_;
+    if (widthsChanged) {
         widths_ = widths;
         // A strip that appears stands still.
         CentreSelectedTab(hasLaidOut_);
     } else if (widthChanged_) {
         CentreSelectedTab(false);
     }
-    hasLaidOut_ = true;
+    const bool isFirst = !std::exchange(hasLaidOut_, true);
+    if (isFirst || widthsChanged)
+        Q_EMIT childrenWidthsChanged();
     widthChanged_ = false;
     setImplicitSize(StripWidth(), tabHeight_);
     PlaceChildren();
@@ -112,6 +121,7 @@ QList<QQuickItem*> TabStrip::Tabs() const {
 }
 
 void TabStrip::ApplyStates() {
+    // An index that is no tab's deselects every tab, so that none looks selected while none is.
     const auto tabs = Tabs();
     for (qsizetype index = 0; index < tabs.size(); ++index) {
         const bool isSelected = index == selectedIndex_;

@@ -26,6 +26,8 @@ class TabStrip : public ChildLayout {
     VIEW_PROPERTY(qreal, offset, Offset, NOTIFY positionChanged)
     VIEW_PROPERTY(qreal, selectorOffset, SelectorOffset, NOTIFY positionChanged)
     VIEW_PROPERTY(qreal, selectorWidth, SelectorWidth, NOTIFY positionChanged)
+    /// The tabs' widths of the last layout, each at most 200; a 0 for each tab before the first. The line has none.
+    VIEW_PROPERTY(QList<qreal>, childrenWidths, ChildrenWidths, NOTIFY childrenWidthsChanged)
 
 public:
     explicit TabStrip(QQuickItem* parent = nullptr);
@@ -35,6 +37,7 @@ public:
     qreal Offset() const { return position_.Offset; }
     qreal SelectorOffset() const { return position_.SelectorOffset; }
     qreal SelectorWidth() const { return position_.SelectorWidth; }
+    QList<qreal> ChildrenWidths() const;
 
     /// Selects the tab at `x`, in the strip's coordinates.
     VIEW_INVOKABLE(void, selectAt, (qreal x), SelectAtImpl(x))
@@ -59,6 +62,7 @@ Q_SIGNALS:
     void linePaddingChanged();
     void selectorChanged();
     void positionChanged();
+    void childrenWidthsChanged();
 
 protected:
     void LayOut() override;

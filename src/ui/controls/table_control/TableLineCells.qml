@@ -12,6 +12,18 @@ Item {
     // 0 for the captions, then the data lines from 1 on.
     property int line
 
+    // At most `length` code units of `text`. A cut text ends in an ellipsis of its own: where its glyphs are made of
+    // many code units each (letters with marks above and below), what is left of it may fit the width, and would then
+    // read as the whole text.
+    function cut(text: string, length: int): string {
+        if (text.length <= length)
+            return text;
+        if (length <= 0)
+            return "";
+        const code = text.charCodeAt(length - 1);
+        return text.substring(0, code >= 0xD800 && code < 0xDC00 ? length - 1 : length) + "\u2026";
+    }
+
     Repeater {
         model: root.table?.ShownColumns ?? null
 
@@ -27,7 +39,7 @@ Item {
             width: viewModel?.Width ?? 0
             topPadding: Spacing.Gap6
             // What the width can show of it is enough to cut it where it would.
-            text: (cell.value ?? "").substring(0, viewModel?.ShownLength ?? 0)
+            text: root.cut(cell.value ?? "", viewModel?.ShownLength ?? 0)
             color: Theme.Color(cell.textColor ?? 0)
             horizontalAlignment: cell.textAlignment ?? Text.AlignLeft
         }
