@@ -16,6 +16,9 @@ qreal PairWidth(const QList<ButtonSize>& buttons, qsizetype first) {
 
 } // namespace
 
+// The minimum width is the room that Arrange takes for the small form: each pair as wide as its wider icon, and an odd
+// button, which stands last, as wide as it is with its caption. A minimum summed from the icons alone would leave that
+// last button less room than it is placed in.
 ActionsMeasure Measure(const QList<ButtonSize>& buttons) {
     ActionsMeasure measure;
     const qsizetype paired = PairedCount(buttons);

@@ -14,7 +14,8 @@ OverviewMenuViewModel::OverviewMenuViewModel(std::shared_ptr<ICustomElementModel
     : OverviewViewModelBase(std::move(slot), std::move(model)) {}
 
 MenuAction OverviewMenuViewModel::ActionButtonTask() const {
-    return [model = Model(), id = Id()](MenuAnchor) -> Task<> {
+    // The line names the element as the script does, by the id of its slot.
+    return [model = Model(), id = Slot()->Id()](MenuAnchor) -> Task<> {
         if (const auto target = model->ActionUri())
             return Service::Navigation->NavigateToAsync(*target);
         if (const auto action = model->ActionAsync()) {

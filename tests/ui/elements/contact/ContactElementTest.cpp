@@ -5,6 +5,7 @@
 #include "support/desktop/RecordingDesktopHandler.h"
 #include "support/desktop/SnackbarHost.h"
 #include "support/logging/LogCapture.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/contact/ContactElementViewModel.h"
@@ -117,6 +118,29 @@ TEST_F(ContactElementTest, RefusesIncompleteTargetsAndChangesNothing) {
         model->Update(*js.Snapshot(u"({ caption: 'After', actions: { message: { value: [], content: 'log' } } })"_s)),
         ArgumentException, "Type mismatch of 'content': Value type 'String'");
     EXPECT_EQ(model->Caption(), "Before");
+}
+
+TEST_F(ContactElementTest, RefusesTargetsOfOneButtonThatShareAnIdOnlyWhileTheCheckIsOn) {
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    const ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    const QString sameButton = "{ call: { value: [{ id: 'a', value: '110' }, { id: 'a', value: '112' }] } }";
+    // The entry of a text target and a button's own entry have ids of their own, which another button may share.
+    const QString twoButtons = "{ call: { value: [{ id: 'a', value: '110' }] }, message: { value: [{ id: 'a', value: "
+                               "'x@y.z' }], content: { id: 'menuItem.call', caption: 'C', icon: 'i', actionAsync: () "
+                               "=> {} } }, route: 'Main St 5' }";
+    const auto model = Make<ContactElementModel>();
+    for (const bool verifies : {true, false}) {
+        SCOPED_TRACE(verifies);
+        configuration->VerifiesDuplicatedIds = verifies;
+        const auto props = js.Snapshot(u"({ actions: "_s + sameButton + u" })"_s);
+        if (verifies)
+            EXPECT_THROWS(model->Update(*props), JsApiInvalidUsageException,
+                          "Id duplicates were detected while creating models of type <");
+        else
+            EXPECT_NO_THROW(model->Update(*props));
+        model->Update(*js.Snapshot(u"({ actions: "_s + twoButtons + u" })"_s));
+        EXPECT_EQ(model->Actions().size(), 3);
+    }
 }
 
 TEST(ContactLaunchTest, EncodesTheTargetSoThatItStaysOneNumberAddressOrPlace) {

@@ -154,7 +154,9 @@ TEST_F(OverviewElementTest, TheMenuFormShowsTheFullContactAndItsOpenButtonFollow
     Redefine(slot, u"{ title1: 'Order 4711' }"_s);
     EXPECT_FALSE(card->IsMenuButtonVisible());
     Await(first->ActionButtonTask()({}));
-    EXPECT_EQ(log.Messages(LogLevel::Error).filter(u"Element 'overviewElement:o1' has neither Uri or action"_s).size(),
+    EXPECT_EQ(log.Messages(LogLevel::Error)
+                  .filter(u"Element 'o1' has neither Uri or action defined. 'Open' button did nothing."_s)
+                  .size(),
               1)
         << log.Text();
 }
