@@ -125,8 +125,7 @@ void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& valu
     };
     const DateTime start = dateTimeOrNow(u"startTime"_s);
     const DateTime end = dateTimeOrNow(u"endTime"_s);
-    start_->AssignNewValueFromParent(start);
-    end_->AssignNewValueFromParent(end);
+    SetStartAndEndTime(start, end);
     // Minutes between the instants, as everywhere else in this edit, so that the end is always the start plus the
     // duration, also across a change of daylight saving time.
     const Decimal minutes = DateTimeUtils::ComputeDuration(start, end);
@@ -166,7 +165,7 @@ void TimeDurationEditModel::StartChanged() {
 }
 
 void TimeDurationEditModel::EndChanged() {
-    if (!start_->IsValid() || !end_->IsValid())
+    if (!DateTimeEditsAreValid())
         return;
     const auto [end, minutes] =
         DateTimeUtils::ComputeNewEndDateTimeAndDuration(start_->Value(), end_->Value(), Clock());
@@ -189,9 +188,27 @@ Task<> TimeDurationEditModel::OnChildCommittedAsync() {
 
 Task<> TimeDurationEditModel::OnChildPrevalidationAsync(EditModelBase* sender, Korvid::ValidationResult result) {
     const auto self = Shared(this);
-    // Without a start there is nothing to measure the duration from.
+    // Without a start there is nothing to measure the duration from. A read-only page keeps it read-only too: a start
+    // that came back must not unlock it there.
     duration_->SetParentReadOnly(ParentReadOnly() || !start_->IsValid());
     co_await HandleChildValidationAsync(sender, std::move(result));
+}
+
+void TimeDurationEditModel::SetStartAndEndTime(DateTime start, DateTime end) {
+    SetStartTime(start);
+    SetEndTime(end);
+}
+
+void TimeDurationEditModel::SetStartTime(DateTime start) {
+    start_->AssignNewValueFromParent(start);
+}
+
+void TimeDurationEditModel::SetEndTime(DateTime end) {
+    end_->AssignNewValueFromParent(end);
+}
+
+bool TimeDurationEditModel::DateTimeEditsAreValid() const {
+    return start_->IsValid() && end_->IsValid();
 }
 
 TimeDurationEditValue TimeDurationEditModel::ComputeValue() const {
