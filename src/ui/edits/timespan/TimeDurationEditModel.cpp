@@ -231,8 +231,7 @@ void TimeDurationEditModel::EmbeddedDateTimeEditModel::SetValuesInternal(const Q
 }
 
 void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(DateTime value) {
-    HandleIncomingValueForChildEdits(value);
-    AssignNewValueWithoutValidation(value.ToUtc(), false, false);
+    HandleIncomingValue(false, value.ToUtc());
 }
 
 Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeededAsync() {
