@@ -102,7 +102,7 @@ void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<Dat
 Task<> DateTimeEditModel::OnChildValueChangedAsync(EditModelBase* sender) {
     const auto self = Shared(this);
     if (sender == date_.get() && !firstValueChangedHandled_) {
-        co_await time_->RoundCurrentTimeIfNeededAsync();
+        co_await time_->RoundIfNeededAsync();
         firstValueChangedHandled_ = true;
     }
     AssignNewValueWithoutValidation(AllChildEditsAreValid() ? ComputeValue() : std::nullopt, true, false);

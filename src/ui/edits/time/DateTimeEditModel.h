@@ -112,6 +112,8 @@ public:
     using EmbeddedEditModel::EmbeddedEditModel;
 
     void SetValues(const QString& caption, bool readOnly, int interval, std::optional<bool> isCaptionEmphasized);
+    /// Moves a time off the interval onto it, telling the user.
+    Task<> RoundIfNeededAsync() { return RoundCurrentTimeIfNeededAsync(); }
 };
 
 } // namespace Korvid

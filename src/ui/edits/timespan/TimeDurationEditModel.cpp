@@ -236,7 +236,7 @@ void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(
 
 Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeededAsync() {
     const auto self = Shared(this);
-    co_await TimeEdit()->RoundCurrentTimeIfNeededAsync();
+    co_await TimeEdit()->RoundIfNeededAsync();
 }
 
 bool TimeDurationEditModel::EmbeddedDateTimeEditModel::IsCurrentValueEqualsInitialValue() const {
