@@ -68,12 +68,12 @@ void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*ch
 
     const auto [readOnly, startDateReadOnly] = DateTimeEditModel::GetReadOnlyValues(props);
     readOnlyFromCustomizing_ = readOnly;
-    const JsObjectPtr captions = props.GetOrEmpty("captions");
-    settings_ = {.StartTimeCaption = CaptionOr(*captions, "startTime", "StartTimeCaptionDefault"),
-                 .EndTimeCaption = CaptionOr(*captions, "endTime", "EndTimeCaptionDefault"),
-                 .StartDateCaption = CaptionOr(*captions, "startDate", "StartDateCaptionDefault"),
-                 .EndDateCaption = CaptionOr(*captions, "endDate", "EndDateCaptionDefault"),
-                 .DurationCaption = CaptionOr(*captions, "duration", "DurationCaptionDefault"),
+    const Captions captions = GetCaptions(props);
+    settings_ = {.StartTimeCaption = captions.StartTime,
+                 .EndTimeCaption = captions.EndTime,
+                 .StartDateCaption = captions.StartDate,
+                 .EndDateCaption = captions.EndDate,
+                 .DurationCaption = captions.Duration,
                  .AssistiveText = assistiveText,
                  .StartDateReadOnly = startDateReadOnly,
                  .Step = DateTimeUtils::CastAndVerifyStepValue(stepValue),
@@ -83,6 +83,15 @@ void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*ch
     ApplyChildSettings(readOnly || invalidDuration_);
     SetValidateInput(std::move(validateInput));
     SetValueCommitted(std::move(valueCommitted));
+}
+
+TimeDurationEditModel::Captions TimeDurationEditModel::GetCaptions(const IJsObject& props) {
+    const JsObjectPtr captions = props.GetOrEmpty("captions");
+    return {.StartTime = CaptionOr(*captions, "startTime", "StartTimeCaptionDefault"),
+            .EndTime = CaptionOr(*captions, "endTime", "EndTimeCaptionDefault"),
+            .StartDate = CaptionOr(*captions, "startDate", "StartDateCaptionDefault"),
+            .EndDate = CaptionOr(*captions, "endDate", "EndDateCaptionDefault"),
+            .Duration = CaptionOr(*captions, "duration", "DurationCaptionDefault")};
 }
 
 void TimeDurationEditModel::ApplyChildSettings(bool readOnly) {

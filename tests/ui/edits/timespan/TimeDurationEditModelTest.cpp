@@ -248,6 +248,13 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
     EXPECT_EQ(edit->StartDateTimeEdit()->DateEdit()->Caption(), "Start date");
     EXPECT_EQ(edit->EndDateTimeEdit()->TimeEdit()->Caption(), "End time");
     EXPECT_EQ(edit->DurationEdit()->Caption(), "Duration");
+    Update(*edit, u"({ value: {}, stepValue: 5, captions: { startTime: 'From', endTime: 'To', startDate: 'On', "
+                  "endDate: '', duration: 'Length' } })"_s);
+    EXPECT_EQ(
+        QStringList({edit->StartDateTimeEdit()->TimeEdit()->Caption(), edit->EndDateTimeEdit()->TimeEdit()->Caption(),
+                     edit->StartDateTimeEdit()->DateEdit()->Caption(), edit->EndDateTimeEdit()->DateEdit()->Caption(),
+                     edit->DurationEdit()->Caption()}),
+        QStringList({u"From"_s, u"To"_s, u"On"_s, u"End date"_s, u"Length"_s}));
 
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException);
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value(u"tomorrow"_s))), ScriptOptionException);
