@@ -16,6 +16,7 @@ DropdownMenuOptionBase {
 
     objectName: option?.Id ?? "[-]"
     text: option?.Caption ?? ""
+    // Follows the theme when it changes between light and dark, rather than keeping the colour the row was made with.
     restColor: isSelected ? Theme.Primary_Intensity10 : "transparent"
     Accessible.role: Accessible.ListItem
     Accessible.selected: isSelected

@@ -36,9 +36,7 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
     CompareValueAndIsNullAllowed(props.GetPropertyAsGiven(u"value"_s), isNullAllowed.value_or(false));
     FirstUpdateInitialValueHandling(props.GetPropertyAsGiven(u"value"_s));
 
-    const JsObjectPtr captions = props.GetOrEmpty("captions");
-    const QString dateCaption = captions->GetOr("date", QString());
-    const QString timeCaption = captions->GetOr("time", QString());
+    const auto [dateCaption, timeCaption] = GetCaptions(props);
     const auto [readOnly, dateFlag] = GetReadOnlyValues(props);
     const int step = DateTimeUtils::CastAndVerifyStepValue(stepValue);
 
@@ -58,6 +56,11 @@ std::pair<bool, bool> DateTimeEditModel::GetReadOnlyValues(const IJsObject& prop
     return {false, ReadOnlyFlag::Of(object->GetPropertyAsWritten(u"date"_s), u"readOnly.date"_s)};
 }
 
+std::pair<QString, QString> DateTimeEditModel::GetCaptions(const IJsObject& props) {
+    const JsObjectPtr captions = props.GetOrEmpty("captions");
+    return {captions->GetOr("date", QString()), captions->GetOr("time", QString())};
+}
+
 void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,
                                   std::optional<bool> isCaptionEmphasized) {
     date_->SetValues(dateCaption.isEmpty() ? Texts::General("DateCaptionDefault") : dateCaption, dateReadOnly,
@@ -68,8 +71,15 @@ void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool
 
 void DateTimeEditModel::HandleInitialValue(const Korvid::Value& value) {
     // Refused before either half changes.
-    HandleIncomingValueForChildEdits(FromScript(value, NameOfJsValueProperty()));
-    AssignInitialValue(value);
+    HandleIncomingValue(true, FromScript(value, NameOfJsValueProperty()));
+}
+
+void DateTimeEditModel::HandleIncomingValue(bool isInitial, const std::optional<DateTime>& value) {
+    HandleIncomingValueForChildEdits(value);
+    if (isInitial)
+        AssignInitialValue(value ? Korvid::Value(*value) : Korvid::Value::Null());
+    else
+        AssignNewValueWithoutValidation(value, false, false);
 }
 
 Task<> DateTimeEditModel::UpdateValueAsync(Korvid::Value value) {
@@ -92,7 +102,7 @@ void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<Dat
 Task<> DateTimeEditModel::OnChildValueChangedAsync(EditModelBase* sender) {
     const auto self = Shared(this);
     if (sender == date_.get() && !firstValueChangedHandled_) {
-        co_await time_->RoundCurrentTimeIfNeededAsync();
+        co_await time_->RoundIfNeededAsync();
         firstValueChangedHandled_ = true;
     }
     AssignNewValueWithoutValidation(AllChildEditsAreValid() ? ComputeValue() : std::nullopt, true, false);

@@ -36,6 +36,8 @@ public:
     /// "readOnly" as the flag of the whole edit and the flag of its date alone: a flag, or an object such as
     /// { date: true }; anything else is neither.
     static std::pair<bool, bool> GetReadOnlyValues(const IJsObject& props);
+    /// "captions" as the date's and the time's caption, empty where not given.
+    static std::pair<QString, QString> GetCaptions(const IJsObject& props);
     /// A refused value changes neither the composite nor its children.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
@@ -58,6 +60,8 @@ protected:
     bool IgnoreValueComparison() const override;
     /// Hands a value to the children silently.
     void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value);
+    /// Hands a value to the children, then takes it as the initial value or, silently and unvalidated, as the current.
+    void HandleIncomingValue(bool isInitial, const std::optional<DateTime>& value);
 
 private:
     Task<> OnChildValueChangedAsync(EditModelBase* sender);
@@ -108,6 +112,8 @@ public:
     using EmbeddedEditModel::EmbeddedEditModel;
 
     void SetValues(const QString& caption, bool readOnly, int interval, std::optional<bool> isCaptionEmphasized);
+    /// Moves a time off the interval onto it, telling the user.
+    Task<> RoundIfNeededAsync() { return RoundCurrentTimeIfNeededAsync(); }
 };
 
 } // namespace Korvid

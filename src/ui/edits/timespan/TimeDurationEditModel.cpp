@@ -68,12 +68,12 @@ void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*ch
 
     const auto [readOnly, startDateReadOnly] = DateTimeEditModel::GetReadOnlyValues(props);
     readOnlyFromCustomizing_ = readOnly;
-    const JsObjectPtr captions = props.GetOrEmpty("captions");
-    settings_ = {.StartTimeCaption = CaptionOr(*captions, "startTime", "StartTimeCaptionDefault"),
-                 .EndTimeCaption = CaptionOr(*captions, "endTime", "EndTimeCaptionDefault"),
-                 .StartDateCaption = CaptionOr(*captions, "startDate", "StartDateCaptionDefault"),
-                 .EndDateCaption = CaptionOr(*captions, "endDate", "EndDateCaptionDefault"),
-                 .DurationCaption = CaptionOr(*captions, "duration", "DurationCaptionDefault"),
+    const Captions captions = GetCaptions(props);
+    settings_ = {.StartTimeCaption = captions.StartTime,
+                 .EndTimeCaption = captions.EndTime,
+                 .StartDateCaption = captions.StartDate,
+                 .EndDateCaption = captions.EndDate,
+                 .DurationCaption = captions.Duration,
                  .AssistiveText = assistiveText,
                  .StartDateReadOnly = startDateReadOnly,
                  .Step = DateTimeUtils::CastAndVerifyStepValue(stepValue),
@@ -83,6 +83,15 @@ void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*ch
     ApplyChildSettings(readOnly || invalidDuration_);
     SetValidateInput(std::move(validateInput));
     SetValueCommitted(std::move(valueCommitted));
+}
+
+TimeDurationEditModel::Captions TimeDurationEditModel::GetCaptions(const IJsObject& props) {
+    const JsObjectPtr captions = props.GetOrEmpty("captions");
+    return {.StartTime = CaptionOr(*captions, "startTime", "StartTimeCaptionDefault"),
+            .EndTime = CaptionOr(*captions, "endTime", "EndTimeCaptionDefault"),
+            .StartDate = CaptionOr(*captions, "startDate", "StartDateCaptionDefault"),
+            .EndDate = CaptionOr(*captions, "endDate", "EndDateCaptionDefault"),
+            .Duration = CaptionOr(*captions, "duration", "DurationCaptionDefault")};
 }
 
 void TimeDurationEditModel::ApplyChildSettings(bool readOnly) {
@@ -125,8 +134,7 @@ void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& valu
     };
     const DateTime start = dateTimeOrNow(u"startTime"_s);
     const DateTime end = dateTimeOrNow(u"endTime"_s);
-    start_->AssignNewValueFromParent(start);
-    end_->AssignNewValueFromParent(end);
+    SetStartAndEndTime(start, end);
     // Minutes between the instants, as everywhere else in this edit, so that the end is always the start plus the
     // duration, also across a change of daylight saving time.
     const Decimal minutes = DateTimeUtils::ComputeDuration(start, end);
@@ -166,7 +174,7 @@ void TimeDurationEditModel::StartChanged() {
 }
 
 void TimeDurationEditModel::EndChanged() {
-    if (!start_->IsValid() || !end_->IsValid())
+    if (!DateTimeEditsAreValid())
         return;
     const auto [end, minutes] =
         DateTimeUtils::ComputeNewEndDateTimeAndDuration(start_->Value(), end_->Value(), Clock());
@@ -189,9 +197,27 @@ Task<> TimeDurationEditModel::OnChildCommittedAsync() {
 
 Task<> TimeDurationEditModel::OnChildPrevalidationAsync(EditModelBase* sender, Korvid::ValidationResult result) {
     const auto self = Shared(this);
-    // Without a start there is nothing to measure the duration from.
+    // Without a start there is nothing to measure the duration from. A read-only page keeps it read-only too: a start
+    // that came back must not unlock it there.
     duration_->SetParentReadOnly(ParentReadOnly() || !start_->IsValid());
     co_await HandleChildValidationAsync(sender, std::move(result));
+}
+
+void TimeDurationEditModel::SetStartAndEndTime(DateTime start, DateTime end) {
+    SetStartTime(start);
+    SetEndTime(end);
+}
+
+void TimeDurationEditModel::SetStartTime(DateTime start) {
+    start_->AssignNewValueFromParent(start);
+}
+
+void TimeDurationEditModel::SetEndTime(DateTime end) {
+    end_->AssignNewValueFromParent(end);
+}
+
+bool TimeDurationEditModel::DateTimeEditsAreValid() const {
+    return start_->IsValid() && end_->IsValid();
 }
 
 TimeDurationEditValue TimeDurationEditModel::ComputeValue() const {
@@ -214,13 +240,12 @@ void TimeDurationEditModel::EmbeddedDateTimeEditModel::SetValuesInternal(const Q
 }
 
 void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(DateTime value) {
-    HandleIncomingValueForChildEdits(value);
-    AssignNewValueWithoutValidation(value.ToUtc(), false, false);
+    HandleIncomingValue(false, value.ToUtc());
 }
 
 Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeededAsync() {
     const auto self = Shared(this);
-    co_await TimeEdit()->RoundCurrentTimeIfNeededAsync();
+    co_await TimeEdit()->RoundIfNeededAsync();
 }
 
 bool TimeDurationEditModel::EmbeddedDateTimeEditModel::IsCurrentValueEqualsInitialValue() const {

@@ -34,6 +34,17 @@ public:
 
     /// The three children's values.
     TimeDurationEditValue ComputeValue() const;
+    /// Hand the start, the end or both to their date-time edits silently: the duration does not follow.
+    void SetStartAndEndTime(DateTime start, DateTime end);
+    void SetStartTime(DateTime start);
+    void SetEndTime(DateTime end);
+    /// Both the start and the end hold a date-time.
+    bool DateTimeEditsAreValid() const;
+    /// "captions" with the defaults where empty: the start's and the end's time and date, and the duration.
+    struct Captions {
+        QString StartTime, EndTime, StartDate, EndDate, Duration;
+    };
+    static Captions GetCaptions(const IJsObject& props);
     /// The last script span ended before its start or lasted more than a day; the edit is read-only until a script
     /// gives a proper one.
     bool HasInvalidDuration() const { return invalidDuration_; }

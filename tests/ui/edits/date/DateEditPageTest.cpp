@@ -151,6 +151,16 @@ TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDatesCalendarOpe
     EXPECT_EQ(Committed(), QStringList({u"2024-03-13T23:00:00.000Z/user"_s}));
     EXPECT_EQ(DueText(), "14.03.2024");
 
+    // The calendar's earliest day stands for no choice.
+    DuePart(u"datePicker"_s)->setProperty("minimumDate", u"2024-03-01"_s);
+    window.Click(DuePart(u"openDatePicker"_s));
+    WaitUntil([&] { return window.IsShown(u"calendarCells"_s); });
+    window.Click(u"2024-03-01"_s);
+    window.WaitUntilGone(u"calendarCells"_s);
+    RunQueuedWork();
+    EXPECT_EQ(Committed().size(), 1);
+    EXPECT_EQ(DueText(), "14.03.2024");
+
     // The calendar opens at the chosen day, and Escape leaves it unchanged.
     window.Click(DuePart(u"openDatePicker"_s));
     WaitUntil([&] { return window.IsShown(u"calendarCells"_s); });

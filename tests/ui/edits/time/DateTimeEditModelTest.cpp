@@ -175,6 +175,30 @@ TEST_F(DateTimeEditModelTest, ANullableEditNamesTheMissingHalfAndMayBeEmptiedAga
     EXPECT_EQ(Instants(), QStringList({u"2024-05-10T12:30:00.000Z/user"_s, u"null/user"_s}));
 }
 
+TEST_F(DateTimeEditModelTest, AHalfsOwnVerdictIsToldOnceTheWholeHasTakenIt) {
+    const auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 1 })"_s);
+    QStringList told;
+    const Subscription heard =
+        edit->OnPrevalidationResultReceived.Subscribe([&](EditModelBase* sender, const PrevalidationResultArgs& args) {
+            const auto whole = edit->LastValidationResult();
+            const auto time = edit->TimeEdit()->LastValidationResult();
+            told.append(u"%1 %2 whole:%3 time:%4"_s.arg(sender == edit.get() ? u"whole"_s : u"other"_s)
+                            .arg(int(args.ValidationResult.Status))
+                            .arg(whole ? int(whole->Status) : -1)
+                            .arg(time ? int(time->Status) : -1));
+        });
+    PickDate(*edit, QDate());
+    const int invalid = int(ValidationResultOption::Invalid), valid = int(ValidationResultOption::Valid);
+    EXPECT_EQ(told, QStringList({u"whole %1 whole:%1 time:%2"_s.arg(invalid).arg(valid)}))
+        << "told by the whole, after it took the date's verdict and prevalidated the time";
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, edit->DateEdit()->LastValidationResult()->AssistiveText);
+
+    told.clear();
+    edit->ExecutePrevalidation();
+    RunQueuedWork();
+    EXPECT_EQ(told, QStringList()) << "a verdict that the whole imposed goes no further";
+}
+
 TEST_F(DateTimeEditModelTest, ReadOnlyReachesTheChildrenAndADateOnlyFlagOutlastsTheHandDown) {
     const auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 1, readOnly: true })"_s);
     EXPECT_TRUE(edit->DateEdit()->ReadOnly());

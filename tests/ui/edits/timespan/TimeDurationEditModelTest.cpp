@@ -248,6 +248,13 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
     EXPECT_EQ(edit->StartDateTimeEdit()->DateEdit()->Caption(), "Start date");
     EXPECT_EQ(edit->EndDateTimeEdit()->TimeEdit()->Caption(), "End time");
     EXPECT_EQ(edit->DurationEdit()->Caption(), "Duration");
+    Update(*edit, u"({ value: {}, stepValue: 5, captions: { startTime: 'From', endTime: 'To', startDate: 'On', "
+                  "endDate: '', duration: 'Length' } })"_s);
+    EXPECT_EQ(
+        QStringList({edit->StartDateTimeEdit()->TimeEdit()->Caption(), edit->EndDateTimeEdit()->TimeEdit()->Caption(),
+                     edit->StartDateTimeEdit()->DateEdit()->Caption(), edit->EndDateTimeEdit()->DateEdit()->Caption(),
+                     edit->DurationEdit()->Caption()}),
+        QStringList({u"From"_s, u"To"_s, u"On"_s, u"End date"_s, u"Length"_s}));
 
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException);
     EXPECT_THROW(Await(edit->UpdateValueAsync(Value(u"tomorrow"_s))), ScriptOptionException);
@@ -272,6 +279,23 @@ TEST_F(TimeDurationEditModelTest, AStartWithoutATimeLocksTheDurationAndSaysWhatI
     EXPECT_FALSE(edit->DurationEdit()->ReadOnly());
     EXPECT_TRUE(edit->IsValid());
     EXPECT_EQ(Spans(), QStringList({u"2024-05-10T06:30:00.000Z..2024-05-10T07:30:00.000Z 60/user"_s}));
+}
+
+TEST_F(TimeDurationEditModelTest, ThePartsThatTheSpanSetsItselfChangeNothingElse) {
+    const auto edit = EditOf(SpanProps(u"08:00"_s, u"09:00"_s));
+    edit->SetEndTime(DateTime::Parse(u"2024-05-10T08:30:00Z"));
+    EXPECT_EQ(Local(edit->EndDateTimeEdit()->Value()), "2024-05-10T10:30");
+    EXPECT_EQ(edit->EndDateTimeEdit()->TimeEdit()->Value(), At(10, 30));
+    edit->SetStartAndEndTime(DateTime::Parse(u"2024-05-11T05:00:00Z"), DateTime::Parse(u"2024-05-11T06:00:00Z"));
+    EXPECT_EQ(Local(edit->StartDateTimeEdit()->Value()), "2024-05-11T07:00");
+    EXPECT_EQ(edit->StartDateTimeEdit()->DateEdit()->Value(), DateTime::Parse(u"2024-05-11T00:00:00+02:00"));
+    EXPECT_EQ(Local(edit->EndDateTimeEdit()->Value()), "2024-05-11T08:00");
+    EXPECT_EQ(Minutes(*edit), "60") << "the duration stays";
+    EXPECT_EQ(Spans(), QStringList()) << "nothing is committed";
+    EXPECT_TRUE(edit->DateTimeEditsAreValid());
+
+    Pick(*edit->StartDateTimeEdit()->TimeEdit(), std::nullopt);
+    EXPECT_FALSE(edit->DateTimeEditsAreValid());
 }
 
 TEST_F(TimeDurationEditModelTest, ItsViewModelFindsEachPartByItsId) {
