@@ -5,8 +5,11 @@ import Tambrel.Theme
 // The assistive or validation text under an edit's frame, wrapped over as many lines as it needs.
 VisualStateLabel {
     objectName: "assistiveText"
-    maximumLineCount: 1000
-    wrapMode: Text.WordWrap
+    // As many lines as the text needs.
+    maximumLineCount: 2147483647
+    // A word longer than the line is broken anywhere, as a label's is, so that a script's message of one long word
+    // neither runs past the edge nor holds the window.
+    wrapMode: hasUnbreakableRun(text) ? Text.WrapAnywhere : Text.WordWrap
     elide: Text.ElideNone
     leftPadding: Spacing.Gap14
     topPadding: Spacing.Gap4
