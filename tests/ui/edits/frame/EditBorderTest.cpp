@@ -350,6 +350,7 @@ TEST_F(EditBorderTest, AnAssistiveTextShowsEveryLineAndBreaksAWordLongerThanItsL
         int Lines;
     } cases[] = {
         {"Array(1200).fill('Check the valve').join('\\n')", 1200},
+        {"'See https://hub.example/orders/' + 'a'.repeat(300)", -1},
         {"'x'.repeat(5000)", -1},
     };
     for (const auto& example : cases) {
