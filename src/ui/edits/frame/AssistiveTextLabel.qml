@@ -2,11 +2,12 @@ import QtQuick
 import Tambrel.Edits
 import Tambrel.Theme
 
-// The assistive or validation text under an edit's frame, wrapped over as many lines as it needs.
+// The assistive or validation text under an edit's frame, wrapped over as many lines as it needs. It wraps at words as
+// a label of more than one line does: a word longer than the line breaks inside, so that a script's message of one
+// long word neither runs past the edge nor holds the window.
 VisualStateLabel {
     objectName: "assistiveText"
-    maximumLineCount: 1000
-    wrapMode: Text.WordWrap
+    maximumLineCount: 2147483647
     elide: Text.ElideNone
     leftPadding: Spacing.Gap14
     topPadding: Spacing.Gap4

@@ -58,6 +58,8 @@ EditFrame::EditFrame(QQuickItem* parent) : QQuickPaintedItem(parent) {
     move_.setEasingCurve(QEasingCurve::InOutCubic);
     connect(&move_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { SetProgress(value.toReal()); });
+    // Every change of the look repaints, the paddings, the margin and the corners too: a frame whose layout changed
+    // must not go on showing the old line until something else repaints it.
     connect(this, &EditFrame::lookChanged, this, [this] { update(); });
     connect(this, &EditFrame::textChanged, this, [this] { update(); });
 }
@@ -117,7 +119,8 @@ EditFrameGeometry EditFrame::Geometry(const QString& family) const {
 }
 
 void EditFrame::paint(QPainter* painter) {
-    const QString family = GetCurrentFontFamily(fontFamily_);
+    // A frame without a caption needs no font.
+    const QString family = HasText() ? GetCurrentFontFamily(fontFamily_) : QString();
     const EditFrameGeometry geometry = Geometry(family);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);

@@ -87,7 +87,9 @@ EditFrameGeometry EditFrameGeometry::Compute(const Input& input, Measure measure
     FitText(geometry.Caption, maxWidth, geometry.CaptionPixelSize, measure);
     geometry.CaptionPosition = onBorder + (inFrame - onBorder) * progress;
 
-    // The gap reaches from the caption's top down by its size, so that it cuts the line wherever the margin puts it.
+    // The gap reaches from the caption's top down by its size, so that it cuts the line wherever the margin puts it: to
+    // the size itself, taken as a height from the top, it would cut nothing under a caption that a large margin sets
+    // lower than that.
     geometry.Gap = QRectF(QPointF(onBorder.x() - input.GapPadding, onBorder.y()),
                           QPointF(onBorder.x() + widthOn + input.GapPadding, onBorder.y() + sizeOn));
     return geometry;

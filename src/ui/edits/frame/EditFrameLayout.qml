@@ -24,7 +24,9 @@ Item {
     property bool hasFocus
     property int currentVisualState: VisualState.ValidUnfocused
     property thickness inputViewPadding: EditFrameSupport.InputViewPadding
-    readonly property thickness inputViewPaddingWithTrailingView: EditFrameSupport.WithoutRight(inputViewPadding)
+    // Beside a shown trailing view. Its owner may set it; a new `inputViewPadding` sets it again, to that padding
+    // without its right side.
+    property thickness inputViewPaddingWithTrailingView: EditFrameSupport.WithoutRight(EditFrameSupport.InputViewPadding)
     property bool showAssistiveTextAndCharCounter: true
     property string currentAssistiveText
     property string currentCharCounterText
@@ -37,6 +39,8 @@ Item {
 
     // A tap in the frame outside the input.
     signal frameTapped
+
+    onInputViewPaddingChanged: inputViewPaddingWithTrailingView = EditFrameSupport.WithoutRight(inputViewPadding)
 
     function isBlank(value) {
         return (value ?? "").trim() === "";

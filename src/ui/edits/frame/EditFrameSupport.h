@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/commands/ICommand.h"
 #include "framework/observables/ViewAccess.h"
 #include "framework/observables/ViewProperty.h"
 #include "ui/theme/device/Thickness.h"
@@ -65,6 +66,23 @@ private:
         }
         return nullptr;
     }
+};
+
+/// The command of a frame that has no view-model behind it: running it, as a tap in the frame does, asks the frame for
+/// the focus (`requested`). It can always run, and ignores its parameter.
+class FocusRequestCommand : public ICommand {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    bool CanExecute(const QVariant& /*parameter*/ = {}) const override { return true; }
+    Task<> ExecuteAsync(QVariant /*parameter*/ = {}) override {
+        Q_EMIT requested();
+        return Task<>();
+    }
+
+Q_SIGNALS:
+    void requested();
 };
 
 } // namespace Korvid

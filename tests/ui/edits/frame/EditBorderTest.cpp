@@ -344,6 +344,37 @@ TEST_F(EditBorderTest, ATrailingViewTakesTheInputsRightPadding) {
     EXPECT_EQ(viewModel->Scans, 1);
 }
 
+TEST_F(EditBorderTest, AnAssistiveTextShowsEveryLineAndBreaksAWordLongerThanItsLine) {
+    const struct {
+        const char* Text;
+        int Lines;
+    } cases[] = {
+        {"Array(1200).fill('Check the valve').join('\\n')", 1200},
+        {"'See https://hub.example/orders/' + 'a'.repeat(300)", -1},
+        {"'x'.repeat(5000)", -1},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.Text);
+        const auto viewModel = ViewModelOf(u"({ caption: 'Street', assistiveText: %1 })"_s.arg(example.Text));
+        TestWindow window({.Size = {420, 200}});
+        ShowEdits(window, {viewModel});
+        QQuickItem* label = window.Find("assistiveText");
+        if (example.Lines > 0)
+            EXPECT_EQ(label->property("lineCount").toInt(), example.Lines);
+        else
+            EXPECT_GT(label->property("lineCount").toInt(), 1);
+        EXPECT_LE(label->property("contentWidth").toReal(), label->width());
+    }
+
+    const auto word = ViewModelOf(u"({ caption: 'Reference', assistiveText: 'Not known: ' + 'A-1024'.repeat(400) })"_s);
+    for (const auto& [size, idiom, name] :
+         {std::tuple{QSize(800, 300), FormFactor::Desktop, "desktop"}, {QSize(390, 300), FormFactor::Phone, "phone"}}) {
+        TestWindow window({.Size = size, .Idiom = idiom});
+        ShowEdits(window, {word});
+        window.SaveInBothThemes(u"edits/frame-long-assistive-word-%1"_s.arg(QLatin1StringView(name)));
+    }
+}
+
 TEST_F(EditBorderTest, APartOfACompositeEditHasNoLineUnderItsFrame) {
     const auto part = PartViewModelOf(u"({ caption: 'Start', assistiveText: 'When the work begins' })"_s);
     TestWindow window({.Size = {420, 200}});
@@ -421,8 +452,22 @@ TEST(EditBorderEditableInternal, TakesItsLookFromItsOwnProperties) {
     EXPECT_EQ(frame->property("inputViewPaddingWithTrailingView").value<Thickness>(), Thickness(15, 18, 0, 18));
     EXPECT_EQ(window.BoundsOf("input").left(), 16 + 15);
 
+    // The padding beside a trailing view is the owner's to set, until the next padding.
+    frame->setProperty("inputViewPaddingWithTrailingView", QVariant::fromValue(Thickness(15, 18, 6, 18)));
+    frame->setProperty("isTrailingViewVisible", true);
+    window.Settle();
+    EXPECT_EQ(window.BoundsOf("input").right(), 16 + 388 - 6);
+    frame->setProperty("isTrailingViewVisible", false);
     frame->setProperty("inputViewPadding", QVariant::fromValue(Thickness(10, 20, 30, 40)));
     EXPECT_EQ(frame->property("inputViewPaddingWithTrailingView").value<Thickness>(), Thickness(10, 20, 0, 40));
+
+    // A tap runs the frame's command, which any owner may run as well.
+    auto* focusRequested = frame->property("focusRequestedCommand").value<ICommand*>();
+    ASSERT_NE(focusRequested, nullptr);
+    EXPECT_TRUE(focusRequested->CanExecute());
+    focusRequested->ExecuteImpl();
+    EXPECT_TRUE(frame->property("hasFocus").toBool());
+    frame->setProperty("hasFocus", false);
 
     // A state that a caller set lasts until the focus changes.
     frame->setProperty("currentVisualState", int(VisualState::Invalid));
