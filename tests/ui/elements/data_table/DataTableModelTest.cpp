@@ -109,6 +109,8 @@ TEST_F(DataTableModelTest, RefusesWrongDefinitionsWithTheirReasons) {
         {"{ rowsPerPage: 0 }", "'rowsPerPage' must be at least 1."},
         {"{ rowsPerPage: 0.4 }", "'rowsPerPage' must be at least 1."},
         {"{ rowsPerPage: -3 }", "'rowsPerPage' must be at least 1."},
+        {"{ rowsPerPage: NaN }", "'rowsPerPage' of 'dataTableElement' must be a number; it is NaN."},
+        {"{ columns: [{ id: 'a', size: { mode: 'fixed', chars: NaN }, format: () => '' }] }", "NaN"},
         {"{ rows: undefined }", "undefined"},
         {"{ columns: [{ id: 'a', alignment: 'middle', format: () => '' }] }", "Not supported column alignment: middle"},
         {"{ columns: [{ id: 'a', size: {}, format: () => '' }] }", "Missing size mode."},
