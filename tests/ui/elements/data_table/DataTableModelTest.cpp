@@ -153,6 +153,7 @@ TEST_F(DataTableModelTest, RefusesWrongDefinitionsWithTheirReasons) {
                  *none);
     ASSERT_EQ(model.RowsCount(), 2);
     EXPECT_EQ(model.Rows()[1]->Id, "r2");
+    EXPECT_EQ(model.Rows()[1]->Props->Get<QString>("id"), "r2") << "a row keeps the script's row object";
 }
 
 TEST_F(DataTableModelTest, KeepsEqualColumnsAndMakesNewRows) {
