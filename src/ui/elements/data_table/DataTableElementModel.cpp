@@ -68,7 +68,7 @@ void DataTableElementModel::Update(const IJsObject& props, const IJsObject&) {
     QList<std::shared_ptr<const DataTableRow>> newRows;
     QStringList rowIds;
     for (const JsObjectPtr& row : ObjectsOf(rows, u"rows"_s)) {
-        newRows.append(MakeRow(*row, Columns()));
+        newRows.append(MakeRow(row, Columns()));
         rowIds.append(newRows.last()->Id);
     }
     VerifyIds(rowIds);
@@ -76,11 +76,12 @@ void DataTableElementModel::Update(const IJsObject& props, const IJsObject&) {
     SetRows(std::move(newRows));
 }
 
-std::shared_ptr<const DataTableRow> DataTableElementModel::MakeRow(const IJsObject& row,
+std::shared_ptr<const DataTableRow> DataTableElementModel::MakeRow(const JsObjectPtr& row,
                                                                    const QList<DataTableColumn>& columns) const {
     auto result = std::make_shared<DataTableRow>();
+    result->Props = row;
     JsObjectPtr data;
-    row.GetProperties("id", result->Id, "data", data);
+    row->GetProperties("id", result->Id, "data", data);
     const ScriptLists::ReadPlace place({}, ScriptLists::ReadPlace::Name(u"row", result->Id));
     const ValueList values = ScriptLists::Read(Value(data), u"data"_s);
     if (values.size() > columns.size()) {

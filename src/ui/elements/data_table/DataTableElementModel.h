@@ -6,8 +6,9 @@
 
 namespace Korvid {
 
-/// One row of a data table: its script id and one cell per value of its `data`, in column order.
+/// One row of a data table: the script's row object, its id and one cell per value of its `data`, in column order.
 struct DataTableRow {
+    JsObjectPtr Props;
     QString Id;
     std::vector<std::shared_ptr<DataTableCell>> Data;
 };
@@ -32,7 +33,7 @@ public:
     void Update(const IJsObject& props, const IJsObject& children) override;
 
 private:
-    std::shared_ptr<const DataTableRow> MakeRow(const IJsObject& row, const QList<DataTableColumn>& columns) const;
+    std::shared_ptr<const DataTableRow> MakeRow(const JsObjectPtr& row, const QList<DataTableColumn>& columns) const;
 };
 
 } // namespace Korvid

@@ -28,9 +28,12 @@ Column {
     }
 
     Connections {
-        // Sideways within the table, and the row into the page's view.
+        // Sideways within the table, gliding, and the row into the page's view at once.
         function onScrollToCellRequested(row: int, column: int) {
-            grid.contentX = root.viewModel.ScrollPositionForColumn(column, grid.contentX);
+            glide.stop();
+            glide.from = grid.contentX;
+            glide.to = root.viewModel.ScrollPositionForColumn(column, grid.contentX);
+            glide.start();
             const line = rows.itemAt(row);
             let ancestor = root.parent;
             while (ancestor && !(ancestor instanceof AppScrollView))
@@ -66,15 +69,29 @@ Column {
         Flickable {
             id: grid
 
+            // While a scroll to a cell glides there.
+            readonly property bool gliding: glide.running
+
             objectName: "TableGrid"
             width: parent.width
-            // The table keeps 20 units of room under its last row.
-            height: table.implicitHeight + 20
+            // The table keeps 20 units of room under its last row; one with nothing to show keeps none.
+            height: table.implicitHeight > 1 ? table.implicitHeight + 20 : table.implicitHeight
             contentWidth: table.width
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentWidth > width
+            // The user's own drag takes over from a scroll to a cell.
+            onMovementStarted: glide.stop()
+
+            NumberAnimation {
+                id: glide
+
+                target: grid
+                property: "contentX"
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
 
             Column {
                 id: table

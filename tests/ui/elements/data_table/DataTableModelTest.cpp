@@ -109,6 +109,8 @@ TEST_F(DataTableModelTest, RefusesWrongDefinitionsWithTheirReasons) {
         {"{ rowsPerPage: 0 }", "'rowsPerPage' must be at least 1."},
         {"{ rowsPerPage: 0.4 }", "'rowsPerPage' must be at least 1."},
         {"{ rowsPerPage: -3 }", "'rowsPerPage' must be at least 1."},
+        {"{ rowsPerPage: NaN }", "'rowsPerPage' of 'dataTableElement' must be a number; it is NaN."},
+        {"{ columns: [{ id: 'a', size: { mode: 'fixed', chars: NaN }, format: () => '' }] }", "NaN"},
         {"{ rows: undefined }", "undefined"},
         {"{ columns: [{ id: 'a', alignment: 'middle', format: () => '' }] }", "Not supported column alignment: middle"},
         {"{ columns: [{ id: 'a', size: {}, format: () => '' }] }", "Missing size mode."},
@@ -151,6 +153,7 @@ TEST_F(DataTableModelTest, RefusesWrongDefinitionsWithTheirReasons) {
                  *none);
     ASSERT_EQ(model.RowsCount(), 2);
     EXPECT_EQ(model.Rows()[1]->Id, "r2");
+    EXPECT_EQ(model.Rows()[1]->Props->Get<QString>("id"), "r2") << "a row keeps the script's row object";
 }
 
 TEST_F(DataTableModelTest, KeepsEqualColumnsAndMakesNewRows) {

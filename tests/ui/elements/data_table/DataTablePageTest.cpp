@@ -37,6 +37,7 @@ TEST_P(DataTablePageTest, TheRemoteControlsScrollToACellBringsItIntoViewOnThePag
 
     LogCapture log;
     Await(shown->ScrollTheElementByIdAsync(u"dataTableElement:parts"_s, u"c_qty_r_p3"_s));
+    WaitUntil([&] { return !grid->property("gliding").toBool(); });
     window.Settle();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "ListController -> RunScrollTheElementAsync: View found with id "
                                              "dataTableElement:parts, ready to scroll"))

@@ -73,6 +73,8 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
         EXPECT_EQ(window.BoundsOf("fadingEdge").left(), window.BoundsOf(grid).right() - 16);
     EXPECT_EQ(window.Property(grid, "contentX").toDouble(), 0);
     ViewModel()->OnScrollTheElementEvent(u"c_serial_r_p11"_s);
+    EXPECT_EQ(window.Property(grid, "contentX").toDouble(), 0) << "it glides there, not in one jump";
+    WaitUntil([&] { return !window.Property(grid, "gliding").toBool(); });
     window.Settle();
     const QRectF shown = window.BoundsOf(grid);
     const QRectF serial = window.BoundsOf("c_serial_r_p11");
@@ -85,6 +87,7 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     // A cell in view goes to the left edge too, as far as the table reaches.
     grid->setProperty("contentX", 0);
     ViewModel()->OnScrollTheElementEvent(u"c_kind_r_p11"_s);
+    WaitUntil([&] { return !window.Property(grid, "gliding").toBool(); });
     window.Settle();
     EXPECT_EQ(std::abs(window.BoundsOf("c_kind_r_p11").left() - shown.left()) < 0.5, IsPhone());
 }
@@ -102,6 +105,10 @@ TEST_P(DataTableViewTest, RowsUpdatedToOtherDataOrAwayLeaveNoCellBehind) {
     }
     EXPECT_TRUE(window.IsShown("row.p1"));
     EXPECT_FALSE(window.IsShown("row.p2"));
+    // With nothing to show, the table keeps no room below it either.
+    Redefine(u"{ columns: [], rows: [] }"_s);
+    window.Settle();
+    EXPECT_EQ(window.Property("TableGrid", "height").toDouble(), 0);
 }
 
 TEST_P(DataTableViewTest, AButtonCellDrawsItsButtonsAtTheColumnsEndAndATapRunsTheAction) {
