@@ -48,7 +48,8 @@ Item {
     }
 
     // The title and the subtitle in one paragraph. A small title looks like its subtitle; a medium or a large one
-    // stands out, and a large one has no margin of its own.
+    // stands out, and a large one has no margin of its own. The look follows the style of the latest update, also
+    // in a header that an update keeps: one fixed at the first would show a style the script no longer asks for.
     FullTextLabel {
         id: title
 

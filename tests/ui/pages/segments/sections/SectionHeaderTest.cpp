@@ -114,6 +114,24 @@ TEST_P(SectionHeaderTest, TheTitleStyleSetsTheTitleApartFromItsSubtitle) {
     EXPECT_EQ(darkTitle, color(ApplicationStyle::Neutral_Intensity900)) << "follows the theme";
 }
 
+TEST_P(SectionHeaderTest, AnUpdateThatChangesTheTitleStyleRestylesTheHeaderItKeeps) {
+    const auto model =
+        GeneralSectionModel::Create(*js.Snapshot("({ id: 'pumps', title: 'Pumps', titleStyle: 'small' })"), 0);
+    kept.push_back(SectionViewModels::Get(model));
+    window.ShowQml(Headers, {{"sections", QVariantList{QVariant::fromValue(kept.back().get())}}});
+    QQuickItem* const label = window.Find("titleAndSubtitle", window.Find("section:pumps"));
+    ASSERT_EQ(LookOf(label, u"Pumps"_s).second, qRound(window.Device().Caption()));
+
+    model->Update(*js.Snapshot("({ id: 'pumps', title: 'Pumps', titleStyle: 'large' })"), 0);
+    window.Settle();
+    ASSERT_EQ(window.Find("titleAndSubtitle", window.Find("section:pumps")), label) << "the same header";
+    const auto [color, size] = LookOf(label, u"Pumps"_s);
+    EXPECT_EQ(color, window.Styles().Colors()[ApplicationStyle::Neutral_Intensity900]);
+    EXPECT_EQ(size, qRound(window.Device().Headline2()));
+    EXPECT_NEAR(window.BoundsOf(label).right(), window.BoundsOf(window.Find("section:pumps")).right(), 0.5)
+        << "a large header has no margin";
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, SectionHeaderTest,
                          testing::Values(TestWindowOptions{.Size = {800, 400}},
                                          TestWindowOptions{.Size = {390, 500}, .Idiom = FormFactor::Phone}),
