@@ -36,6 +36,12 @@ Task<> AttachmentHandlers::RemoveAttachmentHandlerAsync(QString uid) {
     map_.remove(uid);
 }
 
+Task<> AttachmentHandlers::ClearAsync() {
+    thread_.Check();
+    const auto guard = co_await mutex_.LockAsync();
+    map_.clear();
+}
+
 Task<QStringList> AttachmentHandlers::GetAttachmentHandlerUIdsAsync() {
     thread_.Check();
     const auto guard = co_await mutex_.LockAsync();

@@ -47,7 +47,8 @@ public:
     /// Every handler, in no particular order.
     std::vector<std::shared_ptr<AttachmentHandler>> All() const;
     qsizetype Count() const { return map_.size(); }
-    void Clear() { map_.clear(); }
+    /// Empties the map once a change under way has ended, so that nothing it adds outlives the clearing.
+    Task<> ClearAsync();
 
     /// The uid that a file name or path of an attachment file stands for.
     static QString KeyOf(const QString& uidOrFile);

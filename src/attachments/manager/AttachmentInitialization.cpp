@@ -51,6 +51,9 @@ Task<> AttachmentInitialization::SanityCheckAsync() {
     const std::shared_ptr<IFileManager> files = context_->Files;
     if (!co_await files->DirectoryExistsAsync(context_->AttachmentDirectoryPath))
         co_return;
+    // A file counts for every uid that it may be named after, not only its name without the last extension: a uid
+    // may hold a dot of its own, and a file may have none. A handler that a neighbour's file keeps has its file
+    // fetched again when it is opened, since that file is missing.
     QSet<QString> uidsOnDisc;
     for (const FileInfo& item : co_await files->GetDirectoryListingAsync(context_->AttachmentDirectoryPath)) {
         if (item.Type() == FileInfo::FileType::File)

@@ -193,7 +193,9 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     context.DownloadQueue->Clear();
     context.UploadQueue->Clear();
     context.DownloadThumbnailsQueue->Clear();
-    context.Handlers.Clear();
+    // A file being saved goes with the rest: its handler joins the map, and its file the folder, before either is
+    // emptied.
+    co_await context.Handlers.ClearAsync();
     co_await initialization_->ClearAttachmentFolderAsync();
 }
 

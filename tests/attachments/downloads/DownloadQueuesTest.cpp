@@ -571,7 +571,7 @@ TEST_F(DownloadQueues, AnOutcomeTakesOutOrMovesItsOwnHandlerWhereverItStands) {
          {Case{Result::Success, {u"first"_s}}, Case{Result::FileNotFound, {u"first"_s}},
           Case{Result::Error, {u"first"_s, u"done"_s}}, Case{Result::Canceled, {u"first"_s, u"done"_s}}}) {
         // Another file went ahead of the one whose outcome comes.
-        context->Handlers.Clear();
+        Await(context->Handlers.ClearAsync());
         context->DownloadQueue->Clear();
         for (const auto& uid : {u"first"_s, u"done"_s}) {
             const auto handler = std::make_shared<AttachmentHandler>(uid, uid + u".pdf"_s, Status::Synchronizing,
@@ -622,7 +622,7 @@ TEST_F(DownloadQueues, AResultThatIsNotKeptTakesItsHandlerOutOfTheQueue) {
     for (const auto& [what, deliver] : deliveries) {
         for (const bool isSuperseded : {false, true}) {
             SCOPED_TRACE(Format("{}, {}", what, isSuperseded ? "superseded" : "removed"));
-            context->Handlers.Clear();
+            Await(context->Handlers.ClearAsync());
             context->DownloadQueue->Clear();
             const HandlerPtr stale = handlerOf(u"a"_s);
             context->DownloadQueue->Enqueue(stale);

@@ -248,6 +248,29 @@ TEST_F(Uploads, AFailedRefreshStopsAllUploadsAndTheRetryTimeHoldsTheQueueBack) {
     EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{first});
 }
 
+TEST_F(Uploads, ALogoutWaitsForAFileBeingSavedAndLeavesNeitherItsHandlerNorItsFile) {
+    // A save holds the map while its file is copied, and adds its handler when the copy is done.
+    Quillmark::TaskCompletionSource<> copied;
+    const Task<> saving = Context->Handlers.ExecuteSynchronizedAsync([&](AttachmentHandlers::Map& map) -> Task<> {
+        co_await copied.GetTask();
+        QFile(AttachmentPath(u"saved.jpg"_s)).open(QIODevice::WriteOnly);
+        map.insert(u"saved"_s,
+                   std::make_shared<AttachmentHandler>(u"saved"_s, u"saved.jpg"_s, Status::WithoutData,
+                                                       AttachmentHandler::DirectionTypes::Upload, std::nullopt,
+                                                       u"jpg"_s, std::weak_ptr<IAttachmentManagerInternal>()));
+    });
+
+    const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+    RunQueuedWork();
+    EXPECT_FALSE(logout.IsCompleted()) << "the map is emptied after the save";
+    copied.TrySetCompleted();
+    Await(saving);
+    AwaitCompletion(logout);
+
+    EXPECT_FALSE(Handler(u"saved"_s)) << "the next user sees nothing of this one's";
+    EXPECT_FALSE(QFile::exists(AttachmentPath(u"saved.jpg"_s)));
+}
+
 TEST_F(Uploads, AFileAddedBeforeTheStoredQueueIsRestoredGoesUpOnceAndHoldsUpNoOther) {
     AwaitCompletion(SignIn->Unauthenticated.RaiseAsync());
     // The next sign-in's run waits before it restores the stored queue, and the first upload is under way meanwhile.
