@@ -190,8 +190,17 @@ Task<bool> AttachmentCleanUp::CleanUpUnlinkedAttachmentHandlersAsync() {
     Log::LogInfo("Removing {} attachment handlers because they are out-of-scope.", removed.size());
     for (const QString& handler : shown)
         Log::LogDebug("Removing: {}", handler);
-    // A failure goes up to the adoption run, which writes it.
-    co_await context_->Database->RemoveAttachmentHandlerAsync(removed);
+    // A failure goes up to the adoption run, which writes it with its cause; this line only says which stage.
+    std::exception_ptr failure;
+    try {
+        co_await context_->Database->RemoveAttachmentHandlerAsync(removed);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogError("Failed to update the download queue.");
+        std::rethrow_exception(failure);
+    }
     co_return hasChangedDownloadQueue;
 }
 

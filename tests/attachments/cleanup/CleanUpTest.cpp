@@ -340,5 +340,17 @@ TEST_F(CleanUp, RemovesUnlinkedDownloadsAndFinishedUploadsFromStoreQueuesAndTabl
     EXPECT_FALSE(Await(cleanUp_->CleanUpUnlinkedAttachmentHandlersAsync())) << "nothing left to remove";
 }
 
+TEST_F(CleanUp, NamesTheStageWhenTheRowsOfRemovedHandlersCannotBeDeleted) {
+    Store(Add(u"stale"_s, Status::Finished, Direction::Download, Mode::Offline, {}));
+    database_.Execute(u"CREATE TRIGGER KeepHandlers BEFORE DELETE ON `$AttachmentHandler` "
+                      "BEGIN SELECT RAISE(ABORT, 'the disk is gone'); END"_s);
+
+    const LogCapture log;
+    EXPECT_ANY_THROW(Await(cleanUp_->CleanUpUnlinkedAttachmentHandlersAsync()));
+    EXPECT_EQ(log.Messages(LogLevel::Error), QStringList{u"Failed to update the download queue."_s}) << log.Text();
+    EXPECT_EQ(database_.Rows(u"SELECT AttachmentUid FROM `$AttachmentHandler`"_s),
+              (std::vector<ValueList>{{u"stale"_s}}));
+}
+
 } // namespace
 } // namespace Korvid
