@@ -193,10 +193,12 @@ Task<> AutoCompleteEditModel::UpdateValueForOptionsBasedVariantsAsync(Korvid::Va
         co_return;
     if (!value.IsNull() && !value.IsString())
         throw EditUtils::RefusingValue({}, u"a text"_s, value);
-    const NewestWins::Ticket push = valuePushes_.Begin();
     const QString text = value.IsString() ? value.AsString() : QString();
+    // The value held already, also one still waiting for the list, is no new push: it must not overtake the push
+    // that waits, or neither would ever be resolved.
     if (IsValueEqualsCurrentSelection(text))
         co_return;
+    const NewestWins::Ticket push = valuePushes_.Begin();
     SetTempValue(text);
     co_await WaitForOptionsLoadingAsync();
     // A value that the script set while this one waited replaces it: this one is neither selected nor committed.
