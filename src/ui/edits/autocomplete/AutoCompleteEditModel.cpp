@@ -79,7 +79,7 @@ void AutoCompleteEditModel::InitOptionsFromJs() {
     const NewestWins::Ticket load = optionLoads_.Begin();
     // Set before the load starts: a load that ends at once must find it set, to clear it.
     SetIsLoadingOptionsInProgress(true);
-    initializeOptionsTask_ = LoadOptionsAsync(load);
+    initializeOptionsTask_ = InitOptionsFromJsAsync(load);
     if (load.IsCurrent() && initializeOptionsTask_->IsCompleted())
         initializeOptionsTask_.reset();
 }
@@ -99,7 +99,7 @@ Task<> AutoCompleteEditModel::WaitForOptionsLoadingAsync() {
             std::rethrow_exception(failure);
 }
 
-Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
+Task<> AutoCompleteEditModel::InitOptionsFromJsAsync(NewestWins::Ticket load) {
     const auto self = Shared(this);
     std::exception_ptr failure;
     try {
@@ -172,19 +172,23 @@ AutoCompleteEditModel::OptionPtr AutoCompleteEditModel::FindOption(const QString
             return option;
     if (!createIfMissing)
         return nullptr;
-    const QString fallbackCaption = !value.isNull() ? value : Texts::General(u"NothingSelected"_s);
+    OptionPtr option = CreateOptionForMissingValue(value, useInitialOptionContent);
+    SetOptions(options + ObjectList<AutoCompleteEditOption>{option});
+    ResetLastComputationForSearchString();
+    return option;
+}
+
+AutoCompleteEditModel::OptionPtr
+AutoCompleteEditModel::CreateOptionForMissingValue(const QString& value, bool useInitialOptionContent) const {
     QString id = u"[-]"_s;
-    QString caption = fallbackCaption;
+    QString caption = !value.isNull() ? value : Texts::General(u"NothingSelected"_s);
     if (useInitialOptionContent) {
         if (!InitialOption.first.isEmpty())
             id = InitialOption.first;
         if (!InitialOption.second.isEmpty())
             caption = InitialOption.second;
     }
-    auto option = Make<AutoCompleteEditOption>(id, value, caption, QString(), std::nullopt, false);
-    SetOptions(options + ObjectList<AutoCompleteEditOption>{option});
-    ResetLastComputationForSearchString();
-    return option;
+    return Make<AutoCompleteEditOption>(id, value, caption, QString(), std::nullopt, false);
 }
 
 Task<> AutoCompleteEditModel::UpdateValueForOptionsBasedVariantsAsync(Korvid::Value value) {
@@ -193,10 +197,12 @@ Task<> AutoCompleteEditModel::UpdateValueForOptionsBasedVariantsAsync(Korvid::Va
         co_return;
     if (!value.IsNull() && !value.IsString())
         throw EditUtils::RefusingValue({}, u"a text"_s, value);
-    const NewestWins::Ticket push = valuePushes_.Begin();
     const QString text = value.IsString() ? value.AsString() : QString();
+    // The value held already, also one still waiting for the list, is no new push: it must not overtake the push
+    // that waits, or neither would ever be resolved.
     if (IsValueEqualsCurrentSelection(text))
         co_return;
+    const NewestWins::Ticket push = valuePushes_.Begin();
     SetTempValue(text);
     co_await WaitForOptionsLoadingAsync();
     // A value that the script set while this one waited replaces it: this one is neither selected nor committed.
@@ -244,7 +250,7 @@ void AutoCompleteEditModel::ComputeMatchesInListIfNeededAndHandleResult(const QS
                            !searchString.isEmpty() && searchString.contains(*lastComputationForSearchString_);
     lastComputationForSearchString_ = searchString;
     if (searchString.isEmpty()) {
-        AssignOptionOrReset(nullptr);
+        ResetSelectedOption();
         const ObjectList<AutoCompleteEditOption> options = *Options();
         for (const OptionPtr& option : options)
             option->ResetSearchString();
@@ -256,7 +262,7 @@ void AutoCompleteEditModel::ComputeMatchesInListIfNeededAndHandleResult(const QS
     if (full)
         AssignSelectedOption(full);
     else if (resetIfNoFullMatch)
-        AssignOptionOrReset(nullptr);
+        ResetSelectedOption();
 }
 
 std::pair<AutoCompleteEditModel::OptionPtr, ObjectList<AutoCompleteEditOption>>
@@ -389,7 +395,7 @@ Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
     } else if (selected) {
         co_await AssignNewTextAsync(u""_s);
         // The option may have left the list while the text stayed empty.
-        AssignOptionOrReset(nullptr);
+        ResetSelectedOption();
         Service::ViewServices->ShowSnackbar(
             Caption().isEmpty() ? Texts::General(u"SingleSelectionEdit_MissingValueInOptionsShort"_s)
                                 : Texts::General(u"SingleSelectionEdit_MissingValueInOptions"_s, Caption()));

@@ -119,6 +119,7 @@ protected:
     void ComputeMatchesInListIfNeededAndHandleResult(const QString& searchString, bool resetIfNoFullMatch);
     void ResetLastComputationForSearchString() { lastComputationForSearchString_.reset(); }
     void AssignOptionOrReset(const OptionPtr& option);
+    void ResetSelectedOption() { AssignOptionOrReset(nullptr); }
     void AssignSelectedOption(const OptionPtr& option);
 
     /// Options and values alone compare as SameOptionValue says, so that an option that an initial value found is
@@ -135,7 +136,9 @@ protected:
     std::pair<QString, QString> InitialOption;
 
 private:
-    Task<> LoadOptionsAsync(NewestWins::Ticket load);
+    Task<> InitOptionsFromJsAsync(NewestWins::Ticket load);
+    /// The option that stands for a value that the list lacks; not native, so that a later list may replace it.
+    OptionPtr CreateOptionForMissingValue(const QString& value, bool useInitialOptionContent) const;
     /// The script's answer, read into one snapshot of an array; `element` names the edit in a refusal.
     static Task<JsObjectPtr> AnswerOfAsync(JsObjectPtr function, QString element);
     Task<> ResolvePushedValueAsync(QString value);

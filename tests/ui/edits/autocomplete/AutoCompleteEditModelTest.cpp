@@ -304,21 +304,27 @@ TEST_F(AutoCompleteEditModelTest, APushedNullThatNoOptionHasIsMadeUpAsNotSelecte
 }
 
 TEST_F(AutoCompleteEditModelTest, OfValuesPushedDuringALoadOnlyTheLastIsResolvedAndCommitted) {
-    const auto edit = EditOf<AutoCompleteComboEditModel>(
-        u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s);
-    js.Run(u"hold = true"_s);
-    edit->InitOptionsFromJs();
-    // Neither value is in the list: each would be made up.
-    const Task<> older = edit->UpdateValueAsync(u"X1"_s);
-    const Task<> newer = edit->UpdateValueAsync(u"Y2"_s);
-    js.Run(u"release(0)"_s);
-    Await(older);
-    Await(newer);
+    // Neither value is in the list: each would be made up. The same value twice is the value that the edit holds
+    // already, which must still be resolved once the list is there.
+    for (const auto& [older, newer] : {std::pair{u"X1"_s, u"Y2"_s}, std::pair{u"X1"_s, u"X1"_s}}) {
+        SCOPED_TRACE(older + u" then "_s + newer);
+        js.Run(u"committed = []; hold = false; held = []"_s);
+        const auto edit = EditOf<AutoCompleteComboEditModel>(
+            u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s);
+        js.Run(u"hold = true"_s);
+        edit->InitOptionsFromJs();
+        const Task<> first = edit->UpdateValueAsync(older);
+        const Task<> second = edit->UpdateValueAsync(newer);
+        js.Run(u"release(0)"_s);
+        Await(first);
+        Await(second);
 
-    EXPECT_EQ(Committed().size(), 1) << "the script never hears the value that it replaced";
-    EXPECT_EQ(js.Eval(u"committed[0][0].value + '/' + committed[0][1]"_s), Value(u"Y2/updateData"_s));
-    EXPECT_EQ(Captions(*edit->Options()), (QStringList{u"Screw M4"_s, u"Screw M5"_s, u"Nut M4"_s, u"Y2"_s}));
-    EXPECT_EQ(edit->Text(), u"Y2"_s);
+        EXPECT_EQ(Committed().size(), 1) << "the script never hears the value that it replaced";
+        EXPECT_EQ(js.Eval(u"committed[0][0].value + '/' + committed[0][1]"_s), Value(newer + u"/updateData"_s));
+        EXPECT_EQ(Captions(*edit->Options()), (QStringList{u"Screw M4"_s, u"Screw M5"_s, u"Nut M4"_s, newer}));
+        EXPECT_EQ(edit->Text(), newer);
+        EXPECT_FALSE(edit->TempValue()) << "nothing is left pending";
+    }
 }
 
 TEST_F(AutoCompleteEditModelTest, AValuePushedWhileThereIsNoListWaitsForTheNextLoadThatSucceeds) {
