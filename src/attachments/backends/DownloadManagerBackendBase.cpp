@@ -4,6 +4,7 @@
 #include "attachments/backends/FileNames.h"
 #include "attachments/backends/ResponseBodyDevice.h"
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
 #include "foundation/uris/UriUtils.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/IHttpClientProvider.h"
@@ -37,8 +38,20 @@ private:
 
 } // namespace
 
+namespace {
+
+/// The file manager comes from the services when none was given, so that a start without one fails here, with its
+/// name, and not at the first transfer.
+TransferServices WithFiles(TransferServices services) {
+    if (!services.Files)
+        services.Files = Service::FileManager.Get();
+    return services;
+}
+
+} // namespace
+
 DownloadManagerBackendBase::DownloadManagerBackendBase(TransferServices services)
-    : services_(std::move(services)), client_(services_.Http->GetHttpClient()) {}
+    : services_(WithFiles(std::move(services))), client_(services_.Http->GetHttpClient()) {}
 
 Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(Download download,
                                                                                ProgressHandler progress) {
@@ -160,7 +173,7 @@ void DownloadManagerBackendBase::UseBearerToken(const std::optional<QString>& to
 
 void DownloadManagerBackendBase::SendErrorToAppCenter(const QString& id, const QString& direction,
                                                       Result errorType) const {
-    DownloadManagerUtil::SendErrorToAppCenter(*services_.Telemetry, id, direction, errorType);
+    DownloadManagerUtil::SendErrorToAppCenter(services_.Telemetry, id, direction, errorType);
 }
 
 TransferOutcome DownloadManagerBackendBase::MissingUpload(const QString& id, const QString& fileName,

@@ -1,6 +1,7 @@
 #include "attachments/backends/DownloadManagerUtil.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "platform/files/FileStream.h"
 #include "platform/http/HttpBody.h"
@@ -56,18 +57,18 @@ bool EndedAtLoginPage(const HttpResponse& response) {
 Task<TransferOutcome> HandleDownloadErrorAsync(QString id, HttpResponse response,
                                                std::shared_ptr<ITelemetryManager> telemetry, CancellationToken body) {
     if (EndedAtLoginPage(response)) {
-        SendErrorToAppCenter(*telemetry, id, u"Download"_s, Unauthorized);
+        SendErrorToAppCenter(telemetry, id, u"Download"_s, Unauthorized);
         co_return TransferOutcome(Unauthorized, response.StatusCode, u"the session ended at the login page"_s);
     }
     if (response.StatusCode == 401) {
-        SendErrorToAppCenter(*telemetry, id, u"Download"_s, Unauthorized);
+        SendErrorToAppCenter(telemetry, id, u"Download"_s, Unauthorized);
         co_return TransferOutcome(Unauthorized, response.StatusCode, {});
     }
     if (response.StatusCode == 404) {
-        SendErrorToAppCenter(*telemetry, id, u"Download"_s, FileNotFound);
+        SendErrorToAppCenter(telemetry, id, u"Download"_s, FileNotFound);
         co_return TransferOutcome(FileNotFound, response.StatusCode, {});
     }
-    SendErrorToAppCenter(*telemetry, id, u"Download"_s, Error);
+    SendErrorToAppCenter(telemetry, id, u"Download"_s, Error);
     QString text;
     try {
         text = co_await ReadErrorTextAsync(response.Content, body);
@@ -91,7 +92,7 @@ Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitCo
                                                            : HttpCompletionOption::ResponseHeadersRead,
                                               token);
     } catch (const std::bad_alloc& error) {
-        SendErrorToAppCenter(*telemetry, id, u"Upload"_s, MemoryException);
+        SendErrorToAppCenter(telemetry, id, u"Upload"_s, MemoryException);
         // Handled as any other failure, and therefore retried.
         co_return TransferOutcome(Error, std::nullopt, u"out of memory: "_s + QString::fromUtf8(error.what()));
     } catch (const OperationCanceledException& error) {
@@ -106,7 +107,7 @@ Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitCo
     if (response->IsSuccessStatusCode())
         co_return Success;
     if (response->StatusCode == 401) {
-        SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Unauthorized);
+        SendErrorToAppCenter(telemetry, id, u"Upload"_s, Unauthorized);
         co_return TransferOutcome(Unauthorized, response->StatusCode, {});
     }
     QString body;
@@ -124,16 +125,17 @@ Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitCo
             Log::LogInfo("Entity already exists: Considers as success");
             co_return Success;
         }
-        SendErrorToAppCenter(*telemetry, id, u"Upload"_s, BadRequest);
+        SendErrorToAppCenter(telemetry, id, u"Upload"_s, BadRequest);
         co_return TransferOutcome(BadRequest, response->StatusCode, body);
     }
-    SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Error);
+    SendErrorToAppCenter(telemetry, id, u"Upload"_s, Error);
     co_return TransferOutcome(Error, response->StatusCode, body.isNull() ? u"Unknown Error"_s : body);
 }
 
-void SendErrorToAppCenter(ITelemetryManager& telemetry, const QString& id, const QString& direction,
-                          IDownloadManagerBackend::Result errorType) {
-    telemetry.TrackEvent(u"Attachment Transfer Errors"_s, {{u"id"_s, id}, {direction, ToString(errorType)}});
+void SendErrorToAppCenter(const std::shared_ptr<ITelemetryManager>& telemetry, const QString& id,
+                          const QString& direction, IDownloadManagerBackend::Result errorType) {
+    const std::shared_ptr<ITelemetryManager> reports = telemetry ? telemetry : Service::Telemetry.Get();
+    reports->TrackEvent(u"Attachment Transfer Errors"_s, {{u"id"_s, id}, {direction, ToString(errorType)}});
 }
 
 } // namespace Korvid::DownloadManagerUtil

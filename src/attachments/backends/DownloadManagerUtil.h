@@ -36,8 +36,10 @@ Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitCo
                                                         CancellationToken token,
                                                         std::shared_ptr<ITelemetryManager> telemetry);
 
-void SendErrorToAppCenter(ITelemetryManager& telemetry, const QString& id, const QString& direction,
-                          IDownloadManagerBackend::Result errorType);
+/// Reports a failed transfer as "Attachment Transfer Errors"; without `telemetry`, to the services' one, which fails
+/// with its name when there is none.
+void SendErrorToAppCenter(const std::shared_ptr<ITelemetryManager>& telemetry, const QString& id,
+                          const QString& direction, IDownloadManagerBackend::Result errorType);
 
 } // namespace DownloadManagerUtil
 } // namespace Korvid

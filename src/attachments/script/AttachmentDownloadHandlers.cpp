@@ -7,6 +7,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/ValueExcerpt.h"
 #include "framework/errors/Exception.h"
+#include "framework/errors/KeyNotFoundException.h"
 #include "framework/support/Format.h"
 #include "scripting/objects/IJsObject.h"
 
@@ -70,8 +71,8 @@ const BaseObjectDefinition& AttachmentDownloadHandlers::AttachmentDefinition(con
     const RelationField* attachment =
         link && link->Definition ? link->Definition->TryGetLookup(QString::fromLatin1(AttachmentLookup)) : nullptr;
     if (!attachment || !attachment->Definition)
-        throw ArgumentException(Format("The record type {} links no attachments: it lacks {}.{}", parent.Name,
-                                       AttachmentLink, AttachmentLookup));
+        throw KeyNotFoundException(Format("The record type {} links no attachments: it lacks {}.{}", parent.Name,
+                                          AttachmentLink, AttachmentLookup));
     return *attachment->Definition;
 }
 

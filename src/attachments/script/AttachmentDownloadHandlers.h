@@ -30,7 +30,7 @@ public:
     void Clear();
     std::vector<Registration> Registrations() const;
 
-    /// Throws ArgumentException, before any handler is asked, for a record type that links no attachments.
+    /// Throws KeyNotFoundException, before any handler is asked, for a record type that links no attachments.
     Task<AttachmentDownloadHandlerResult> QueryAsync(std::vector<const BaseObjectDefinition*> parentRecordTypes,
                                                      QString uid);
 

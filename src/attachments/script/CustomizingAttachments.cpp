@@ -96,6 +96,7 @@ Task<> CustomizingAttachments::ShareContentAsync(QString id, QString title) {
 
 void CustomizingAttachments::RegisterAttachmentDownloadHandler(QString id, double priority, QString parentObjectPath,
                                                                JsObjectPtr handler) {
+    // Refused here, naming the call: one that is no function could only fail each time an attachment comes.
     if (!handler || !handler->IsFunction())
         throw ScriptOptionException(u"argument 4"_s, u"a function"_s,
                                     handler ? DescribeScriptValue(Value(handler)) : u"null or undefined"_s,

@@ -70,13 +70,16 @@ Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
     const FileInfo file =
         co_await context_->Files->GetFileInfoAsync(JoinPath(context_->AttachmentDirectoryPath, fileName));
     const QString uid = AttachmentHandlers::KeyOf(file.Name());
+    // Before the worker starts, which may send it at once.
+    const qint64 size = file.Length();
     const HandlerPtr handler = co_await context_->Handlers.GetAttachmentHandlerAsync(uid);
     if (!handler)
         throw InvalidOperationException(u"Attachment handler is missing. UID: "_s + uid);
     // Only a file as it was saved is queued. One that an earlier write added, or a downloaded one, keeps its transfer
     // and its owner, so that no rollback of a later write can withdraw it.
     if (handler->Status() != Status::WithoutData)
-        co_return AttachmentUpload{.Uid = uid, .FileExtension = file.Extension()};
+        co_return AttachmentUpload{
+            .Uid = uid, .FileExtension = file.Extension(), .ContentSize = size, .PathOnClient = fileName};
 
     const QList<HandlerPtr> queue = context_->UploadQueue->Items();
     handler->Queue(AttachmentHandler::DirectionTypes::Upload);
@@ -85,7 +88,8 @@ Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, false);
     if (!context_->IsUploadQueueRunning)
         StartUploadQueue();
-    co_return AttachmentUpload{.Uid = uid, .FileExtension = file.Extension(), .IsQueued = true};
+    co_return AttachmentUpload{
+        .Uid = uid, .FileExtension = file.Extension(), .IsQueued = true, .ContentSize = size, .PathOnClient = fileName};
 }
 
 qsizetype AttachmentUploads::InsertionIndex(const QList<HandlerPtr>& queue) {

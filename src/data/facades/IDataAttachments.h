@@ -22,10 +22,15 @@ using AttachmentFiles = QHash<QString, AttachmentFile>;
 struct AttachmentUpload {
     /// Also the uid of its attachment record.
     QString Uid;
+    /// With its dot, such as ".jpg".
     QString FileExtension;
     /// Whether this call queued the file, so that the write that made it owns the upload and withdraws it when rolled
     /// back. A file that an earlier write added stays that write's.
     bool IsQueued = false;
+    /// The bytes of the stored file.
+    qint64 ContentSize = 0;
+    /// The name of the stored file that was given.
+    QString PathOnClient;
 };
 
 /// What the data manager needs of the attachment manager. Called on the script thread.

@@ -5,9 +5,11 @@
 #include "attachments/backends/ResponseBodyDevice.h"
 #include "attachments/backends/TransferRig.h"
 #include "devhub/files/SampleFiles.h"
+#include "foundation/services/Service.h"
 #include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 
@@ -547,6 +549,28 @@ TEST(TransferSelection, OneBackendServesAUserThroughItsRefreshesAndAnotherKindKe
     const auto second = rig.BackendFor(BackendProviderType::Salesforce);
     EXPECT_TRUE(std::dynamic_pointer_cast<DownloadManagerBackendSalesForce>(second));
     EXPECT_EQ(rig.BackendFor(BackendProviderType(7)), nullptr);
+}
+
+TEST(TransferSelection, AServiceThatTheStartLeftOutFailsByItsNameWhereItIsNeeded) {
+    TransferRig rig;
+    ASSERT_FALSE(Service::FileManager.IsSet() || Service::Telemetry.IsSet());
+    DownloadManager withoutFiles{rig.SignIn, rig.Database.Manager(), {.Http = rig.Http}};
+    EXPECT_THROWS(
+        Await(withoutFiles.CreateDownloadManagerAsync(BackendProviderType::Tambrel)), InvalidOperationException,
+        "Service.FileManager is not set! Make sure it is initialized in the Service class before it is used.");
+
+    DownloadManager withoutTelemetry{rig.SignIn,
+                                     rig.Database.Manager(),
+                                     {.Http = rig.Http, .Files = std::make_shared<FileManager>(rig.Folder.path())}};
+    Await(withoutTelemetry.CreateDownloadManagerAsync(BackendProviderType::Tambrel));
+    const auto backend = withoutTelemetry.DownloadManagerBackend();
+    EXPECT_EQ(Await(backend->StartFileDownloadAsync(Sample(1).Id, u"a.jpg"_s, rig.Folder.path(), {}, std::nullopt)),
+              Success)
+        << "only a report needs it";
+    EXPECT_THROWS(
+        Await(backend->StartFileDownloadAsync(u"Attachment-404"_s, u"b.jpg"_s, rig.Folder.path(), {}, std::nullopt)),
+        InvalidOperationException,
+        "Service.Telemetry is not set! Make sure it is initialized in the Service class before it is used.");
 }
 
 TEST(TransferMediaTypes, CompareAsHeaderValues) {

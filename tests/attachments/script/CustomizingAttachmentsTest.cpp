@@ -2,6 +2,7 @@
 
 #include "attachments/handlers/HandlerFixture.h"
 #include "foundation/values/Json.h"
+#include "framework/errors/KeyNotFoundException.h"
 #include "framework/support/Format.h"
 #include "script_api/files/FakeAttachmentStore.h"
 #include "support/data/TestData.h"
@@ -245,7 +246,7 @@ TEST_F(DownloadHandlers, ARecordTypeWithoutAttachmentsFailsTheQueryBeforeAnyHand
             Await(module->QueryAttachmentDownloadHandlersAsync(
                 SampleModel(), {&PlaceOf(u"Order"_s), &PlaceOf(u"Customer"_s)}, u"a1"_s));
         },
-        testing::Throws<ArgumentException>());
+        testing::Throws<KeyNotFoundException>());
     EXPECT_EQ(Asked(), Value(ValueList{}));
 }
 

@@ -94,6 +94,8 @@ TEST_F(Uploads, ASavedFileIsStoredUnderItsUidAndUploadedFromThere) {
     const AttachmentUpload queued = Await(Manager->AddUploadAsync(saved.PathOnClient));
     EXPECT_EQ(queued.Uid, saved.Uid);
     EXPECT_EQ(queued.FileExtension, u".jpg"_s);
+    EXPECT_EQ(queued.ContentSize, saved.ContentSize);
+    EXPECT_EQ(queued.PathOnClient, saved.PathOnClient);
     WaitUntil([&] { return handler->Status() == Status::Finished; });
     ASSERT_EQ(Backend->Transfers.size(), 1u);
     EXPECT_EQ(Backend->Transfers[0].Kind, u"upload"_s);
