@@ -185,6 +185,19 @@ TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAnd
               u"The selection was reset because it is no longer in the list of valid options"_s);
 }
 
+// A render may give the chosen option's id another value: the value chosen is then no longer offered.
+TEST_F(SingleSelectionEditModelTest, ARenderThatGivesTheChosenOptionAnotherValueResetsTheChoiceAndSaysSo) {
+    const QString props = uR"(({ caption: 'Priority', value: 1, valueCommitted: record,
+        options: [{ id: 'a', caption: 'A', value: 1 }, { id: 'b', caption: 'B', value: %1 }] }))"_s;
+    const auto edit = EditOf(props.arg(2));
+    edit->AssignNewSelectionAndTriggerEvents(edit->Options()[1], ValueChangedSource::User);
+    Update(*edit, props.arg(3));
+    EXPECT_EQ(SelectedId(*edit), u"none"_s);
+    EXPECT_TRUE(edit->Value().IsUndefined()) << "no value that no option offers";
+    EXPECT_EQ(views->Snackbars.size(), 1);
+    EXPECT_EQ(Committed(), QStringList({u"2/user"_s}));
+}
+
 TEST_F(SingleSelectionEditModelTest, AnOptionWhoseValueIsAnObjectIsKnownByItsContentOnEveryRender) {
     // Each render reads the script's objects anew, so only their content says which option a value is.
     js.Load(u"var kinds = [{ code: 'A', rate: [1, 2] }, { code: 'B', rate: [1, 3] }]"_s);
