@@ -10,7 +10,7 @@ KorvidEditBorder {
 
     required property SelectionDropdownViewModel viewModel
 
-    objectName: "dropdownEdit"
+    objectName: viewModel.AutomationId
     editViewModel: viewModel
     trailingView: Item {
         implicitWidth: Device.Icon16.width + 28

@@ -3,7 +3,8 @@ import Tambrel.Controls
 import Tambrel.Edits
 import Tambrel.Theme
 
-// A yes-or-no choice as one checkbox. It follows the edit's read-only state as that changes.
+// A yes-or-no choice as one checkbox. It follows the edit's read-only state, caption and label as a render changes
+// them, where taking each once would leave a box that a render locked still open to taps, or showing an old label.
 Checkbox {
     id: root
 

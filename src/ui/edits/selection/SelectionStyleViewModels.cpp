@@ -34,7 +34,7 @@ SelectionChipsViewModel::SelectionChipsViewModel(std::shared_ptr<SingleSelection
 
 SelectionDropdownViewModel::SelectionDropdownViewModel(std::shared_ptr<SingleSelectionEditModel> model,
                                                        const QString& slotId)
-    : SelectionStyleViewModelBase(slotId, std::move(model)) {}
+    : SelectionStyleViewModelBase(slotId, std::move(model)), slotId_(slotId) {}
 
 SelectionCheckboxViewModel::SelectionCheckboxViewModel(std::shared_ptr<SingleSelectionEditModel> model)
     : EditViewModel(std::make_shared<VirtualCustomElementModel>(u"checkbox"_s, model), model),

@@ -6,9 +6,16 @@
 
 namespace Korvid {
 
+/// A view-model of one of a single-selection edit's styles, which says the style that it shows.
+class ISelectionStyleViewModel {
+public:
+    virtual ~ISelectionStyleViewModel() = default;
+    virtual SingleSelectionStyle Style() const = 0;
+};
+
 /// What the chips, radio buttons and the dropdown of a single-selection edit share: the options with the additional
 /// one last, and the selection. Made on a virtual slot named after the style. Belongs to the UI thread.
-class SelectionStyleViewModelBase : public EDIT_VIEW_MODEL(Korvid::Value) {
+class SelectionStyleViewModelBase : public EDIT_VIEW_MODEL(Korvid::Value), public ISelectionStyleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -21,6 +28,8 @@ public:
     SelectionStyleViewModelBase(const QString& slotId, std::shared_ptr<SingleSelectionEditModel> model);
 
     const std::shared_ptr<SingleSelectionEditModel>& SelectionModel() const { return model_; }
+    /// The user chose the option: it is selected and committed with `user`, unless the edit is read-only.
+    void SetSelection(const SelectionOptionPtr& option) { model_->ChooseAsUser(option); }
 
     static SelectionOptions OptionsWithAdditional(SelectionOptions options, const SelectionOptionPtr& additional);
 
@@ -40,6 +49,8 @@ class SelectionChipsViewModel : public SelectionStyleViewModelBase {
 
 public:
     explicit SelectionChipsViewModel(std::shared_ptr<SingleSelectionEditModel> model);
+
+    SingleSelectionStyle Style() const override { return SingleSelectionStyle::Chips; }
 };
 
 /// The dropdown: the selection's caption or the watermark in the edit's frame, and the list that opens under it.
@@ -50,22 +61,28 @@ class SelectionDropdownViewModel : public SelectionStyleViewModelBase {
     DERIVED_PROPERTY(QString, WaterMarkText, model_->WaterMarkText())
     DERIVED_PROPERTY(QString, SelectedCaption, Selection() ? Selection()->Caption() : QString())
     DERIVED_PROPERTY(bool, HasSelection, Selection() != nullptr)
+    /// The view's automation id: "dropdown" in a single-selection edit, a level's own in a multi-level one.
+    DERIVED_PROPERTY(QString, AutomationId, slotId_)
 
 public:
     /// The slot id is "dropdown" for a single-selection edit; a level of a multi-level edit gives its own.
     explicit SelectionDropdownViewModel(std::shared_ptr<SingleSelectionEditModel> model,
                                         const QString& slotId = u"dropdown"_s);
 
+    SingleSelectionStyle Style() const override { return SingleSelectionStyle::Dropdown; }
     /// The list opened or closed.
     void OnFocusChanged(bool hasFocus) { model_->OnFocusChanged(hasFocus); }
 
 protected:
     /// A read-only dropdown opens no list, so it shows no chevron.
     bool TrailingViewVisible() override { return !ReadOnly(); }
+
+private:
+    const QString slotId_;
 };
 
 /// The checkbox: ticked while the true option is selected.
-class SelectionCheckboxViewModel : public EDIT_VIEW_MODEL(Korvid::Value) {
+class SelectionCheckboxViewModel : public EDIT_VIEW_MODEL(Korvid::Value), public ISelectionStyleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -74,6 +91,8 @@ class SelectionCheckboxViewModel : public EDIT_VIEW_MODEL(Korvid::Value) {
 
 public:
     explicit SelectionCheckboxViewModel(std::shared_ptr<SingleSelectionEditModel> model);
+
+    SingleSelectionStyle Style() const override { return SingleSelectionStyle::Checkbox; }
 
 private:
     bool IsTrueSelected();

@@ -183,8 +183,9 @@ void SingleSelectionEditModel::HandleCurrentValue() {
     const SelectionOptionPtr selection = Selection();
     if (!selection)
         return;
-    const SelectionOptionPtr option =
-        FindAndHandleOption(selection->OptionValue(), false, MissingOptionHandling::OptionsList, true);
+    // The edit's value, not the selected option's: a render that gave the chosen option's id another value took the
+    // chosen value away as much as one that dropped the option, and the edit would hold a value that no option offers.
+    const SelectionOptionPtr option = FindAndHandleOption(Value(), false, MissingOptionHandling::OptionsList, true);
     AssignOrResetSelectionAndTriggerEvents(option, ValueChangedSource::User);
     if (option || IsValid())
         return;

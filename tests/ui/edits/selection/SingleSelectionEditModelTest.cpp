@@ -6,6 +6,7 @@
 #include "ui/edits/EditsTest.h"
 #include "ui/edits/selection/DropdownEditController.h"
 #include "ui/edits/selection/SelectionStyleViewModels.h"
+#include "ui/edits/selection/SingleSelectionEditViewModel.h"
 
 #include <ctime>
 
@@ -89,6 +90,48 @@ TEST_F(SingleSelectionEditModelTest, TheStyleFollowsTheOptionsTheirCaptionsAndTh
         EXPECT_EQ(EditOf(u"({ %1 })"_s.arg(QLatin1String(props)))->Style(), style) << props;
 }
 
+// Each style is shown by its own view-model, on a slot named after the style, and a render that changes the style or
+// the empty-selection mode makes a new one.
+TEST_F(SingleSelectionEditModelTest, EachStyleHasAViewModelOnASlotNamedAfterItThatARenderOfAnotherStyleReplaces) {
+    const QString three = u"options: [{ caption: 'A', value: 'a' }, { caption: 'B', value: 'b' }, { value: 'c' }]"_s;
+    struct Case {
+        QString Props;
+        SingleSelectionStyle Style;
+        const char* Slot;
+    };
+    const Case cases[] = {
+        {three, SingleSelectionStyle::Chips, "radioButtons"},
+        {u"isEmptySelectionAllowed: true, "_s + three, SingleSelectionStyle::Chips, "chips"},
+        {u"options: [{ caption: 'Yes', value: true }, { caption: '', value: false }]"_s, SingleSelectionStyle::Checkbox,
+         "checkbox"},
+        {u"style: 'dropdown', "_s + three, SingleSelectionStyle::Dropdown, "dropdown"},
+    };
+    const auto edit = EditOf(u"({ readOnly: %1, valueCommitted: record, %2 })"_s.arg(u"false"_s, three));
+    const auto viewModel = Make<SingleSelectionEditViewModel>(Make<VirtualCustomElementModel>(u"kind"_s), edit);
+    std::shared_ptr<ObservableObject> previous;
+    for (const auto& [props, style, slot] : cases) {
+        SCOPED_TRACE(props.toStdString());
+        Update(*edit, u"({ valueCommitted: record, %1 })"_s.arg(props));
+        const auto shown = viewModel->StyleViewModel();
+        const auto* styled = dynamic_cast<const ISelectionStyleViewModel*>(shown.get());
+        ASSERT_NE(styled, nullptr);
+        EXPECT_EQ(styled->Style(), style);
+        EXPECT_EQ(dynamic_cast<const ElementViewModelBase&>(*shown).Id(), u"virtualElement:"_s + QLatin1String(slot));
+        EXPECT_NE(shown, previous) << "a new style, a new view-model";
+        previous = shown;
+    }
+    EXPECT_EQ(Make<SelectionDropdownViewModel>(edit)->AutomationId(), u"dropdown"_s);
+
+    // Setting the selection is the user's choice, which a read-only edit ignores.
+    const auto radio = Make<SelectionChipsViewModel>(edit);
+    radio->SetSelection(edit->Options()[1]);
+    EXPECT_EQ(edit->Value().ToString(), u"b"_s);
+    Update(*edit, u"({ readOnly: true, valueCommitted: record, %1 })"_s.arg(three));
+    radio->SetSelection(edit->Options()[0]);
+    EXPECT_EQ(edit->Value().ToString(), u"b"_s);
+    EXPECT_EQ(Committed(), QStringList({u"b/user"_s}));
+}
+
 TEST_F(SingleSelectionEditModelTest, AnInitialValueWithoutOptionIsShownAndAPushedOneIsSelectedAndCommitted) {
     const auto edit = EditOf(uR"(({ caption: 'Priority', value: 7, valueCommitted: record,
         options: [1, 2, 3].map(n => ({ id: 'p' + n, caption: 'P' + n, value: n })) }))"_s,
@@ -140,6 +183,19 @@ TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAnd
     Update(*edit, props.arg(QString()).arg(2));
     EXPECT_EQ(views->Snackbars.last(),
               u"The selection was reset because it is no longer in the list of valid options"_s);
+}
+
+// A render may give the chosen option's id another value: the value chosen is then no longer offered.
+TEST_F(SingleSelectionEditModelTest, ARenderThatGivesTheChosenOptionAnotherValueResetsTheChoiceAndSaysSo) {
+    const QString props = uR"(({ caption: 'Priority', value: 1, valueCommitted: record,
+        options: [{ id: 'a', caption: 'A', value: 1 }, { id: 'b', caption: 'B', value: %1 }] }))"_s;
+    const auto edit = EditOf(props.arg(2));
+    edit->AssignNewSelectionAndTriggerEvents(edit->Options()[1], ValueChangedSource::User);
+    Update(*edit, props.arg(3));
+    EXPECT_EQ(SelectedId(*edit), u"none"_s);
+    EXPECT_TRUE(edit->Value().IsUndefined()) << "no value that no option offers";
+    EXPECT_EQ(views->Snackbars.size(), 1);
+    EXPECT_EQ(Committed(), QStringList({u"2/user"_s}));
 }
 
 TEST_F(SingleSelectionEditModelTest, AnOptionWhoseValueIsAnObjectIsKnownByItsContentOnEveryRender) {

@@ -138,7 +138,7 @@ TEST_P(SingleSelectionEditPageTest, ReadOnlyRadioButtonsAndChipsKeepTheirChoiceA
 
 TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndClosesOnEscapeABesidePressOrTab) {
     Show();
-    EXPECT_TRUE(window.IsShown(u"dropdownInput"_s, window.Find(u"singleSelectionEdit:fault"_s))) << "nine options";
+    EXPECT_TRUE(window.IsShown(u"dropdownInput"_s, Part(u"fault"_s, u"dropdown"_s))) << "nine options";
     EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 7"_s);
     window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
     QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
