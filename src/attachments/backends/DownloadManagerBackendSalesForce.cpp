@@ -17,6 +17,8 @@ using enum IDownloadManagerBackend::Result;
 
 const QString DownloadIdentifier = u"DownloadManagerSalesforce.download"_s;
 
+// A content version id goes into the path or the query escaped: taken as it is, one holding "/", "&" or "#" would ask
+// the servlet for another file or rendition.
 QString Escaped(const QString& id) {
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
