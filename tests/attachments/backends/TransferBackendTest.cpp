@@ -499,6 +499,21 @@ TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord)
     EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre(u"Attachment Transfer Errors a1b2 BadRequest"_s));
 }
 
+// The servlet knows the browser's session; the token goes along only once an upload of this backend has set it.
+TEST_F(CrmFiles, ADownloadCarriesNoTokenOfItsOwnOnlyTheOneThatAnUploadSet) {
+    rig_.AddSessionCookie();
+    const QString servlet = Paths::FileDownload + Sample(0).Id;
+    ASSERT_EQ(Download(0, u"a.jpg"_s), Success);
+    EXPECT_EQ(rig_.Backend.Requests({servlet}).last().Credentials(u"Bearer"_s), u""_s);
+
+    QFile file(rig_.FilePath(u"up.png"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("png") == 3);
+    file.close();
+    ASSERT_EQ(Await(backend_->StartUploadAsync(u"up"_s, u"up.png"_s, rig_.Folder.path(), {})), Success);
+    ASSERT_EQ(Download(0, u"a.jpg"_s), Success);
+    EXPECT_EQ(rig_.Backend.Requests({servlet}).last().Credentials(u"Bearer"_s), rig_.SignIn->Token);
+}
+
 TEST(CrmUpload, TheTokenGoesOnlyToTheOrgOfItsOwnSignIn) {
     TransferRig rig(TransferRig::CrmUser, TestDatabase::NotSetUp);
     const auto backend = rig.BackendFor(BackendProviderType::Salesforce);
