@@ -17,6 +17,8 @@ using enum IDownloadManagerBackend::Result;
 
 const QString DownloadIdentifier = u"DownloadManagerSalesforce.download"_s;
 
+// A content version id goes into the path or the query escaped: taken as it is, one holding "/", "&" or "#" would ask
+// the servlet for another file or rendition.
 QString Escaped(const QString& id) {
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
@@ -97,9 +99,11 @@ Task<std::variant<std::monostate, QString, TransferOutcome>> DownloadManagerBack
     } catch (...) {
         failure = std::current_exception();
     }
+    const QString cause = u"Could not extract the UID field name for binary upload."_s;
+    // The upload's queue logs a refusal with its cause; going on without the field is logged here, where it is decided.
     if (co_await databaseManager_->DoAttachmentTablesExistAsync())
-        co_return TransferOutcome(Error, std::nullopt,
-                                  u"Could not extract the UID field name for binary upload: "_s + Describe(failure));
+        co_return TransferOutcome(Error, std::nullopt, cause + u' ' + Describe(failure));
+    Log::LogErrorException(failure, cause);
     Log::LogInfo("Attachment table '_attachment' does not exist, this could be the case when the database file gets "
                  "sent with the diagnostic report => continue.");
     co_return std::monostate();

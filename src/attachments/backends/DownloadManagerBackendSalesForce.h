@@ -21,7 +21,8 @@ public:
                                                                 ProgressHandler progress,
                                                                 std::optional<qint64> maxSize) override;
 
-    /// The JSON part of an upload: the client path, and the uid field's "upload-<key>" where the model names one.
+    /// The JSON part of an upload: the client path, and the uid field's "upload-<key>" where the model names one. Each
+    /// goes in as a JSON string, so that a quote in a name cannot end the text early or add a member of its own.
     static QByteArray EntityContent(const QString& fileName, const std::optional<QString>& uidFieldName);
 
 private:

@@ -59,7 +59,8 @@ Task<std::optional<TransferOutcome>> DownloadManagerBackendTambrel::StartUploadA
     if (!co_await services_.Files->FileExistsAsync(folder, fileName))
         co_return MissingUpload(id, fileName, folder);
 
-    // The file's name without its extension is the key under which the service keeps it.
+    // The file's name without its extension is the key under which the service keeps it. Both go in as JSON strings,
+    // so that a quote in a name cannot end the text early or add a member of its own.
     const QString documentId = QFileInfo(fileName).completeBaseName();
     const QString entity =
         u"{\"ID\" : %1, \"fileName\" : %2}"_s.arg(ToJsonString(Value(documentId)), ToJsonString(Value(fileName)));

@@ -24,7 +24,8 @@ public:
 
     /// "<custom base>/document/api/odata/document/Document".
     static QUrl DocumentServiceUrl(const QUrl& customBaseUrl);
-    /// The content of the document `id`, which is escaped.
+    /// The content of the document `id`, which is escaped: taken as it is, an id holding ")", "/", "?" or "#" would
+    /// address another document or resource of the service.
     static QUrl ContentUrl(const QUrl& documentServiceUrl, const QString& id);
 
 private:

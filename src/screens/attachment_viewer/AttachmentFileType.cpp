@@ -4,11 +4,15 @@
 
 namespace Korvid::AttachmentFileType {
 
-QString BareExtension(const QString& extension) {
+QString WithoutLeadingDots(const QString& extension) {
     qsizetype start = 0;
     while (start < extension.size() && extension[start] == u'.')
         ++start;
-    return extension.mid(start).toLower();
+    return extension.mid(start);
+}
+
+QString BareExtension(const QString& extension) {
+    return WithoutLeadingDots(extension).toLower();
 }
 
 FileType GetFileType(const QString& extension) {

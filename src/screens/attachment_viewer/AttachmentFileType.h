@@ -9,6 +9,8 @@ enum class FileType { Img, Pdf, Txt, Unknown };
 
 namespace AttachmentFileType {
 
+/// As given, without leading dots: an extension may be stored as "pdf" or as ".pdf".
+QString WithoutLeadingDots(const QString& extension);
 /// Lower case and without leading dots: an extension may be stored as "pdf" or as ".pdf".
 QString BareExtension(const QString& extension);
 /// Unknown also for no extension at all.

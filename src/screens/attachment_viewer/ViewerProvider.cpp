@@ -25,6 +25,7 @@ Task<std::shared_ptr<INavigationView>> ViewerProvider::GetViewAsync(NavigationUr
     thread_.Check();
     const QString uid = NavigationUriViewer::GetAttachmentUid(uri);
     const AttachmentHandlerList handlers = co_await attachmentManager_->GetAttachmentHandlersAsync({uid});
+    // Names the uid, where a bare "value may not be null" would leave the failed navigation unexplained.
     auto handler = DbC::AssureNotNull(handlers.empty() ? nullptr : handlers.front(),
                                       "The attachment '{}' is not known on this device.", uid);
     co_return co_await GetCurrentViewAsync(std::move(handler), NavigationUriViewer::GetTitle(uri), false);

@@ -29,6 +29,7 @@ namespace Paths = DevHub::Paths;
 using DevHub::SampleAttachment;
 using enum IDownloadManagerBackend::Result;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 SampleAttachment Sample(int index) {
@@ -500,6 +501,21 @@ TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord)
     EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre(u"Attachment Transfer Errors a1b2 BadRequest"_s));
 }
 
+// The servlet knows the browser's session; the token goes along only once an upload of this backend has set it.
+TEST_F(CrmFiles, ADownloadCarriesNoTokenOfItsOwnOnlyTheOneThatAnUploadSet) {
+    rig_.AddSessionCookie();
+    const QString servlet = Paths::FileDownload + Sample(0).Id;
+    ASSERT_EQ(Download(0, u"a.jpg"_s), Success);
+    EXPECT_EQ(rig_.Backend.Requests({servlet}).last().Credentials(u"Bearer"_s), u""_s);
+
+    QFile file(rig_.FilePath(u"up.png"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("png") == 3);
+    file.close();
+    ASSERT_EQ(Await(backend_->StartUploadAsync(u"up"_s, u"up.png"_s, rig_.Folder.path(), {})), Success);
+    ASSERT_EQ(Download(0, u"a.jpg"_s), Success);
+    EXPECT_EQ(rig_.Backend.Requests({servlet}).last().Credentials(u"Bearer"_s), rig_.SignIn->Token);
+}
+
 TEST(CrmUpload, TheTokenGoesOnlyToTheOrgOfItsOwnSignIn) {
     TransferRig rig(TransferRig::CrmUser, TestDatabase::NotSetUp);
     const auto backend = rig.BackendFor(BackendProviderType::Salesforce);
@@ -516,17 +532,38 @@ TEST(CrmUpload, TheTokenGoesOnlyToTheOrgOfItsOwnSignIn) {
     EXPECT_TRUE(otherOrg.Requests.isEmpty());
 }
 
-TEST(CrmUpload, ADatabaseWithoutAttachmentTablesStillSendsItsFileWithOnlyItsPath) {
-    TransferRig rig(TransferRig::CrmUser, TestDatabase::NotSetUp);
-    const auto backend = rig.BackendFor(BackendProviderType::Salesforce);
-    QFile file(rig.FilePath(u"report.zip"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("zip") == 3);
-    file.close();
+// Without a model to name the uid field, only a database without attachment tables (the diagnostic report's) goes on.
+TEST(CrmUpload, WithoutTheUidFieldOnlyADatabaseWithoutAttachmentTablesSendsItsFileWithOnlyItsPath) {
+    for (const bool hasAttachmentTables : {false, true}) {
+        SCOPED_TRACE(hasAttachmentTables);
+        TransferRig rig(TransferRig::CrmUser, TestDatabase::NotSetUp);
+        const auto backend = rig.BackendFor(BackendProviderType::Salesforce);
+        if (hasAttachmentTables)
+            rig.Database.Execute(u"CREATE TABLE _attachment (`$uid` TEXT)"_s);
+        QFile file(rig.FilePath(u"report.zip"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("zip") == 3);
+        file.close();
+        const LogCapture log;
 
-    EXPECT_EQ(Await(backend->StartUploadAsync(u"report"_s, u"report.zip"_s, rig.Folder.path(), {})), Success);
-    const QList<DevHub::Request> inserts = rig.Backend.Requests({Paths::ContentVersion});
-    ASSERT_EQ(inserts.size(), 1);
-    EXPECT_EQ(inserts[0].Part(u"entity_content"_s)->Body, R"({"PathOnClient" : "report.zip"})");
+        const std::optional<TransferOutcome> outcome =
+            Await(backend->StartUploadAsync(u"report"_s, u"report.zip"_s, rig.Folder.path(), {}));
+        const QList<DevHub::Request> inserts = rig.Backend.Requests({Paths::ContentVersion});
+        const QString cause = u"Could not extract the UID field name for binary upload."_s;
+        if (hasAttachmentTables) {
+            // Refused, with its cause for the queue to log, before any request and without telemetry.
+            ASSERT_EQ(outcome, Error);
+            EXPECT_THAT(outcome->Detail.toStdString(), HasSubstr(cause.toStdString()));
+            EXPECT_THAT(inserts, IsEmpty());
+            EXPECT_THAT(rig.Telemetry->Events(), IsEmpty());
+            EXPECT_THAT(log.Messages(LogLevel::Warn), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(outcome, Success);
+        ASSERT_EQ(inserts.size(), 1);
+        EXPECT_EQ(inserts[0].Part(u"entity_content"_s)->Body, R"({"PathOnClient" : "report.zip"})");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, cause)) << log.Text();
+        EXPECT_TRUE(log.Contains(LogLevel::Info, u"Attachment table '_attachment' does not exist"_s)) << log.Text();
+    }
 }
 
 TEST(CrmEntityContent, NamesOnlyTheClientPathWithoutAModelAndEscapesWhatJsonMust) {

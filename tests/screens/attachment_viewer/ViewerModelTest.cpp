@@ -222,7 +222,7 @@ TEST_F(ViewerTextsTest, SayHowFarARunningDownloadIsAndWhatCannotBeShown) {
              {0.999, "99 %"}, {1, "100 %"}, {0.29, "29 %"}, {0.425, "42 %"}, {0, "0 %"}})
         EXPECT_EQ(ProgressViewModel::PercentTextOf(percent), text) << percent;
     EXPECT_EQ(UnsupportedModel::GetText(u"Report"_s, u"docx"_s), u"Report (docx)");
-    EXPECT_EQ(UnsupportedModel::GetText(u"Report"_s, u".DOCX"_s), u"Report (docx)");
+    EXPECT_EQ(UnsupportedModel::GetText(u"Report"_s, u".DOCX"_s), u"Report (DOCX)");
     EXPECT_EQ(UnsupportedModel::GetText(u"Report"_s, u""_s), u"Report");
 
     const auto pending = Make<AttachmentHandler>(u"a1"_s, u"a1.jpg"_s, Status::Pending, Direction::Download,

@@ -5,8 +5,9 @@
 namespace Korvid {
 
 QString UnsupportedModel::GetText(const QString& title, const QString& extension) {
-    const QString bare = AttachmentFileType::BareExtension(extension);
-    return bare.isEmpty() ? title : title + u" ("_s + bare + u')';
+    // As the record writes it, only without the dot that it may be stored with.
+    const QString shown = AttachmentFileType::WithoutLeadingDots(extension);
+    return shown.isEmpty() ? title : title + u" ("_s + shown + u')';
 }
 
 } // namespace Korvid
