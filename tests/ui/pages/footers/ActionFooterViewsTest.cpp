@@ -111,6 +111,24 @@ TEST_P(ActionFooterViewsTest, EachSideButtonKeepsItsCaptionAsItsName) {
     }
 }
 
+// On a phone a side button takes the whole height of the footer's row, 8 inside its edges, so that a tap anywhere
+// beside the primary action reaches it; a small-action footer's upright buttons take their whole column too.
+TEST_P(ActionFooterViewsTest, APhonesSideButtonsFillTheirPartOfTheRow) {
+    const auto& [kind, form] = GetParam();
+    if (form.Name == "desktop")
+        GTEST_SKIP() << "a desktop row sizes its side buttons to their content";
+    ShowFooter(Apply(Footer()));
+    const QRectF footer = window.BoundsOf(kind.Type);
+    const bool fillsColumn = kind.Type == "actionFooterSmall" && form.Name == "phone-portrait";
+    for (const QString& button : {kind.MenuButton, kind.ActionButton}) {
+        const QRectF bounds = window.BoundsOf(button);
+        EXPECT_EQ(bounds.top(), footer.top() + 8) << button;
+        EXPECT_EQ(bounds.bottom(), footer.bottom() - 8) << button;
+        if (fillsColumn)
+            EXPECT_EQ(bounds.width(), (footer.width() - 32) / 3) << button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Forms)),
                          [](const auto& info) {
                              QString name =

@@ -80,14 +80,16 @@ TEST_P(ActionFootersTest, UpdatesItsButtonsInPlaceAndShowsTheLatestMenuAtTheTapp
 
 TEST_P(ActionFootersTest, AnActionWithBothAFunctionAndAMenuIsRefusedAndTheButtonKeepsItsOwn) {
     js.Load("var calls = 0;");
-    const auto footer = Apply(Footer("{}", "{ caption: 'Print', actionAsync: () => ++calls }"));
+    const auto footer = Apply(Footer("{ caption: 'More' }", "{ caption: 'Print', actionAsync: () => ++calls }"));
     try {
-        Apply(Footer("{}", "{ caption: 'Share', actionAsync: () => {}, menuItems: [] }"), footer);
+        Apply(Footer("{ caption: 'Other' }", "{ caption: 'Share', actionAsync: () => {}, menuItems: [] }"), footer);
         ADD_FAILURE();
     } catch (const JsApiInvalidUsageException& error) {
         EXPECT_EQ(error.Message(), GetParam().Owner + " (" + GetParam().ActionName +
                                        "): Only 'actionAsync' or 'menuItems can be defined at once.");
     }
+    // The refusal comes before any button changes, the menu button's too.
+    EXPECT_EQ(MenuButton(footer)->Caption(), "More");
     EXPECT_EQ(ActionButton(footer)->Caption(), "Print");
     Tap(ActionButton(footer));
     EXPECT_EQ(js.Eval("calls"), 1);

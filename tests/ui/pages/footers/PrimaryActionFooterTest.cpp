@@ -98,12 +98,11 @@ TEST_F(PrimaryActionFooterTest, TheStateStylesFollowALaterColourStyleAsTheModeDo
 
         Apply(footerOf("no such style"), footer);
         EXPECT_EQ(PrimaryOf(footer)->ColorStyle(), kind.Default);
-        // A default that is set counts from the next update, where the kind does not redefine it.
+        // A default that is set counts from the next update, also where the kind starts from its own.
         std::dynamic_pointer_cast<PrimaryActionPageFooterModel>(footer)->SetDefaultColorStyle(ColorStyle::Neutral);
         EXPECT_EQ(PrimaryOf(footer)->ColorStyle(), kind.Default);
         Apply(footerOf("no such style"), footer);
-        EXPECT_EQ(PrimaryOf(footer)->ColorStyle(),
-                  kind.Footer == "actionFooterSmall" ? kind.Default : ColorStyle::Neutral);
+        EXPECT_EQ(PrimaryOf(footer)->ColorStyle(), ColorStyle::Neutral);
     }
 }
 

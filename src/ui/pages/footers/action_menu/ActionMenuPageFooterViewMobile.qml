@@ -4,7 +4,8 @@ import Tambrel.Pages
 import Tambrel.Theme
 
 // The action-menu footer on a phone: the menu at the left, the primary action as a text button of at most 400 in the
-// middle, the secondary action at the right. Captions stand below the icons in portrait and beside them in landscape.
+// middle, the secondary action at the right, both side buttons as high as the row. Captions stand below the icons in
+// portrait and beside them in landscape.
 Rectangle {
     id: root
 
@@ -25,7 +26,7 @@ Rectangle {
         FooterPhoneSideButton {
             id: menu
 
-            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
             objectName: "menuItems"
 
             Tracking.track: true
@@ -47,7 +48,7 @@ Rectangle {
         FooterPhoneSideButton {
             id: secondary
 
-            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
             objectName: "secondaryAction"
             anchors.right: parent.right
             button: root.viewModel.RightButton

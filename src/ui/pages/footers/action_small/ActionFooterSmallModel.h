@@ -29,7 +29,9 @@ public:
     /// "rightOuterAction", and for a right action with both "actionAsync" and "menuItems".
     static Definition Read(const IJsObject& footer);
 
-    ColorStyle DefaultColorStyle() const override { return ColorStyle::Positive; }
+    /// Positive from the start, before the first update; a value set counts from the next update on.
+    ColorStyle DefaultColorStyle() const override { return defaultColorStyle_; }
+    void SetDefaultColorStyle(ColorStyle style) override { defaultColorStyle_ = style; }
 
 protected:
     void SetSideButtons(const std::shared_ptr<ImageButtonExModel>& menuButton,
@@ -37,6 +39,8 @@ protected:
 
 private:
     static const FooterSideButtons::Keys SideKeys;
+
+    ColorStyle defaultColorStyle_ = ColorStyle::Positive;
 };
 
 } // namespace Korvid

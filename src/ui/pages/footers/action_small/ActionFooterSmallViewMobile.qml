@@ -4,7 +4,8 @@ import Tambrel.Pages
 import Tambrel.Theme
 
 // The small-action footer on a phone: three equal columns with the round primary action in the middle. Captions
-// stand below the icons in portrait and beside them in landscape.
+// stand below the icons in portrait and beside them in landscape; the side buttons take their column's height, and in
+// portrait its width too.
 Rectangle {
     id: root
 
@@ -32,6 +33,7 @@ Rectangle {
                 objectName: "leftOuterAction"
 
                 Tracking.track: true
+                fillsCell: true
                 button: root.viewModel.LeftOuterButton
                 primaryImageSource: Icon.MoreCircle
                 caption: root.viewModel.LeftOuterButton.Caption
@@ -59,6 +61,7 @@ Rectangle {
                 id: right
 
                 objectName: "rightOuterAction"
+                fillsCell: true
                 button: root.viewModel.RightOuterButton
                 primaryImageSource: root.viewModel.RightOuterButton.Source
                 caption: root.viewModel.RightOuterButton.Caption
