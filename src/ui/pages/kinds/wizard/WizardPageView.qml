@@ -18,6 +18,8 @@ Rectangle {
 
     objectName: "WizardPageView"
     color: isFinalStep ? Theme.Positive_Intensity400 : Theme.Neutral_Intensity100
+    // Over the white header of a neutral wizard the status bar's text turns dark.
+    StatusBar.textColor: isGeneralMode || viewModel.IsDefaultStyle ? StatusBarTextColor.White : StatusBarTextColor.Black
     Component.onCompleted: isGeneralMode = viewModel.IsGeneralMode
 
     BasePageView {

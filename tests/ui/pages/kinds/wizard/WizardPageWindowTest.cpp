@@ -1,4 +1,5 @@
 #include "ui/pages/kinds/PageInWindow.h"
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
@@ -36,6 +37,7 @@ TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingS
     else
         EXPECT_GE(next.width(), 160);
     EXPECT_EQ(ColorOf(u"WizardPageView"_s), window.Styles().GetColor(ApplicationStyle::Neutral_Intensity100));
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::White);
     Save(u"welcome"_s);
 
     window.Click(u"nextButton"_s);
@@ -77,6 +79,7 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"wizardPageIntermediateFooter"_s); });
     EXPECT_FALSE(window.IsShown(u"backButton"_s)) << "no Back on the first step";
     EXPECT_EQ(ColorOf(u"wizardHeader"_s), window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1));
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::Black) << "over the white header";
     Await(host->UpdateDataAsync(ValueMap{{u"note"_s, u"x"_s}}));
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
