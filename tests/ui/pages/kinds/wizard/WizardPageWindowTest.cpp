@@ -84,6 +84,7 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
     EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
+    WaitUntil([&] { return window.Property(u"Snackbar"_s, "opacity").toDouble() == 1; });
     Save(u"neutral-invalid"_s);
 }
 
