@@ -1,5 +1,5 @@
-#include "ui/pages/kinds/PageInWindow.h"
 #include "ui/pages/frame/views/StatusBar.h"
+#include "ui/pages/kinds/PageInWindow.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
@@ -79,7 +79,8 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"wizardPageIntermediateFooter"_s); });
     EXPECT_FALSE(window.IsShown(u"backButton"_s)) << "no Back on the first step";
     EXPECT_EQ(ColorOf(u"wizardHeader"_s), window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1));
-    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::Black) << "over the white header";
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::Black)
+        << "over the white header";
     Await(host->UpdateDataAsync(ValueMap{{u"note"_s, u"x"_s}}));
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
