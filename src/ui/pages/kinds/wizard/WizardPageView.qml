@@ -18,8 +18,9 @@ Rectangle {
 
     objectName: "WizardPageView"
     color: isFinalStep ? Theme.Positive_Intensity400 : Theme.Neutral_Intensity100
-    // Over the white header of a neutral wizard the status bar's text turns dark.
-    StatusBar.textColor: isGeneralMode || viewModel.IsDefaultStyle ? StatusBarTextColor.White : StatusBarTextColor.Black
+    // The status bar's text follows the header under it, also in a wizard with welcome and closing steps: a neutral
+    // wizard's header is white there too, and white text on it could not be read.
+    StatusBar.textColor: viewModel.StatusBarTextColorStyle
     Component.onCompleted: isGeneralMode = viewModel.IsGeneralMode
 
     BasePageView {

@@ -89,6 +89,16 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     Save(u"neutral-invalid"_s);
 }
 
+TEST_P(WizardPageWindowTest, TheStatusBarTextOfANeutralWizardIsDarkOverItsWhiteHeader) {
+    OpenWizard(u"{ colorStyle: 'neutral' }"_s, true);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"nextButton"_s) && window.IsShown(u"wizardPageFooter"_s); });
+    const QColor white = window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1);
+    EXPECT_EQ(window.ColorAt({window.Window().width() / 2.0, 1}), white) << "under the status bar";
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::Black);
+    Save(u"neutral-welcome"_s);
+}
+
 // The page is kept busy past the move, as while a field commits, so that both taps below are held: the one that came
 // before the next step showed was aimed at the step that left, the one after it at the step on screen.
 TEST_P(WizardPageWindowTest, AHeldTapReachesTheStepThatWasOnScreenWhenItCame) {
