@@ -11,6 +11,7 @@ Rectangle {
 
     objectName: "wizardHeader"
     implicitHeight: content.item?.implicitHeight ?? 0
+    // Both looks are bound, so a neutral wizard is white from its first frame, not only once its style changes.
     color: Theme.Color(viewModel.BackgroundApplicationStyle)
 
     Loader {

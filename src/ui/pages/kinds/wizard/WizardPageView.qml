@@ -18,6 +18,9 @@ Rectangle {
 
     objectName: "WizardPageView"
     color: isFinalStep ? Theme.Positive_Intensity400 : Theme.Neutral_Intensity100
+    // The status bar's text follows the header under it, also in a wizard with welcome and closing steps: a neutral
+    // wizard's header is white there too, and white text on it could not be read.
+    StatusBar.textColor: viewModel.StatusBarTextColorStyle
     Component.onCompleted: isGeneralMode = viewModel.IsGeneralMode
 
     BasePageView {

@@ -1,3 +1,4 @@
+#include "ui/pages/frame/views/StatusBar.h"
 #include "ui/pages/kinds/PageInWindow.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
@@ -36,6 +37,7 @@ TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingS
     else
         EXPECT_GE(next.width(), 160);
     EXPECT_EQ(ColorOf(u"WizardPageView"_s), window.Styles().GetColor(ApplicationStyle::Neutral_Intensity100));
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::White);
     Save(u"welcome"_s);
 
     window.Click(u"nextButton"_s);
@@ -77,11 +79,24 @@ TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHead
     WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"wizardPageIntermediateFooter"_s); });
     EXPECT_FALSE(window.IsShown(u"backButton"_s)) << "no Back on the first step";
     EXPECT_EQ(ColorOf(u"wizardHeader"_s), window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1));
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::Black)
+        << "over the white header";
     Await(host->UpdateDataAsync(ValueMap{{u"note"_s, u"x"_s}}));
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
     EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
+    WaitUntil([&] { return window.Property(u"Snackbar"_s, "opacity").toDouble() == 1; });
     Save(u"neutral-invalid"_s);
+}
+
+TEST_P(WizardPageWindowTest, TheStatusBarTextOfANeutralWizardIsDarkOverItsWhiteHeader) {
+    OpenWizard(u"{ colorStyle: 'neutral' }"_s, true);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"nextButton"_s) && window.IsShown(u"wizardPageFooter"_s); });
+    const QColor white = window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1);
+    EXPECT_EQ(window.ColorAt({window.Window().width() / 2.0, 1}), white) << "under the status bar";
+    EXPECT_EQ(StatusBar::TextColorOf(window.Find(u"WizardPageView"_s)), StatusBarTextColor::Black);
+    Save(u"neutral-welcome"_s);
 }
 
 // The page is kept busy past the move, as while a field commits, so that both taps below are held: the one that came
