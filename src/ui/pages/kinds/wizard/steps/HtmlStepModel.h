@@ -30,7 +30,7 @@ public:
     void GenerateReport() override;
     void UpdateReport() override;
 
-    /// The records of the steps before, then this step's own: the values of its edits, copied.
+    /// The records of the steps before, then this step's own: the values of its signature edits, copied.
     WizardPageDataList GetPageData() const;
     /// Once every element of the step has its model, so that its signature edits exist.
     Task<> EnsureEditValidationElementsInitializedAsync();
