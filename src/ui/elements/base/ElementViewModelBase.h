@@ -18,7 +18,7 @@ class ElementViewModelBase : public ObservableObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     /// The keyword and the script's id, as "textEdit:street": unique on a page, and the view's automation id.
-    DERIVED_PROPERTY(QString, Id, slot_->ElementType() + u':' + slot_->Id())
+    DERIVED_PROPERTY(QString, Id, ComposeId())
     /// The script's id alone.
     DERIVED_PROPERTY(QString, BaseId, slot_->Id())
     DERIVED_PROPERTY(bool, IsSelected, slot_->IsSelected())
@@ -58,6 +58,8 @@ protected:
     virtual std::optional<ElementContainerWish> ContainerWish() { return std::nullopt; }
     /// False for an element whose own controls take every tap that should do something.
     virtual bool IsTappableAsCard() { return true; }
+    /// An element that code makes, and that has a fixed name of its own, gives that name instead.
+    virtual QString ComposeId() { return slot_->ElementType() + u':' + slot_->Id(); }
 
     const std::shared_ptr<ICustomElementModel> slot_;
     const std::shared_ptr<ElementModelBase> model_;

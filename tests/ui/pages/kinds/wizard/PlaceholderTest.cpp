@@ -32,6 +32,7 @@ TEST(PlaceholderViewModelTest, FollowsTheStepsTextsAndStandsWithoutACard) {
     EXPECT_EQ(viewModel->Icon(), "Check");
     EXPECT_EQ(viewModel->WizardPageStepType(), "FinalStep");
     EXPECT_EQ(viewModel->OrbekLarge(), "Korvid.svg.brandassets-orbek-big.png");
+    EXPECT_EQ(viewModel->Id(), "WizardPlaceholderElement");
     EXPECT_FALSE(viewModel->WrapInContainer());
     EXPECT_TRUE(viewModel->NoPadding());
     EXPECT_FALSE(viewModel->IsTappable());

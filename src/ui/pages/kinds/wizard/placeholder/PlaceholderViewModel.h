@@ -31,6 +31,8 @@ protected:
         return ElementContainerWish{.WrapInContainer = false, .NoPadding = true};
     }
     bool IsTappableAsCard() override { return false; }
+    /// There is one on a step, whatever its step.
+    QString ComposeId() override { return u"WizardPlaceholderElement"_s; }
 
 private:
     const std::shared_ptr<PlaceholderModel> model_;

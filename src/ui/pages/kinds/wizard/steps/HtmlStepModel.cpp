@@ -103,13 +103,17 @@ void HtmlStepModel::UpdateReport() {
 WizardPageDataList HtmlStepModel::GetPageData() const {
     WizardPageDataList data = EarlierData();
     // As the store will hold the step: every edit's value by its id, a signature edit's as the map of its parts.
+    // Only the signature edits count: the report is the step's face, so no other edit of it is ever shown. Each
+    // gives the map of its parts, and nothing while it has none.
     WizardPageData own{.Id = Id()};
     for (const auto& slot : TabModel()->CustomModels()) {
-        const auto edit = PageElementsValidationHandler::EditOf(slot->Model());
-        if (!edit)
+        const auto signature = SignatureOf(slot);
+        if (!signature)
             continue;
-        own.CurrentValues.Set(slot->Id(), edit->CurrentValue());
-        own.OriginalValues.Set(slot->Id(), edit->OriginalValue());
+        if (const Value current = signature->CurrentValue(); current.IsMap())
+            own.CurrentValues.Set(slot->Id(), current);
+        if (const Value original = signature->OriginalValue(); original.IsMap())
+            own.OriginalValues.Set(slot->Id(), original);
     }
     data.append(std::move(own));
     return data;

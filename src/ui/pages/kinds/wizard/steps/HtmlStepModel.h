@@ -24,13 +24,13 @@ public:
     /// With invalid edits the boxes show it, and the script is not asked.
     Task<JsObjectPtr> CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) override;
 
-    /// Empty until the first report.
+    /// Empty until the first report: while the script writes, the view shows nothing rather than "No Content".
     QString WebSource() const override { return webSource_.Get(); }
     /// Writes the report in the background; a failure shows on the error page, and the last report stays.
     void GenerateReport() override;
     void UpdateReport() override;
 
-    /// The records of the steps before, then this step's own: the values of its edits, copied.
+    /// The records of the steps before, then this step's own: the values of its signature edits, copied.
     WizardPageDataList GetPageData() const;
     /// Once every element of the step has its model, so that its signature edits exist.
     Task<> EnsureEditValidationElementsInitializedAsync();

@@ -61,8 +61,8 @@ TEST_F(HtmlStepModelTest, WritesTheReportOnceFromTheDataOfAllStepsWithTheBoxesFi
     const QString html = WebSourceOf(step);
     EXPECT_TRUE(html.contains(u"<h1>ctx: checks,report</h1>"_s)) << html.toStdString();
     EXPECT_TRUE(html.contains(u"<title>Report 1</title>"_s)) << "a screen reader names the report by its step";
-    EXPECT_TRUE(html.contains(uR"(<p>{"customer":{"signature":null,"name":"Ada"},"remark":"Dry"}</p>)"_s))
-        << "the step's own record holds the value of each of its edits: " << html.toStdString();
+    EXPECT_TRUE(html.contains(uR"(<p>{"customer":{"signature":null,"name":"Ada"}}</p>)"_s))
+        << "the step's own record holds the values of its signature edits alone: " << html.toStdString();
     EXPECT_TRUE(html.contains(uR"(<legend id="customer.caption" class="signatureCaption">Ada</legend>)"_s));
     EXPECT_EQ(std::dynamic_pointer_cast<HtmlTabModel>(step->TabModel())->WebSource(), html);
     EXPECT_EQ(step->NextButtonHint(), QString());
