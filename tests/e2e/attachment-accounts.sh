@@ -97,7 +97,7 @@ wait_log "applicationInfoPage"
 sleep 1
 click_until $Logout "No Problems detected"
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
+wait_welcome 520 494
 shot 02-logged-out
 [[ -z $(files_on_device) ]] || fail "files stay after the logout: $(files_on_device)"
 (($(queued) == 0)) || fail "$(queued) handlers stay queued after the logout"

@@ -144,7 +144,7 @@ start_sign_in() {
     wait_for "the welcome or the download" either_in_log "Switch to state NotLoggedInOnlineState" "$welcome" \
         "Executing full sync." "$syncing" "Switch to state LoggedInState" "$signed_in"
     if test_count "$CLIENT_LOG" "Switch to state NotLoggedInOnlineState" "$welcome"; then
-        wait_pixel 520 494 "$Brand"
+        wait_welcome 520 494
         click 640 494
         wait_pixel 640 300 "$Card"
         click 640 "$JonasRow"
@@ -185,7 +185,7 @@ for how in term window; do
         close_now "$how" "$delay s after the welcome came"
     done
     start_client -logLevel Debug
-    wait_pixel 520 494 "$Brand"
+    wait_welcome 520 494
     click 640 494
     wait_pixel 640 300 "$Card"
     close_now "$how" "on the login page"

@@ -37,7 +37,7 @@ requests() {
 # sign_in_as_ravi: through the login page, until signed in.
 sign_in_as_ravi() {
     wait_log "Switch to state NotLoggedInOnlineState"
-    wait_pixel $Welcome "$Brand"
+    wait_welcome $Welcome
     click $LoginButton
     wait_pixel $LoginCard "$Card"
     click $RavisRow

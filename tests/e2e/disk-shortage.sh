@@ -26,7 +26,7 @@ sign_in_by_form() {
         return
     fi
     wait_log "Switch to state NotLoggedInOnlineState"
-    wait_pixel 300 494 "$Brand"
+    wait_welcome 300 494
     click 195 494
     wait_pixel 370 600 "$Card"
     click 195 334

@@ -168,6 +168,9 @@ wait_for "the wizard's time at the hub" hub_has "$WizardNote"
 step "The information page and the pages of its links: the privacy policy and the libraries' credits"
 press_awaiting "push button 'Close'" Return "'orderDetails': Page is visible"
 echo "   focus on $(focused "push button 'Close'")"
+# The completion took the footer's action: the focus rests on the order's state, with its ring.
+wait_for "the focus on the order's state" focus_is "label '* · Completed'"
+shot 11b-order-completed
 press "push button 'More'" Return
 press_awaiting "* 'About'" Return "applicationInfoPage"
 shot 12-about

@@ -680,10 +680,19 @@ tap_on_arrival() {
     xdotool mouseup 1
 }
 
+# wait_welcome X Y: the welcome screen, by the brand colour of its sign-in button there. A pointer over the button gives
+# it its hover colour, which it keeps while the pointer rests, and the pointer rests where the walk's last tap was: after
+# a logout with the keys on a phone, the information page's entry in the more menu, within the button. So the pointer
+# goes aside first.
+wait_welcome() {
+    xdotool mousemove 1 1
+    wait_pixel "$1" "$2" "$Brand"
+}
+
 # sign_in: from the welcome screen through the login page as the account with one environment, until signed in.
 sign_in() {
     wait_log "Switch to state NotLoggedInOnlineState"
-    wait_pixel 520 494 "$Brand"
+    wait_welcome 520 494
     click 640 494
     wait_pixel 640 300 "$Card"
     click 640 "$JonasRow"
@@ -694,7 +703,7 @@ sign_in() {
 # into metro, until the day's orders show; with X Y, tapping there the moment they do (tap_on_arrival).
 sign_in_to_the_day() {
     wait_log "Switch to state NotLoggedInOnlineState"
-    wait_pixel $(at welcome) "$Brand"
+    wait_welcome $(at welcome)
     click $(at sign-in)
     wait_pixel $(at login-page) "$Card"
     click $(at maya)

@@ -72,7 +72,7 @@ start_backend
 step "Sign in as the CRM's user, whose web session comes from the CRM's front door"
 start_client -logLevel Debug
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
+wait_welcome 520 494
 click 640 494
 wait_pixel 640 300 "$Card"
 click $RavisRow

@@ -126,9 +126,8 @@ first_line_drawn() {
 # sign_in_once_asked: from the welcome screen through the login page as the account with one environment.
 sign_in_once_asked() {
     wait_log "Switch to state NotLoggedInOnlineState"
-    # The pointer leaves the answer's button, which on a phone lies over the sign-in's, and would colour it.
-    xdotool mousemove 1 1
-    wait_pixel $(at welcome) "$Brand"
+    # The pointer leaves the answer's button, which on a phone lies over the sign-in's.
+    wait_welcome $(at welcome)
     click $(at sign-in)
     wait_pixel $(at login-page) "$Card"
     click $(at jonas)
@@ -488,7 +487,7 @@ else
     click_until $(at logout) "No Problems detected"
 fi
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel $(at welcome) "$Brand"
+wait_welcome $(at welcome)
 shot 35-logged-out
 for left in data.db customizing PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 # sign_in_as Y: from the welcome screen through the login page to the account at that height.
 sign_in_as() {
     wait_log "Switch to state NotLoggedInOnlineState"
-    wait_pixel 520 494 "$Brand"
+    wait_welcome 520 494
     shot "$1-welcome"
     click 640 494
     wait_pixel 640 300 "$Card"

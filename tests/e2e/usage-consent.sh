@@ -53,7 +53,7 @@ done
 sleep 1
 click_until $Logout "No Problems detected"
 wait_log "Switch to state NotLoggedInOnlineState" 2
-wait_pixel 520 494 "$Brand"
+wait_welcome 520 494
 # The question would come over the screen once it is up.
 sleep 2
 pixel_is $Question "$Card" && fail "the question came again"

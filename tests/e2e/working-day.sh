@@ -166,7 +166,7 @@ start_backend --scopes "$Scopes"
 step "Sign in and pick the environment"
 start_client -logLevel Debug
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel $(at welcome) "$Brand"
+wait_welcome $(at welcome)
 shot 01-welcome
 click $(at sign-in)
 wait_pixel $(at login-page) "$Card"
@@ -416,7 +416,7 @@ else
     click_until $(at logout) "No Problems detected"
 fi
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel $(at welcome) "$Brand"
+wait_welcome $(at welcome)
 shot 19-logged-out
 for left in data.db customizing PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"

@@ -92,7 +92,7 @@ click 640 627
 wait_pixel 640 350 "$Card"
 click 881 439
 wait_log "Switch to state NotLoggedInOnlineState" 2
-wait_pixel 520 494 "$Brand"
+wait_welcome 520 494
 shot logged-out
 for left in data.db data.db.backup customizing customizingBackup PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"

@@ -32,6 +32,7 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property bool stepShown: false
         property bool dialogShown: false
         property real orderOpacity: 1
+        property bool orderUpdating: false
         property bool searchShown: false
         property real searchOpacity: 0
         property bool searchDialogShown: false
@@ -80,6 +81,8 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             Button { objectName: "close"; text: "Close"; property bool isPageFrame: true }
             Column {
                 y: 50
+                // As a script page's view while its update is due.
+                FocusArea.isUpdating: root.orderUpdating
                 // As a record's header says what it is and where it stands.
                 Text {
                     objectName: "state"; text: "WO-1 · In progress"; readonly property bool isPageState: true
@@ -398,8 +401,10 @@ TEST_F(FocusKeeperTest, AnActionThatGoesWithItsPagesUpdateLeavesTheFocusOnThePag
         window.Settle();
         ExpectFocusOn(u"state"_s);
         EXPECT_EQ(focused, QStringList{u"state"_s});
-        window.PressKey(Qt::Key_Tab);
-        ExpectFocusOn(u"close"_s);
+        // The state is no Tab stop of its own, yet the keys go on from it in the page's order, as from any control.
+        const bool isBack = way == Way::Clicked;
+        window.PressKey(Qt::Key_Tab, isBack ? Qt::ShiftModifier : Qt::NoModifier);
+        ExpectFocusOn(isBack ? u"close"_s : u"start"_s);
     }
 }
 
@@ -424,6 +429,39 @@ TEST_F(FocusKeeperTest, AnActionThatGoesJustAfterItsPageCameBackLeavesTheFocusOn
         Set("completeShown", false);
         ExpectFocusOn(isMovedFirst ? u"add"_s : u"state"_s);
     }
+}
+
+// The order's page comes back from the completion with its update due, and the update takes the footer's action: the
+// focus moves once, to the state, with no stop on the page's first control or its tabs.
+TEST_F(FocusKeeperTest, APageThatComesBackWithAnUpdateDueTakesTheFocusOnceWhereTheUpdateLeavesIt) {
+    QStringList focused;
+    QObject::connect(&window.Window(), &QQuickWindow::activeFocusItemChanged, &window.Window(), [&] {
+        if (!Focused().isEmpty())
+            focused << Focused();
+    });
+    OpenOrderFrom(u"card2"_s);
+    Set("completeShown", true);
+    Focus(u"complete"_s);
+    Set("wizardShown", true);
+    Set("orderShown", false);
+    ExpectFocusOn(u"wizardClose"_s);
+    focused.clear();
+    // The completion is saved, which asks the order's page for an update before the wizard goes.
+    Set("orderUpdating", true);
+    Set("orderShown", true);
+    Set("wizardShown", false);
+    DrawFrames(3);
+    // As its host discards the footer's view, and the update ends.
+    FocusKeeper::Of(&window.Window())->Discarded(*window.Find(u"footer"_s));
+    Set("completeShown", false);
+    Set("orderUpdating", false);
+    ExpectFocusOn(u"state"_s);
+    EXPECT_EQ(focused, QStringList{u"state"_s});
+    // An update that the user does not wait for leaves the focus where they put it.
+    Focus(u"add"_s);
+    Set("orderUpdating", true);
+    Set("orderUpdating", false);
+    ExpectFocusOn(u"add"_s);
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

@@ -101,6 +101,11 @@ bool BasePageViewModel::ComputeIsUpdatingLayoutData() {
     return host && host->IsUpdatingLayoutData();
 }
 
+bool BasePageViewModel::ComputeIsUpdateDue() {
+    const auto host = model_->CustomPageModel();
+    return host && host->IsUpdateDue();
+}
+
 std::shared_ptr<ObservableObject> BasePageViewModel::CreateTabViewModel(const std::shared_ptr<ITabModel>& tab) {
     return std::dynamic_pointer_cast<ObservableObject>(TabViewModel::Create(tab));
 }

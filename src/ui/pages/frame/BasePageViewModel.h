@@ -39,6 +39,8 @@ class BasePageViewModel : public ObservableObject,
     DERIVED_PROPERTY(Korvid::ElementContainerKind, ElementContainerTemplateSelector, ComputeElementContainerKind())
     DERIVED_PROPERTY(Korvid::StatusBarTextColor, StatusBarTextColorStyle, ComputeStatusBarTextColor())
     DERIVED_PROPERTY(bool, IsUpdatingLayoutData, ComputeIsUpdatingLayoutData())
+    /// The page's update is requested or runs: the keyboard waits for what it leaves (`FocusArea.isUpdating`).
+    DERIVED_PROPERTY(bool, IsUpdateDue, ComputeIsUpdateDue())
     /// The layer that swallows input is up.
     DERIVED_PROPERTY(bool, IsBlockingInput, blockerCount_.Get() > 0)
     /// The apology over the layer shows.
@@ -87,6 +89,7 @@ private:
     std::shared_ptr<ObservableObject> ComputeCurrentTab();
     Korvid::StatusBarTextColor ComputeStatusBarTextColor();
     bool ComputeIsUpdatingLayoutData();
+    bool ComputeIsUpdateDue();
     void MoveSnackbarTo(const std::shared_ptr<ObservableObject>& footer);
 
     const std::shared_ptr<IBasePageModel> model_;

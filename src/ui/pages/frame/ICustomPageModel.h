@@ -50,6 +50,9 @@ public:
     virtual void UpdatePage(const QString& caller) = 0;
     /// True while the generator runs and its structure is applied.
     virtual bool IsUpdatingLayoutData() const = 0;
+    /// True from a request that may run until its run has ended, also while the request waits for the page to show:
+    /// what the page shows as it comes back may still change.
+    virtual bool IsUpdateDue() const = 0;
 
     virtual Korvid::NavigationUri NavigationUri() const = 0;
     virtual const PageServices& Services() const = 0;

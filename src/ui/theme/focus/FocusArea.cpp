@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace Korvid {
 
 FocusArea::FocusArea(QObject* item) : QObject(item), item_(qobject_cast<QQuickItem*>(item)) {
@@ -28,6 +30,25 @@ void FocusArea::SetIsShown(bool isShown) {
     isShown_ = isShown;
     Q_EMIT isShownChanged();
     Announce();
+}
+
+void FocusArea::SetIsUpdating(bool isUpdating) {
+    thread_.Check();
+    if (isUpdating == isUpdating_)
+        return;
+    isUpdating_ = isUpdating;
+    Q_EMIT isUpdatingChanged();
+    if (FocusKeeper* const keeper = item_ && !isUpdating_ ? FocusKeeper::Of(item_->window()) : nullptr)
+        keeper->Updated(*item_);
+}
+
+bool FocusArea::IsUpdatingWithin(const QQuickItem& area) {
+    const auto* const own = qobject_cast<const FocusArea*>(qmlAttachedPropertiesObject<FocusArea>(&area, false));
+    if (own && own->IsUpdating())
+        return true;
+    const QList<QQuickItem*> children = area.childItems();
+    return std::ranges::any_of(children,
+                               [](const QQuickItem* child) { return child->isVisible() && IsUpdatingWithin(*child); });
 }
 
 void FocusArea::Announce() {

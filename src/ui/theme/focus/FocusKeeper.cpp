@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QEventPoint>
+#include <QKeyEvent>
 #include <QPointerEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -196,6 +197,10 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
                 NoteLastInArea(pressed);
         }
         break;
+    case QEvent::KeyPress:
+        if (MovesOnFromItself(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
@@ -214,6 +219,29 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool FocusKeeper::MovesOnFromItself(const QKeyEvent& key) {
+    const bool isBacktab =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier);
+    if ((key.key() != Qt::Key_Tab && !isBacktab) || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    // Qt Quick moves on from the nearest Tab stop around the item with the focus, else from the window's start: an
+    // item that the keeper gave the focus although Tab never stops at it, as a page's state, would send the next Tab
+    // to the window's first control. It goes on from the item itself, in its page's order.
+    QQuickItem* const item = WindowFocus::ItemOf(&window_);
+    // An input takes its own keys, and a popup of Qt Quick keeps them.
+    if (!item || item == window_.contentItem() || IsTextInput(item) || IsInQuickPopup(item))
+        return false;
+    for (const QQuickItem* around = item; around && around != window_.contentItem(); around = around->parentItem()) {
+        if (around->activeFocusOnTab())
+            return false;
+    }
+    QQuickItem* const next = item->nextItemInFocusChain(!isBacktab);
+    if (!next || next == item || next == window_.contentItem())
+        return false;
+    next->forceActiveFocus(isBacktab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }
 
 void FocusKeeper::Discarded(QQuickItem& view) {
@@ -236,6 +264,15 @@ void FocusKeeper::Discarded(QQuickItem& view) {
                 Give(state);
         },
         Qt::QueuedConnection);
+}
+
+void FocusKeeper::Updated(QQuickItem& item) {
+    thread_.Check();
+    QQuickItem* const area = AreaOf(&item);
+    if (!area || area != awaited_ || FocusArea::IsUpdatingWithin(*area))
+        return;
+    awaited_ = nullptr;
+    Land(area);
 }
 
 void FocusKeeper::Rest(QQuickItem& input) {
@@ -304,9 +341,11 @@ void FocusKeeper::OnFocusedItemChanged() {
     history_.emplace_back(item);
     if (history_.size() > HistoryLength)
         history_.pop_front();
-    // What the keeper gives is none of the user's doing.
-    if (!isGiving_)
+    // What the keeper gives is none of the user's doing; the user's own focus ends the wait for a page's update.
+    if (!isGiving_) {
         NoteLastInArea(item);
+        awaited_ = nullptr;
+    }
     // Someone gave the focus elsewhere: a page that is still to get it no longer does.
     if (item != fallback_) {
         pending_ = nullptr;
@@ -333,6 +372,11 @@ void FocusKeeper::Recover(bool fadedOut) {
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
     OverlayView* const dialog = DialogOf(window_);
     QQuickItem* const area = dialog ? dialog : NewestArea();
+    // Whatever the page shows may yet go with its update, and the focus would move twice.
+    if (!dialog && area && FocusArea::IsUpdatingWithin(*area)) {
+        awaited_ = area;
+        return;
+    }
     if (QQuickItem* const state = dialog ? nullptr : StateAfterUpdate(area)) {
         Give(state);
         return;
@@ -358,6 +402,12 @@ void FocusKeeper::Land(QQuickItem* area) {
     const OverlayView* const dialog = DialogOf(window_);
     if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
         return;
+    // The page that comes back updates first, as a completed order's page, whose footer loses the action that the user
+    // took: the focus stays where it was until then, and moves once, to where the update leaves it.
+    if (FocusArea::IsUpdatingWithin(*area)) {
+        awaited_ = area;
+        return;
+    }
     if (QQuickItem* const state = StateAfterUpdate(area)) {
         Give(state);
         return;

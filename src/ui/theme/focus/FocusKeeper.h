@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+class QKeyEvent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -28,7 +29,7 @@ class KeyboardUse;
 /// - Where the control that had the focus last in a page, or that was pressed last there, went with an update of the
 ///   page (its view discarded, as a footer's action that the record no longer offers after it was completed), the
 ///   page's state gets it (`isPageState: true`, as a detailed header's first title, "WO-10491 · Completed"), which
-///   tells what the action did; Tab goes on from there.
+///   tells what the action did; Tab goes on from there, as from any item with the focus that no Tab stop holds.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
 /// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views
@@ -52,6 +53,9 @@ public:
     /// the user did last on the page, and the focus is still where the keeper put it as the page came, the page's
     /// state gets it.
     void Discarded(QQuickItem& view);
+    /// `item`, within a page, no longer updates (`FocusArea.isUpdating`): a page that was to get the focus as it came,
+    /// or to get it back, and waited for the update, gets it now.
+    void Updated(QQuickItem& item);
     /// The edit of `input` has ended: the focus stays at the input, in a `FocusRest` inside it.
     void Rest(QQuickItem& input);
 
@@ -59,6 +63,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Tab or Backtab from an item with the focus that Tab never stops at, and none around it does: true where the
+    /// focus went on from the item itself.
+    bool MovesOnFromItself(const QKeyEvent& key);
     void OnFocusChanged();
     void OnFocusedItemChanged();
     void QueueRecovery();
@@ -97,6 +104,9 @@ private:
     /// its frame, or a browser), as long as it keeps it.
     QPointer<QQuickItem> pending_;
     QPointer<QQuickItem> fallback_;
+    /// A page that came, or whose focus fell to nothing, while it updated: it gets the focus as the update ends,
+    /// unless the user has put it elsewhere meanwhile.
+    QPointer<QQuickItem> awaited_;
     /// What the keeper gave the focus to as a page came, as long as it keeps it.
     QPointer<QQuickItem> landed_;
     /// The item with the focus at the last frame, if its screen showed nothing.

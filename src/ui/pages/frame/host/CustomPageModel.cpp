@@ -164,6 +164,11 @@ void CustomPageModel::RunIfNeeded() {
     case PageUpdateScheduler::Next::Nothing:
         break;
     }
+    FollowUpdateDue();
+}
+
+void CustomPageModel::FollowUpdateDue() {
+    SetIsUpdateDue(scheduler_.IsRunning() || (scheduler_.IsRequested() && !IsHeldBack()));
 }
 
 void CustomPageModel::RefreshElements() {
@@ -198,6 +203,7 @@ Task<> CustomPageModel::RunUpdatesAsync() {
     }
     // Also when a request waits for the page to be shown: creation never waits for that.
     initialPageUpdateDone_.TrySetCompleted();
+    FollowUpdateDue();
 }
 
 Task<> CustomPageModel::RunOnceAsync() {

@@ -22,6 +22,7 @@ class UiUpdateEventsHelper;
 class CustomPageModel : public ObservableObject, public ICustomPageModel {
     STORED_VALUE(bool, RunsInTransientSession, false)
     STORED_VALUE(bool, IsUpdatingLayoutData, false)
+    STORED_VALUE(bool, IsUpdateDue, false)
 
 public:
     static constexpr auto OptionsFunctionUpdate = "update";
@@ -74,6 +75,8 @@ private:
     ValueMap PageFunctions();
     Task<> StartAsync();
     void RunIfNeeded();
+    /// After each change of the scheduler's state.
+    void FollowUpdateDue();
     Task<> RunUpdatesAsync();
     Task<> RunOnceAsync();
     Task<> ApplyAsync(JsObjectPtr structure, TaskCompletionSource<> initialized);

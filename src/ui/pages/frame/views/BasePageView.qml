@@ -23,6 +23,8 @@ PageLayoutInfoProvider {
     property Component listTemplate: Component { PageListView {} }
 
     objectName: viewModel.Id
+    // The page that comes back with an update due gets the keyboard once the update has shown what it left.
+    FocusArea.isUpdating: root.viewModel.IsUpdateDue
     headerBounds: page.headerBounds
     bodyBounds: page.bodyBounds
     footerBounds: page.footerBounds

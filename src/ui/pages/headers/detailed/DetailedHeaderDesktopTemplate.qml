@@ -35,11 +35,8 @@ Rectangle {
         x: (back.visible ? back.x + back.width + 16 : root.columnSpacing) + root.columnSpacing
         width: (assistant.visible ? assistant.x - 16 : root.width - root.columnSpacing) - root.columnSpacing - x
 
-        AppLabel {
+        HeaderStateTitle {
             id: title1
-
-            // The record and its state as the script gives them, told when an action went with the page's update.
-            readonly property bool isPageState: true
 
             objectName: "title1"
             width: Math.min(implicitWidth, titles.width)

@@ -38,10 +38,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
 
-            AppLabel {
-                // The record and its state as the script gives them, told when an action went with the page's update.
-                readonly property bool isPageState: true
-
+            HeaderStateTitle {
                 objectName: "title1"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)

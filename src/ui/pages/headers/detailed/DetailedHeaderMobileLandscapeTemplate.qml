@@ -37,10 +37,7 @@ Rectangle {
             DynamicCollapseView.expandedLayout: DynamicLayout { rowSpan: 3; column: 4 }
         }
 
-        AppLabel {
-            // The record and its state as the script gives them, told when an action went with the page's update.
-            readonly property bool isPageState: true
-
+        HeaderStateTitle {
             objectName: "title1"
             text: root.viewModel.Title1.Text
             visible: root.viewModel.Title1.IsVisible

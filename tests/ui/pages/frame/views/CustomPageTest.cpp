@@ -30,6 +30,7 @@ public:
     std::shared_ptr<IBasePageModel> Model() const override { return nullptr; }
     void UpdatePage(const QString&) override {}
     bool IsUpdatingLayoutData() const override { return false; }
+    bool IsUpdateDue() const override { return false; }
     Korvid::NavigationUri NavigationUri() const override { return Korvid::NavigationUri(u"tambrel://page/orders"_s); }
     const PageServices& Services() const override { return services_; }
     void SetSelectedTabIndex(const QString&) override {}
