@@ -150,6 +150,33 @@ TEST_F(NavigationHelperTest, AModalNavigationAskedWhileAPageFadesOrRisesRunsAtOn
     EXPECT_TRUE(window_.IsShown("second page"));
 }
 
+// Pages that wait to rise behind one another each give the keys back to the page beneath them, whatever had the keys
+// when they were put on the stack.
+TEST_F(NavigationHelperTest, PagesThatRiseBehindOneAnotherEachGiveTheKeysBackToThePageBeneath) {
+    ShowRoot();
+    const auto third = Make<NoteViewModel>("third page");
+    const auto hasTheKeys = [&](const QString& page) {
+        QQuickItem* const focus = window_.Window().activeFocusItem();
+        return focus && focus->isAncestorOf(window_.Find(page));
+    };
+    std::optional<StillAnimations> still(std::in_place);
+    const Task<> firstPushed = Helper().PushModalAsync(first_);
+    const Task<> secondPushed = Helper().PushModalAsync(second_);
+    const Task<> thirdPushed = Helper().PushModalAsync(third);
+    RunQueuedWork();
+    ASSERT_FALSE(firstPushed.IsCompleted() || thirdPushed.IsCompleted());
+    still.reset();
+    Await(thirdPushed);
+    EXPECT_TRUE(hasTheKeys(u"third page"_s));
+
+    EXPECT_EQ(Await(Helper().PopModalAsync(false)), third);
+    EXPECT_TRUE(hasTheKeys(u"second page"_s));
+    EXPECT_EQ(Await(Helper().PopModalAsync(false)), second_);
+    EXPECT_TRUE(hasTheKeys(u"first page"_s));
+    EXPECT_EQ(Await(Helper().PopModalAsync(false)), first_);
+    EXPECT_EQ(Focus(), "under");
+}
+
 TEST_F(NavigationHelperTest, APageClosesItselfFromUnderAnotherAndOnlyOnce) {
     ShowRoot();
     Await(Helper().PushModalAsync(first_, {.Animate = false}));
