@@ -298,12 +298,13 @@ TEST_P(BankCardReaderTest, OverlappingReadsShowOneDialogAfterTheOther) {
     EXPECT_EQ(window_.FindAll("BankCardReader").size(), 1);
     readers_->Insert(1, Card(u"girocard.card"_s));
     WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
+    const QPointer<QQuickItem> firstView = window_.Find("BankCardReader");
     window_.Click("closeButton");
     EXPECT_TRUE(Await(first));
 
-    // The second dialog starts afresh and reads the card that is still in its reader.
-    window_.WaitUntilGone("closeButton");
-    WaitUntil([&] { return window_.IsShown("closeButton") && window_.BoundsOf("BankCardReader").y() == 0; });
+    // The second dialog rises as the first fades, starts afresh and reads the card that is still in its reader.
+    WaitUntil(
+        [&] { return !firstView && window_.IsShown("closeButton") && window_.BoundsOf("BankCardReader").y() == 0; });
     EXPECT_FALSE(second.IsCompleted());
     WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
     window_.Click("closeButton");

@@ -70,31 +70,35 @@ Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) 
 
 Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
     thread_.Check();
-    const auto guard = co_await modalMutex_.LockAsync();
+    auto guard = co_await modalMutex_.LockAsync();
     const PagePtr page = CurrentPage();
-    if (page) {
-        co_await RemoveAsync(pages_.back(), animated);
-    } else {
+    if (!page) {
         Log::LogFatal("Page Stack was not cleared in order. trying to pop a page that is not top-of-stack. This is an "
                       "implementation error, check correct usage of NavigationHelper everywhere. Page functions like "
                       "'alwaysOn' and 'force orientation' may seize working or get stuck.");
+        co_return page;
     }
+    const Task<> left = Remove(pages_.back(), animated);
+    guard.Release();
+    co_await left;
     co_return page;
 }
 
 Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
     thread_.Check();
-    const auto guard = co_await modalMutex_.LockAsync();
-    if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end())
-        co_await RemoveAsync(*found, animated);
+    auto guard = co_await modalMutex_.LockAsync();
+    const auto found = std::ranges::find(pages_, page, &ModalPage::Page);
+    if (found == pages_.end())
+        co_return;
+    const Task<> left = Remove(*found, animated);
+    guard.Release();
+    co_await left;
 }
 
 Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate) {
-    // A page that waits for the one before it to enter waits for a window that may close meanwhile.
+    // A page that waits for the root view waits for a window that may close meanwhile.
     const std::weak_ptr<const void> window = root_->Lifetime();
     auto guard = co_await modalMutex_.LockAsync();
-    // It rises once the page before it has risen, or has been closed meanwhile, which ends its rise.
-    co_await ErrorOf(rising_);
     if (window.expired())
         throw OperationCanceledException(u"The window closed before the page could open."_s);
     QQuickItem* const root = co_await root_->AppearedAsync();
@@ -105,21 +109,38 @@ Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate
     ApplyPageSettings();
     if (covered && covered->Settings.RemoveOnNewPage)
         covered->ClosedEvent.TrySetCompleted();
-    // The page is on the stack: a close need not wait for its rise, which may stand still while the window draws no
-    // frames, and ends it.
-    rising_ = entry->Shown->EnterAsync(animate);
+    // The page is on the stack, so the next change need not wait for its rise, nor for that of the page before it,
+    // which it waits for itself; either may stand still while the window draws no frames, and a close ends it.
+    rising_ = RiseAsync(entry, std::exchange(rising_, {}), animate, window);
     const Task<> risen = rising_;
     guard.Release();
     co_await risen;
 }
 
-Task<> NavigationHelper::RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate) {
+Task<> NavigationHelper::RiseAsync(std::shared_ptr<ModalPage> entry, Task<> before, bool animate,
+                                   std::weak_ptr<const void> window) {
+    if (!before.IsCompleted()) {
+        entry->Shown->setVisible(false);
+        co_await ErrorOf(before);
+    }
+    if (window.expired())
+        throw OperationCanceledException(u"The window closed before the page could open."_s);
+    // Closed while it waited: it has gone without ever showing.
+    if (!entry->Shown || std::ranges::find(pages_, entry) == pages_.end())
+        co_return;
+    entry->Shown->setVisible(true);
+    co_await entry->Shown->EnterAsync(animate);
+}
+
+Task<> NavigationHelper::Remove(std::shared_ptr<ModalPage> entry, bool animate) {
     const bool isOnTop = entry == pages_.back();
     std::erase(pages_, entry);
     ApplyPageSettings();
     entry->ClosedEvent.TrySetCompleted();
-    if (entry->Shown)
-        co_await entry->Shown->LeaveAsync(animate && isOnTop);
+    if (!entry->Shown)
+        return {};
+    // One that never rose leaves as it came: unseen.
+    return entry->Shown->LeaveAsync(animate && isOnTop && entry->Shown->isVisible());
 }
 
 void NavigationHelper::ApplyPageSettings() {

@@ -79,16 +79,20 @@ private:
     Task<> ShowPopupAsync(std::shared_ptr<PopupViewModel> popup, bool waitForClose);
     Task<> ClosePopupAsync(std::shared_ptr<PopupViewModel> popup);
 
+    /// Puts the page on the stack and ends once it has risen.
     Task<> AddAsync(std::shared_ptr<ModalPage> entry, bool animate);
-    Task<> RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate);
+    /// Hidden until `before`, the rise of the page beneath, has ended.
+    Task<> RiseAsync(std::shared_ptr<ModalPage> entry, Task<> before, bool animate, std::weak_ptr<const void> window);
+    /// Takes the page off the stack at once; the task ends once its view has left.
+    Task<> Remove(std::shared_ptr<ModalPage> entry, bool animate);
     void ApplyPageSettings();
 
     std::unique_ptr<RootView> root_;
     std::unique_ptr<PopupManager> popups_;
     Task<> popupCloseTask_;
-    /// Orders the changes of the stack.
+    /// Orders the changes of the stack, each held until the stack stands in its new order, not through a rise or fade.
     AsyncMutex modalMutex_;
-    /// The rise of the page pushed last, which the next push waits for.
+    /// The rise of the page pushed last, which the next page waits for before it rises.
     Task<> rising_;
     std::vector<std::shared_ptr<ModalPage>> pages_;
     std::unique_ptr<KeepScreenOn> screenAwake_;

@@ -39,6 +39,9 @@ Overlay::Overlay(QQuickItem& root, Layer layer)
 
 Task<> Overlay::EnterAsync(bool animate) {
     thread_.Check();
+    // The keys go back to what had them as it rises, not as it was made: a modal page may wait behind another's rise.
+    if (QQuickItem* const focus = WindowFocus::ItemOf(window()); focus && !isAncestorOf(focus))
+        previousFocus_ = focus;
     TakeFocus();
     return Content().EnterAsync(animate);
 }

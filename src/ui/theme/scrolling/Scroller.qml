@@ -11,33 +11,47 @@ QtObject {
     property real bottomInset
     // A function that gives the offsets, while a request waits.
     property var pendingTarget: null
+    // The same function once the request runs: the scroll follows what it aims at (a card that the grid moves, the
+    // end of a list that its footer moves) until that stands still, and only then is over.
+    property var aim: null
     property bool isAnimated
-    readonly property bool isBusy: pendingTarget !== null || glide.running
+    // Where the glide began, and how far it has come, along its easing.
+    property point origin
+    property real progress
+    // Frames in which the scroll followed its aim after its glide; a target that never comes to rest lets it go.
+    property int settlingFrames
+    readonly property int mostSettlingFrames: 120
+    readonly property bool isBusy: pendingTarget !== null || aim !== null
 
-    // Content that was added just now has its place only after the window's next layout.
+    // Content that was added just now has its place only after the window's next layout; so has content that moved.
     readonly property Connections layout: Connections {
-        target: root.pendingTarget ? root.view.Window.window : null
+        target: root.isBusy && !root.glide.running ? root.view.Window.window : null
 
         // A handler that let go of the window from inside its own call stays connected until the event loop deletes
         // it, so it can be called again after its request has run.
         function onAfterAnimating() {
             if (root.pendingTarget)
                 root.run();
+            else if (root.aim)
+                root.settle();
         }
     }
 
-    // Plain animations, not an inline component: the engine's disk cache refused this file with one at every start,
+    // A plain animation, not an inline component: the engine's disk cache refused this file with one at every start,
     // and compiled and wrote it again.
-    readonly property ParallelAnimation glide: ParallelAnimation {
-        onStopped: root.finished()
-
-        NumberAnimation { id: glideX; target: root.view; property: "contentX"; duration: 250; easing.type: Easing.OutCubic }
-        NumberAnimation { id: glideY; target: root.view; property: "contentY"; duration: 250; easing.type: Easing.OutCubic }
+    readonly property NumberAnimation glide: NumberAnimation {
+        target: root
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 250
+        easing.type: Easing.OutCubic
+        onFinished: root.settle()
     }
 
     // A press stops a glide where it is, as it stops a flick, so that what the user pressed stays under the pointer.
     readonly property Connections presses: Connections {
-        target: root.glide.running || (root.pendingTarget && root.isAnimated) ? root.view.PointerPress : null
+        target: root.aim || (root.pendingTarget && root.isAnimated) ? root.view.PointerPress : null
 
         function onPressed() {
             root.stop();
@@ -45,6 +59,11 @@ QtObject {
     }
 
     signal finished
+
+    onProgressChanged: {
+        if (root.aim && root.glide.running)
+            root.place(root.progress);
+    }
 
     function request(target: var, animated: bool) {
         stop();
@@ -58,27 +77,57 @@ QtObject {
 
     function stop() {
         glide.stop();
-        if (pendingTarget) {
+        if (pendingTarget || aim) {
             pendingTarget = null;
+            aim = null;
             finished();
         }
     }
 
     function run() {
-        const target = pendingTarget.call(root);
+        aim = pendingTarget;
         pendingTarget = null;
-        const x = Math.round(Math.max(0, Math.min(target.x, view.contentWidth - view.width)));
-        const y = Math.round(Math.max(0, Math.min(target.y, view.contentHeight - view.height)));
+        settlingFrames = 0;
         view.cancelFlick();
-        if (isAnimated && (x !== view.contentX || y !== view.contentY)) {
-            glideX.to = x;
-            glideY.to = y;
+        const target = aimed();
+        if (isAnimated && (target.x !== view.contentX || target.y !== view.contentY)) {
+            origin = Qt.point(view.contentX, view.contentY);
             glide.start();
         } else {
-            view.contentX = x;
-            view.contentY = y;
-            finished();
+            settle();
         }
+    }
+
+    // The offsets that the aim gives now, within the content.
+    function aimed(): point {
+        const target = aim.call(root);
+        return Qt.point(Math.round(Math.max(0, Math.min(target.x, view.contentWidth - view.width))),
+                        Math.round(Math.max(0, Math.min(target.y, view.contentHeight - view.height))));
+    }
+
+    // Along the glide, towards where the aim lies now.
+    function place(share: real) {
+        const target = aimed();
+        view.contentX = Math.round(origin.x + (target.x - origin.x) * share);
+        view.contentY = Math.round(origin.y + (target.y - origin.y) * share);
+    }
+
+    // At the aim; over once the aim has stood still from one frame to the next, or at once without frames.
+    function settle() {
+        const target = aimed();
+        const window = view.Window.window;
+        if ((target.x === view.contentX && target.y === view.contentY && settlingFrames > 0) || !window?.visible
+                || settlingFrames >= mostSettlingFrames) {
+            view.contentX = target.x;
+            view.contentY = target.y;
+            aim = null;
+            finished();
+            return;
+        }
+        view.contentX = target.x;
+        view.contentY = target.y;
+        ++settlingFrames;
+        window.update();
     }
 
     function holds(item: Item): bool {

@@ -112,6 +112,71 @@ TEST_F(NavigationHelperTest, AModalPageClosedWhileItRisesGoesAtOnceThoughItsRise
     EXPECT_EQ(Helper().CurrentPage(), nullptr);
 }
 
+TEST_F(NavigationHelperTest, AModalNavigationAskedWhileAPageFadesOrRisesRunsAtOnceInItsTurn) {
+    ShowRoot();
+    Await(Helper().PushModalAsync(first_, {.Animate = false}));
+    std::optional<StillAnimations> still(std::in_place);
+    const Task<NavigationHelper::PagePtr> popped = Helper().PopModalAsync();
+    const Task<> secondClosed = Helper().PushModalAsync(second_, {.WaitForClose = true});
+    const auto third = Make<NoteViewModel>("third page");
+    const Task<> thirdPushed = Helper().PushModalAsync(third, {.Animate = false});
+    RunQueuedWork();
+    ASSERT_FALSE(popped.IsCompleted()) << "the first page still fades";
+    EXPECT_EQ(Helper().CurrentPage(), third) << "each stands on the stack in its turn, without waiting for a fade";
+    EXPECT_TRUE(window_.IsShown("second page"));
+    EXPECT_FALSE(window_.IsShown("third page")) << "it rises once the page before it has risen";
+
+    // The second page goes, although its rise stands still, and the third rises at once.
+    const Task<> secondGone = Helper().CloseModalAsync(second_);
+    RunQueuedWork();
+    ASSERT_TRUE(secondGone.IsCompleted() && thirdPushed.IsCompleted());
+    EXPECT_TRUE(secondClosed.IsCompleted());
+    EXPECT_EQ(Helper().CurrentPage(), third);
+    EXPECT_TRUE(window_.IsShown("third page"));
+    EXPECT_FALSE(window_.IsShown("second page"));
+
+    // A pop meanwhile takes the page that is on top as it runs, in the order asked.
+    const Task<NavigationHelper::PagePtr> thirdPopped = Helper().PopModalAsync();
+    const Task<> fourthPushed = Helper().PushModalAsync(second_, {.Animate = false});
+    RunQueuedWork();
+    EXPECT_EQ(Helper().CurrentPage(), second_);
+    ASSERT_TRUE(fourthPushed.IsCompleted());
+    EXPECT_FALSE(popped.IsCompleted() || thirdPopped.IsCompleted());
+    still.reset();
+    EXPECT_EQ(Await(popped), first_);
+    EXPECT_EQ(Await(thirdPopped), third);
+    window_.Settle();
+    EXPECT_FALSE(window_.IsShown("first page") || window_.IsShown("third page"));
+    EXPECT_TRUE(window_.IsShown("second page"));
+}
+
+// Pages that wait to rise behind one another each give the keys back to the page beneath them, whatever had the keys
+// when they were put on the stack.
+TEST_F(NavigationHelperTest, PagesThatRiseBehindOneAnotherEachGiveTheKeysBackToThePageBeneath) {
+    ShowRoot();
+    const auto third = Make<NoteViewModel>("third page");
+    const auto hasTheKeys = [&](const QString& page) {
+        QQuickItem* const focus = window_.Window().activeFocusItem();
+        return focus && focus->isAncestorOf(window_.Find(page));
+    };
+    std::optional<StillAnimations> still(std::in_place);
+    const Task<> firstPushed = Helper().PushModalAsync(first_);
+    const Task<> secondPushed = Helper().PushModalAsync(second_);
+    const Task<> thirdPushed = Helper().PushModalAsync(third);
+    RunQueuedWork();
+    ASSERT_FALSE(firstPushed.IsCompleted() || thirdPushed.IsCompleted());
+    still.reset();
+    Await(thirdPushed);
+    EXPECT_TRUE(hasTheKeys(u"third page"_s));
+
+    EXPECT_EQ(Await(Helper().PopModalAsync(false)), third);
+    EXPECT_TRUE(hasTheKeys(u"second page"_s));
+    EXPECT_EQ(Await(Helper().PopModalAsync(false)), second_);
+    EXPECT_TRUE(hasTheKeys(u"first page"_s));
+    EXPECT_EQ(Await(Helper().PopModalAsync(false)), first_);
+    EXPECT_EQ(Focus(), "under");
+}
+
 TEST_F(NavigationHelperTest, APageClosesItselfFromUnderAnotherAndOnlyOnce) {
     ShowRoot();
     Await(Helper().PushModalAsync(first_, {.Animate = false}));

@@ -63,7 +63,7 @@ public:
 class IListControllerScrollTo {
 public:
     virtual ~IListControllerScrollTo() = default;
-    /// Fails when the tab has no element of that id.
+    /// Ends once the element stands where the scroll brought it. Fails when the tab has no element of that id.
     virtual Task<> ScrollToElementByIdAsync(QString id) = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "framework/observables/Observe.h"
 #include "framework/tasks/TaskCompletionSource.h"
-#include "framework/tasks/Timers.h"
 #include "ui/elements/base/ElementViewModelBase.h"
 #include "ui/pages/segments/tabs/ITabViewModel.h"
 
@@ -87,8 +87,10 @@ void ResponsiveLayoutGridController::NotifyRemove() {
     thread_.Check();
     if (scrollView_)
         scrollView_->disconnect(this);
-    // What waits for a scroll does not wait for ever.
+    // What waits for a scroll or a view does not wait for ever.
     OnScrollFinished();
+    for (const auto& wait : std::exchange(viewWaits_, {}))
+        wait.TrySetResult(nullptr);
     if (grid_) {
         grid_->disconnect(this);
         for (QQuickItem* child : grid_->childItems())
@@ -146,7 +148,10 @@ Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
         co_return;
     }
     Log::LogInfo("ListController -> RunScrollToElementAsync: View found with id {}, ready to scroll", element.Id);
-    ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
+    // Over once the element stands in view: whoever asked may look at it then.
+    co_await ScrollAfterAsync(lastScrollToTask_, [this, target = QPointer(element.View)] {
+        return RequestScrollAsync(target.get(), ScrollToPosition::Center, true);
+    });
 }
 
 Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
@@ -178,20 +183,35 @@ ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<b
 }
 
 Task<QQuickItem*> ResponsiveLayoutGridController::LoadViewAsync(std::shared_ptr<ObservableObject> viewModel) {
-    for (int step = 0; step < ViewSearchSteps; ++step) {
-        if (!grid_)
-            co_return nullptr;
-        for (QQuickItem* child : grid_->childItems()) {
-            if (ViewModelOf(*child) == viewModel.get())
-                co_return child;
+    const auto viewOf = [this](const ObservableObject& wanted) -> QQuickItem* {
+        for (QQuickItem* child : grid_ ? grid_->childItems() : QList<QQuickItem*>()) {
+            if (ViewModelOf(*child) == &wanted)
+                return child;
         }
-        co_await Delay(std::chrono::milliseconds(10));
-    }
-    Log::LogWarn(
-        "Search for a view with viewmodel '{}' was not successful - either there is a huge performance problem "
-        "or there is a rendering issue in the UI that needs to be looked after",
-        viewModel->property("Id").toString());
-    co_return nullptr;
+        return nullptr;
+    };
+    if (QQuickItem* view = viewOf(*viewModel))
+        co_return view;
+    if (!grid_ || !Tab())
+        co_return nullptr;
+    // The grid's repeater tells of each view it makes; the wait ends with the grid, or with the element's leave.
+    const TaskCompletionSource<QQuickItem*> arrived;
+    viewWaits_.removeIf([](const auto& wait) { return wait.IsCompleted(); });
+    viewWaits_ += arrived;
+    const Subscription added = OnChildAdded.Subscribe([&](QQuickItem* view) {
+        if (view && ViewModelOf(*view) == viewModel.get())
+            arrived.TrySetResult(view);
+    });
+    const Subscription left = Follow([tab = Tab(), &viewModel] { return tab->Elements().contains(viewModel); },
+                                     [&](bool isThere) {
+                                         if (!isThere)
+                                             arrived.TrySetResult(viewOf(*viewModel));
+                                     });
+    QQuickItem* const view = co_await arrived.GetSoleTask();
+    if (!view)
+        Log::LogInfo("The view of the element '{}' did not come: it left the tab or the list went first",
+                     viewModel->property("Id").toString());
+    co_return view;
 }
 
 Task<> ResponsiveLayoutGridController::RequestScrollAsync(qreal y, bool animated) {

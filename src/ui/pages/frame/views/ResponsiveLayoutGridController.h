@@ -14,9 +14,6 @@ class ResponsiveLayoutGridController final : public QObject,
     Q_OBJECT
 
 public:
-    /// How long the search for an element's view waits for it to be made, in steps of 10 ms.
-    static constexpr int ViewSearchSteps = 1000;
-
     ResponsiveLayoutGridController(std::shared_ptr<Quillmark::ObservableObject> tab, int tabIndex, QQuickItem* view);
     ~ResponsiveLayoutGridController() override;
 
@@ -62,10 +59,11 @@ private:
         QString Id;
     };
 
-    /// The view-model of the element `id` that also `matches`, and its view once it is made (null after
-    /// ViewSearchSteps). Throws `InvalidOperationException` when no view-model matches.
+    /// The view-model of the element `id` that also `matches`, and its view once it is made (null when the element
+    /// leaves the tab or the list goes first). Throws `InvalidOperationException` when no view-model matches.
     Task<ElementView> FindElementViewAsync(QString id, std::function<bool(const Quillmark::ObservableObject&)> matches);
-    /// The view of `viewModel` among the grid's children, once it is made; null after ViewSearchSteps.
+    /// The view of `viewModel` among the grid's children, once the grid's repeater has made it; null when the element
+    /// leaves the tab first, or the list goes.
     Task<QQuickItem*> LoadViewAsync(std::shared_ptr<Quillmark::ObservableObject> viewModel);
     Task<> ScrollAfterAsync(Task<> previous, std::function<Task<>()> scroll);
     /// Both end when the scroll view reports that the scroll is over, also when another cut it short.
@@ -78,6 +76,7 @@ private:
     QPointer<QQuickItem> grid_;
     Task<> lastScrollToTask_;
     QList<Quillmark::TaskCompletionSource<>> pendingScrolls_;
+    QList<Quillmark::TaskCompletionSource<QQuickItem*>> viewWaits_;
     qreal scrollPosition_ = 0;
 };
 

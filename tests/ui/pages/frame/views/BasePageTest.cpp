@@ -1,6 +1,7 @@
 #include "foundation/colors/ColorSpaceHelper.h"
 #include "foundation/guid/GuidService.h"
 #include "framework/observables/Observe.h"
+#include "support/core/ManualTimers.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "ui/edits/samples/NoteEditModel.h"
@@ -8,6 +9,7 @@
 #include "ui/pages/frame/views/PageViewsTest.h"
 #include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
 
+#include <QAnimationDriver>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -315,6 +317,85 @@ TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
     DragList(300);
     WaitUntil([&] { return window.BoundsOf(u"container_noteCard:c29"_s).bottom() <= stripTop() - 32; });
     EXPECT_EQ(page->BodyBounds().bottom(), stripTop());
+}
+
+/// Drives every animation of the process while it lives, as a display of 60 Hz would: time moves by one frame with
+/// each frame that the window draws, and while an animation runs the window draws one frame after another, so that
+/// layouts and animations take turns in their order, however busy the machine.
+class FramedAnimations final : public QAnimationDriver {
+public:
+    explicit FramedAnimations(QQuickWindow& window)
+        : window_(window), frames_(QObject::connect(&window, &QQuickWindow::frameSwapped, this, [this] {
+              now_ += 16;
+              advance();
+              if (isRunning())
+                  window_.update();
+          })) {
+        install();
+    }
+    ~FramedAnimations() override {
+        QObject::disconnect(frames_);
+        uninstall();
+    }
+
+    qint64 elapsed() const override { return now_; }
+
+protected:
+    void start() override {
+        QAnimationDriver::start();
+        window_.update();
+    }
+
+private:
+    QQuickWindow& window_;
+    QMetaObject::Connection frames_;
+    qint64 now_ = 0;
+};
+
+// What a scroll to an element aims at may move while it glides: the grid moves a card as one above it grows, and the
+// end of the list moves up as the footer grows. The scroll follows it, and ends once the card stands in view.
+TEST_F(BasePageTest, AScrollToACardFollowsItAsItMovesDuringTheScroll) {
+    const struct {
+        const char* What;
+        std::function<void(QQuickItem& firstEntry)> Change;
+    } changes[] = {
+        {"a card above grows", [](QQuickItem& first) { first.setImplicitHeight(first.implicitHeight() + 300); }},
+        {"the footer grows", [&](QQuickItem&) { window.Find("strip")->setHeight(200); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
+        const QPointer<QQuickItem> first = window.Find(u"container_noteCard:c0"_s)->parentItem()->parentItem();
+        const FramedAnimations animations(window.Window());
+        const Task<> scrolled = page->ScrollToElementByIdAsync(u"noteCard:c29"_s);
+        WaitUntil([&] { return ContentY() > 0; });
+        ASSERT_TRUE(first);
+        change(*first);
+        Await(scrolled);
+        EXPECT_FALSE(ScrollView()->property("isScrolling").toBool()) << what;
+        WaitUntil([&] { return !ScrollView()->property("isScrolling").toBool(); });
+        EXPECT_TRUE(IsInView(u"container_noteCard:c29"_s)) << what;
+        EXPECT_EQ(window.BoundsOf(u"container_noteCard:c29"_s).bottom(), window.BoundsOf("strip").top() - 32) << what;
+    }
+}
+
+// The search for a card's view waits for the grid to make it, however late that comes, and no clock decides it: here
+// the views come only after the search has begun, while time stands still.
+TEST_F(BasePageTest, AScrollToACardWaitsForTheGridToMakeItsView) {
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 8)))});
+    const auto children = window.Find("ListView")->childItems();
+    QQuickItem* const repeater =
+        *std::ranges::find_if(children, [](const QQuickItem* child) { return child->inherits("QQuickRepeater"); });
+    const QVariant elements = repeater->property("model");
+    repeater->setProperty("model", QVariant());
+    window.WaitUntilGone(u"container_noteCard:c7"_s);
+
+    const ManualTimers timers;
+    const Task<> scrolled = page->ScrollToElementByIdAsync(u"noteCard:c7"_s);
+    window.Settle();
+    EXPECT_FALSE(scrolled.IsCompleted());
+    repeater->setProperty("model", elements);
+    Await(scrolled);
+    EXPECT_EQ(window.BoundsOf(u"container_noteCard:c7"_s).bottom(), window.BoundsOf("strip").top() - 32);
 }
 
 // The cards of a collapsed section take budget but give no entries: a step of the search may show nothing new.
