@@ -66,7 +66,7 @@ void BaseStepModel::NotifyGetVisible() {
 }
 
 Task<> BaseStepModel::NotifyGetHiddenAsync(bool isClose) {
-    SetHidden();
+    NotifyGetHiddenInternal();
     if (isClose) {
         isClosed_ = true;
         updateEventsHelper_.reset();
@@ -75,10 +75,10 @@ Task<> BaseStepModel::NotifyGetHiddenAsync(bool isClose) {
 }
 
 void BaseStepModel::NotifyStepGetHidden() {
-    SetHidden();
+    NotifyGetHiddenInternal();
 }
 
-void BaseStepModel::SetHidden() {
+void BaseStepModel::NotifyGetHiddenInternal() {
     Log::LogDebug("BaseStep: NotifyGetHidden. {}", id_);
     isVisible_ = false;
 }

@@ -24,23 +24,28 @@ FinalStepModel::FinalStepModel(JsObjectPtr getFinalContent, Value context, Wizar
       closeCaption_(Texts::General(u"WizardPageFinalButton"_s)) {}
 
 // A cancellation that the content let pass leaves the step without its content, and the wizard goes on to it.
-Task<> FinalStepModel::InitAsync(Task<> pageInitialized) {
+Task<std::shared_ptr<FinalStepModel>> FinalStepModel::CreateAsync(QString pageId, JsObjectPtr getFinalContent,
+                                                                  Value context, WizardPageDataList data,
+                                                                  PageServices services, Task<> pageInitialized) {
+    const auto step = Make<FinalStepModel>(std::move(getFinalContent), std::move(context), std::move(data), services);
+    step->SetPageId(std::move(pageId));
     std::exception_ptr failure;
     try {
-        const JsObjectPtr structure = co_await GetIntrinsicStepStructureAsync();
-        DoUpdate(structure, std::move(pageInitialized));
+        const JsObjectPtr structure = co_await step->GetIntrinsicStepStructureAsync();
+        step->DoUpdate(structure, std::move(pageInitialized));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         if (!IsCancellation(failure))
             std::rethrow_exception(failure);
-        Log::LogDebug(LogText(u"Step CreateAsync -> DoUpdate cancelled"_s));
+        Log::LogDebug(step->LogText(u"Step CreateAsync -> DoUpdate cancelled"_s));
     }
-    if (!TabModel())
-        SetTab(Make<Korvid::TabModel>(Id(), nullptr));
+    if (!step->TabModel())
+        step->SetTab(Make<Korvid::TabModel>(step->Id(), nullptr));
     // Once: later contents change the texts that this placeholder follows.
-    TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(Shared(this), u"FinalStep"_s));
+    step->TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(step, u"FinalStep"_s));
+    co_return step;
 }
 
 Task<JsObjectPtr> FinalStepModel::GetContentAsync() {

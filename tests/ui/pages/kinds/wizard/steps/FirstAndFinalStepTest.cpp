@@ -2,6 +2,8 @@
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
+#include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
+#include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
 
 namespace Korvid {
@@ -10,14 +12,14 @@ namespace {
 class FirstAndFinalStepTest : public StepTest {
 protected:
     std::shared_ptr<IFirstStepModel> First(const QString& content) {
-        return Await(StepFactory::CreateFirstAsync(u"visit"_s,
-                                                   data.Js.Live(u"(async (context, options) => "_s + content + u")"_s),
-                                                   Value(u"ctx"_s), Services(), Task<>()));
+        return Await(FirstStepModel::CreateAsync(u"visit"_s,
+                                                 data.Js.Live(u"(async (context, options) => "_s + content + u")"_s),
+                                                 Value(u"ctx"_s), Services(), Task<>()));
     }
     std::shared_ptr<IFinalStepModel> Final(const QString& content, WizardPageDataList records = {}) {
-        return Await(StepFactory::CreateFinalAsync(u"visit"_s,
-                                                   data.Js.Live(u"(async (context, data) => "_s + content + u")"_s),
-                                                   Value(u"ctx"_s), std::move(records), Services(), Task<>()));
+        return Await(FinalStepModel::CreateAsync(u"visit"_s,
+                                                 data.Js.Live(u"(async (context, data) => "_s + content + u")"_s),
+                                                 Value(u"ctx"_s), std::move(records), Services(), Task<>()));
     }
     static std::shared_ptr<PlaceholderModel> PlaceholderOf(const std::shared_ptr<IStepModel>& step) {
         return std::dynamic_pointer_cast<PlaceholderModel>(step->TabModel()->PlaceholderModel());
