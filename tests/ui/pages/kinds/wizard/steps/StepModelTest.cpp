@@ -316,19 +316,25 @@ TEST_F(StepModelTest, ACancellationThatTheScriptLetsPassIsNoFailure) {
             << log.Text();
     }
 
-    data.Js.Load(u"var cancelNext = false;"_s);
+    // A refresh that such a cancellation ended runs at the next request: the same cancellation would come again.
+    data.Js.Load(u"var cancelling = false;"_s);
     const auto step = Intermediate(uR"({ id: 'c', contentAsync: async () => {
         const run = count('content');
-        if (cancelNext) { cancelNext = false; require('ends/v1').cancel(); }
+        if (cancelling) require('ends/v1').cancel();
         return { props: { caption: 'Run ' + run }, children: [] };
     } })"_s);
     Open(step);
     const LogCapture log;
-    data.Js.Load(u"cancelNext = true;"_s);
+    data.Js.Load(u"cancelling = true;"_s);
+    step->UpdateStep();
+    WaitUntil([&] { return log.Contains(LogLevel::Debug, u"'c': Tab update cancelled"_s); });
+    RunQueuedWork();
+    EXPECT_EQ(Calls(u"content"_s), 2);
+    EXPECT_EQ(step->Title(), "Run 1");
+    EXPECT_TRUE(views->ErrorPages.isEmpty()) << views->ErrorPages.join(u'\n');
+    data.Js.Load(u"cancelling = false;"_s);
     step->UpdateStep();
     WaitUntil([&] { return step->Title() == "Run 3"; });
-    EXPECT_TRUE(log.Contains(LogLevel::Debug, u"'c': Tab update cancelled"_s)) << log.Text();
-    EXPECT_TRUE(views->ErrorPages.isEmpty()) << views->ErrorPages.join(u'\n');
 }
 
 TEST_F(StepModelTest, AContentThatFailsAtCreationFailsTheCreationWithTheScriptsError) {
