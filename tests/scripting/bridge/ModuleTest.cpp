@@ -130,6 +130,13 @@ TEST_F(ModuleTest, ACancellationOrAGoneObjectThatAScriptLetsPassStaysOneForTheCa
         EXPECT_EQ(ExceptionAs<OperationCanceledException>(failure) != nullptr, c.Cancelled) << c.Script;
     }
     EXPECT_THROW(js.Load("require('ends/v1').cancel();"), OperationCanceledException) << "thrown at once";
+    // Handed on into a script again, it keeps the stack of the script that it passed.
+    const QString stack = js.Run(R"(
+        function passesItOn() { require('ends/v1').cancel(); }
+        try { api.callBack(passesItOn); } catch (e) { return e.stack; })")
+                              .ToString();
+    EXPECT_TRUE(stack.contains(u"passesItOn"_s)) << stack;
+    EXPECT_TRUE(stack.contains(u"(Quillmark.OperationCanceledException)"_s)) << stack;
     EXPECT_THROWS(js.Load("try { require('ends/v1').cancel(); } catch (e) { throw new Error('mine'); }"),
                   JavaScriptException, "mine");
     EXPECT_TRUE(ExceptionAs<ObjectDisposedException>(innerOf(u"require('ends/v1').gone()"_s)));
