@@ -54,7 +54,7 @@ void EngineInternalModule::RegisterJavaScriptFailedTaskCompletion(const QString&
     if (!wait)
         return;
     try {
-        wait->SetException(std::make_exception_ptr(ConvertRejectionToException(error)));
+        wait->SetException(ForNativeCaller(ConvertRejectionToException(error)));
     } catch (const Exception& unreadable) {
         wait->SetException(std::make_exception_ptr(JavaScriptException(unreadable.Message(), u"<unavailable>"_s)));
     }

@@ -115,6 +115,9 @@ JSValueRef ValueConverter::ToScriptError(const std::exception_ptr& error) noexce
     const JSValueRef message = runtime_.MakeText(MessageOf(error));
     try {
         const auto* scriptError = ExceptionAs<JavaScriptException>(error);
+        // A cancellation that a script let pass holds that script's error.
+        if (const auto* cancellation = ExceptionAs<OperationCanceledException>(error); !scriptError && cancellation)
+            scriptError = ExceptionAs<JavaScriptException>(cancellation->InnerException());
         const Value stack = scriptError ? Value(scriptError->StackTrace()) : Value::Null();
         return runtime_.Call(wrapException_, {message, ToScript(stack), runtime_.MakeText(TransitionTypeOf(error))});
     } catch (...) {

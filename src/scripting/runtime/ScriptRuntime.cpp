@@ -434,8 +434,10 @@ void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {
     std::exception_ptr inner = NativeEndIn(stack);
     // The user reads what the script said; where it threw goes to the log with the stack.
     if (message.isNull())
-        throw JavaScriptException(std::move(properties), std::move(stack), std::move(inner));
-    throw JavaScriptException(std::move(message), std::move(stack), std::move(inner), std::move(where));
+        std::rethrow_exception(
+            ForNativeCaller(JavaScriptException(std::move(properties), std::move(stack), std::move(inner))));
+    std::rethrow_exception(
+        ForNativeCaller(JavaScriptException(std::move(message), std::move(stack), std::move(inner), std::move(where))));
 }
 
 } // namespace Korvid

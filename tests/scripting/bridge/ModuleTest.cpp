@@ -98,16 +98,47 @@ TEST_F(ModuleTest, ACancellationOrAGoneObjectThatAScriptLetsPassStaysOneForTheCa
                                   throw IOException("queued", std::make_exception_ptr(ObjectDisposedException("gone")));
                               }},
                              {"Fail", []() -> bool { throw IOException("disk"); }}}});
-    const auto innerOf = [&](const QString& call) -> std::exception_ptr {
+    const auto failureOf = [&](const QString& call) -> std::exception_ptr {
         try {
             js.Run(Format("async function through() {{ await 0; {}; }} await through();", call));
-        } catch (const JavaScriptException& error) {
-            return error.InnerException();
+        } catch (...) {
+            return std::current_exception();
         }
         ADD_FAILURE() << "nothing thrown by " << call;
         return nullptr;
     };
-    EXPECT_TRUE(IsCancellation(innerOf(u"require('ends/v1').cancel()"_s)));
+    const auto innerOf = [&](const QString& call) -> std::exception_ptr {
+        const std::exception_ptr failure = failureOf(call);
+        const auto* error = ExceptionAs<JavaScriptException>(failure);
+        return error ? error->InnerException() : nullptr;
+    };
+    // A cancellation is one for every check of it, thrown or rejected, however many scripts it passed through.
+    const struct {
+        const char* Script;
+        bool Cancelled;
+    } cancellations[] = {
+        {"require('ends/v1').cancel()", true},
+        {"try { require('ends/v1').cancel(); } catch (e) { throw e; }", true},
+        {"await (async () => require('ends/v1').cancel())()", true},
+        {"try { require('ends/v1').cancel(); } catch (e) { throw new Error('Order is locked'); }", false},
+        {"try { require('ends/v1').cancel(); } catch (e) { throw 'no'; }", false},
+        {"require('ends/v1').fail()", false},
+    };
+    for (const auto& c : cancellations) {
+        const std::exception_ptr failure = failureOf(QString::fromLatin1(c.Script));
+        EXPECT_EQ(IsCancellation(failure), c.Cancelled) << c.Script << ": " << Describe(failure);
+        EXPECT_EQ(ExceptionAs<OperationCanceledException>(failure) != nullptr, c.Cancelled) << c.Script;
+    }
+    EXPECT_THROW(js.Load("require('ends/v1').cancel();"), OperationCanceledException) << "thrown at once";
+    // Handed on into a script again, it keeps the stack of the script that it passed.
+    const QString stack = js.Run(R"(
+        function passesItOn() { require('ends/v1').cancel(); }
+        try { api.callBack(passesItOn); } catch (e) { return e.stack; })")
+                              .ToString();
+    EXPECT_TRUE(stack.contains(u"passesItOn"_s)) << stack;
+    EXPECT_TRUE(stack.contains(u"(Quillmark.OperationCanceledException)"_s)) << stack;
+    EXPECT_THROWS(js.Load("try { require('ends/v1').cancel(); } catch (e) { throw new Error('mine'); }"),
+                  JavaScriptException, "mine");
     EXPECT_TRUE(ExceptionAs<ObjectDisposedException>(innerOf(u"require('ends/v1').gone()"_s)));
     EXPECT_TRUE(ExceptionAs<ObjectDisposedException>(innerOf(u"require('ends/v1').goneInside()"_s)));
     EXPECT_EQ(innerOf(u"require('ends/v1').fail()"_s), nullptr);

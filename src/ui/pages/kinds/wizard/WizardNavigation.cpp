@@ -12,8 +12,8 @@
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/pages/headers/wizard/IWizardHeaderModel.h"
 #include "ui/pages/kinds/wizard/WizardPageModel.h"
-#include "ui/pages/kinds/wizard/steps/IFinalStepModel.h"
-#include "ui/pages/kinds/wizard/steps/IFirstStepModel.h"
+#include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
+#include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
 #include "ui/pages/kinds/wizard/steps/IIntermediateStepModel.h"
 #include "ui/pages/kinds/wizard/steps/StepFactory.h"
 #include "ui/pages/segments/tabs/TabModel.h"
@@ -115,8 +115,8 @@ Task<> WizardNavigation::CloseAsync() {
 
 Task<> WizardNavigation::ShowWelcomeAsync(Task<> pageInitialized) {
     const auto self = Shared(&page_);
-    auto first = co_await StepFactory::CreateFirstAsync(page_.Id(), page_.getFirstContent_, page_.context_,
-                                                        page_.Services(), std::move(pageInitialized));
+    auto first = co_await FirstStepModel::CreateAsync(page_.Id(), page_.getFirstContent_, page_.context_,
+                                                      page_.Services(), std::move(pageInitialized));
     firstStep_ = first;
     const ChangeBatch batch;
     page_.SetCurrentStep(first);
@@ -317,8 +317,8 @@ Task<bool> WizardNavigation::GoToFinalStepAsync() {
         }
         const TaskCompletionSource<> placed;
         const auto final =
-            co_await StepFactory::CreateFinalAsync(page_.Id(), page_.getFinalContent_, page_.context_,
-                                                   page_.stepData_.AsList(), page_.Services(), placed.GetTask());
+            co_await FinalStepModel::CreateAsync(page_.Id(), page_.getFinalContent_, page_.context_,
+                                                 page_.stepData_.AsList(), page_.Services(), placed.GetTask());
         finalStep_ = final;
         const ChangeBatch batch;
         page_.WizardHeader()->GenerateNewProgressBar({}, ApplicationStyle::General_IntensityWhite);

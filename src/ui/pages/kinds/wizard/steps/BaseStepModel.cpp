@@ -66,7 +66,7 @@ void BaseStepModel::NotifyGetVisible() {
 }
 
 Task<> BaseStepModel::NotifyGetHiddenAsync(bool isClose) {
-    SetHidden();
+    NotifyGetHiddenInternal();
     if (isClose) {
         isClosed_ = true;
         updateEventsHelper_.reset();
@@ -75,10 +75,10 @@ Task<> BaseStepModel::NotifyGetHiddenAsync(bool isClose) {
 }
 
 void BaseStepModel::NotifyStepGetHidden() {
-    SetHidden();
+    NotifyGetHiddenInternal();
 }
 
-void BaseStepModel::SetHidden() {
+void BaseStepModel::NotifyGetHiddenInternal() {
     Log::LogDebug("BaseStep: NotifyGetHidden. {}", id_);
     isVisible_ = false;
 }
@@ -126,8 +126,10 @@ Task<> BaseStepModel::RunUpdateAsync() {
     if (failure) {
         isUpdateInProgress_ = false;
         if (IsCancellation(failure)) {
+            // The refresh runs at the next request, not at once: the script's content let a cancellation of the
+            // client's pass, which comes again for as long as its cause stays, and the step would run it without end.
             Log::LogDebug(LogText(u"Tab update cancelled"_s));
-            UpdateStep();
+            isScheduledUpdateNeeded_ = true;
         } else {
             Log::LogError(LogText(u"Tab get structure failed"_s));
             co_await ShowFailureOfOwnWorkAsync(failure);

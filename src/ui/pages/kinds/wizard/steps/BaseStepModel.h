@@ -70,7 +70,7 @@ private:
     static Task<JsObjectPtr> TrackedContentAsync(std::shared_ptr<BaseStepModel> step);
     Task<> RunUpdateAsync();
     Task<> UpdateStepAsync();
-    void SetHidden();
+    void NotifyGetHiddenInternal();
 
     QString id_;
     QString pageId_;

@@ -1,7 +1,9 @@
 #include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
 
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "framework/errors/Exception.h"
 #include "framework/events/Subscription.h"
 #include "framework/observables/ChangeBatch.h"
 #include "framework/support/Format.h"
@@ -18,13 +20,32 @@ FinalStepModel::FinalStepModel(JsObjectPtr getFinalContent, Value context, Wizar
     : BaseStepModel(services),
       getFinalContent_(std::move(getFinalContent)),
       context_(std::move(context)),
-      data_(std::move(data)) {}
+      data_(std::move(data)),
+      closeCaption_(Texts::General(u"WizardPageFinalButton"_s)) {}
 
-Task<> FinalStepModel::InitAsync(Task<> pageInitialized) {
-    const JsObjectPtr structure = co_await GetIntrinsicStepStructureAsync();
-    DoUpdate(structure, std::move(pageInitialized));
+// A cancellation that the content let pass leaves the step without its content, and the wizard goes on to it.
+Task<std::shared_ptr<FinalStepModel>> FinalStepModel::CreateAsync(QString pageId, JsObjectPtr getFinalContent,
+                                                                  Value context, WizardPageDataList data,
+                                                                  PageServices services, Task<> pageInitialized) {
+    const auto step = Make<FinalStepModel>(std::move(getFinalContent), std::move(context), std::move(data), services);
+    step->SetPageId(std::move(pageId));
+    std::exception_ptr failure;
+    try {
+        const JsObjectPtr structure = co_await step->GetIntrinsicStepStructureAsync();
+        step->DoUpdate(structure, std::move(pageInitialized));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (!IsCancellation(failure))
+            std::rethrow_exception(failure);
+        Log::LogDebug(step->LogText(u"Step CreateAsync -> DoUpdate cancelled"_s));
+    }
+    if (!step->TabModel())
+        step->SetTab(Make<Korvid::TabModel>(step->Id(), nullptr));
     // Once: later contents change the texts that this placeholder follows.
-    TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(Shared(this), u"FinalStep"_s));
+    step->TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(step, u"FinalStep"_s));
+    co_return step;
 }
 
 Task<JsObjectPtr> FinalStepModel::GetContentAsync() {

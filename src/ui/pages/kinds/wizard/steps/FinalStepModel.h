@@ -13,9 +13,12 @@ class FinalStepModel : public BaseStepModel, public IFinalStepModel {
 public:
     FinalStepModel(JsObjectPtr getFinalContent, Value context, WizardPageDataList data, const PageServices& services);
 
-    /// Fetches and applies the content and puts the placeholder on the tab; fails when the script fails or gives
-    /// none.
-    Task<> InitAsync(Task<> pageInitialized);
+    /// The closing step from "getFinalContent", with its content applied and its placeholder on the tab; `data` are
+    /// the records of the steps, which the step keeps as they are now. Fails as the welcome step does, except for a
+    /// cancellation of the content, which leaves the step without it.
+    static Task<std::shared_ptr<FinalStepModel>> CreateAsync(QString pageId, JsObjectPtr getFinalContent, Value context,
+                                                             WizardPageDataList data, PageServices services,
+                                                             Task<> pageInitialized);
 
     WizardStepType StepType() const override { return WizardStepType::FinalStep; }
     QString Icon() const override { return texts_.Icon.Get(); }

@@ -11,9 +11,14 @@ namespace Korvid {
 FirstStepModel::FirstStepModel(JsObjectPtr getFirstContent, Value context, const PageServices& services)
     : BaseStepModel(services), getFirstContent_(std::move(getFirstContent)), context_(std::move(context)) {}
 
-Task<> FirstStepModel::InitAsync(Task<> pageInitialized) {
-    const JsObjectPtr structure = co_await GetIntrinsicStepStructureAsync();
-    DoUpdate(structure, std::move(pageInitialized));
+Task<std::shared_ptr<FirstStepModel>> FirstStepModel::CreateAsync(QString pageId, JsObjectPtr getFirstContent,
+                                                                  Value context, PageServices services,
+                                                                  Task<> pageInitialized) {
+    const auto step = Make<FirstStepModel>(std::move(getFirstContent), std::move(context), services);
+    step->SetPageId(std::move(pageId));
+    const JsObjectPtr structure = co_await step->GetIntrinsicStepStructureAsync();
+    step->DoUpdate(structure, std::move(pageInitialized));
+    co_return step;
 }
 
 Task<JsObjectPtr> FirstStepModel::GetContentAsync() {

@@ -14,8 +14,11 @@ class FirstStepModel : public BaseStepModel, public IFirstStepModel {
 public:
     FirstStepModel(JsObjectPtr getFirstContent, Value context, const PageServices& services);
 
-    /// Fetches and applies the first content; fails when the script fails or gives none.
-    Task<> InitAsync(Task<> pageInitialized);
+    /// The welcome step from "getFirstContent", with its first content applied; the elements of its tab update once
+    /// `pageInitialized` ends. `pageId` is the wizard's, for the log. Fails when the script fails, gives nothing or
+    /// gives content that cannot be shown.
+    static Task<std::shared_ptr<FirstStepModel>> CreateAsync(QString pageId, JsObjectPtr getFirstContent, Value context,
+                                                             PageServices services, Task<> pageInitialized);
 
     WizardStepType StepType() const override { return WizardStepType::FirstStep; }
     QString Icon() const override { return texts_.Icon.Get(); }

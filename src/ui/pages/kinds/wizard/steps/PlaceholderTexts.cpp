@@ -23,6 +23,9 @@ PlaceholderTexts::PlaceholderTexts(Quillmark::ObservableObject* owner)
 PlaceholderTexts::Values PlaceholderTexts::Read(const IJsObject& props, bool withWhatsNext) {
     Values values{.Icon = props.GetOr<QString>("icon", QString())};
     const ValueList entries = ScriptLists::Read(props, "subTitle");
+    // A missing or empty list fails as a missing first line does, naming `subTitle`: the bare index error, or the
+    // missing-argument error for a parameter "source" that the package never wrote, would not tell its author which
+    // prop is wrong.
     if (entries.isEmpty() || TextOrEmpty(entries[0]).isEmpty())
         throw ArgumentException(u"subTitle: First Argument can not be null or empty"_s);
     // The lines keep their places: a second line of the wrong kind is left empty, not moved up.

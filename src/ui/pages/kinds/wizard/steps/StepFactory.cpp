@@ -1,20 +1,9 @@
 #include "ui/pages/kinds/wizard/steps/StepFactory.h"
 
-#include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
-#include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
 #include "ui/pages/kinds/wizard/steps/HtmlStepModel.h"
 #include "ui/pages/kinds/wizard/steps/StepModel.h"
 
 namespace Korvid {
-
-Task<std::shared_ptr<IFirstStepModel>> StepFactory::CreateFirstAsync(QString pageId, JsObjectPtr getFirstContent,
-                                                                     Value context, PageServices services,
-                                                                     Task<> pageInitialized) {
-    const auto step = Make<FirstStepModel>(std::move(getFirstContent), std::move(context), services);
-    step->SetPageId(std::move(pageId));
-    co_await step->InitAsync(std::move(pageInitialized));
-    co_return step;
-}
 
 Task<std::shared_ptr<IIntermediateStepModel>>
 StepFactory::CreateIntermediateAsync(QString pageId, JsObjectPtr definition, Value context, WizardPageDataList data,
@@ -26,15 +15,6 @@ StepFactory::CreateIntermediateAsync(QString pageId, JsObjectPtr definition, Val
         step = Make<HtmlStepModel>(snapshot, std::move(context), std::move(data), services);
     else
         step = Make<StepModel>(snapshot, std::move(context), std::move(data), services);
-    step->SetPageId(std::move(pageId));
-    co_await step->InitAsync(std::move(pageInitialized));
-    co_return step;
-}
-
-Task<std::shared_ptr<IFinalStepModel>> StepFactory::CreateFinalAsync(QString pageId, JsObjectPtr getFinalContent,
-                                                                     Value context, WizardPageDataList data,
-                                                                     PageServices services, Task<> pageInitialized) {
-    const auto step = Make<FinalStepModel>(std::move(getFinalContent), std::move(context), std::move(data), services);
     step->SetPageId(std::move(pageId));
     co_await step->InitAsync(std::move(pageInitialized));
     co_return step;

@@ -1,6 +1,9 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
+#include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
+#include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
 
 namespace Korvid {
@@ -9,14 +12,14 @@ namespace {
 class FirstAndFinalStepTest : public StepTest {
 protected:
     std::shared_ptr<IFirstStepModel> First(const QString& content) {
-        return Await(StepFactory::CreateFirstAsync(u"visit"_s,
-                                                   data.Js.Live(u"(async (context, options) => "_s + content + u")"_s),
-                                                   Value(u"ctx"_s), Services(), Task<>()));
+        return Await(FirstStepModel::CreateAsync(u"visit"_s,
+                                                 data.Js.Live(u"(async (context, options) => "_s + content + u")"_s),
+                                                 Value(u"ctx"_s), Services(), Task<>()));
     }
     std::shared_ptr<IFinalStepModel> Final(const QString& content, WizardPageDataList records = {}) {
-        return Await(StepFactory::CreateFinalAsync(u"visit"_s,
-                                                   data.Js.Live(u"(async (context, data) => "_s + content + u")"_s),
-                                                   Value(u"ctx"_s), std::move(records), Services(), Task<>()));
+        return Await(FinalStepModel::CreateAsync(u"visit"_s,
+                                                 data.Js.Live(u"(async (context, data) => "_s + content + u")"_s),
+                                                 Value(u"ctx"_s), std::move(records), Services(), Task<>()));
     }
     static std::shared_ptr<PlaceholderModel> PlaceholderOf(const std::shared_ptr<IStepModel>& step) {
         return std::dynamic_pointer_cast<PlaceholderModel>(step->TabModel()->PlaceholderModel());
@@ -128,6 +131,26 @@ TEST_F(FirstAndFinalStepTest, ARefusedUpdateLeavesTheWelcomeAndTheClosingStepAsT
     // What the step keeps still works.
     Await(final->ActionAsync());
     EXPECT_EQ(views->ErrorPages.size(), 4);
+}
+
+// The closing step comes after the save: a cancellation that its content lets pass leaves it without its texts, and
+// the wizard goes on to it, where Close reaches the error page. A welcome step has no such way round.
+TEST_F(FirstAndFinalStepTest, AClosingStepWhoseContentIsCancelledIsMadeWithoutIt) {
+    data.Js.Register({.Name = "ends", .Methods = {{"Cancel", []() -> bool { throw OperationCanceledException(); }}}});
+    const QString cancelled = u"(async () => { await null; require('ends/v1').cancel(); })()"_s;
+    const LogCapture log;
+    const auto step = Final(cancelled);
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, u"'': Step CreateAsync -> DoUpdate cancelled"_s)) << log.Text();
+    const auto placeholder = PlaceholderOf(step);
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->StepType(), "FinalStep");
+    EXPECT_EQ(step->NextButtonCaption(), "Close");
+    EXPECT_TRUE(views->ErrorPages.isEmpty()) << views->ErrorPages.join(u'\n');
+    Await(step->ActionAsync());
+    EXPECT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_EQ(navigation->InputBlocks, 0);
+
+    EXPECT_THROW(First(cancelled), OperationCanceledException);
 }
 
 TEST_F(FirstAndFinalStepTest, AClosingActionThatFailsGoesToTheErrorPageAndUnblocksInput) {

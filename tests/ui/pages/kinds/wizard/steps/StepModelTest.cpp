@@ -285,6 +285,58 @@ TEST_F(StepModelTest, AFailingRefreshWritesItsErrorToTheLogOnce) {
     }
 }
 
+// A native call that the client cancels, such as one whose service has gone, and that the script lets pass, is a
+// cancellation for the step too: a quiet line, and no error page. One that the script turns into its own error is that
+// error.
+TEST_F(StepModelTest, ACancellationThatTheScriptLetsPassIsNoFailure) {
+    data.Js.Register({.Name = "ends", .Methods = {{"Cancel", []() -> bool { throw OperationCanceledException(); }}}});
+    const struct {
+        const char* Definition;
+        const char* Failure;
+    } creations[] = {
+        {"conditionAsync: async () => require('ends/v1').cancel(), contentAsync: async () => ({ props: {} })", ""},
+        {"contentAsync: async () => { await null; require('ends/v1').cancel(); }", ""},
+        {"contentAsync: async () => { try { require('ends/v1').cancel(); } catch (e) { throw e; } }", ""},
+        {"contentAsync: async () => { try { require('ends/v1').cancel(); } catch { throw new Error('Order is locked'); "
+         "} }",
+         "Order is locked"},
+    };
+    for (const auto& creation : creations) {
+        const LogCapture log;
+        const QString definition = u"{ id: 'c', %1 }"_s.arg(QString::fromLatin1(creation.Definition));
+        if (*creation.Failure) {
+            EXPECT_THROWS(Intermediate(definition), Exception, QString::fromLatin1(creation.Failure));
+            continue;
+        }
+        const auto step = Intermediate(definition);
+        EXPECT_FALSE(step->ShouldSkip()) << creation.Definition;
+        EXPECT_TRUE(SlotIds(step->TabModel()).isEmpty()) << creation.Definition;
+        EXPECT_TRUE(log.Contains(LogLevel::Debug, u"'c': Step CreateAsync -> DoUpdate cancelled"_s))
+            << creation.Definition << "\n"
+            << log.Text();
+    }
+
+    // A refresh that such a cancellation ended runs at the next request: the same cancellation would come again.
+    data.Js.Load(u"var cancelling = false;"_s);
+    const auto step = Intermediate(uR"({ id: 'c', contentAsync: async () => {
+        const run = count('content');
+        if (cancelling) require('ends/v1').cancel();
+        return { props: { caption: 'Run ' + run }, children: [] };
+    } })"_s);
+    Open(step);
+    const LogCapture log;
+    data.Js.Load(u"cancelling = true;"_s);
+    step->UpdateStep();
+    WaitUntil([&] { return log.Contains(LogLevel::Debug, u"'c': Tab update cancelled"_s); });
+    RunQueuedWork();
+    EXPECT_EQ(Calls(u"content"_s), 2);
+    EXPECT_EQ(step->Title(), "Run 1");
+    EXPECT_TRUE(views->ErrorPages.isEmpty()) << views->ErrorPages.join(u'\n');
+    data.Js.Load(u"cancelling = false;"_s);
+    step->UpdateStep();
+    WaitUntil([&] { return step->Title() == "Run 3"; });
+}
+
 TEST_F(StepModelTest, AContentThatFailsAtCreationFailsTheCreationWithTheScriptsError) {
     EXPECT_THROWS(Intermediate(u"{ id: 'c', contentAsync: async () => { throw new Error('Order is locked'); } }"_s),
                   Exception, u"Order is locked"_s);
