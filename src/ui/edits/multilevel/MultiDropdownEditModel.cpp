@@ -327,9 +327,13 @@ void MultiDropdownEditModel::NotifyAboutValidation() {
         level->NotifyAboutValidation();
 }
 
-ValidationResult MultiDropdownEditModel::PreValidation(const Korvid::Value& /*value*/) {
+bool MultiDropdownEditModel::IsValid() const {
     const DropdownLevels levels = DropdownModels();
-    const bool valid = std::ranges::all_of(levels, [](const auto& level) { return level->IsValid(); });
+    return std::ranges::all_of(levels, [](const auto& level) { return level->IsValid(); });
+}
+
+ValidationResult MultiDropdownEditModel::PreValidation(const Korvid::Value& /*value*/) {
+    const bool valid = IsValid();
     return {.Status = valid ? ValidationResultOption::Valid : ValidationResultOption::NotYetValid,
             .AssistiveText = InitialAssistiveText()};
 }
