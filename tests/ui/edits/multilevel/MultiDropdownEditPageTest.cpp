@@ -40,6 +40,7 @@ protected:
 TEST_P(MultiDropdownEditPageTest, ChoosingAnOptionWithoutChildrenResetsTheLaterLevelsAndSaysSo) {
     ShowPageWithMenus(FormGenerator, {}, u"multiDropdownEdit:fault"_s);
     EXPECT_EQ(window.TextOf(window.Find(u"selectedOptionCaption"_s, Level(u"cause"_s))), u"Blown"_s);
+    EXPECT_FALSE(window.IsShown(u"dropdownEdit"_s)) << "each level's dropdown answers to its level's id";
     Choose(u"part"_s, u"Cable"_s);
     Choose(u"cause"_s, u"Cut"_s);
     Choose(u"kind"_s, u"Other"_s);
