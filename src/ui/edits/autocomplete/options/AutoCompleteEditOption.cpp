@@ -56,14 +56,13 @@ AutoCompleteEditOption::AutoCompleteEditOption(QString id, QString value, QStrin
       description_(std::move(description)),
       additionalSearchValues_(std::move(additionalSearchValues)),
       isNativeOption_(isNativeOption),
-      capitals_{.Caption = InCapitals(caption_),
-                .Description = InCapitals(description_),
-                .AdditionalSearchValues = [&] {
-                    QStringList values;
-                    for (const QString& value : additionalSearchValues_.value_or(QStringList()))
-                        values.append(InCapitals(value));
-                    return values;
-                }()} {}
+      capitals_{
+          .Caption = InCapitals(caption_), .Description = InCapitals(description_), .AdditionalSearchValues = [&] {
+              QStringList values;
+              for (const QString& value : additionalSearchValues_.value_or(QStringList()))
+                  values.append(InCapitals(value));
+              return values;
+          }()} {}
 
 std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const IJsObject& option) {
     QString id, caption, value, description;
