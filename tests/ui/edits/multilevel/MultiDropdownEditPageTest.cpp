@@ -56,8 +56,7 @@ TEST_P(MultiDropdownEditPageTest, ChoosingAnOptionWithoutChildrenResetsTheLaterL
         EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, Level(level))), u"No options available"_s);
     window.SaveInBothThemes(u"edits/multi_dropdown_"_s + GetParam().Name, [&] { window.MoveTo({1, 1}); });
 
-    // A render with fewer levels, and then with all again, shows one dropdown a level.
-    // Each level's dropdown, found by its id, once for each time that it is shown.
+    // A render with fewer levels, and then with all again, shows one dropdown a level, found by the level's id.
     const auto shownLevels = [&] {
         qsizetype shown = 0;
         for (const QString& level : {u"kind"_s, u"part"_s, u"cause"_s})
