@@ -67,6 +67,8 @@ void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*c
     }
 }
 
+// A level that is no object is skipped, and the first level that is one takes the first options: the edit would
+// otherwise offer nothing at any level, and the script hears of the skipped entry in the log.
 void MultiDropdownEditModel::CreateLevels(const ValueList& definitions) {
     DropdownLevels levels;
     for (qsizetype index = 0; index < definitions.size(); ++index) {
@@ -149,7 +151,7 @@ void MultiDropdownEditModel::SetSelectedValues(const Korvid::Value& values, bool
     if (const std::optional<ValueList> given = ArrayOf(values)) {
         const Values validated = ValidatedValues(*given);
         // An empty array chooses nothing at any level: it is the value of an untouched edit, one undefined a level,
-        // so that a page left as it was holds no input of the user.
+        // so that a page left as it was holds no input of the user. The same holds for no array at all, below.
         if (initial)
             AssignInitialValue(Korvid::Value(validated.Entries.isEmpty()
                                                  ? ValueList(DropdownModels().size(), Korvid::Value::Undefined())
@@ -272,8 +274,9 @@ void MultiDropdownEditModel::KeepSelectionsFrom(qsizetype index, Unmatched unmat
     for (qsizetype at = index; at < levels.size(); ++at) {
         const auto& level = levels[at];
         const SelectionOptionPtr selection = level->Selection();
+        // The level's value, not the selected option's, is what must be offered again: the edit holds the value.
         const SelectionOptionPtr match =
-            selection ? level->FindOrAddOptionToOptionsList(selection->OptionValue(), keep, true) : nullptr;
+            selection ? level->FindOrAddOptionToOptionsList(level->Value(), keep, true) : nullptr;
         if (!match) {
             if (selection)
                 level->ResetSelection();
@@ -327,9 +330,13 @@ void MultiDropdownEditModel::NotifyAboutValidation() {
         level->NotifyAboutValidation();
 }
 
-ValidationResult MultiDropdownEditModel::PreValidation(const Korvid::Value& /*value*/) {
+bool MultiDropdownEditModel::IsValid() const {
     const DropdownLevels levels = DropdownModels();
-    const bool valid = std::ranges::all_of(levels, [](const auto& level) { return level->IsValid(); });
+    return std::ranges::all_of(levels, [](const auto& level) { return level->IsValid(); });
+}
+
+ValidationResult MultiDropdownEditModel::PreValidation(const Korvid::Value& /*value*/) {
+    const bool valid = IsValid();
     return {.Status = valid ? ValidationResultOption::Valid : ValidationResultOption::NotYetValid,
             .AssistiveText = InitialAssistiveText()};
 }

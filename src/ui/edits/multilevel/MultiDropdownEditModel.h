@@ -23,6 +23,9 @@ public:
 
     std::optional<EditList> ChildEdits() const override;
     void NotifyAboutValidation() override;
+    /// Whether every level is valid now, also after a render that opened a level still to choose: the page saves, and
+    /// the edit commits, only then.
+    bool IsValid() const override;
 
 protected:
     Korvid::Value GetValueInternal(Korvid::Value value) const override;

@@ -23,7 +23,6 @@ Column {
 
                 required property EmbeddedDropdownViewModel viewModel
 
-                objectName: level.viewModel.DropdownAutomationId
                 implicitHeight: dropdown.implicitHeight
 
                 DropdownEdit {

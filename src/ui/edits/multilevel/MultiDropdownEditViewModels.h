@@ -18,6 +18,10 @@ class EmbeddedDropdownViewModel : public SelectionDropdownViewModel {
 public:
     explicit EmbeddedDropdownViewModel(std::shared_ptr<EmbeddedDropdownEditModel> level);
 
+protected:
+    /// The level's dropdown view answers to the level's id rather than to the slot's "dropdownEdit".
+    QString ViewAutomationId() override { return DropdownAutomationId(); }
+
 private:
     const std::shared_ptr<EmbeddedDropdownEditModel> level_;
 };

@@ -20,6 +20,7 @@ void DropdownEditController::SetViewModel(SelectionDropdownViewModel* viewModel)
     thread_.Check();
     if (viewModel_.get() == viewModel)
         return;
+    // An open list closes rather than showing another edit's options: the edit it was opened for gives up its focus.
     close();
     viewModel_ = viewModel ? Shared(viewModel) : nullptr;
     Q_EMIT viewModelChanged();

@@ -62,7 +62,7 @@ class SelectionDropdownViewModel : public SelectionStyleViewModelBase {
     DERIVED_PROPERTY(QString, SelectedCaption, Selection() ? Selection()->Caption() : QString())
     DERIVED_PROPERTY(bool, HasSelection, Selection() != nullptr)
     /// The view's automation id: "dropdown" in a single-selection edit, a level's own in a multi-level one.
-    DERIVED_PROPERTY(QString, AutomationId, slotId_)
+    DERIVED_PROPERTY(QString, AutomationId, ViewAutomationId())
 
 public:
     /// The slot id is "dropdown" for a single-selection edit; a level of a multi-level edit gives its own.
@@ -76,6 +76,7 @@ public:
 protected:
     /// A read-only dropdown opens no list, so it shows no chevron.
     bool TrailingViewVisible() override { return !ReadOnly(); }
+    virtual QString ViewAutomationId() { return slotId_; }
 
 private:
     const QString slotId_;

@@ -59,6 +59,24 @@ TEST_F(AutoCompleteEditOptionTest, OnlyTheCaptionTrimsAndOnlyTheCaptionMatchesFu
     EXPECT_EQ(option->SearchTerm(), u""_s);
 }
 
+TEST_F(AutoCompleteEditOptionTest, LettersAreComparedByTheirCapitalsInEveryLanguageAlike) {
+    // A Turkish dotless i has the capital I, as the dotted one has: typing "yildiz" finds the customer Yıldız. Letters
+    // keep their accents, and no letter becomes two.
+    const QList<std::pair<QString, MatchType>> cases{
+        {u"yildiz"_s, MatchType::PartialMatch},     {u"YILDIZ"_s, MatchType::PartialMatch},
+        {u"ildi"_s, MatchType::PartialMatch},       {u"yildiz straße"_s, MatchType::FullMatch},
+        {u"YILDIZ STRAßE"_s, MatchType::FullMatch}, {u"Yıldız Straße"_s, MatchType::FullMatch},
+        {u"strasse"_s, MatchType::NoMatch},         {u"yildiz strase"_s, MatchType::NoMatch},
+        {u"elçi"_s, MatchType::PartialMatch},       {u"elci"_s, MatchType::NoMatch},
+    };
+    const auto option =
+        Make<AutoCompleteEditOption>(u"c1"_s, u"C1"_s, u"Yıldız Straße"_s, u"Elçi Han"_s, std::nullopt, true);
+    for (const auto& [text, match] : cases) {
+        option->ApplySearchString(text);
+        EXPECT_EQ(option->MatchType(), match) << text;
+    }
+}
+
 TEST_F(AutoCompleteEditOptionTest, ScriptsGetASelectedOptionWholeAndOtherValuesAsAValueAlone) {
     js.SetGlobal(u"option"_s, Screw()->ToScriptValue());
     js.SetGlobal(u"typed"_s, UserInputValue(u"Bolt"_s));

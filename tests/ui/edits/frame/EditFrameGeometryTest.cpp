@@ -1,6 +1,7 @@
 #include "ui/edits/frame/EditFrameGeometry.h"
 
 #include "support/ui/WindowDriver.h"
+#include "ui/edits/frame/EditFrameSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +124,21 @@ TEST(EditFrameGeometry, BelowALargeMarginTheGapStillCutsTheLine) {
     EXPECT_EQ(geometry.Gap.top(), 21.5);
     EXPECT_GT(geometry.Gap.bottom(), geometry.Border.top() + geometry.StrokeWidth / 2);
     EXPECT_LT(geometry.Gap.top(), geometry.Border.top() - geometry.StrokeWidth / 2);
+}
+
+TEST(EditFrameSupport, APressOnTheRightOrBottomEdgeOfAnEditLiesBesideIt) {
+    // The press that a dropdown's list hears beside itself closes it unless it lies on the edit.
+    QQuickItem parent;
+    parent.setPosition({5, 5});
+    QQuickItem edit(&parent);
+    edit.setPosition({10, 20});
+    edit.setSize({100, 50});
+    const QList<std::pair<QPointF, bool>> cases{
+        {{15, 25}, true},  {{114.5, 74.5}, true}, {{115, 50}, false},
+        {{50, 75}, false}, {{14.9, 50}, false},   {{50, 24.9}, false},
+    };
+    for (const auto& [point, covered] : cases)
+        EXPECT_EQ(EditFrameSupport::Covers(&edit, point), covered) << point.x() << ", " << point.y();
 }
 
 } // namespace

@@ -160,6 +160,20 @@ TEST_F(MultiDropdownEditModelTest, AReRenderHandsItsOptionsToTheFirstLevelAndKee
     EXPECT_EQ(ValuesOf(*stored), u"elec,-,-"_s);
 }
 
+TEST_F(MultiDropdownEditModelTest, TheEditIsValidExactlyWhileEveryLevelIs) {
+    // The page saves only a valid edit: a render that opens a level still to choose makes the edit invalid at once.
+    const auto edit = EditOf(u"['other']"_s);
+    EXPECT_TRUE(edit->IsValid());
+    Update(*edit, Definition(u"[]"_s).replace(u"value: 'other' }"_s,
+                                              u"value: 'other', options: [{ caption: 'Noise', value: 'noise' }] }"_s));
+    ASSERT_EQ(CaptionsAt(*edit, 1), QStringList({u"Noise"_s}));
+    EXPECT_FALSE(edit->DropdownModels()[1]->IsValid());
+    EXPECT_FALSE(edit->IsValid());
+    Choose(*edit, 1, u"Noise"_s);
+    EXPECT_TRUE(edit->IsValid());
+    EXPECT_EQ(ValuesOf(*edit), u"other,noise,-"_s);
+}
+
 TEST_F(MultiDropdownEditModelTest, EveryLevelFollowsTheEditsReadOnlyFlagAndItsOptionsAtEachRender) {
     const auto readOnlyAt = [](const MultiDropdownEditModel& edit) {
         QList<bool> flags;

@@ -5,7 +5,7 @@
 namespace Korvid {
 namespace {
 
-/// A fault by its kind, part and cause, starting at a blown electrical fuse.
+/// A fault by its kind, part and cause, starting at a blown electrical fuse; a render shows `levels` of them.
 constexpr char FormGenerator[] = R"((async () => ({
     type: 'editForm', props: { id: 'form' },
     children: [{ type: 'multiDropdownEdit', id: 'fault', props: {
@@ -13,7 +13,7 @@ constexpr char FormGenerator[] = R"((async () => ({
         inputChanged: (values, source) => committed.push('input ' + values.join(',') + '/' + source),
         valueCommitted: (values, source) => committed.push(values.join(',') + '/' + source),
         dropDowns: [{ id: 'kind', caption: 'Kind' }, { id: 'part', caption: 'Part' },
-                    { id: 'cause', caption: 'Cause', assistiveText: 'What went wrong' }],
+                    { id: 'cause', caption: 'Cause', assistiveText: 'What went wrong' }].slice(0, levels),
         options: [
             { caption: 'Electrical', value: 'elec', options: [
                 { caption: 'Fuse', value: 'fuse', options: [{ caption: 'Blown', value: 'blown' }] },
@@ -38,8 +38,10 @@ protected:
 };
 
 TEST_P(MultiDropdownEditPageTest, ChoosingAnOptionWithoutChildrenResetsTheLaterLevelsAndSaysSo) {
+    data.Js.Load(u"var levels = 3;"_s);
     ShowPageWithMenus(FormGenerator, {}, u"multiDropdownEdit:fault"_s);
     EXPECT_EQ(window.TextOf(window.Find(u"selectedOptionCaption"_s, Level(u"cause"_s))), u"Blown"_s);
+    EXPECT_FALSE(window.IsShown(u"dropdownEdit"_s)) << "each level's dropdown answers to its level's id";
     Choose(u"part"_s, u"Cable"_s);
     Choose(u"cause"_s, u"Cut"_s);
     Choose(u"kind"_s, u"Other"_s);
@@ -53,6 +55,22 @@ TEST_P(MultiDropdownEditPageTest, ChoosingAnOptionWithoutChildrenResetsTheLaterL
     for (const QString& level : {u"part"_s, u"cause"_s})
         EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, Level(level))), u"No options available"_s);
     window.SaveInBothThemes(u"edits/multi_dropdown_"_s + GetParam().Name, [&] { window.MoveTo({1, 1}); });
+
+    // A render with fewer levels, and then with all again, shows one dropdown a level, found by the level's id.
+    const auto shownLevels = [&] {
+        qsizetype shown = 0;
+        for (const QString& level : {u"kind"_s, u"part"_s, u"cause"_s})
+            shown += window.FindAll(level, window.Find(u"multiDropdownEdit:fault"_s)).size();
+        return shown;
+    };
+    for (const int levels : {2, 3}) {
+        data.Js.Load(u"levels = %1;"_s.arg(levels));
+        host->UpdatePage(u"test"_s);
+        WaitUntil([&] { return shownLevels() == levels; });
+        RunQueuedWork();
+        EXPECT_EQ(shownLevels(), levels);
+        EXPECT_EQ(window.IsShown(u"cause"_s), levels == 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, MultiDropdownEditPageTest,

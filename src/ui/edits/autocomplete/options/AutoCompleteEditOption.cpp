@@ -7,6 +7,47 @@
 
 namespace Korvid {
 
+namespace {
+
+/// The text with each letter in its capital by the simple mapping of Unicode, whatever the language: one character for
+/// one, so that no letter becomes two and none loses its accent. A text without small letters is shared, not copied.
+QString InCapitals(const QString& text) {
+    QString result;
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        char32_t code = text[at].unicode();
+        const bool pair = QChar::isHighSurrogate(code) && at + 1 < size && text[at + 1].isLowSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(text[at], text[at + 1]);
+        const char32_t upper = QChar::toUpper(code);
+        if (upper != code && result.isNull())
+            result = text.first(at);
+        if (!result.isNull()) {
+            if (QChar::requiresSurrogates(upper)) {
+                result.append(QChar(QChar::highSurrogate(upper)));
+                result.append(QChar(QChar::lowSurrogate(upper)));
+            } else {
+                result.append(QChar(char16_t(upper)));
+            }
+        }
+        at += pair ? 1 : 0;
+    }
+    return result.isNull() ? text : result;
+}
+
+/// The capitals of the last search text, which a key hands to every option of a list in turn.
+const QString& CapitalsOfSearch(const QString& text) {
+    thread_local QString last;
+    thread_local QString capitals;
+    if (!last.isSharedWith(text) && last != text) {
+        last = text;
+        capitals = InCapitals(text);
+    }
+    return capitals;
+}
+
+} // namespace
+
 AutoCompleteEditOption::AutoCompleteEditOption(QString id, QString value, QString caption, QString description,
                                                std::optional<QStringList> additionalSearchValues, bool isNativeOption)
     : id_(std::move(id)),
@@ -14,7 +55,14 @@ AutoCompleteEditOption::AutoCompleteEditOption(QString id, QString value, QStrin
       caption_(std::move(caption)),
       description_(std::move(description)),
       additionalSearchValues_(std::move(additionalSearchValues)),
-      isNativeOption_(isNativeOption) {}
+      isNativeOption_(isNativeOption),
+      capitals_{
+          .Caption = InCapitals(caption_), .Description = InCapitals(description_), .AdditionalSearchValues = [&] {
+              QStringList values;
+              for (const QString& value : additionalSearchValues_.value_or(QStringList()))
+                  values.append(InCapitals(value));
+              return values;
+          }()} {}
 
 std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const IJsObject& option) {
     QString id, caption, value, description;
@@ -38,16 +86,17 @@ std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const
                                         std::move(searchValues), true);
 }
 
-Korvid::MatchType AutoCompleteEditOption::MatchOf(const QString& searchString, const QString& trimmed) const {
-    if (caption_.contains(trimmed, Qt::CaseInsensitive))
-        return caption_.compare(searchString, Qt::CaseInsensitive) == 0 ? MatchType::FullMatch
-                                                                        : MatchType::PartialMatch;
-    if (!description_.isNull() && description_.contains(searchString, Qt::CaseInsensitive))
+Korvid::MatchType AutoCompleteEditOption::MatchOf(const QString& searchString, const QString& /*trimmed*/) const {
+    const QString& search = CapitalsOfSearch(searchString);
+    // No blank has a capital, and no letter's capital is a blank, so the trimmed text's capitals are these trimmed.
+    const QStringView trimmedSearch = QStringView(search).trimmed();
+    if (capitals_.Caption.contains(trimmedSearch))
+        return capitals_.Caption == search ? MatchType::FullMatch : MatchType::PartialMatch;
+    if (!description_.isNull() && capitals_.Description.contains(search))
         return MatchType::PartialMatch;
-    if (additionalSearchValues_)
-        for (const QString& entry : *additionalSearchValues_)
-            if (entry.contains(searchString, Qt::CaseInsensitive))
-                return MatchType::PartialMatch;
+    for (const QString& entry : capitals_.AdditionalSearchValues)
+        if (entry.contains(search))
+            return MatchType::PartialMatch;
     return MatchType::NoMatch;
 }
 

@@ -46,7 +46,8 @@ public:
     bool HasCaption() const { return !caption_.isEmpty(); }
 
     /// Marks the option for a search text, ignoring case: a full match when the caption is the text, a partial one
-    /// when the caption holds the trimmed text, or the description or an additional search value holds the text.
+    /// when the caption holds the trimmed text, or the description or an additional search value holds the text. Texts
+    /// are compared by the capital of each letter, in every language alike, so that a Turkish dotless i meets an i.
     void ApplySearchString(const QString& searchString) { ApplySearchString(searchString, searchString.trimmed()); }
     /// The same, for a caller that has trimmed the text once for a whole list.
     void ApplySearchString(const QString& searchString, const QString& trimmed);
@@ -64,12 +65,20 @@ protected:
 private:
     Korvid::MatchType MatchOf(const QString& searchString, const QString& trimmed) const;
 
+    /// What the search compares: each text with every letter in its capital, made once, as the texts never change.
+    struct Capitals {
+        QString Caption;
+        QString Description;
+        QStringList AdditionalSearchValues;
+    };
+
     const QString id_;
     const QString value_;
     const QString caption_;
     const QString description_;
     const std::optional<QStringList> additionalSearchValues_;
     const bool isNativeOption_;
+    const Capitals capitals_;
 };
 
 /// Texts compared as the script sees them: null equals only null.
