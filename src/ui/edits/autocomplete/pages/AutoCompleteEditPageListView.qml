@@ -21,6 +21,7 @@ Rectangle {
         id: header
 
         objectName: "header"
+        // The side insets count once, as for the caption and the list under it, so the header lines up with them.
         x: Device.SafeInsets.left
         y: page.isDesktop ? 0 : Device.SafeInsets.top
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right
