@@ -1,4 +1,3 @@
-#include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
@@ -6,6 +5,7 @@
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 #include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/focus/FocusArea.h"
 #include "ui/theme/tracking/IUsageTracker.h"
 
@@ -413,6 +413,29 @@ TEST_F(AutoCompleteSearchPageTest, ADesktopWindowKeepsItsTitleBarAboveThePage) {
     OpenSearchPage();
     ExpectTitleBar(true);
     window.SaveScreenshot(u"edits/autocomplete-search-page-title-bar"_s);
+}
+
+TEST_F(AutoCompleteSearchPageTest, TheTypedTextCanBeReadOnTheHeaderInBothThemes) {
+    OpenSearchPage();
+    window.Type(u"art 24"_s);
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
+        window.Device().SetTheme(theme);
+        window.Settle();
+        const QColor text = window.Property(u"autoCompleteEditSearchPageInput"_s, u"color"_s).value<QColor>();
+        const QColor band = window.Property(u"header"_s, u"color"_s).value<QColor>();
+        const double lighter = std::max(luminance(text), luminance(band));
+        const double darker = std::min(luminance(text), luminance(band));
+        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5)
+            << text.name().toStdString() << " on " << band.name().toStdString();
+    }
+    window.Device().SetTheme(Theme::Light);
 }
 
 TEST_F(AutoCompleteSearchPageTest, TheKeyboardReachesTheRowsAndTakesOneWithSpaceOrTheTypedTextWithEnter) {

@@ -53,7 +53,11 @@ Rectangle {
         y: titleBar.height + (page.isDesktop ? 0 : Device.SafeInsets.top)
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right
         height: Math.max(back.height, search.height) + (page.isDesktop ? 12 : 2)
-        color: page.isDesktop ? Theme.General_IntensityWhite : "transparent"
+        // A band of white on a large screen; under a dark theme, where white stays white and the typed text turns
+        // light, the page's own surface, so that the text can be read.
+        color: !page.isDesktop ? "transparent"
+               : Theme.General_IntensityWhiteX1.hslLightness < 0.5 ? Theme.General_IntensityWhiteX1
+               : Theme.General_IntensityWhite
 
         BackButton {
             id: back
