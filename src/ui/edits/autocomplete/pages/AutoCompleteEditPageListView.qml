@@ -204,6 +204,8 @@ Rectangle {
                                 objectName: "text"
                                 width: parent.width - (select.visible ? select.width + 5 : 0)
                                 anchors.verticalCenter: parent.verticalCenter
+                                // A long caption wraps, but no script's text grows the painted row without end:
+                                // past 100 lines it ends in an ellipsis, and its details show it whole.
                                 maximumLineCount: 100
                                 text: row.viewModel.Caption
                                 searchText: row.viewModel.SearchTerm
