@@ -71,6 +71,29 @@ TEST(AutoCompleteEditMenuTest, ColoursTheFeedbackByItsStatusAndSilencesADropdown
     EXPECT_EQ(Menu::GetAssistiveTextInMenu(false, invalid),
               Result(u"No option found"_s, ApplicationStyle::Danger_Intensity400));
     EXPECT_EQ(Menu::GetAssistiveTextInMenu(true, invalidInitial).second, ApplicationStyle::Attention_Intensity400);
+    // A status without a colour is refused by name, not shown in the colour of another.
+    const struct {
+        ValidationResultOption status;
+        bool styleOnly;
+        const char* message;
+    } refused[] = {
+        {ValidationResultOption::Valid, true, "Unknown validation status: valid"},
+        {ValidationResultOption(7), true, "Unknown validation status: 7"},
+        {ValidationResultOption(7), false, "Unknown status: 7"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const ValidationResult result{.Status = c.status, .AssistiveText = u"x"_s};
+        try {
+            if (c.styleOnly)
+                Menu::GetApplicationStyle(result);
+            else
+                Menu::GetAssistiveTextInMenu(true, result);
+            ADD_FAILURE() << "no error";
+        } catch (const InvalidOperationException& error) {
+            EXPECT_EQ(error.Message(), QString::fromLatin1(c.message));
+        }
+    }
 }
 
 using AutoCompleteEditViewModelTest = AutoCompleteEditTest;

@@ -1,9 +1,11 @@
+#include "foundation/services/Service.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/ui/TestWindow.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 #include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/focus/FocusArea.h"
 #include "ui/theme/tracking/IUsageTracker.h"
 
@@ -363,6 +365,22 @@ protected:
         window.Settle();
     }
 
+    /// The page lies over the whole window: on a desktop it brings the title bar that it covers, and its header
+    /// lies under that bar.
+    void ExpectTitleBar(bool shown) {
+        const double height = Service::DeviceConfiguration->TitleBarHeight();
+        // Once the page has risen into place.
+        WaitUntil([&] { return window.BoundsOf(u"nativePage:autoCompleteSearchPage"_s).top() == 0; });
+        window.Settle();
+        EXPECT_EQ(window.IsShown(u"titleBarDragArea"_s), shown);
+        const QRectF header = window.BoundsOf(u"header"_s);
+        EXPECT_EQ(header.top(), shown ? height : 0.0);
+        if (shown) {
+            EXPECT_GT(height, 0.0);
+            EXPECT_EQ(window.BoundsOf(u"desktopHeaderBar"_s), QRectF(0, 0, window.Window().width(), height));
+        }
+    }
+
     /// An update of the page while the search page is open, and the load of the options that it starts.
     void Reload() {
         Update(*model, definition);
@@ -389,6 +407,35 @@ TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithAComm
     EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Part 240"_s);
     RunQueuedWork();
     EXPECT_FALSE(edit->IsFocused()) << "a choice does not refocus the edit";
+}
+
+TEST_F(AutoCompleteSearchPageTest, ADesktopWindowKeepsItsTitleBarAboveThePage) {
+    OpenSearchPage();
+    ExpectTitleBar(true);
+    window.SaveScreenshot(u"edits/autocomplete-search-page-title-bar"_s);
+}
+
+TEST_F(AutoCompleteSearchPageTest, TheTypedTextCanBeReadOnTheHeaderInBothThemes) {
+    OpenSearchPage();
+    window.Type(u"art 24"_s);
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
+        window.Device().SetTheme(theme);
+        window.Settle();
+        const QColor text = window.Property(u"autoCompleteEditSearchPageInput"_s, u"color"_s).value<QColor>();
+        const QColor band = window.Property(u"header"_s, u"color"_s).value<QColor>();
+        const double lighter = std::max(luminance(text), luminance(band));
+        const double darker = std::min(luminance(text), luminance(band));
+        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5)
+            << text.name().toStdString() << " on " << band.name().toStdString();
+    }
+    window.Device().SetTheme(Theme::Light);
 }
 
 TEST_F(AutoCompleteSearchPageTest, TheKeyboardReachesTheRowsAndTakesOneWithSpaceOrTheTypedTextWithEnter) {
@@ -576,6 +623,7 @@ protected:
 
 TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     OpenSearchPage(u", supportShowDetails: true"_s);
+    ExpectTitleBar(false);
     window.Type(u"art 12"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
     window.SaveInBothThemes(u"edits/autocomplete-search-page-phone"_s, [&] { window.Settle(); });

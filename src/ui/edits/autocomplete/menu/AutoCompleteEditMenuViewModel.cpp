@@ -1,5 +1,6 @@
 #include "ui/edits/autocomplete/menu/AutoCompleteEditMenuViewModel.h"
 
+#include "framework/errors/Exception.h"
 #include "navigation/IViewServices.h"
 #include "ui/edits/autocomplete/variants/AutoCompleteComboEditModel.h"
 #include "ui/edits/autocomplete/variants/AutoCompleteDropdownEditModel.h"
@@ -42,6 +43,23 @@ QString AutoCompleteEditMenuViewModel::GetButtonCaption(const ObjectList<AutoCom
     return u"%1 (%2)"_s.arg(label, QString::number(count));
 }
 
+namespace {
+
+/// A status as scripts write it, or its number where it is none of them.
+QString StatusName(ValidationResultOption status) {
+    switch (status) {
+    case ValidationResultOption::Valid:
+        return u"valid"_s;
+    case ValidationResultOption::NotYetValid:
+        return u"notYetValid"_s;
+    case ValidationResultOption::Invalid:
+        return u"invalid"_s;
+    }
+    return QString::number(int(status));
+}
+
+} // namespace
+
 std::pair<QString, ApplicationStyle>
 AutoCompleteEditMenuViewModel::GetAssistiveTextInMenu(bool supportsFreeTextInput,
                                                       const std::optional<ValidationResult>& result) {
@@ -51,14 +69,23 @@ AutoCompleteEditMenuViewModel::GetAssistiveTextInMenu(bool supportsFreeTextInput
     // A dropdown that waits for a choice says so only when it is left.
     if (result->Status == ValidationResultOption::NotYetValid && !supportsFreeTextInput)
         return empty;
+    if (result->Status != ValidationResultOption::NotYetValid && result->Status != ValidationResultOption::Invalid)
+        throw InvalidOperationException(u"Unknown status: "_s + StatusName(result->Status));
     return {result->AssistiveText, GetApplicationStyle(*result)};
 }
 
 ApplicationStyle AutoCompleteEditMenuViewModel::GetApplicationStyle(const ValidationResult& result) {
-    if (result.Status == ValidationResultOption::NotYetValid)
+    switch (result.Status) {
+    case ValidationResultOption::NotYetValid:
         return ApplicationStyle::Primary_Intensity400;
-    return result.CurrentValueEqualsInitialValue ? ApplicationStyle::Attention_Intensity400
-                                                 : ApplicationStyle::Danger_Intensity400;
+    case ValidationResultOption::Invalid:
+        return result.CurrentValueEqualsInitialValue ? ApplicationStyle::Attention_Intensity400
+                                                     : ApplicationStyle::Danger_Intensity400;
+    case ValidationResultOption::Valid:
+        break;
+    }
+    // A valid result has no colour of its own: the menu shows no feedback for it.
+    throw InvalidOperationException(u"Unknown validation status: "_s + StatusName(result.Status));
 }
 
 // What the menu does.
