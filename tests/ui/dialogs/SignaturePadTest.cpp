@@ -40,13 +40,15 @@ protected:
     }
 
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
+    /// Below the desktop's title bar, which the pad keeps; a phone has none.
+    static double PageTop() { return Service::DeviceConfiguration->TitleBarHeight(); }
 
     Task<std::optional<Signature>> OpenAsync(QString name = u"Dana Whitfield"_s, QString legalNotice = {},
                                              bool autoRotate = true) {
         window_.WaitUntilGone("SignaturePad");
         auto signature = provider_->GetSignatureAsync({}, std::move(name), std::move(legalNotice), autoRotate);
         // Strokes wait until the page has risen into place.
-        WaitUntil([&] { return window_.BoundsOf("signatureSurface").y() == 0; });
+        WaitUntil([&] { return window_.BoundsOf("signatureSurface").y() == PageTop(); });
         return signature;
     }
 
@@ -156,6 +158,8 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, IsPhone() ? Orientation::Landscape : Orientation::None);
     EXPECT_EQ(window_.Property("signatureCard", "radius").toDouble(), IsPhone() ? 0 : 4);
     EXPECT_EQ(window_.Property("signatureCard", "color").value<QColor>().alpha(), IsPhone() ? 0 : 255);
+    EXPECT_EQ(window_.IsShown("desktopHeaderBar"), !IsPhone());
+    EXPECT_EQ(PageTop() > 0, !IsPhone());
     window_.SaveInBothThemes("dialogs/signature-pad-empty-" + GetParam().Name);
     window_.PressKey(Qt::Key_Escape);
     Await(first);
@@ -241,7 +245,10 @@ TEST(TightSignaturePadTest, DrawsWithTheBroaderPenAndCutsThePngTightToTheStrokes
     TightSignaturePadDialogModule().AddSubcomponents(repository);
     const auto provider = ComponentContainer(repository).ResolveInstance<ISignaturePadProvider>();
     auto signature = provider->GetSignatureAsync({}, {}, {}, true);
-    WaitUntil([&] { return window.IsShown("signatureSurface") && window.BoundsOf("signatureSurface").y() == 0; });
+    WaitUntil([&] {
+        return window.IsShown("signatureSurface") &&
+               window.BoundsOf("signatureSurface").y() == Service::DeviceConfiguration->TitleBarHeight();
+    });
     EXPECT_EQ(window.Property("signatureSurface", "strokeWidth").toDouble(), 5);
     const QPointF start = window.BoundsOf("signatureSurface").center() - QPointF(100, 0);
     window.Drag(start, start + QPointF(200, 0), 10);
