@@ -146,6 +146,15 @@ TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmpti
     ASSERT_TRUE(neither);
     EXPECT_FALSE(neither->WasCancelled);
     EXPECT_TRUE(neither->ImageDataUrl.isNull());
+
+    // The view-model's own close ends it alike, drawing or not.
+    auto closedByModel = OpenAsync();
+    DrawStroke();
+    Detach(window_.Find("SignaturePad")->property("viewModel").value<SignaturePadPage*>()->Model()->CloseAsync());
+    const auto plain = Await(closedByModel);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->WasCancelled);
+    EXPECT_TRUE(plain->ImageDataUrl.isNull());
 }
 
 TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandscapeOnSmallOnes) {
