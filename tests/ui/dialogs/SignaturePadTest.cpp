@@ -5,6 +5,7 @@
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
@@ -177,6 +178,19 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
     window_.PressKey(Qt::Key_Escape);
     Await(unlocked);
+}
+
+TEST_P(SignaturePadTest, ACallThatFailsLeavesNoDialogOpenAndTheNextOneOpens) {
+    const std::shared_ptr<IDeviceConfiguration> device = Service::DeviceConfiguration.Get();
+    Service::DeviceConfiguration.Reset();
+    auto failed = provider_->GetSignatureAsync({}, {}, {}, true);
+    Service::DeviceConfiguration.Set(device);
+    EXPECT_THROWS(Await(failed), std::exception, "Service.DeviceConfiguration is not set!");
+    EXPECT_FALSE(window_.IsShown("SignaturePad"));
+
+    auto next = OpenAsync();
+    window_.PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Await(next));
 }
 
 TEST_P(SignaturePadTest, ThePromptAndClearTakeASecondLineRatherThanBeingCutOrCoveringClose) {
