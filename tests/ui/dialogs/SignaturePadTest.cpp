@@ -5,6 +5,7 @@
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
@@ -40,13 +41,15 @@ protected:
     }
 
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
+    /// Below the desktop's title bar, which the pad keeps; a phone has none.
+    static double PageTop() { return Service::DeviceConfiguration->TitleBarHeight(); }
 
     Task<std::optional<Signature>> OpenAsync(QString name = u"Dana Whitfield"_s, QString legalNotice = {},
                                              bool autoRotate = true) {
         window_.WaitUntilGone("SignaturePad");
         auto signature = provider_->GetSignatureAsync({}, std::move(name), std::move(legalNotice), autoRotate);
         // Strokes wait until the page has risen into place.
-        WaitUntil([&] { return window_.BoundsOf("signatureSurface").y() == 0; });
+        WaitUntil([&] { return window_.BoundsOf("signatureSurface").y() == PageTop(); });
         return signature;
     }
 
@@ -144,6 +147,15 @@ TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmpti
     ASSERT_TRUE(neither);
     EXPECT_FALSE(neither->WasCancelled);
     EXPECT_TRUE(neither->ImageDataUrl.isNull());
+
+    // The view-model's own close ends it alike, drawing or not.
+    auto closedByModel = OpenAsync();
+    DrawStroke();
+    Detach(window_.Find("SignaturePad")->property("viewModel").value<SignaturePadPage*>()->Model()->CloseAsync());
+    const auto plain = Await(closedByModel);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->WasCancelled);
+    EXPECT_TRUE(plain->ImageDataUrl.isNull());
 }
 
 TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandscapeOnSmallOnes) {
@@ -156,6 +168,8 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, IsPhone() ? Orientation::Landscape : Orientation::None);
     EXPECT_EQ(window_.Property("signatureCard", "radius").toDouble(), IsPhone() ? 0 : 4);
     EXPECT_EQ(window_.Property("signatureCard", "color").value<QColor>().alpha(), IsPhone() ? 0 : 255);
+    EXPECT_EQ(window_.IsShown("desktopHeaderBar"), !IsPhone());
+    EXPECT_EQ(PageTop() > 0, !IsPhone());
     window_.SaveInBothThemes("dialogs/signature-pad-empty-" + GetParam().Name);
     window_.PressKey(Qt::Key_Escape);
     Await(first);
@@ -164,6 +178,19 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
     window_.PressKey(Qt::Key_Escape);
     Await(unlocked);
+}
+
+TEST_P(SignaturePadTest, ACallThatFailsLeavesNoDialogOpenAndTheNextOneOpens) {
+    const std::shared_ptr<IDeviceConfiguration> device = Service::DeviceConfiguration.Get();
+    Service::DeviceConfiguration.Reset();
+    auto failed = provider_->GetSignatureAsync({}, {}, {}, true);
+    Service::DeviceConfiguration.Set(device);
+    EXPECT_THROWS(Await(failed), std::exception, "Service.DeviceConfiguration is not set!");
+    EXPECT_FALSE(window_.IsShown("SignaturePad"));
+
+    auto next = OpenAsync();
+    window_.PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Await(next));
 }
 
 TEST_P(SignaturePadTest, ThePromptAndClearTakeASecondLineRatherThanBeingCutOrCoveringClose) {
@@ -241,7 +268,10 @@ TEST(TightSignaturePadTest, DrawsWithTheBroaderPenAndCutsThePngTightToTheStrokes
     TightSignaturePadDialogModule().AddSubcomponents(repository);
     const auto provider = ComponentContainer(repository).ResolveInstance<ISignaturePadProvider>();
     auto signature = provider->GetSignatureAsync({}, {}, {}, true);
-    WaitUntil([&] { return window.IsShown("signatureSurface") && window.BoundsOf("signatureSurface").y() == 0; });
+    WaitUntil([&] {
+        return window.IsShown("signatureSurface") &&
+               window.BoundsOf("signatureSurface").y() == Service::DeviceConfiguration->TitleBarHeight();
+    });
     EXPECT_EQ(window.Property("signatureSurface", "strokeWidth").toDouble(), 5);
     const QPointF start = window.BoundsOf("signatureSurface").center() - QPointF(100, 0);
     window.Drag(start, start + QPointF(200, 0), 10);

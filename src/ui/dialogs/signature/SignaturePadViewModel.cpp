@@ -41,4 +41,8 @@ Task<> SignaturePadViewModel::CancelAsync() {
     return View()->CloseDialogAsync();
 }
 
+Task<> SignaturePadViewModel::CloseAsync() {
+    return View()->CloseDialogAsync();
+}
+
 } // namespace Korvid

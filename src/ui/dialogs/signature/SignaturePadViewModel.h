@@ -52,6 +52,8 @@ public:
     void Clear();
     Task<> SendAsync();
     Task<> CancelAsync();
+    /// Ends the dialog as the back button does: with neither the drawing nor the cancel mark.
+    Task<> CloseAsync();
 
 private:
     std::shared_ptr<ISignaturePadView> View() const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/ComponentProvider.h"
+#include "foundation/services/Service.h"
 #include "framework/components/ComponentRepository.h"
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/images/ImageService.h"
@@ -47,7 +49,10 @@ public:
 
     /// Waits for the pad that a tap opened, and draws one line across it, which slants more with each `slant`.
     void Draw(int slant = 1) {
-        WaitUntil([&] { return window_.IsShown("signatureSurface") && window_.BoundsOf("signatureSurface").y() == 0; });
+        WaitUntil([&] {
+            return window_.IsShown("signatureSurface") &&
+                   window_.BoundsOf("signatureSurface").y() == Service::DeviceConfiguration->TitleBarHeight();
+        });
         const QPointF centre = window_.BoundsOf("signatureSurface").center();
         const QPointF from = centre - QPointF(150, 20 * slant), to = centre + QPointF(150, 20 * slant);
         if (!touch_) {

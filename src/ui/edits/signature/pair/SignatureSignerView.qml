@@ -96,6 +96,7 @@ Column {
                 anchors.fill: parent
                 visible: root.signer.EntrySignature.Placeholder !== ""
                 text: root.signer.EntrySignature.Placeholder
+                // The caption's grey, not the palest one: it is all the area says, and must read on white.
                 color: Theme.Neutral_Intensity600
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -18,10 +18,15 @@ class EntryNameViewModel : public ObservableObject {
     DERIVED_PROPERTY(bool, IsVisible, model_->IsVisible())
     DERIVED_PROPERTY(bool, IsEnabled, model_->IsEnabled())
     DERIVED_PROPERTY(bool, ShowError, model_->ShowError())
+    DERIVED_PROPERTY(bool, HasError, model_->HasError())
+    DERIVED_PROPERTY(bool, ShowHelperText, model_->ShowHelperText())
     DERIVED_PROPERTY(QString, AssistiveText, LineText())
 
 public:
     explicit EntryNameViewModel(std::shared_ptr<EntryNameModel> model) : model_(std::move(model)) {}
+
+    /// As the script gave it when the entry was made.
+    bool IsOptional() const { return isOptional_; }
 
     VIEW_INVOKABLE(void, inputFocused, (), model_->OnFocused())
     VIEW_INVOKABLE(void, inputUnfocused, (), model_->OnUnfocused())
@@ -30,6 +35,7 @@ private:
     QString LineText() const;
 
     const std::shared_ptr<EntryNameModel> model_;
+    const bool isOptional_ = model_->IsOptional;
 };
 
 /// What a signer's signature area binds to: the placeholder, or the signature as a PNG data URL, which the view
@@ -47,10 +53,14 @@ class EntrySignatureViewModel : public ObservableObject {
 public:
     explicit EntrySignatureViewModel(std::shared_ptr<EntrySignatureModel> model) : model_(std::move(model)) {}
 
+    /// As the script gave it when the area was made.
+    bool IsOptional() const { return isOptional_; }
+
 private:
     QString ShownImage() const;
 
     const std::shared_ptr<EntrySignatureModel> model_;
+    const bool isOptional_ = model_->IsOptional;
 };
 
 /// What the view binds to for one signer: the id of its signature area, and its two entries. Belongs to the UI thread.
@@ -60,6 +70,9 @@ class SignatureViewModel : public ObservableObject {
     QML_UNCREATABLE("")
     /// As the script gives it now.
     DERIVED_PROPERTY(QString, Id, model_->Id())
+    /// What the pad prints at its foot, as the script gives it now.
+    DERIVED_PROPERTY(QString, LegalNotice, model_->LegalNotice())
+    DERIVED_PROPERTY(bool, IsOptional, model_->IsOptional())
     DERIVED_OBJECT(EntryNameViewModel, EntryName, Make<EntryNameViewModel>(model_->EntryName()))
     DERIVED_OBJECT(EntrySignatureViewModel, EntrySignature, Make<EntrySignatureViewModel>(model_->EntrySignature()))
 
