@@ -255,6 +255,20 @@ TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
     EXPECT_TRUE(window.IsShown("call"));
 }
 
+TEST_F(ContextMenuTest, AMissingEntryFailsTheRequestBeforeAnyMenuOpens) {
+    const auto entry = Make<NativePopupMenuItemModel>(NativePopupItem{.Id = "x", .Caption = "x", .IsDisabled = true});
+    const std::function<Task<>()> requests[] = {
+        [&] { return provider->ShowMenuItemsAsync({entry, nullptr}, {}, {}); },
+        [&] { return provider->ShowMenuItemsWithElementUiAsync({nullptr}, nullptr, {}, {}); },
+        [&] { return provider->OpenMoreMenuAsync({nullptr}); },
+    };
+    for (const auto& request : requests) {
+        EXPECT_THROW(Await(request()), ArgumentException);
+        EXPECT_FALSE(provider->IsMenuOpen());
+    }
+    EXPECT_TRUE(viewServices->ErrorPages.isEmpty()) << "the caller's fault, not the menu's";
+}
+
 TEST_F(ContextMenuTest, TwoEntriesWithOneIdFailOnlyWhileTheConfigurationChecksIds) {
     const auto setting = std::make_shared<FakeApplicationConfiguration>();
     const ScopedService configuration{Service::ApplicationConfiguration, setting};
