@@ -7,6 +7,7 @@
 #include "ui/menus/views/IPopupMenuView.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <functional>
 
@@ -359,6 +360,28 @@ TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButto
     window.Click("call", Qt::BackButton);
     window.WaitUntilGone("popupMenu");
     EXPECT_TRUE(taps.isEmpty());
+}
+
+TEST_F(BottomSheetTest, AFingerWorksTheSheetAsTheMouseDoes) {
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto tap = [&](QPoint at) {
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, at);
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, at);
+    };
+    tap(window.BoundsOf("openMenu").center().toPoint());
+    WaitForMenu();
+    tap({195, 20});
+    window.WaitUntilGone("popupMenu");
+    Await(request);
+    EXPECT_FALSE(provider->IsMenuOpen());
+
+    tap(window.BoundsOf("openMenu").center().toPoint());
+    WaitForMenu();
+    tap(window.BoundsOf("call").center().toPoint());
+    window.WaitUntilGone("popupMenu");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"call"}) << "the sheet closes before the entry acts";
+    Await(request);
 }
 
 TEST_F(BottomSheetTest, AnElementWithAnActionGetsAnOpenButtonThatClosesTheSheetFirst) {

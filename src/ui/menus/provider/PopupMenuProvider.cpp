@@ -167,6 +167,8 @@ Task<> PopupMenuProvider::OpenMenuAsync(std::shared_ptr<Request> request) {
         [&] { return CommandForOpenOrClose(view, nullptr); }, request->PreferredPositionings, request->Anchor);
 
     view->SetBindingContext(viewModel);
+    // Only the view of the open menu resets the state: a sheet opened from a row of another would otherwise be
+    // forgotten while it shows, when the older one goes.
     viewClosing_ = view->OnClosing.Subscribe([this, weakView] {
         if (weakView.lock() == popupMenuView_)
             OnViewClosing();
