@@ -342,6 +342,30 @@ TEST_F(BottomSheetTest, TheArrowKeysMoveFromEntryToEntry) {
     EXPECT_EQ(FocusedEntry(window), "call");
 }
 
+TEST_F(BottomSheetTest, AFocusedEntryOfALongSheetScrollsIntoSightAboveTheButtons) {
+    QStringList entries;
+    for (int index = 0; index < 40; ++index)
+        entries += QString("{ id: 'e%1', caption: 'Entry %1', actionAsync: () => tapped('e%1') }").arg(index);
+    SetMenu("[" + entries.join(',') + "]");
+    OpenMenu();
+    const QRectF buttons = window.BoundsOf("closeButton");
+    for (const int steps : {20, 19}) {
+        for (int step = 0; step < steps; ++step)
+            window.PressKey(Qt::Key_Down);
+        const QString focused = FocusedEntry(window);
+        ASSERT_TRUE(focused.startsWith('e'));
+        QQuickItem* scroll = window.Find(focused);
+        while (scroll && !scroll->property("isScrolling").isValid())
+            scroll = scroll->parentItem();
+        ASSERT_TRUE(scroll);
+        WaitUntil([&] { return !scroll->property("isScrolling").toBool(); });
+        const QRectF row = window.BoundsOf(focused);
+        EXPECT_LE(row.bottom(), buttons.top()) << focused.toStdString() << " lies under the buttons";
+        EXPECT_GE(row.top(), 0) << focused.toStdString();
+    }
+    window.SaveScreenshot("menus/sheet-long-focus");
+}
+
 TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButtonIsDropped) {
     OpenMenu();
     const LogCapture log;
