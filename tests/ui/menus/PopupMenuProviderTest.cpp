@@ -7,6 +7,7 @@
 #include "ui/menus/views/IPopupMenuView.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <functional>
 
@@ -255,6 +256,20 @@ TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
     EXPECT_TRUE(window.IsShown("call"));
 }
 
+TEST_F(ContextMenuTest, AMissingEntryFailsTheRequestBeforeAnyMenuOpens) {
+    const auto entry = Make<NativePopupMenuItemModel>(NativePopupItem{.Id = "x", .Caption = "x", .IsDisabled = true});
+    const std::function<Task<>()> requests[] = {
+        [&] { return provider->ShowMenuItemsAsync({entry, nullptr}, {}, {}); },
+        [&] { return provider->ShowMenuItemsWithElementUiAsync({nullptr}, nullptr, {}, {}); },
+        [&] { return provider->OpenMoreMenuAsync({nullptr}); },
+    };
+    for (const auto& request : requests) {
+        EXPECT_THROW(Await(request()), ArgumentException);
+        EXPECT_FALSE(provider->IsMenuOpen());
+    }
+    EXPECT_TRUE(viewServices->ErrorPages.isEmpty()) << "the caller's fault, not the menu's";
+}
+
 TEST_F(ContextMenuTest, TwoEntriesWithOneIdFailOnlyWhileTheConfigurationChecksIds) {
     const auto setting = std::make_shared<FakeApplicationConfiguration>();
     const ScopedService configuration{Service::ApplicationConfiguration, setting};
@@ -327,6 +342,30 @@ TEST_F(BottomSheetTest, TheArrowKeysMoveFromEntryToEntry) {
     EXPECT_EQ(FocusedEntry(window), "call");
 }
 
+TEST_F(BottomSheetTest, AFocusedEntryOfALongSheetScrollsIntoSightAboveTheButtons) {
+    QStringList entries;
+    for (int index = 0; index < 40; ++index)
+        entries += QString("{ id: 'e%1', caption: 'Entry %1', actionAsync: () => tapped('e%1') }").arg(index);
+    SetMenu("[" + entries.join(',') + "]");
+    OpenMenu();
+    const QRectF buttons = window.BoundsOf("closeButton");
+    for (const int steps : {20, 19}) {
+        for (int step = 0; step < steps; ++step)
+            window.PressKey(Qt::Key_Down);
+        const QString focused = FocusedEntry(window);
+        ASSERT_TRUE(focused.startsWith('e'));
+        QQuickItem* scroll = window.Find(focused);
+        while (scroll && !scroll->property("isScrolling").isValid())
+            scroll = scroll->parentItem();
+        ASSERT_TRUE(scroll);
+        WaitUntil([&] { return !scroll->property("isScrolling").toBool(); });
+        const QRectF row = window.BoundsOf(focused);
+        EXPECT_LE(row.bottom(), buttons.top()) << focused.toStdString() << " lies under the buttons";
+        EXPECT_GE(row.top(), 0) << focused.toStdString();
+    }
+    window.SaveScreenshot("menus/sheet-long-focus");
+}
+
 TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButtonIsDropped) {
     OpenMenu();
     const LogCapture log;
@@ -345,6 +384,28 @@ TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButto
     window.Click("call", Qt::BackButton);
     window.WaitUntilGone("popupMenu");
     EXPECT_TRUE(taps.isEmpty());
+}
+
+TEST_F(BottomSheetTest, AFingerWorksTheSheetAsTheMouseDoes) {
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto tap = [&](QPoint at) {
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, at);
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, at);
+    };
+    tap(window.BoundsOf("openMenu").center().toPoint());
+    WaitForMenu();
+    tap({195, 20});
+    window.WaitUntilGone("popupMenu");
+    Await(request);
+    EXPECT_FALSE(provider->IsMenuOpen());
+
+    tap(window.BoundsOf("openMenu").center().toPoint());
+    WaitForMenu();
+    tap(window.BoundsOf("call").center().toPoint());
+    window.WaitUntilGone("popupMenu");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"call"}) << "the sheet closes before the entry acts";
+    Await(request);
 }
 
 TEST_F(BottomSheetTest, AnElementWithAnActionGetsAnOpenButtonThatClosesTheSheetFirst) {

@@ -116,6 +116,9 @@ std::shared_ptr<IPopupMenuView> PopupMenuProvider::GetMenuView(bool isMoreMenu) 
 Task<> PopupMenuProvider::ShowMenuItemsInternalAsync(std::shared_ptr<Request> request) {
     thread_.Check();
     const auto self = shared_from_this();
+    // A missing entry is the caller's fault: its task fails, and no error page shows.
+    if (request->Items.contains(nullptr))
+        throw ArgumentException(u"A menu's entries must all be present"_s);
     std::exception_ptr failure;
     try {
         const bool isSubMenuAnchor = request->Anchor.Kind == MenuAnchorKind::SubMenuAnchor;
@@ -164,6 +167,8 @@ Task<> PopupMenuProvider::OpenMenuAsync(std::shared_ptr<Request> request) {
         [&] { return CommandForOpenOrClose(view, nullptr); }, request->PreferredPositionings, request->Anchor);
 
     view->SetBindingContext(viewModel);
+    // Only the view of the open menu resets the state: a sheet opened from a row of another would otherwise be
+    // forgotten while it shows, when the older one goes.
     viewClosing_ = view->OnClosing.Subscribe([this, weakView] {
         if (weakView.lock() == popupMenuView_)
             OnViewClosing();
