@@ -4,6 +4,7 @@
 #include "ui/menus/items/MenuHelper.h"
 #include "ui/menus/views/MoreMenuLogo.h"
 #include "ui/theme/icons/Icon.h"
+#include "ui/theme/overlays/PopupAnimation.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,9 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
     EXPECT_EQ(first.left(), IDeviceConfiguration::DesktopMenuWidth + 16);
     EXPECT_EQ(window.BoundsOf("logoArea"), QRectF(68, 600 - 96, 335, 96));
     EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
+    EXPECT_EQ(window.Property("popupMenu", "animation").toInt(), int(PopupAnimation::MoveFromLeft));
+    EXPECT_EQ(window.Property("popupMenu", "enterDuration").toInt(), 300);
+    EXPECT_EQ(window.Property("popupMenu", "exitDuration").toInt(), 300);
     EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white)) << "the panel is dark in light too";
     window.SaveScreenshot("menus/more-light");
     window.Device().SetTheme(Theme::Dark);
