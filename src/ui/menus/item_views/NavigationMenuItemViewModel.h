@@ -15,7 +15,8 @@ class NavigationMenuItemViewModel : public PopupMenuItemViewModelBase {
     QML_UNCREATABLE("")
     VIEW_PROPERTY(QString, Index, Index, CONSTANT)
     STORED_OBJECT(LabelViewModel, Details)
-    DERIVED_OBJECT(ImageExViewModel, IconRight, IconFor(navigation_->IconColorStyle(), navigation_->IconName()))
+    DERIVED_OBJECT(ImageExViewModel, IconRight,
+                   IsBrandColorStyle_ForIconRight(navigation_->IconColorStyle(), navigation_->IconName()))
 
 public:
     NavigationMenuItemViewModel(std::shared_ptr<NavigationMenuItemModel> model, bool hasDivider,
@@ -23,7 +24,7 @@ public:
 
     QString Index() const { return index_; }
 
-    static std::shared_ptr<ImageExViewModel> IconFor(ColorStyle style, const QString& iconName);
+    static std::shared_ptr<ImageExViewModel> IsBrandColorStyle_ForIconRight(ColorStyle style, const QString& iconName);
 
 private:
     std::shared_ptr<NavigationMenuItemModel> navigation_;
