@@ -22,6 +22,8 @@ public:
     NavigationMenuItemViewModel(std::shared_ptr<NavigationMenuItemModel> model, bool hasDivider,
                                 std::shared_ptr<ICommand> command);
 
+    /// The entry, as the place to go to that it is.
+    const std::shared_ptr<NavigationMenuItemModel>& Model() const { return navigation_; }
     QString Index() const { return index_; }
 
     static std::shared_ptr<ImageExViewModel> IsBrandColorStyle_ForIconRight(ColorStyle style, const QString& iconName);

@@ -40,6 +40,11 @@ public:
     static std::shared_ptr<ImageExViewModel>
     IsBrandColorStyle_ForIconRight(const std::optional<ValueList>& subMenuItems, ColorStyle colorStyle);
 
+    /// The entry, as the entry of a colour that it is.
+    std::shared_ptr<PopupMenuItemModel> Model() const {
+        return std::static_pointer_cast<PopupMenuItemModel>(PopupMenuItemViewModelBase::Model());
+    }
+
     /// A stock key becomes its picture.
     QString IconLeft() const;
     virtual double DividerOpacity() const { return 1; }
@@ -53,7 +58,9 @@ protected:
                            std::shared_ptr<ICommand> command, MoreMenuLook);
 
 private:
-    const PopupMenuItemModel& Standard() const { return static_cast<const PopupMenuItemModel&>(*Model()); }
+    const PopupMenuItemModel& Standard() const {
+        return static_cast<const PopupMenuItemModel&>(*PopupMenuItemViewModelBase::Model());
+    }
     std::shared_ptr<ImageButtonExViewModel> ButtonFor(ApplicationStyle textStyle) const;
     std::shared_ptr<ImageExViewModel> ChevronFor(const std::optional<ValueList>& subMenuItems) const;
 
