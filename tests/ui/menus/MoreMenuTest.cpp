@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -165,6 +166,27 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
         Await(request);
     }
     EXPECT_EQ(taps, QStringList{"info"});
+}
+
+TEST_F(MoreMenuTest, AThemeWithoutALogoHidesTheBandAtOnceAndATouchOnAnEntryActs) {
+    OpenMore();
+    ASSERT_TRUE(window.IsShown("logoArea"));
+    const QString folder = window.DataPath() + "/customizing/package/theme";
+    for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
+        QFile file(folder + u'/' + QLatin1StringView(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    window.Device().NotifyToReloadTheme();
+    EXPECT_FALSE(window.IsShown("logoArea")) << "no band with the last theme's logo";
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPoint at = window.BoundsOf("feedback").center().toPoint();
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, at);
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, at);
+    window.WaitUntilGone("popupMenu");
+    Await(request);
+    EXPECT_EQ(taps, QStringList{"feedback"});
 }
 
 TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackAndEveryOtherEntryByWhatItShows) {
