@@ -291,5 +291,29 @@ TEST_F(MenuRowsTest, TwoEntriesWithOneIdAreRefusedOnlyWhenAsked) {
     EXPECT_TRUE(std::dynamic_pointer_cast<NavigationMenuItemViewModel>(Rows({navigation})[0]));
 }
 
+TEST_F(MenuRowsTest, APlaceToGoToShowsItsNumberDetailsAndIconInItsColour) {
+    using enum ApplicationStyle;
+    struct Case {
+        QString Details, Icon;
+        std::optional<ColorStyle> Style;
+        bool HasDetails, HasIcon;
+        ApplicationStyle Tint;
+    };
+    const Case cases[] = {
+        {"", "stock-Phone", ColorStyle::Primary, false, true, ContextMenu_BrandItemTextPrimary},
+        {"Due today", "stock-Phone", ColorStyle::Positive, true, true, Positive_Intensity400},
+        {"Due today", "", ColorStyle::Danger, true, false, Danger_Intensity400},
+    };
+    for (const Case& test : cases) {
+        const auto row = std::dynamic_pointer_cast<NavigationMenuItemViewModel>(
+            Rows({Make<NavigationMenuItemModel>("n", "Step", test.Details, 0, test.Icon, test.Style, nullptr)})[0]);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Index(), "0");
+        EXPECT_EQ(row->Details()->IsVisible(), test.HasDetails) << test.Details;
+        EXPECT_EQ(row->IconRight()->IsVisible(), test.HasIcon) << test.Icon;
+        EXPECT_EQ(row->IconRight()->ApplicationStyle(), test.Tint) << test.Icon;
+    }
+}
+
 } // namespace
 } // namespace Korvid

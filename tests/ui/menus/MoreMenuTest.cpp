@@ -4,9 +4,11 @@
 #include "ui/menus/items/MenuHelper.h"
 #include "ui/menus/views/MoreMenuLogo.h"
 #include "ui/theme/icons/Icon.h"
+#include "ui/theme/overlays/PopupAnimation.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -138,6 +140,9 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
     EXPECT_EQ(first.left(), IDeviceConfiguration::DesktopMenuWidth + 16);
     EXPECT_EQ(window.BoundsOf("logoArea"), QRectF(68, 600 - 96, 335, 96));
     EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
+    EXPECT_EQ(window.Property("popupMenu", "animation").toInt(), int(PopupAnimation::MoveFromLeft));
+    EXPECT_EQ(window.Property("popupMenu", "enterDuration").toInt(), 300);
+    EXPECT_EQ(window.Property("popupMenu", "exitDuration").toInt(), 300);
     EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white)) << "the panel is dark in light too";
     window.SaveScreenshot("menus/more-light");
     window.Device().SetTheme(Theme::Dark);
@@ -161,6 +166,27 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
         Await(request);
     }
     EXPECT_EQ(taps, QStringList{"info"});
+}
+
+TEST_F(MoreMenuTest, AThemeWithoutALogoHidesTheBandAtOnceAndATouchOnAnEntryActs) {
+    OpenMore();
+    ASSERT_TRUE(window.IsShown("logoArea"));
+    const QString folder = window.DataPath() + "/customizing/package/theme";
+    for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
+        QFile file(folder + u'/' + QLatin1StringView(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    window.Device().NotifyToReloadTheme();
+    EXPECT_FALSE(window.IsShown("logoArea")) << "no band with the last theme's logo";
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPoint at = window.BoundsOf("feedback").center().toPoint();
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, at);
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, at);
+    window.WaitUntilGone("popupMenu");
+    Await(request);
+    EXPECT_EQ(taps, QStringList{"feedback"});
 }
 
 TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackAndEveryOtherEntryByWhatItShows) {

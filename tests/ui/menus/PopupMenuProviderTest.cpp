@@ -138,10 +138,15 @@ TEST_F(ContextMenuTest, TheMenuLiesBesideItsButtonAndAnyOtherRequestIsDropped) {
 }
 
 TEST_F(ContextMenuTest, EscapeTheMouseBackButtonAPressBesideItAndANavigationCloseIt) {
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const std::function<void()> closers[] = {
         [&] { window.PressKey(Qt::Key_Escape); },
         [&] { window.Click("call", Qt::BackButton); },
         [&] { window.ClickAt({700, 500}); },
+        [&] {
+            QTest::touchEvent(&window.Window(), screen.get()).press(0, {700, 500});
+            QTest::touchEvent(&window.Window(), screen.get()).release(0, {700, 500});
+        },
         [&] { navigation->NavigationStarted.Raise(); },
     };
     for (const auto& close : closers) {

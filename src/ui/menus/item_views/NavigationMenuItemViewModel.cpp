@@ -19,7 +19,8 @@ NavigationMenuItemViewModel::NavigationMenuItemViewModel(std::shared_ptr<Navigat
     SetDetails(Make<LabelViewModel>(navigation_->Details()));
 }
 
-std::shared_ptr<ImageExViewModel> NavigationMenuItemViewModel::IconFor(ColorStyle style, const QString& iconName) {
+std::shared_ptr<ImageExViewModel> NavigationMenuItemViewModel::IsBrandColorStyle_ForIconRight(ColorStyle style,
+                                                                                              const QString& iconName) {
     auto icon = Make<ImageExViewModel>(iconName.isEmpty() ? iconName : IconUtils::GetIcon(iconName));
     icon->SetApplicationStyle(style == ColorStyle::Primary ? ApplicationStyle::ContextMenu_BrandItemTextPrimary
                                                            : Service::ApplicationStyleManager->GetApplicationStyle(

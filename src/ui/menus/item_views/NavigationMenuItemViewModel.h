@@ -15,15 +15,18 @@ class NavigationMenuItemViewModel : public PopupMenuItemViewModelBase {
     QML_UNCREATABLE("")
     VIEW_PROPERTY(QString, Index, Index, CONSTANT)
     STORED_OBJECT(LabelViewModel, Details)
-    DERIVED_OBJECT(ImageExViewModel, IconRight, IconFor(navigation_->IconColorStyle(), navigation_->IconName()))
+    DERIVED_OBJECT(ImageExViewModel, IconRight,
+                   IsBrandColorStyle_ForIconRight(navigation_->IconColorStyle(), navigation_->IconName()))
 
 public:
     NavigationMenuItemViewModel(std::shared_ptr<NavigationMenuItemModel> model, bool hasDivider,
                                 std::shared_ptr<ICommand> command);
 
+    /// The entry, as the place to go to that it is.
+    const std::shared_ptr<NavigationMenuItemModel>& Model() const { return navigation_; }
     QString Index() const { return index_; }
 
-    static std::shared_ptr<ImageExViewModel> IconFor(ColorStyle style, const QString& iconName);
+    static std::shared_ptr<ImageExViewModel> IsBrandColorStyle_ForIconRight(ColorStyle style, const QString& iconName);
 
 private:
     std::shared_ptr<NavigationMenuItemModel> navigation_;

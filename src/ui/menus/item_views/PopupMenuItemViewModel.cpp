@@ -38,30 +38,44 @@ QString PopupMenuItemViewModel::IconLeft() const {
 }
 
 std::shared_ptr<ImageButtonExViewModel> PopupMenuItemViewModel::ButtonFor(ApplicationStyle textStyle) const {
+    if (!isMoreMenu_)
+        return IsBrandColorStyle_ForButton(*this, textStyle, Standard().ColorStyle());
     auto button = Make<ImageButtonExViewModel>();
     button->SetStyleFill(textStyle);
-    if (isMoreMenu_) {
-        button->SetStyleMouseover(ApplicationStyle::Neutral_Intensity800);
-    } else if (Standard().ColorStyle() == ColorStyle::Primary) {
+    button->SetStyleMouseover(ApplicationStyle::Neutral_Intensity800);
+    return button;
+}
+
+std::shared_ptr<ImageButtonExViewModel>
+PopupMenuItemViewModel::IsBrandColorStyle_ForButton(const PopupMenuItemViewModel& viewModel,
+                                                    ApplicationStyle textColorStyle, ColorStyle colorStyle) {
+    auto button = Make<ImageButtonExViewModel>();
+    if (colorStyle == ColorStyle::Primary) {
         button->SetStyleFill(ApplicationStyle::ContextMenu_BrandItemTextPrimary);
         button->SetStyleMouseover(ApplicationStyle::ContextMenu_BrandItemMouseover);
     } else {
+        button->SetStyleFill(textColorStyle);
         // A disabled entry takes taps, to say why it is disabled, but shows no highlight.
-        button->SetStyleMouseover(Standard().IsDisabled() ? ApplicationStyle::Transparent
-                                                          : ApplicationStyle::Neutral_Intensity200);
+        button->SetStyleMouseover(viewModel.Standard().IsDisabled() ? ApplicationStyle::Transparent
+                                                                    : ApplicationStyle::Neutral_Intensity200);
     }
     return button;
 }
 
-// An empty `items` array shows the chevron as well. The more menu's rows have none, and so ask nothing of the entry's
-// colour, which may have no shade for a chevron.
-std::shared_ptr<ImageExViewModel> PopupMenuItemViewModel::Chevron() const {
+// The more menu's rows have no chevron, and so ask nothing of the entry's colour, which may have no shade for one.
+std::shared_ptr<ImageExViewModel>
+PopupMenuItemViewModel::ChevronFor(const std::optional<ValueList>& subMenuItems) const {
     if (isMoreMenu_)
         return Make<ImageExViewModel>(QString());
-    auto chevron = Make<ImageExViewModel>(SubMenuItems() ? QString(Icon::ChevronRight) : QString());
-    const ColorStyle style = Standard().ColorStyle();
-    chevron->SetApplicationStyle(style == ColorStyle::Primary ? ApplicationStyle::ContextMenu_BrandItemTextPrimary
-                                                              : Shade400(style));
+    return IsBrandColorStyle_ForIconRight(subMenuItems, Standard().ColorStyle());
+}
+
+std::shared_ptr<ImageExViewModel>
+PopupMenuItemViewModel::IsBrandColorStyle_ForIconRight(const std::optional<ValueList>& subMenuItems,
+                                                       ColorStyle colorStyle) {
+    auto chevron = Make<ImageExViewModel>(subMenuItems ? QString(Icon::ChevronRight) : QString());
+    chevron->SetApplicationStyle(colorStyle == ColorStyle::Primary ? ApplicationStyle::ContextMenu_BrandItemTextPrimary
+                                                                   : Shade400(colorStyle));
     return chevron;
 }
 

@@ -25,11 +25,25 @@ class PopupMenuItemViewModel : public PopupMenuItemViewModelBase {
     DERIVED_PROPERTY(QSizeF, MenuButtonSize, hasIcon_ ? Service::DeviceConfiguration->Icon24() : QSizeF(0, 0))
     /// Only `StyleFill` and `StyleMouseover` are set.
     DERIVED_OBJECT(ImageButtonExViewModel, Button, ButtonFor(Caption()->TextApplicationStyle()))
-    DERIVED_OBJECT(ImageExViewModel, IconRight, Chevron())
+    DERIVED_OBJECT(ImageExViewModel, IconRight, ChevronFor(SubMenuItems()))
 
 public:
     PopupMenuItemViewModel(std::shared_ptr<PopupMenuItemModel> model, bool hasDivider, bool hasIcon,
                            std::shared_ptr<ICommand> command, MenuAnchor anchor);
+
+    /// The colours of caption, icon and highlight: the brand's for Primary, else `textColorStyle` and a highlight
+    /// that a disabled entry lacks.
+    static std::shared_ptr<ImageButtonExViewModel> IsBrandColorStyle_ForButton(const PopupMenuItemViewModel& viewModel,
+                                                                               ApplicationStyle textColorStyle,
+                                                                               ColorStyle colorStyle);
+    /// The chevron of an entry with an `items` array, even an empty one, in its colour's shade.
+    static std::shared_ptr<ImageExViewModel>
+    IsBrandColorStyle_ForIconRight(const std::optional<ValueList>& subMenuItems, ColorStyle colorStyle);
+
+    /// The entry, as the entry of a colour that it is.
+    std::shared_ptr<PopupMenuItemModel> Model() const {
+        return std::static_pointer_cast<PopupMenuItemModel>(PopupMenuItemViewModelBase::Model());
+    }
 
     /// A stock key becomes its picture.
     QString IconLeft() const;
@@ -44,9 +58,11 @@ protected:
                            std::shared_ptr<ICommand> command, MoreMenuLook);
 
 private:
-    const PopupMenuItemModel& Standard() const { return static_cast<const PopupMenuItemModel&>(*Model()); }
+    const PopupMenuItemModel& Standard() const {
+        return static_cast<const PopupMenuItemModel&>(*PopupMenuItemViewModelBase::Model());
+    }
     std::shared_ptr<ImageButtonExViewModel> ButtonFor(ApplicationStyle textStyle) const;
-    std::shared_ptr<ImageExViewModel> Chevron() const;
+    std::shared_ptr<ImageExViewModel> ChevronFor(const std::optional<ValueList>& subMenuItems) const;
 
     bool isMoreMenu_ = false;
     bool hasIcon_ = true;

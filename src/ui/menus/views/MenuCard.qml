@@ -26,7 +26,7 @@ Rectangle {
     implicitWidth: rowsWidth + 16
     implicitHeight: 4 + column.implicitHeight + bottomPadding
     radius: 8
-    color: Theme.General_IntensityWhiteX1
+    color: Theme.General_IntensityWhiteX1 // the surface of cards: white in the light theme, dark in the dark one
     border.width: 1
     border.color: Theme.General_IntensityOutline // a shadow hardly shows on a dark page
     Accessible.role: Accessible.PopupMenu

@@ -74,6 +74,8 @@ Qt::Alignment Vertical(std::optional<VerticalLogoAlignment> alignment) {
     throw ArgumentOutOfRangeException(u"valueFromConfig"_s, u"No vertical logo alignment"_s);
 }
 
+// The side panel's band is not made higher by the bottom inset here: its view adds `LogoAreaHeightPadding` below the
+// area on every platform, which shows the same band where the device has an inset.
 int AreaHeight(std::optional<int> configured, Form form) {
     const Limits limits = LimitsOf(form);
     const int height = configured.value_or(limits.DefaultAreaHeight);

@@ -16,7 +16,7 @@ PopupView {
     popup: viewModel
     Accessible.name: root.menu.AccessibleName
     arrowsMoveFocus: true
-    animation: PopupAnimation.MoveFromLeft
+    animation: root.menu.MoveAnimation
 
     Rectangle {
         id: panel

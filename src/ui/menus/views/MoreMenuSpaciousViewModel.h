@@ -4,6 +4,7 @@
 #include "ui/menus/views/PopupMenuViewModelBase.h"
 #include "ui/theme/device/Thickness.h"
 #include "ui/theme/headers/LogoConfigContainer.h"
+#include "ui/theme/overlays/PopupAnimation.h"
 
 namespace Korvid {
 
@@ -13,7 +14,11 @@ class MoreMenuSpaciousViewModel : public PopupMenuViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    /// In from the left and back out to it, over a page that dims meanwhile.
+    VIEW_PROPERTY(Korvid::PopupAnimation, MoveAnimation, MoveAnimation, CONSTANT)
     VIEW_PROPERTY(Korvid::Thickness, PopupMenuMargin, PopupMenuMargin, CONSTANT)
+    /// None on any side, and no view reads it: the band reaches the panel's edges.
+    VIEW_PROPERTY(Korvid::Thickness, LogoAreaHeightMargin, LogoAreaHeightMargin, CONSTANT)
     VIEW_PROPERTY(Korvid::Thickness, LogoAreaHeightPadding, LogoAreaHeightPadding, CONSTANT)
     DERIVED_OBJECT(LogoConfigContainer, LogoConfig, logoConfig_)
     STORED_PROPERTY(bool, IsMoreMenuLogoConfigDefined)
@@ -21,7 +26,9 @@ class MoreMenuSpaciousViewModel : public PopupMenuViewModelBase {
 public:
     MoreMenuSpaciousViewModel(QString automationId, MenuItemViewModels items);
 
+    PopupAnimation MoveAnimation() const { return PopupAnimation::MoveFromLeft; }
     Thickness PopupMenuMargin() const { return margin_; }
+    Thickness LogoAreaHeightMargin() const { return {}; }
     Thickness LogoAreaHeightPadding() const { return logoPadding_; }
 
 private:
