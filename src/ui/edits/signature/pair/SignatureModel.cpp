@@ -43,6 +43,7 @@ void SignatureModel::Prepare(const std::optional<SignatureSeal>& seal, bool edit
     else if (SignatureDataUrl::IsImageBase64(seal->Signature))
         signature_->Show(seal->Signature, false);
     else if (signature_->IsImageVisible())
+        // "Tap here to sign" would be written over the signature that still shows.
         signature_->SetPlaceholder({});
 }
 
