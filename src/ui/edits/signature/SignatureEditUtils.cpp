@@ -17,6 +17,14 @@ quint32 Rounded(float size) {
     return quint32(rounded);
 }
 
+bool IsImageBase64(const QString& text) {
+    return SignatureDataUrl::IsImageBase64(text);
+}
+
+QString ConvertBase64ImageString(const QString& base64String) {
+    return IsImageBase64(base64String) ? base64String : QString();
+}
+
 Task<QString> Get64BaseStringFromResizedSignatureAsync(QString imageDataUrl, quint32 width, quint32 height,
                                                        std::shared_ptr<IImageService> imageService) {
     const QByteArray png =

@@ -23,6 +23,12 @@ Task<QString> ResizeAsync(QString imageDataUrl, std::shared_ptr<IImageService> i
 Task<QString> Get64BaseStringFromResizedSignatureAsync(QString imageDataUrl, quint32 width, quint32 height,
                                                        std::shared_ptr<IImageService> imageService);
 
+/// What a view loads to show the signature: the data URL itself when it is a PNG's, decoded only as the view loads it,
+/// or empty, which shows no image.
+QString ConvertBase64ImageString(const QString& base64String);
+/// Whether the text begins with the PNG data URL's prefix; false for null.
+bool IsImageBase64(const QString& text);
+
 /// Rounds half to even, as the sizes of the attempts are rounded.
 quint32 Rounded(float size);
 

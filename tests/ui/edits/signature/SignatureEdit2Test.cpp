@@ -43,12 +43,20 @@ TEST_F(SignatureEdit2Test, ThePadOpensOnlyForAValidNameWhichItPrintsAndSigningCo
     EXPECT_EQ(NameAssistiveText(), "Please enter name before signing");
     EXPECT_FALSE(window_.IsShown("SignaturePad"));
 
-    window_.ReplaceText("textEdit", u"Dana Whitfield of the Northern Works"_s);
-    window_.Click("signatureArea");
-    WaitUntil([&] { return views_->Snackbars.size() == 2; });
-    EXPECT_EQ(views_->Snackbars.last(), "Please correct the name");
-    EXPECT_EQ(NameAssistiveText(), "Too long");
-    EXPECT_FALSE(window_.IsShown("SignaturePad"));
+    // A name of spaces is missing to the field, but the user typed one, and the snackbar asks for it to be corrected.
+    struct Case {
+        QString Name, Field;
+    };
+    for (const Case& c : {Case{u"   "_s, u"Please enter name before signing"_s},
+                          Case{u"Dana Whitfield of the Northern Works"_s, u"Too long"_s}}) {
+        const qsizetype shown = views_->Snackbars.size();
+        window_.ReplaceText("textEdit", c.Name);
+        window_.Click("signatureArea");
+        WaitUntil([&] { return views_->Snackbars.size() == shown + 1; });
+        EXPECT_EQ(views_->Snackbars.last(), "Please correct the name") << c.Name.toStdString();
+        EXPECT_EQ(NameAssistiveText(), c.Field);
+        EXPECT_FALSE(window_.IsShown("SignaturePad"));
+    }
     EXPECT_TRUE(Heard().isEmpty());
 
     window_.ReplaceText("textEdit", u"Dana Whitfield"_s);

@@ -177,6 +177,38 @@ TEST_F(SignatureEditTest, AFailedReductionKeepsTheSignatureAsDrawn) {
     EXPECT_GT(Signing::InkIn(signature), 100);
 }
 
+TEST_F(SignatureEditTest, ANameEntryEndsItsFocusOnDoneOrCancelAndCancelBringsBackTheNameSavedLast) {
+    const auto edit = EditOf(u"({ customer: { id: 'c', name: 'Dana' } })"_s);
+    EntryNameModel& entry = *edit->SignatureCustomer()->EntryName();
+    int ended = 0;
+    QList<ValidationResultOption> heard;
+    const Subscription listening = entry.LastValidationResultChanged.Subscribe(
+        [&](const std::optional<ValidationResult>& result) { heard.append(result->Status); });
+
+    entry.OnFocused([&] { ++ended; });
+    entry.SetTypedName(u""_s);
+    entry.OnUnfocused();
+    entry.OnFocused([&] { ++ended; });
+    entry.SetTypedName(u"Dana Whitfield"_s);
+    Await(entry.CancelButtonClickedAsync());
+    EXPECT_EQ(entry.Name().Current(), "");
+    EXPECT_TRUE(entry.ShowError());
+    entry.DoneButtonClicked();
+    entry.NotifyLeftFocus();
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(heard, (QList{ValidationResultOption::Valid, ValidationResultOption::Invalid}));
+    entry.OnUnfocused();
+    entry.DoneButtonClicked();
+    EXPECT_EQ(ended, 3);
+    EXPECT_TRUE(entry.GetIsToolbarVisible() && !entry.GetIsClearButtonVisible() && !entry.GetIsToggleButtonVisible());
+
+    // A storage saved before any definition takes the first one as the value to go back to.
+    TemporaryEditInputStorage<QString> storage;
+    storage.Save();
+    storage.Prepare(u"Sam"_s);
+    EXPECT_EQ(storage.Last(), "Sam");
+}
+
 TEST_F(SignatureEditTest, ReadOnlyThroughItsPageTheEntriesAndAreasTakeNoInput) {
     const auto edit = Show(QString::fromUtf16(Handover));
     edit->SetParentReadOnly(true);

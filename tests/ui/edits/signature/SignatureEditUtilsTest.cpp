@@ -4,6 +4,7 @@
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/images/IImageService.h"
 #include "support/core/Await.h"
+#include "ui/edits/signature/pair/SignatureSeal.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,25 @@ TEST(SignatureEditUtilsTest, WithoutAnImageServiceKeepsTheTextAndFailsOnTextThat
     EXPECT_EQ(SignatureEditUtils::Rounded(532.5f), 532u);
     EXPECT_EQ(SignatureEditUtils::Rounded(533.5f), 534u);
     EXPECT_EQ(SignatureEditUtils::Rounded(533.33f), 533u);
+}
+
+TEST(SignatureEditUtilsTest, OnlyAPngDataUrlShowsAndASealMakesItsImageOnce) {
+    const QString png = u"data:image/png;base64,iVBORw0KGgo="_s;
+    struct Case {
+        QString Text;
+        bool IsPng;
+    };
+    for (const Case& c :
+         {Case{QString(), false}, Case{u""_s, false}, Case{u"iVBORw0KGgo="_s, false},
+          Case{u"data:image/jpeg;base64,/9j/"_s, false}, Case{u"data:image/png;base64,"_s, true}, Case{png, true}}) {
+        EXPECT_EQ(SignatureEditUtils::IsImageBase64(c.Text), c.IsPng) << c.Text.toStdString();
+        EXPECT_EQ(SignatureSeal::ConvertBase64ImageString(c.Text), c.IsPng ? c.Text : QString())
+            << c.Text.toStdString();
+    }
+    SignatureSeal seal{.Name = u"Dana"_s, .Source = png};
+    EXPECT_EQ(seal.ToImageSource(), png);
+    seal.Source = u"no image"_s;
+    EXPECT_EQ(seal.ToImageSource(), png);
 }
 
 } // namespace

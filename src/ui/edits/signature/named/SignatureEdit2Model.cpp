@@ -71,7 +71,10 @@ Task<std::pair<bool, QString>> SignatureEdit2Model::IsOpenSignaturePadAllowedAsy
     co_await name_->VerifyAsync();
     if (name_->IsValid())
         co_return std::pair{true, name_->Value()};
-    const bool missing = name_->NameRequired() && name_->Value().trimmed().isEmpty();
+    // Only a name with no character at all is missing; one of spaces, though the field says to enter a name, is to be
+    // corrected.
+    const QString typed = name_->Value();
+    const bool missing = name_->NameRequired() && !typed.isNull() && typed.isEmpty();
     const QString message =
         Texts::General(missing ? u"SignatureNameHelperText"_s : u"SignatureEdit_PleaseCorrectName"_s);
     if (Service::ViewServices.IsSet())

@@ -20,14 +20,25 @@ bool EntryNameModel::Validate() {
     return IsOptional || !Name().Current().isEmpty();
 }
 
-void EntryNameModel::OnFocused() {
+void EntryNameModel::OnFocused(std::function<void()> endFocus) {
     Log::LogDebug("A signer's name entry has the focus");
+    endFocus_ = std::move(endFocus);
+    if (LastValidationResultChanged.HasSubscribers())
+        LastValidationResultChanged.Raise(
+            ValidationResult{.Status = HasError() ? ValidationResultOption::Invalid : ValidationResultOption::Valid});
     Service::EditService->NotifyLeftFocusObsolete();
 }
 
 void EntryNameModel::OnUnfocused() {
+    endFocus_ = {};
     name_->Save();
     Service::EditService->NotifyLeftFocusObsolete();
+}
+
+Task<> EntryNameModel::CancelButtonClickedAsync() {
+    SetTypedName(name_->Last());
+    EndFocus();
+    co_return;
 }
 
 } // namespace Korvid

@@ -28,11 +28,11 @@ void SignatureEditModel::Update(const IJsObject& props, const IJsObject& /*child
     customer_->Prepare(Customer(), EditReadOnly());
 }
 
-std::optional<SignatureSeal> SignatureEditModel::SealOf(const IJsObject& props, QAnyStringView signer) {
+std::optional<SignatureSealModel> SignatureEditModel::SealOf(const IJsObject& props, QAnyStringView signer) {
     if (props.GetPropertyAsGiven(signer).IsNullOrUndefined())
         return std::nullopt;
     const JsObjectPtr object = props.GetOrEmpty(signer);
-    SignatureSeal seal;
+    SignatureSealModel seal;
     std::optional<bool> optional;
     object->GetProperties("id", seal.Id, "name", seal.Name, "signature", seal.Signature, "legalNotice",
                           seal.LegalNotice, "optional", optional);
@@ -57,7 +57,7 @@ Value SignatureEditModel::OriginalValue() const {
 bool SignatureEditModel::IsCurrentValueEqualsInitialValue() const {
     // A signer that the script does not give has neither name nor signature on either side. Only a signature that the
     // user drew changes it: the area shows the script's trimmed, and one that is no PNG not at all.
-    const auto unchanged = [](const std::optional<SignatureSeal>& seal, const SignatureModel& state) {
+    const auto unchanged = [](const std::optional<SignatureSealModel>& seal, const SignatureModel& state) {
         const QString name = state.EntryName()->Name().Current();
         return (seal ? seal->Name : QString()) == (name.isNull() ? u""_s : name) &&
                !state.EntrySignature()->IsCaptured();

@@ -14,8 +14,8 @@ namespace Korvid {
 class SignatureEditModel : public ElementModelBase, public IEditAsPageElement, public IValidationElement {
     STORED_VALUE(std::shared_ptr<TitleWithIconModel>, Title)
     /// The signers as the script last gave them; none until a run names one.
-    STORED_VALUE(std::optional<SignatureSeal>, Engineer)
-    STORED_VALUE(std::optional<SignatureSeal>, Customer)
+    STORED_VALUE(std::optional<SignatureSealModel>, Engineer)
+    STORED_VALUE(std::optional<SignatureSealModel>, Customer)
     DERIVED_VALUE(bool, IsReadOnly, EditReadOnly() || ParentReadOnly())
 
 public:
@@ -54,7 +54,7 @@ public:
     std::optional<EditList> ChildEdits() const override { return std::nullopt; }
 
 private:
-    static std::optional<SignatureSeal> SealOf(const IJsObject& props, QAnyStringView signer);
+    static std::optional<SignatureSealModel> SealOf(const IJsObject& props, QAnyStringView signer);
 
     Observable<bool> editReadOnly_{PropertyIdentity(this, "EditReadOnly")};
     Observable<bool> parentReadOnly_{PropertyIdentity(this, "ParentReadOnly")};

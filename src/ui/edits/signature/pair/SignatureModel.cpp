@@ -14,7 +14,7 @@ Value SignatureValue(const QString& signature) {
 
 } // namespace
 
-void SignatureModel::Prepare(const std::optional<SignatureSeal>& seal, bool editReadOnly) {
+void SignatureModel::Prepare(const std::optional<SignatureSealModel>& seal, bool editReadOnly) {
     const ChangeBatch batch;
     given_ = seal.has_value();
     if (!seal) {
@@ -43,6 +43,7 @@ void SignatureModel::Prepare(const std::optional<SignatureSeal>& seal, bool edit
     else if (SignatureDataUrl::IsImageBase64(seal->Signature))
         signature_->Show(seal->Signature, false);
     else if (signature_->IsImageVisible())
+        // "Tap here to sign" would be written over the signature that still shows.
         signature_->SetPlaceholder({});
 }
 
@@ -64,7 +65,7 @@ Value SignatureModel::CurrentValue(bool given) const {
     return result;
 }
 
-Value SignatureModel::ValueOf(const SignatureSeal& seal) {
+Value SignatureModel::ValueOf(const SignatureSealModel& seal) {
     ValueMap result;
     result.Set(u"name"_s, seal.Name);
     result.Set(u"signature"_s, SignatureValue(seal.Signature));

@@ -3,7 +3,7 @@
 #include "foundation/values/Value.h"
 #include "ui/edits/signature/pair/EntryNameModel.h"
 #include "ui/edits/signature/pair/EntrySignatureModel.h"
-#include "ui/edits/signature/pair/SignatureSeal.h"
+#include "ui/edits/signature/pair/SignatureSealModel.h"
 
 namespace Korvid {
 
@@ -25,7 +25,7 @@ public:
     const std::shared_ptr<EntrySignatureModel>& EntrySignature() const { return signature_; }
 
     /// Takes the script's signer; none leaves the entries hidden and makes the signer optional.
-    void Prepare(const std::optional<SignatureSeal>& seal, bool editReadOnly);
+    void Prepare(const std::optional<SignatureSealModel>& seal, bool editReadOnly);
     /// Flags what is missing in both entries; whether the signer is complete or may stay without. A signer that the
     /// script does not give is valid and flags nothing.
     bool Validate();
@@ -34,7 +34,7 @@ public:
 
     /// { name, signature } as the entries hold them, or null for a signer that the script does not give.
     Value CurrentValue(bool given) const;
-    static Value ValueOf(const SignatureSeal& seal);
+    static Value ValueOf(const SignatureSealModel& seal);
 
 private:
     const Role role_;

@@ -1,20 +1,29 @@
 #pragma once
 
-#include <QString>
+#include "ui/edits/signature/SignatureEditUtils.h"
+
+#include <optional>
 
 namespace Korvid {
 
-/// One signer as the page script last gave it. Absent, null and empty texts are all the empty text, so that a signer
-/// without a signature or name compares as none of either. Belongs to no thread: a value.
+/// A signer's name with a signature: the signature as a PNG data URL, and the image that a view loads from it, made on
+/// first use. Belongs to no thread: a value.
 struct SignatureSeal {
-    QString Id;
     QString Name;
-    /// A PNG data URL, or any other text that the script gave, which is not shown.
-    QString Signature;
-    QString LegalNotice;
-    bool IsOptional = false;
+    QString Source;
+    /// None until made or given.
+    std::optional<QString> ImageSource;
 
-    bool operator==(const SignatureSeal&) const = default;
+    QString ToImageSource() {
+        if (!ImageSource)
+            ImageSource = ConvertBase64ImageString(Source);
+        return *ImageSource;
+    }
+
+    static QString ConvertBase64ImageString(const QString& text) {
+        return SignatureEditUtils::ConvertBase64ImageString(text);
+    }
+    static bool IsImageBase64(const QString& text) { return SignatureEditUtils::IsImageBase64(text); }
 };
 
 } // namespace Korvid

@@ -17,7 +17,7 @@ public:
 
     void Prepare(T value) {
         init_ = value;
-        if (!saved_)
+        if (!saved_ || IsNull(last_))
             last_ = value;
         if (!prepared_)
             SetCurrent(std::move(value));
@@ -30,6 +30,15 @@ public:
     }
 
 private:
+    static bool IsNull(const T& value) {
+        if constexpr (requires { value.isNull(); })
+            return value.isNull();
+        else if constexpr (requires { value == nullptr; })
+            return value == nullptr;
+        else
+            return false;
+    }
+
     T init_{};
     T last_{};
     bool saved_ = false;

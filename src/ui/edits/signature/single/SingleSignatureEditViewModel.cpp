@@ -1,6 +1,6 @@
 #include "ui/edits/signature/single/SingleSignatureEditViewModel.h"
 
-#include "navigation/signature/SignatureDataUrl.h"
+#include "ui/edits/signature/SignatureEditUtils.h"
 #include "ui/elements/factory/ElementRegistry.h"
 
 namespace Korvid {
@@ -13,9 +13,8 @@ SingleSignatureEditViewModel::SingleSignatureEditViewModel(std::shared_ptr<ICust
     : EditViewModel(std::move(slot), model), model_(std::move(model)) {}
 
 QString SingleSignatureEditViewModel::ShownImage() const {
-    const QString image = model_->SignatureImageAsString();
     // Anything but a PNG data URL shows no image.
-    return SignatureDataUrl::IsImageBase64(image) ? image : QString();
+    return SignatureEditUtils::ConvertBase64ImageString(model_->SignatureImageAsString());
 }
 
 } // namespace Korvid
