@@ -135,8 +135,8 @@ TEST_F(PackageFromTheReference, ListsTheOrdersOfTheChosenFilterAndLeadsToAnOrder
 // The footer's action saves through data/v1 and tells the user in a snackbar.
 TEST_F(PackageFromTheReference, StartsWorkOnAnOrderFromItsPage) {
     ASSERT_NE(Show(UriOf(u"OrderDetails"_s, u"{ uid: 'o2' }"_s)), nullptr);
-    EXPECT_THAT(Texts(), testing::IsSupersetOf(
-                             {"Order 1002", "Noisy fan", "Replace what is worn.", "Facts", "scheduled", "Start work"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Order 1002", "Noisy fan", "Replace what is worn.", "Estimated work",
+                                                "On site", "Facts", "scheduled", "Start work"}));
     window.SaveInBothThemes(u"docs/package-order"_s);
 
     window.Click(window.FindText(u"Start work"_s));
