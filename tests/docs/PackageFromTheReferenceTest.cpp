@@ -11,6 +11,7 @@
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/segments/footers/ElementFooterFactory.h"
 
 #include <QFile>
 
@@ -107,6 +108,7 @@ protected:
          .Cultures = cultures});
     ScopedService clock{Service::DateTimeService,
                         std::make_shared<ManualClock>(u"2026-03-02T07:00:00Z", "Europe/Berlin")};
+    ScopedService elementFooters{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
     std::shared_ptr<CustomPage> shown;
 };
 
