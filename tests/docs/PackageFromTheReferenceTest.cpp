@@ -11,6 +11,7 @@
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/segments/footers/ElementFooterFactory.h"
 
 #include <QFile>
 
@@ -107,6 +108,7 @@ protected:
          .Cultures = cultures});
     ScopedService clock{Service::DateTimeService,
                         std::make_shared<ManualClock>(u"2026-03-02T07:00:00Z", "Europe/Berlin")};
+    ScopedService elementFooters{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
     std::shared_ptr<CustomPage> shown;
 };
 
@@ -135,8 +137,8 @@ TEST_F(PackageFromTheReference, ListsTheOrdersOfTheChosenFilterAndLeadsToAnOrder
 // The footer's action saves through data/v1 and tells the user in a snackbar.
 TEST_F(PackageFromTheReference, StartsWorkOnAnOrderFromItsPage) {
     ASSERT_NE(Show(UriOf(u"OrderDetails"_s, u"{ uid: 'o2' }"_s)), nullptr);
-    EXPECT_THAT(Texts(), testing::IsSupersetOf(
-                             {"Order 1002", "Noisy fan", "Replace what is worn.", "Facts", "scheduled", "Start work"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Order 1002", "Noisy fan", "Replace what is worn.", "Estimated work",
+                                                "On site", "Facts", "scheduled", "Start work"}));
     window.SaveInBothThemes(u"docs/package-order"_s);
 
     window.Click(window.FindText(u"Start work"_s));

@@ -83,8 +83,12 @@ async function OrderDetails({ uid }) {
                 type: "section",
                 props: { id: "work", title: "Work", titleStyle: "medium" },
                 children: [
-                    { type: "descriptionElement", props: { id: "description", title: "Description",
-                                                          description: order.Description } },
+                    { type: "descriptionElement", props: { id: "description", heading: order.Subject,
+                                                          title: "Description", description: order.Description } },
+                    { type: "tableElement", props: { id: "estimate", description: "Estimated work", tables: [{
+                        id: "hours", columns: [{ caption: "Task", width: 12 }, { caption: "Hours", width: 6,
+                                                                                  textAlignment: "right" }],
+                        rows: [{ values: ["On site", String(order.EstimatedHours)] }] }] } },
                     { type: "propertyListElement", props: { id: "facts", title: "Facts", properties: [
                         { id: "status", caption: "Status", value: order.Status },
                         { id: "hours", caption: "Hours", value: String(order.EstimatedHours) }] } },

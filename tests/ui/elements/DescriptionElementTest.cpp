@@ -53,8 +53,9 @@ TEST_P(DescriptionElementWindowTest, ShowsTheHeadingAboveTheTitleAndTheWholeText
 
     const QRectF heading = window.BoundsOf(In("descriptionElement:notes", "heading"));
     const QRectF title = window.BoundsOf(In("descriptionElement:notes", "TitleWithIcon"));
-    EXPECT_LE(heading.bottom(), title.top());
-    EXPECT_LE(title.bottom(), window.BoundsOf(description).top());
+    // Each right under the one before; the heading's own room is part of it.
+    EXPECT_EQ(heading.bottom(), title.top());
+    EXPECT_EQ(title.bottom(), window.BoundsOf(description).top());
 
     // A text alone takes the whole card: no heading, no title above it.
     QQuickItem* const hint = window.Find("descriptionElement:hint");

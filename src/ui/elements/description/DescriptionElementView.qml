@@ -4,19 +4,20 @@ import Tambrel.Elements
 import Tambrel.Theme
 
 // A heading above the title with its icon, the text under them with all its lines (a long one a portion at a time),
-// and the footer at the card's end. Both texts are plain, as the script gives them.
+// and the footer at the card's end, each right under the one before but the heading, which keeps a little room. Both
+// texts are plain, as the script gives them.
 Column {
     id: root
 
     required property DescriptionElementViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: Spacing.Gap8
 
     FullTextLabel {
         objectName: "heading"
         width: root.width
         visible: root.viewModel.HasHeading
+        bottomPadding: Spacing.Gap4
         text: root.viewModel.Heading.Text
         color: Theme.Neutral_Intensity600
         font.pixelSize: Device.Headline4

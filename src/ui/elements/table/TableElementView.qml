@@ -16,9 +16,10 @@ Column {
         width: root.width
         viewModel: root.viewModel.Title
     }
+    // The title's distance to what follows goes with the title: a card without one starts with its text.
     Item {
         width: 1
-        height: 20
+        height: root.viewModel.Title.Caption.IsVisible ? 20 : 0
     }
     FullTextLabel {
         objectName: "description"

@@ -75,7 +75,15 @@ TEST_F(TableElementTest, ShowsTheTablesThirtyApartUnderTheDescription) {
     EXPECT_GE(pump.top(), description.bottom());
     EXPECT_GE(tank.top() - pump.top(), 30);
     EXPECT_EQ(window.FindAll(u"tables"_s).size(), 1);
+    EXPECT_EQ(description.top() - window.BoundsOf("TitleWithIcon").bottom(), 20);
     SaveInBothThemes(u"table"_s);
+
+    // Without a title the distance under it goes too: the card starts with its text.
+    Define(u"{ title: undefined, description: 'Measured twice', tables: readings('pump') }"_s);
+    window.WaitUntilGone("TitleWithIcon");
+    window.Settle();
+    EXPECT_EQ(window.BoundsOf("description").top(), window.BoundsOf("tableElement:readings").top());
+    SaveInBothThemes(u"table-untitled"_s);
 }
 
 } // namespace
