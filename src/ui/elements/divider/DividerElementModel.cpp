@@ -39,6 +39,7 @@ void DividerElementModel::Update(const IJsObject& props, const IJsObject&) {
     JsObjectPtr middle, left, action;
     props.GetProperties("type", type, "middle", middle, "left", left, "action", action);
     const std::optional<int> kind = ParseType(type);
+    // A kind that is none is the script's fault, and the author is told so as for the other props.
     if (!kind)
         throw JsApiInvalidUsageException(u"DividerElement.Type ("_s + Excerpt(type) + u") unknown!"_s);
     const ChangeBatch batch;

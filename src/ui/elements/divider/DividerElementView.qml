@@ -21,6 +21,7 @@ DividerLayout {
     DividerRule {
         id: rule
 
+        objectName: "rule"
         strokeWidth: root.viewModel.Line.StrokeWidth
         color: Theme.Shade(root.viewModel.Line.ColorStyle, root.viewModel.Line.ColorIntensity)
     }

@@ -14,6 +14,8 @@ class TileElementViewModel : public ElementWithFooterViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("")
     DERIVED_OBJECT(TitleWithIconViewModel, Title, Make<TitleWithIconViewModel>(model_->Title()))
+    /// Also the title's second line.
+    DERIVED_PROPERTY(QString, SubTitle, model_->SubTitle())
     /// One row of tiles; the rest are hidden until the card is wider.
     DERIVED_PROPERTY(bool, Compact, model_->Compact())
     MAPPED_LIST(TileViewModel, Tiles, model_->Tiles(), Make<TileViewModel>(item))

@@ -193,7 +193,14 @@ TEST_F(DividerElementTest, PaintsTheRuleBetweenItsPartsInEveryKind) {
     EXPECT_LT(highlight.left(), caption.left());
     EXPECT_EQ(window.TextOf(window.Find(u"middle.caption2"_s, window.Find(u"dividerElement:two"_s))), "used today");
     EXPECT_FALSE(window.IsShown(u"action"_s, window.Find(u"dividerElement:two"_s)));
-    window.SaveInBothThemes(u"elements/dividers"_s);
+    // A theme switch recolours the rule.
+    QList<QColor> rules;
+    window.SaveInBothThemes(u"elements/dividers"_s, [&] {
+        window.Settle();
+        rules.append(window.Property(window.Find(u"rule"_s, error), "color").value<QColor>());
+    });
+    ASSERT_EQ(rules.size(), 2);
+    EXPECT_NE(rules[0], rules[1]);
 
     window.Click(window.Find(u"action"_s, error));
     WaitUntil([&] { return js.Eval(u"runs.length"_s).AsInt32() == 1; });

@@ -149,8 +149,10 @@ TEST_F(TileElementTest, KeepsTilesByIdAndRefusesAnElementWithoutTiles) {
     EXPECT_TRUE(element->Compact());
     const auto viewModel = ViewModelOf(slot);
     EXPECT_TRUE(viewModel->WrapInContainer());
-    Redefine(slot, u"{ compact: false, tiles: [{ id: 'a', caption: 'A' }, { id: 'b', caption: 'B' }] }"_s);
+    Redefine(slot,
+             u"{ compact: false, subTitle: 'Site', tiles: [{ id: 'a', caption: 'A' }, { id: 'b', caption: 'B' }] }"_s);
     EXPECT_FALSE(element->Compact());
+    EXPECT_EQ(viewModel->SubTitle(), "Site");
     EXPECT_FALSE(viewModel->WrapInContainer());
     EXPECT_TRUE(viewModel->NoPadding());
     const auto b = element->Tiles()[1];
