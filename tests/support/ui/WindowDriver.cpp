@@ -8,6 +8,8 @@
 #include <QQmlProperty>
 #include <QTest>
 
+#include <algorithm>
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QColor& color, std::ostream* stream) {
     *stream << (color.isValid() ? color.name(QColor::HexArgb).toStdString() : "no colour");
@@ -51,12 +53,19 @@ QString ShownText(QQuickItem* item) {
     return showsText ? item->property("text").toString() : QString();
 }
 
-/// Scrolls a Flickable along one axis, just far enough to show the span from `start` to `end` of its viewport.
-void Reveal(QQuickItem* flickable, const char* contentPosition, qreal start, qreal end, qreal viewport) {
+/// Scrolls a Flickable along one axis, just far enough to show the span from `start` to `end` of its viewport between
+/// what covers its two edges there, as a page's header and footer or the edit toolbar cover a scroll view's.
+void Reveal(QQuickItem* flickable, const char* contentPosition, qreal start, qreal end, qreal viewport,
+            qreal startInset = 0, qreal endInset = 0) {
+    const qreal first = startInset;
+    const qreal last = std::max(first, viewport - endInset);
     const qreal centre = (start + end) / 2;
-    if (centre >= 0 && centre < viewport)
+    if (centre >= first && centre < last)
         return;
-    const qreal distance = end - start > viewport ? centre - viewport / 2 : start < 0 ? start : end - viewport;
+    const qreal room = last - first;
+    const qreal distance = end - start > room ? centre - (first + last) / 2
+                           : start < first    ? start - first
+                                              : end - last;
     flickable->setProperty(contentPosition, flickable->property(contentPosition).toReal() + distance);
 }
 
@@ -72,11 +81,14 @@ bool IsComingIn(const QQuickItem* item) {
 }
 
 /// Whether an animation moves the content of a scroll view around the item, as the glide that brings whatever got the
-/// focus into view. A flick or a drag is the user's own and is passed over: a press is what stops it.
+/// focus into view, or a scroll that was asked for still waits for its frame to begin. A flick or a drag is the
+/// user's own and is passed over: a press is what stops it.
 bool IsGliding(const QQuickItem* item) {
     for (const QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
+        if (view->property("isScrolling").toBool())
+            return true;
         for (QObject* animation : view->findChildren<QObject*>()) {
             if (!animation->inherits("QQuickPropertyAnimation") ||
                 animation->property("target").value<QObject*>() != view)
@@ -271,7 +283,9 @@ void WindowDriver::ScrollIntoView(Target target) {
             continue;
         const QRectF bounds = item->mapRectToItem(ancestor, QRectF({0, 0}, item->size()));
         Reveal(ancestor, "contentX", bounds.left(), bounds.right(), ancestor->width());
-        Reveal(ancestor, "contentY", bounds.top(), bounds.bottom(), ancestor->height());
+        // A scroll view of the application names what lies over its edges; a plain Flickable has nothing over them.
+        Reveal(ancestor, "contentY", bounds.top(), bounds.bottom(), ancestor->height(),
+               ancestor->property("topInset").toReal(), ancestor->property("bottomInset").toReal());
     }
 }
 

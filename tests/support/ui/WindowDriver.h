@@ -69,7 +69,8 @@ public:
     void SaveScreenshot(const QString& name);
 
     // Acting. A target is waited for until the overlay that holds it has come in and the scroll views around it have
-    // stopped gliding, scrolled into view, and hit at its centre.
+    // stopped gliding, scrolled into view clear of what lies over their edges (a page's header and footer, the edit
+    // toolbar), and hit at its centre.
 
     void Click(Target target, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void ClickAt(QPointF position, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});

@@ -73,6 +73,8 @@ Flickable {
     onContentXChanged: rest.begin()
     onContentYChanged: rest.begin()
     onMovementStarted: scroller.stop()
+    onTopInsetChanged: cover.follow()
+    onBottomInsetChanged: cover.follow()
 
     T.ScrollBar.horizontal: AppScrollBar {
         id: horizontalBar
@@ -108,6 +110,37 @@ Flickable {
     }
 
     FlickFinisher { view: root }
+
+    // What has the focus inside and was in view stays clear of the insets as they grow: the edit toolbar that an
+    // input's tap brings comes up over the very field that was tapped at the bottom of the view. Not while the user
+    // scrolls, whose own scroll grows a shrinking header again.
+    QtObject {
+        id: cover
+
+        // The insets as they were before their change.
+        property real top
+        property real bottom
+
+        Component.onCompleted: {
+            top = root.topInset;
+            bottom = root.bottomInset;
+        }
+
+        function follow() {
+            const item = root.Window.activeFocusItem;
+            const wasClear = item && scroller.holds(item) && !root.moving && !root.dragging && !scroller.isBusy
+                             && isClear(item, top, bottom);
+            top = root.topInset;
+            bottom = root.bottomInset;
+            if (wasClear && !isClear(item, top, bottom))
+                root.scrollToItem(item, ScrollToPosition.MakeVisible, true);
+        }
+
+        function isClear(item: Item, topInset: real, bottomInset: real): bool {
+            const origin = item.mapToItem(root, 0, 0);
+            return origin.y >= topInset && origin.y + item.height <= root.height - bottomInset;
+        }
+    }
 
     // Right-to-left content starts at its right end.
     Connections {

@@ -87,6 +87,28 @@ TEST_F(EditWindowSwitchTest, AnEditGoesOnWhereItWasAndCommitsOnceTheUserLeavesTh
     }
 }
 
+// The edit toolbar that a tap brings comes up over the bottom of the page, where the tapped field may lie: the field
+// rises clear of it, and keeps the focus.
+TEST_F(EditWindowSwitchTest, AFieldTappedAtTheBottomOfThePageRisesClearOfTheEditToolbarAsItComes) {
+    Show();
+    const Typed visit{"timeEdit:visit", "timeEditor", "", "", "", ""};
+    QQuickItem* const scroll = window.Find(u"ScrollView"_s);
+    ASSERT_EQ(scroll->property("bottomInset").toReal(), 0) << "nothing lies over the page's bottom yet";
+    window.ScrollIntoView(Input(visit));
+    ASSERT_GT(window.BoundsOf(Input(visit)).bottom(), window.Window().height() - 20) << "the field lies at the bottom";
+    window.Click(Input(visit));
+    ASSERT_TRUE(Input(visit)->hasActiveFocus());
+
+    WaitUntil([&] {
+        return IsEditing() && window.BoundsOf("done").bottom() <= window.Window().height() &&
+               !scroll->property("isScrolling").toBool();
+    });
+    EXPECT_LE(window.BoundsOf(Input(visit)).bottom(), window.BoundsOf("editToolbar").top());
+    EXPECT_TRUE(Input(visit)->hasActiveFocus());
+    window.Type(u"1030"_s);
+    EXPECT_EQ(TextOf(visit), "10:30");
+}
+
 TEST_F(EditWindowSwitchTest, CancelAfterTheReturnGoesBackToWhatTheFieldHeldBeforeTheUserBegan) {
     Show();
     const Typed street{"textEdit:street", "textEdit", "", "", "", ""};
