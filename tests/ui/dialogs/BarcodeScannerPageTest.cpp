@@ -151,6 +151,9 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     const QColor bracket = window_.ColorAt(crossHair.topLeft() + QPointF(3, crossHair.height() / 5));
     EXPECT_NEAR(bracket.red(), 0x93, 8);
     EXPECT_NEAR(bracket.blue(), 0x98, 8);
+    // The scanner line lies across the middle of the window, which the cross-hair's band surrounds evenly.
+    EXPECT_NEAR(window_.BoundsOf("scannerLine").center().y(), crossHair.center().y(), 0.5);
+    EXPECT_NEAR(window_.BoundsOf("scannerLine").center().x(), crossHair.center().x(), 0.5);
     // Opened by a tap, the page shows no focus ring: that is for the keyboard.
     EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);

@@ -97,7 +97,7 @@ Rectangle {
     Rectangle {
         objectName: "scannerLine"
         x: root.windowX + Math.round((root.windowSide - width) / 2)
-        y: root.windowY + Math.round(root.windowSide / 2)
+        y: root.windowY + Math.round((root.windowSide - height) / 2)
         width: 220
         height: 1
         color: root.scanner.ScannerLineColor
@@ -109,6 +109,8 @@ Rectangle {
         objectName: "titleBar"
         width: root.width
         height: Device.SafeInsets.top + Device.TitleBarHeight + titleRow.height
+        // The page's white, which darkens with the dark theme as the title's text lightens; plain white stays white
+        // there, and would hold the title in light grey on white.
         color: Theme.General_IntensityWhiteX1
 
         Item {
