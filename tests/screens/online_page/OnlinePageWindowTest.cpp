@@ -9,6 +9,7 @@
 #include "support/ui/WaitUntilPainted.h"
 #include "support/ui/WindowForm.h"
 #include "ui/services/views/SnackbarPlacement.h"
+#include "ui/theme/buttons/ButtonStyles.h"
 #include "ui/web/HybridWebView.h"
 #include "ui/web/html/WebUtils.h"
 
@@ -222,6 +223,8 @@ TEST_P(OnlinePageWindowTest, AMissingPageShowsTheErrorViewWhoseButtonLeavesTheOn
     WaitUntil([&] { return window.IsShown("OnlinePageError"); });
     EXPECT_EQ(window.TextOf("ErrorHeader"), "Site not found");
     EXPECT_EQ(window.TextOf("ErrorText"), "Not Found");
+    // A text button in the primary colour, not a filled one.
+    EXPECT_EQ(window.Property("OnlinePageErrorBackBtn", "buttonStyle").toInt(), int(ButtonStyle::ButtonTextPrimary));
     EXPECT_FALSE(window.IsShown("WebView"));
     window.SaveInBothThemes(u"online_page/not-found-"_s + GetParam().Name);
     const std::weak_ptr<ObservableObject> page = navigation->GetCurrentNavigationStackEntry()->View()->Content();

@@ -3,6 +3,7 @@
 #include "script_api/UiThreadViewServices.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -43,9 +44,18 @@ TEST(LoadingOverlay, OnlyItsCancelButtonCancelsAndOnlyTheCallerClosesIt) {
     window.SaveScreenshot(u"script_api/loading-overlay-light"_s);
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot(u"script_api/loading-overlay-dark"_s);
+    const LogCapture log;
     window.Click(u"button.cancel"_s);
     window.Click(u"button.cancel"_s);
     EXPECT_EQ(cancellations, 1);
+    // One line, with the call stack of whoever cancelled.
+    EXPECT_EQ(std::ranges::count_if(log.Entries(),
+                                    [](const LogEntry& entry) {
+                                        return entry.Level == LogLevel::Trace &&
+                                               entry.Message.startsWith(u"Cancellation triggered: \n   at "_s);
+                                    }),
+              1)
+        << log.Text();
     EXPECT_TRUE(window.IsShown(u"WebServicePopup"_s));
 
     Await(overlay.CloseLoadingScreenAsync());

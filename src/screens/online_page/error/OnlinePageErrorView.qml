@@ -67,6 +67,7 @@ Flickable {
             objectName: "OnlinePageErrorBackBtn"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Texts.general("OnlinePageError_Back")
+            buttonStyle: ButtonStyle.ButtonTextPrimary
             command: root.viewModel?.BackButton ?? null
         }
     }

@@ -1,6 +1,6 @@
 #include "ui/services/loading/WebServiceViewModel.h"
 
-#include "foundation/logging/Log.h"
+#include "foundation/async/CancellationExtensions.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
 namespace Korvid {
@@ -11,8 +11,7 @@ void WebServiceViewModel::CancelImpl() {
     if (!source_)
         return;
     const CancellationSource source = *std::exchange(source_, std::nullopt);
-    Log::LogTrace("Cancellation of the web-service calls triggered by the user");
-    source.Cancel();
+    CancelWithStack(source);
 }
 
 } // namespace Korvid

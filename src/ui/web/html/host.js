@@ -35,6 +35,7 @@ function InitializeTextareas(textareas) {
     }
 }
 
+/* Beside the page's own resize handler, which keeps working. */
 window.addEventListener('resize', () => GetAllTextareas().forEach(textarea => AdaptHeight(textarea)));
 InitializeTextareas(GetAllTextareas());
 
