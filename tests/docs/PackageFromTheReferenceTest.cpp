@@ -139,6 +139,10 @@ TEST_F(PackageFromTheReference, StartsWorkOnAnOrderFromItsPage) {
     ASSERT_NE(Show(UriOf(u"OrderDetails"_s, u"{ uid: 'o2' }"_s)), nullptr);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"Order 1002", "Noisy fan", "Replace what is worn.", "Estimated work",
                                                 "On site", "Facts", "scheduled", "Start work"}));
+    // The description's footer comes after the card's first layout; the card below still stands clear of it.
+    const QRectF description = window.BoundsOf(u"container_descriptionElement:description"_s);
+    EXPECT_TRUE(description.contains(window.BoundsOf(u"captionValuePair"_s)));
+    EXPECT_GE(window.BoundsOf(u"container_tableElement:estimate"_s).top(), description.bottom() + 16);
     window.SaveInBothThemes(u"docs/package-order"_s);
 
     window.Click(window.FindText(u"Start work"_s));

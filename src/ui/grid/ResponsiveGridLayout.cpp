@@ -86,7 +86,11 @@ void ResponsiveGridLayout::itemChange(ItemChange change, const ItemChangeData& d
         FollowViewport();
     } else if (change == ItemChildAddedChange) {
         const auto childChanged = [this] {
-            if (!isMeasuring_)
+            // A change while the panel measures may come from another child than the one measured: the result of
+            // that pass is not kept, and the next pass measures again.
+            if (isMeasuring_)
+                measuredChangedChild_ = true;
+            else
                 InvalidateLayout();
         };
         connect(data.item, &QQuickItem::implicitHeightChanged, this, childChanged);
@@ -117,13 +121,17 @@ LayoutData ResponsiveGridLayout::Compute(const QList<QQuickItem*>& children,
     if (cached != layoutDataCache_.cend())
         return *cached;
     isMeasuring_ = true;
+    measuredChangedChild_ = false;
     const auto restore = qScopeGuard([this] { isMeasuring_ = false; });
     auto data = GridGeometry::Compute(Settings(), layouts, width(), [&](qsizetype index, qreal childWidth) {
         // A view's height follows from the width it is given.
         children[index]->setWidth(childWidth);
         return std::ceil(children[index]->implicitHeight());
     });
-    layoutDataCache_.insert(width(), data);
+    if (measuredChangedChild_)
+        polish();
+    else
+        layoutDataCache_.insert(width(), data);
     return data;
 }
 
@@ -149,6 +157,19 @@ void ResponsiveGridLayout::LayOutChildren() {
         hadSize += child->width() > 0 && child->height() > 0;
     }
     const LayoutData data = Compute(children, layouts);
+    // Cards glide when the grid rearranges them: another width, other data, a card shown or hidden. When only a
+    // card's height changed, such as when its footer arrives, every card goes to its place at once, a gliding one
+    // too: one that glided on, or glided from where it stood, would lie under the card above it. A pass that changes
+    // nothing lets the glides go on.
+    QList<qreal> heights;
+    for (const QRectF& frame : data.ChildrenPositions)
+        heights += frame.height();
+    const bool rearranges = width() != laidOutWidth_ || layouts != laidOutLayouts_ || children != laidOutChildren_;
+    const bool glides = rearranges || heights == laidOutHeights_;
+    laidOutWidth_ = width();
+    laidOutLayouts_ = layouts;
+    laidOutChildren_ = children;
+    laidOutHeights_ = heights;
 
     if (data.WidthSizeType != widthSizeType_) {
         widthSizeType_ = data.WidthSizeType;
@@ -159,7 +180,7 @@ void ResponsiveGridLayout::LayOutChildren() {
         Q_EMIT numberOfColumnsChanged();
     }
     for (qsizetype index = 0; index < children.size(); ++index)
-        MoveTo(*children[index], data.ChildrenPositions[index], hadSize[index]);
+        MoveTo(*children[index], data.ChildrenPositions[index], hadSize[index] && glides);
     setImplicitHeight(children.isEmpty() ? 0 : data.SizeRequest.height());
     MarkChildrenNearViewport();
 }
@@ -215,15 +236,17 @@ void ResponsiveGridLayout::MarkChildrenNearViewport() {
     }
 }
 
-/// A child that was shown already glides to its new place; a new one appears there at once.
-void ResponsiveGridLayout::MoveTo(QQuickItem& child, const QRectF& frame, bool hadSize) {
+/// A child that was shown already glides to its new place; a new one appears there at once. Without `glides`, the
+/// child goes there at once, ending a glide on the way.
+void ResponsiveGridLayout::MoveTo(QQuickItem& child, const QRectF& frame, bool glides) {
     const QPoint target = frame.topLeft().toPoint();
+    // The size first: a card that glides on to the same place may have grown on the way.
+    child.setSize(QSizeF(std::round(frame.right()) - target.x(), std::round(frame.bottom()) - target.y()));
     auto& move = moves_[&child];
-    if (move && move->endValue().toPointF() == target)
+    if (glides && move && move->endValue().toPointF() == target)
         return;
     delete move;
-    child.setSize(QSizeF(std::round(frame.right()) - target.x(), std::round(frame.bottom()) - target.y()));
-    if (!hadSize || child.position() == target) {
+    if (!glides || child.position() == target) {
         child.setPosition(target);
         return;
     }

@@ -103,7 +103,7 @@ private:
     GridSettings Settings() const;
     void LayOutChildren();
     LayoutData Compute(const QList<QQuickItem*>& children, const QList<ResponsiveGridLayoutData>& layouts);
-    void MoveTo(QQuickItem& child, const QRectF& frame, bool hadSize);
+    void MoveTo(QQuickItem& child, const QRectF& frame, bool glides);
 
     int xsWidthNumberOfColumns_ = 4;
     qreal sWidthStart_ = 600;
@@ -120,6 +120,12 @@ private:
     QHash<qreal, LayoutData> layoutDataCache_;
     /// Measuring a child changes its implicit height, which must not count as a change of the child.
     bool isMeasuring_ = false;
+    bool measuredChangedChild_ = false;
+    // What the last layout was made for, which tells a rearrangement from a change of heights alone.
+    qreal laidOutWidth_ = -1;
+    QList<ResponsiveGridLayoutData> laidOutLayouts_;
+    QList<QQuickItem*> laidOutChildren_;
+    QList<qreal> laidOutHeights_;
     QHash<QQuickItem*, QPointer<QVariantAnimation>> moves_;
     QHash<QQuickItem*, QPointer<ResponsiveGridLayoutAttached>> attached_;
     /// The moves of the items between the panel and its viewport, and the viewport's size.

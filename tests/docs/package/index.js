@@ -84,7 +84,9 @@ async function OrderDetails({ uid }) {
                 props: { id: "work", title: "Work", titleStyle: "medium" },
                 children: [
                     { type: "descriptionElement", props: { id: "description", heading: order.Subject,
-                                                          title: "Description", description: order.Description } },
+                                                          title: "Description", description: order.Description,
+                                                          footer: { type: "captionValueFooter", caption: "Estimate",
+                                                                    value: "2.5" } } },
                     { type: "tableElement", props: { id: "estimate", description: "Estimated work", tables: [{
                         id: "hours", columns: [{ caption: "Task", width: 12 }, { caption: "Hours", width: 6,
                                                                                   textAlignment: "right" }],

@@ -290,5 +290,62 @@ Item { AppScrollView {
     EXPECT_EQ(window.BoundsOf("late").height(), 120);
 }
 
+/// A card of 80 whose footer of 40 comes later, as an element's does, and cards below it.
+constexpr QByteArrayView FooterQml = R"(Item { ResponsiveGridLayout {
+    objectName: "grid"; width: parent.width; rowSpacing: 16
+    Rectangle { objectName: "top"; implicitHeight: 30 }
+    Column {
+        id: card
+        property bool hasFooter: false
+        objectName: "card"
+        Rectangle { width: parent.width; height: 80 }
+        Rectangle { width: parent.width; height: 40; visible: card.hasFooter }
+    }
+    Rectangle { objectName: "next"; implicitHeight: 60 }
+    Rectangle { objectName: "last"; implicitHeight: 50 }
+} })";
+
+TEST_F(ResponsiveGridLayoutTest, ACardWhoseFooterComesLateKeepsTheCardsBelowClearOfIt) {
+    // The footer arrives once the cards stand, or while they glide to their places after the top card went, with
+    // its card's target fixed before. Either way, from the next frame the card has its whole height and every card
+    // stands below the one before, and the panel ends at the last card.
+    for (const bool whileGliding : {false, true}) {
+        SCOPED_TRACE(whileGliding ? "while gliding" : "once placed");
+        ResponsiveGridLayout* grid = Show(FooterQml);
+        SetWidth(400);
+        ASSERT_EQ(window.BoundsOf("next").y(), 142);
+        if (whileGliding) {
+            window.Find("top")->setVisible(false);
+            window.Settle();
+            ASSERT_GT(window.BoundsOf("card").y(), 0);
+        }
+        window.Find("card")->setProperty("hasFooter", true);
+        window.Settle();
+        const QRectF card = window.BoundsOf("card");
+        EXPECT_EQ(card.height(), 120);
+        EXPECT_GE(window.BoundsOf("next").y(), card.bottom() + 16);
+        EXPECT_GE(window.BoundsOf("last").y(), window.BoundsOf("next").bottom() + 16);
+        const qreal top = whileGliding ? 0 : 46;
+        ExpectSoon([&] { return window.BoundsOf("last").toRect(); }, QRect(0, top + 212, 400, 50));
+        EXPECT_EQ(grid->implicitHeight(), top + 262);
+    }
+}
+
+TEST_F(ResponsiveGridLayoutTest, AHeightThatChangesWhileTheGridMeasuresIsKept) {
+    // The first card's height follows the width of the second, which the grid gives it only after measuring the
+    // first: what the first card says then counts, and the second stands below it.
+    window.ShowQml(R"(import Tambrel.Grid
+Item { ResponsiveGridLayout {
+    objectName: "grid"; width: parent.width; rowSpacing: 16
+    Rectangle { objectName: "first"; implicitHeight: second.width > 300 ? 50 : 100 }
+    Rectangle { id: second; objectName: "second"; implicitHeight: 40 }
+} })");
+    SetWidth(200);
+    EXPECT_EQ(window.BoundsOf("first").height(), 100);
+    SetWidth(400);
+    ExpectSoon([&] { return window.BoundsOf("first").height(); }, 50);
+    ExpectSoon([&] { return window.BoundsOf("second").y(); }, 66);
+}
+
 } // namespace
 } // namespace Korvid
