@@ -87,6 +87,8 @@ Rectangle {
         y: root.height - root.marginBottom - height
         width: root.width
         height: 1 + buttons.height + Device.SafeInsets.bottom
+        // The bars' surface colour, as the header's: plain white stays white in the dark theme, where the icons and
+        // the title are light.
         color: Theme.General_IntensityWhiteX1
 
         Shadow { elevation: 8 }
