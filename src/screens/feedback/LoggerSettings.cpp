@@ -47,10 +47,19 @@ void LoggerSettings::SetIsExtendedLogEnabled(bool value) {
         Logger::SetDefaultLogLevel();
         RemoveNotification();
     }
-    const LoggerSettingsOptions stored{.IsExtendedLogEnabled = value, .NotificationIdTick = notificationIdTick_};
+    loggerSettingsOptions_ =
+        LoggerSettingsOptions{.IsExtendedLogEnabled = value, .NotificationIdTick = notificationIdTick_};
     isExtendedLogEnabled_.Set(value);
     // The settings storage keeps the order of the saves, so the last choice is the one stored.
-    Detach(settings_->SaveSettingsAsync(stored));
+    Detach(SaveSettingsAsync());
+}
+
+Task<> LoggerSettings::SaveSettingsAsync() {
+    thread_.Check();
+    // An empty file in place of none would lose a stored "on" before start-up has applied it.
+    if (!loggerSettingsOptions_)
+        return []() -> Task<> { co_return; }();
+    return settings_->SaveSettingsAsync(*loggerSettingsOptions_);
 }
 
 void LoggerSettings::RemoveNotification() {

@@ -43,8 +43,17 @@ public:
         thread_.Check();
         return notificationIdTick_;
     }
+    /// The id that the next `RemoveNotification` removes; shows and stores nothing.
+    void SetNotificationIdTick(qint32 id) {
+        thread_.Check();
+        notificationIdTick_ = id;
+    }
     /// Removes the notification that is shown, if any.
     void RemoveNotification();
+
+    /// Stores the last choice made in this run. Before the first one there is nothing to store, and what an earlier
+    /// run stored stays.
+    Task<> SaveSettingsAsync();
 
     /// Makes itself the locator's service and applies the stored choice. Logs its failures.
     Task<> NotifyApplicationStartupFinishedAsync() override;
@@ -59,6 +68,8 @@ private:
     const std::shared_ptr<IDateTimeService> clock_;
     Quillmark::Observable<bool> isExtendedLogEnabled_{false};
     qint32 notificationIdTick_ = 0;
+    /// What is to be stored, replaced at each change of the choice; none before the first.
+    std::optional<LoggerSettingsOptions> loggerSettingsOptions_;
     const ThreadAffinity thread_;
 };
 

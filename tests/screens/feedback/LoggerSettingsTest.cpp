@@ -134,6 +134,25 @@ TEST_F(ExtendedLogging, AfterARestartTheDesktopShowsOnlyTheNewNotification) {
     EXPECT_EQ(desktop.Notifications.rbegin()->second.Summary, u"Extended Log Enabled"_s);
 }
 
+TEST_F(ExtendedLogging, SavingBeforeAChoiceKeepsTheStoredOneAndAfterItStoresTheLast) {
+    Await(storage->SaveSettingsAsync(Options{.IsExtendedLogEnabled = true, .NotificationIdTick = 41}));
+    Service::LoggerSettings.Reset();
+    const auto settings = std::make_shared<LoggerSettings>(storage, notifications, clock);
+    Await(settings->SaveSettingsAsync());
+    ASSERT_TRUE(Stored());
+    EXPECT_TRUE(Stored()->IsExtendedLogEnabled) << "Nothing chosen yet: the earlier run's choice stays.";
+
+    settings->SetNotificationIdTick(41);
+    EXPECT_TRUE(notifications->Shown.isEmpty()) << "Setting the id alone shows nothing.";
+    settings->RemoveNotification();
+    EXPECT_EQ(settings->NotificationIdTick(), 0);
+    EXPECT_EQ(notifications->Disposed, std::vector<qint32>{41});
+
+    settings->SetIsExtendedLogEnabled(true);
+    Await(settings->SaveSettingsAsync());
+    EXPECT_EQ(Stored()->NotificationIdTick, settings->NotificationIdTick());
+}
+
 TEST_F(ExtendedLogging, AStoredChoiceThatCannotBeReadLeavesItOffAndIsLogged) {
     {
         ASSERT_TRUE(QDir().mkpath(folder.filePath(u"settings"_s)));

@@ -14,7 +14,10 @@ public:
         Open.insert(content.Id.value_or(0));
         co_return nullptr;
     }
-    void DisposeNotification(qint32 id) override { Open.erase(id); }
+    void DisposeNotification(qint32 id) override {
+        Disposed.push_back(id);
+        Open.erase(id);
+    }
     void DisposeNotification(const QString&) override {}
     Task<> HandleNotificationButtonClickAsync(QString, std::shared_ptr<IReattachedSystemNotification>,
                                               QString) override {
@@ -23,6 +26,7 @@ public:
 
     QList<SystemNotificationContent> Shown;
     std::set<qint32> Open;
+    std::vector<qint32> Disposed;
 };
 
 } // namespace Korvid
