@@ -115,10 +115,9 @@ std::shared_ptr<IHttpClient> LazyHttpClient::Get() {
 
 QList<VersionInfo> DiagnosticReportUtils::VersionsOf(const QString& applicationVersion,
                                                      const QList<VersionInfo>& more) {
+    // Entries that are merely equal are two components that say the same thing: the report keeps each of them.
     QList<VersionInfo> versions{{u"Application"_s, u"Application"_s, applicationVersion}};
-    for (const VersionInfo& version : more)
-        if (!versions.contains(version))
-            versions.append(version);
+    versions += more;
     return versions;
 }
 

@@ -72,7 +72,7 @@ public:
     static Task<SendingReportResult> SendReportAsync(DiagnosticReportServices services,
                                                      DiagnosticReportContent content);
 
-    /// The versions that every report lists: the application's first, then those of `more`, each once.
+    /// The versions that every report lists: the application's first, then every entry of `more`, equal ones too.
     static QList<VersionInfo> VersionsOf(const QString& applicationVersion, const QList<VersionInfo>& more);
     /// The facts of this device, with the installation's identifier in clear text too.
     static std::function<ValueMap(const QString& userName)> DeviceInfoOfThisDevice(QUuid installId);

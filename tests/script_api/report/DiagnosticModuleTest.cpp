@@ -326,5 +326,12 @@ TEST_F(DiagnosticModule, TwoReportsAtOnceGoOneAfterTheOther) {
     EXPECT_EQ(ParseJson(PartsOf(server.Requests[1])[0].Body)["UserMessage"], Value("b"));
 }
 
+TEST(DiagnosticVersions, KeepEveryProvidersEntryEvenWhereTwoAreEqual) {
+    const VersionInfo content{u"content"_s, u"Package"_s, u"7"_s};
+    const VersionInfo application{u"Application"_s, u"Application"_s, u"3.2.1"_s};
+    EXPECT_EQ(DiagnosticReportUtils::VersionsOf(u"3.2.1"_s, {content, content, application}),
+              (QList<VersionInfo>{application, content, content, application}));
+}
+
 } // namespace
 } // namespace Korvid
