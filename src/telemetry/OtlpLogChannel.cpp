@@ -7,6 +7,8 @@
 #include "telemetry/OtlpLogFormat.h"
 #include "telemetry/TelemetryDiskQueue.h"
 
+#include <QScopeGuard>
+
 namespace Korvid {
 namespace {
 
@@ -71,8 +73,22 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
     if (entries.empty())
         co_return false;
     QByteArrayList records;
-    for (const auto& entry : entries)
+    qsizetype reports = 0;
+    for (const auto& entry : entries) {
         records.append(entry.Content);
+        reports += entry.FileName.endsWith(u"-report.json"_s) ? 1 : 0;
+    }
+    // One fixed line for each error or crash report and step, as the support reads them off a device's log.
+    const auto logReports = [reports](void (*log)(const LogText&), const QString& text) {
+        for (qsizetype i = 0; i < reports; ++i)
+            log(text);
+    };
+    logReports(&Log::LogInfo, u"Sending error report"_s);
+    bool sent = false;
+    const auto failed = qScopeGuard([&] {
+        if (!sent)
+            logReports(&Log::LogError, u"Failed to send error report"_s);
+    });
     HttpRequest request{.Method = "POST",
                         .Uri = QUrl(options_.Url->toString(QUrl::StripTrailingSlash) + u"/v1/logs"_s)};
     request.Headers.SetBearerToken(options_.AppSecret);
@@ -82,6 +98,8 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
         client->SetSilenceLimit(options_.SilenceLimit);
         const HttpResponse response = co_await client->SendAsync(std::move(request), disposed_.Token());
         if (response.IsSuccessStatusCode()) {
+            sent = true;
+            logReports(&Log::LogInfo, u"Sent error report"_s);
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
             singlesLeft_ = std::max<qsizetype>(singlesLeft_ - 1, 0);
             co_return true;

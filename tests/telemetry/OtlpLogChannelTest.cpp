@@ -178,6 +178,45 @@ TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndThe
     }
 }
 
+TEST_F(OtlpLogChannelTest, EachErrorReportLogsItsSendingAndWhetherItWentAndAUsageEventLogsNeither) {
+    struct Case {
+        int Status;
+        TelemetryRecord::Kind RecordKind;
+        QString Lines;
+    };
+    const Case cases[] = {
+        {200, TelemetryRecord::Kind::Crash, u"Sending error report|Sent error report"_s},
+        {200, TelemetryRecord::Kind::Error, u"Sending error report|Sent error report"_s},
+        {400, TelemetryRecord::Kind::Crash, u"Sending error report|Failed to send error report"_s},
+        {503, TelemetryRecord::Kind::Error, u"Sending error report|Failed to send error report"_s},
+        {200, TelemetryRecord::Kind::Event, u""_s},
+    };
+    std::weak_ptr<OtlpLogChannel> previous;
+    for (const Case& test : cases) {
+        WaitUntil([&] { return previous.expired(); });
+        LogCapture log(LogLevel::Info);
+        service.Requests.clear();
+        service.On("/v1/logs", StubHttpServer::Answer(test.Status, "{}"));
+        {
+            const auto channel = Channel(service.Url());
+            previous = channel;
+            channel->Enqueue({.RecordKind = test.RecordKind, .Name = u"report"_s});
+            WaitUntil([&] {
+                return service.Requests.size() == 1 &&
+                       (test.Lines.isEmpty() ? Queued() == 0 : log.Text().count(u"error report"_s) == 2);
+            });
+            channel->Close();
+        }
+        WaitUntil([&] { return previous.expired(); });
+        QStringList lines;
+        for (const QString& line : log.Text().split(u'\n'))
+            if (line.contains(u"error report"_s))
+                lines.append(line.trimmed());
+        EXPECT_EQ(lines.join(u'|'), test.Lines) << test.Status << log.Text();
+        QDir(QueueFolder()).removeRecursively();
+    }
+}
+
 TEST_F(OtlpLogChannelTest, ABatchRefusedForOneOfItsRecordsCostsOnlyThatOne) {
     LogCapture log(LogLevel::Warn);
     service.On("/v1/logs", StubHttpServer::Answer(503));
