@@ -15,6 +15,11 @@ public:
     std::shared_ptr<Interface> ResolveInstance() {
         return Container().ResolveInstance<Interface>();
     }
+    /// The one component that provides the interface, or null if there is none or more than one.
+    template <class Interface>
+    std::shared_ptr<Interface> TryResolveInstance() {
+        return Container().TryResolveInstance<Interface>();
+    }
 
 protected:
     virtual Quillmark::ComponentContainer& Container() = 0;

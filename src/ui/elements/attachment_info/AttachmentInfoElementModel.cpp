@@ -10,7 +10,8 @@
 
 namespace Korvid {
 
-AttachmentInfoElementModel::AttachmentInfoElementModel() {
+AttachmentInfoElementModel::AttachmentInfoElementModel()
+    : attachmentManager_(Service::ComponentProvider->TryResolveInstance<IAttachmentManager>()) {
     subscriptions_ += Observe(
         [this] {
             const auto record = AttachmentHandler();
@@ -53,13 +54,12 @@ void AttachmentInfoElementModel::Update(const IJsObject& props, const IJsObject&
 Task<> AttachmentInfoElementModel::UpdateAsync(JsObjectPtr) {
     const auto self = Shared(this);
     const QString uid = AttachmentUid();
-    if (uid.isEmpty())
+    if (uid.isEmpty() || !attachmentManager_)
         co_return;
     // Asked at every update: the store replaces the record of a uid, as when an upload is withdrawn, and drops it, and
     // the card must not go on showing the transfer of one it has let go.
     const NewestWins::Ticket lookUp = lookUps_.Begin();
-    const auto manager = Service::ComponentProvider->ResolveInstance<IAttachmentManager>();
-    auto record = co_await manager->GetAttachmentHandlerAsync(uid);
+    auto record = co_await attachmentManager_->GetAttachmentHandlerAsync(uid);
     // An update while this one waited may have named another attachment.
     if (lookUp.IsCurrent())
         SetAttachmentHandler(std::move(record));

@@ -6,6 +6,8 @@
 
 namespace Korvid {
 
+class IAttachmentManager;
+
 /// One attachment of a record as a card, the script's "attachmentInfoElement": `{binaryData, title, compact,
 /// properties, footer, actionAsync}`, where `binaryData` is the attachment's uid. It follows the attachment's transfer
 /// record, which it looks up after each update. Belongs to the UI thread.
@@ -27,7 +29,8 @@ public:
 
     /// Throws ArgumentException for a `binaryData` that is not a text; nothing has changed then.
     void Update(const IJsObject& props, const IJsObject& children) override;
-    /// Looks up the transfer record that the store holds for the uid now. A store that is not there knows none.
+    /// Looks up the transfer record that the store holds for the uid now. Without a store there is none: the card then
+    /// says that the device does not know the file.
     Task<> UpdateAsync(JsObjectPtr props) override;
 
     /// The record's thumbnail, as a full path; empty while there is none.
@@ -42,6 +45,8 @@ private:
     void CheckFile();
     Task<> CheckFileAsync(QString file, NewestWins::Ticket check);
 
+    /// The attachment store, taken once; null where the application has none.
+    std::shared_ptr<IAttachmentManager> attachmentManager_;
     /// A look-up that a later one, or another uid, overtook sets nothing.
     NewestWins lookUps_;
     NewestWins fileChecks_;

@@ -19,6 +19,8 @@ void PlaceholderElementModel::Update(const IJsObject& props, const IJsObject&) {
     SetDescription(title.isNull() ? description : title);
     SetIcon(icon);
     SetStyle(ParseStyle(style));
+    // Props without an action take the earlier one away: a tap must not run a function the page no longer gives, which
+    // acts on what the page showed before.
     SetActionAsync(action ? MakeCommand([action] { return RunActionAsync(action); }) : nullptr);
 }
 

@@ -296,6 +296,23 @@ TEST_F(AttachmentInfoElementTest, ReadsItsRowsAndRefusesABinaryDataThatIsNoText)
     EXPECT_THAT(error->ErrorMessage().toStdString(), testing::HasSubstr("binaryData"));
 }
 
+/// An application without an attachment store: its cards know no record, and are no error.
+class AttachmentInfoWithoutStoreTest : public ElementsTest {
+protected:
+    Quillmark::ComponentRepository repository;
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+};
+
+TEST_F(AttachmentInfoWithoutStoreTest, ShowsACardThatKnowsNoRecord) {
+    const auto slot =
+        SlotOf(u"({ type: 'attachmentInfoElement', props: { title: 'Manual', binaryData: 'manual' } })"_s);
+    const auto card = std::dynamic_pointer_cast<AttachmentInfoElementViewModel>(factory->GetViewModel(slot));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->StatusCaption(), "unknown");
+    EXPECT_FALSE(card->CanStartDownload());
+    EXPECT_TRUE(std::isnan(card->Percent()));
+}
+
 TEST_F(AttachmentInfoElementTest, OpensTheViewerFromItsMenuCopyOnly) {
     Record(u"manual"_s, Status::Finished);
     const auto slot = SlotOf(Definition(u"{ title: 'Pump manual', binaryData: 'manual' }"_s));
