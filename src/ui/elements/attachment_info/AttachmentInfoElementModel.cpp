@@ -11,7 +11,10 @@
 namespace Korvid {
 
 AttachmentInfoElementModel::AttachmentInfoElementModel()
-    : attachmentManager_(Service::ComponentProvider->TryResolveInstance<IAttachmentManager>()) {
+    // Where nothing provides components, as in a view that shows sample cards, there is no store either.
+    : attachmentManager_(Service::ComponentProvider.IsSet()
+                             ? Service::ComponentProvider->TryResolveInstance<IAttachmentManager>()
+                             : nullptr) {
     subscriptions_ += Observe(
         [this] {
             const auto record = AttachmentHandler();
