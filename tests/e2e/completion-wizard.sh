@@ -22,7 +22,7 @@ else
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770"
         [back]="992 770" [partly-done]="160 164" [customer-present]="1236 262" [summary]="640 400"
         [more-time]="1220 155" [note]="640 284" [box]="640 586" [box-top]="640 520" [stroke-from]="450 330"
-        [stroke-to]="830 440" [pad-done]="1230 33")
+        [stroke-to]="830 440" [pad-done]="1230 65")
 fi
 
 # step_shown ID: the wizard's line for its step of that id.

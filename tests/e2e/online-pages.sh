@@ -16,7 +16,7 @@ readonly ScanLabel="915 239" SignHandover="447 304" HistoryLink="471 352" Manual
 readonly OpenIn="105 767" Back="617 767" Forward="730 767" Reload="1243 767" GoBack="640 552"
 # A point of each arrow's stroke, and its colour while the arrow is enabled and while it is not.
 readonly BackStroke="614 767" ForwardStroke="728 762" Enabled=939598 Disabled=CED2D6
-readonly StrokeFrom="420 360" StrokeTo="860 450" PadDone="1230 33" CloseScanner="26 57" HoldToScan="640 768"
+readonly StrokeFrom="420 360" StrokeTo="860 450" PadDone="1230 65" CloseScanner="26 57" HoldToScan="640 768"
 readonly MissingButton="640 121" HistoryButton="640 187" ManualButton="640 253"
 # The CRM's account on the login page, below the two others.
 readonly RavisRow="640 507"

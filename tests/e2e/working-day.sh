@@ -36,7 +36,7 @@ else
         [overview-tab]="124 111" [files-tab]="300 111" [call]="1102 470" [call-number]="1150 530" [summary-menu]="1230 248" [portal]="1150 291"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 500"
         [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400"
-        [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
+        [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 65" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
 # sign SIGNER [SHOT]: taps the signer's area, signs on the pad that it opens, with SHOT of the signed pad, and presses
