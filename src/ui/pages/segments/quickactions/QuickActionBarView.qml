@@ -19,6 +19,8 @@ QuickActionBarLayout {
         primaryImageSource: Icon.ChevronRight
         secondaryImageSource: Icon.ChevronLeft
         isPrimaryState: root.viewModel.IsQuickActionBarMaximized
+        // An icon alone: a screen reader hears what a press does, as with the window's own buttons.
+        description: Texts.general(isPrimaryState ? "Accessible_Minimize" : "Accessible_Maximize")
         tapCommand: root.viewModel.MaximizeOrMinimizeCommand
     }
 

@@ -153,6 +153,10 @@ TEST_F(QuickActionBarViewTest, GroupsFadeInAndOutAndTheToggleWidensTheBar) {
     EXPECT_EQ(window.Property("maximizeOrMinimize", "isPrimaryState"), false);
     // The strip shows icons alone, which still say what they do.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("Phone"))->text(QAccessible::Name), "Phone");
+    const auto toggleName = [&] {
+        return QAccessible::queryAccessibleInterface(window.Find("maximizeOrMinimize"))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(toggleName(), "Maximize");
     // The pointer leaves the button as a real one would, through the empty bar below it.
     window.MoveTo({window.BoundsOf("quickActionBar").left() + 20, 400});
     SaveInBothThemes("quick-action-bar-minimized");
@@ -160,6 +164,7 @@ TEST_F(QuickActionBarViewTest, GroupsFadeInAndOutAndTheToggleWidensTheBar) {
     window.Click("maximizeOrMinimize");
     WaitUntil([&] { return window.BoundsOf("quickActionBar").width() == 256; });
     EXPECT_EQ(window.Property("maximizeOrMinimize", "isPrimaryState"), true);
+    EXPECT_EQ(toggleName(), "Minimize");
     EXPECT_EQ(window.Property("title", "opacity"), 1);
     SaveInBothThemes("quick-action-bar-maximized");
 
