@@ -6,6 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "platform/files/IFileManager.h"
 #include "script_api/files/AttachmentFolders.h"
+#include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/IViewerProvider.h"
 
 #include <QFileInfo>
@@ -13,6 +14,11 @@
 #include <limits>
 
 namespace Korvid::AttachmentElementsUtility {
+
+std::shared_ptr<IAttachmentManager> AttachmentStore() {
+    return Service::ComponentProvider.IsSet() ? Service::ComponentProvider->TryResolveInstance<IAttachmentManager>()
+                                              : nullptr;
+}
 
 bool CanStartDownload(const IAttachmentHandler& handler, bool fileIsMissing) {
     using enum IAttachmentHandler::StatusTypes;

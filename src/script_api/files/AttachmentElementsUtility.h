@@ -3,7 +3,15 @@
 #include "framework/tasks/Task.h"
 #include "script_api/files/IAttachmentHandler.h"
 
+namespace Korvid {
+class IAttachmentManager;
+}
+
 namespace Korvid::AttachmentElementsUtility {
+
+/// The application's attachment store, or null where it has none, as where nothing provides components (a view of
+/// sample cards): an element then knows no record for any uid.
+std::shared_ptr<IAttachmentManager> AttachmentStore();
 
 /// Whether asking for the file would fetch it: a download still to come or failed, a file only the backend has, or one
 /// that is missing from the device, as `fileIsMissing` says of its file. Never for an upload that has not reached the

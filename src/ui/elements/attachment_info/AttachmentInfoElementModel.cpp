@@ -1,7 +1,5 @@
 #include "ui/elements/attachment_info/AttachmentInfoElementModel.h"
 
-#include "foundation/services/IComponentProvider.h"
-#include "foundation/services/Service.h"
 #include "framework/observables/ChangeBatch.h"
 #include "framework/observables/Observe.h"
 #include "script_api/files/AttachmentElementsUtility.h"
@@ -11,10 +9,7 @@
 namespace Korvid {
 
 AttachmentInfoElementModel::AttachmentInfoElementModel()
-    // Where nothing provides components, as in a view that shows sample cards, there is no store either.
-    : attachmentManager_(Service::ComponentProvider.IsSet()
-                             ? Service::ComponentProvider->TryResolveInstance<IAttachmentManager>()
-                             : nullptr) {
+    : attachmentManager_(AttachmentElementsUtility::AttachmentStore()) {
     subscriptions_ += Observe(
         [this] {
             const auto record = AttachmentHandler();

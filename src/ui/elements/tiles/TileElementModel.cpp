@@ -1,14 +1,15 @@
 #include "ui/elements/tiles/TileElementModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
-#include "foundation/services/IComponentProvider.h"
-#include "foundation/services/Service.h"
 #include "framework/observables/ChangeBatch.h"
+#include "script_api/files/AttachmentElementsUtility.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 
 namespace Korvid {
+
+TileElementModel::TileElementModel() : attachmentManager_(AttachmentElementsUtility::AttachmentStore()) {}
 
 void TileElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString title, icon, subTitle;
@@ -30,13 +31,14 @@ void TileElementModel::Update(const IJsObject& props, const IJsObject&) {
 
 Task<> TileElementModel::UpdateAsync(JsObjectPtr) {
     const auto self = Shared(this);
-    const auto manager = Service::ComponentProvider->ResolveInstance<IAttachmentManager>();
+    if (!attachmentManager_)
+        co_return;
     for (const auto& tile : Tiles()) {
         // Asked at every update, as the store replaces and drops the records of its uids.
         if (tile->AttachmentUid().isEmpty())
             continue;
         const QString uid = tile->AttachmentUid();
-        auto record = co_await manager->GetAttachmentHandlerAsync(uid);
+        auto record = co_await attachmentManager_->GetAttachmentHandlerAsync(uid);
         // An update while this one waited may have given the tile another attachment.
         if (tile->AttachmentUid() == uid)
             tile->SetRecord(std::move(record));

@@ -6,6 +6,8 @@
 
 namespace Korvid {
 
+class IAttachmentManager;
+
 using TileModels = std::vector<std::shared_ptr<TileModel>>;
 
 /// A record's attachments as tiles, the script's "tileElement": `{title, icon, action, subTitle, compact, tiles,
@@ -19,10 +21,16 @@ class TileElementModel : public ElementWithFooterModelBase {
     STORED_VALUE(TileModels, Tiles)
 
 public:
+    TileElementModel();
+
     /// Throws JsApiInvalidUsageException without `tiles`; nothing has changed then.
     void Update(const IJsObject& props, const IJsObject& children) override;
     /// Looks up the transfer record of each tile's attachment. A store that is not there knows none.
     Task<> UpdateAsync(JsObjectPtr props) override;
+
+private:
+    /// The attachment store, taken once; null where the application has none.
+    const std::shared_ptr<IAttachmentManager> attachmentManager_;
 };
 
 } // namespace Korvid

@@ -187,6 +187,24 @@ TEST_F(TileElementTest, TakesTheRecordThatTheStoreHoldsNowAtEveryUpdate) {
     EXPECT_EQ(tile->FileType(), "unknown");
 }
 
+/// An application without an attachment store, as a view of sample cards.
+class TileElementWithoutStoreTest : public ElementsTest {
+protected:
+    Quillmark::ComponentRepository repository;
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+};
+
+TEST_F(TileElementWithoutStoreTest, ShowsItsTilesAsAttachmentsThatTheDeviceDoesNotKnow) {
+    const auto slot = SlotOf(u"({ type: 'tileElement', props: { tiles: [{ id: 't', caption: 'Pump', "
+                             u"binaryData: 'pump' }] } })"_s);
+    const auto element = std::dynamic_pointer_cast<TileElementViewModel>(factory->GetViewModel(slot));
+    ASSERT_TRUE(element);
+    const auto tile = element->Tiles().at(0);
+    EXPECT_EQ(tile->Caption(), "Pump");
+    EXPECT_EQ(tile->FileType(), "unknown");
+    EXPECT_EQ(tile->AttachmentUiStatus(), AttachmentUiStatus::NoIcon);
+}
+
 TEST_F(TileElementTest, ShowsOnlyTheCurrentRecordOfATileAndFollowsItsTransfer) {
     const auto photo = Record(u"photo"_s, Status::Finished, u"jpg"_s);
     photo->SetThumbnail(Thumbnail(u"photo.png"_s, Qt::darkCyan));
