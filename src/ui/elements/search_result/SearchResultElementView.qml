@@ -20,6 +20,7 @@ SearchResultLayout {
     Rectangle {
         id: box
 
+        // A quantity of spaces shows no box, and the lines take the room that it would have taken.
         visible: root.viewModel.HasQuantity
         implicitWidth: quantity.implicitWidth + 12
         implicitHeight: quantity.implicitHeight + 20
