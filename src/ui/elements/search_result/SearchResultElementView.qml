@@ -35,6 +35,7 @@ SearchResultLayout {
             // The zero-width no-break space keeps the unit beside its number.
             text: root.viewModel.Quantity + " \uFEFF" + root.viewModel.Unit
             color: Theme.Neutral_Intensity700
+            font.family: Fonts.Regular
             font.pixelSize: Device.SmallText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

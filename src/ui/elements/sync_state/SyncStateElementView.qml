@@ -30,9 +30,9 @@ Column {
             width: Spacing.Gap4
             height: 1
         }
-        AppLabel {
+        FullTextLabel {
             objectName: "heading.caption"
-            width: Math.min(implicitWidth, root.width - headingIcon.width - Spacing.Gap4)
+            width: root.width - headingIcon.width - Spacing.Gap4
             text: root.viewModel.Heading.Caption.Text
             color: Theme.Neutral_Intensity600
             font.pixelSize: Device.Body1

@@ -128,10 +128,14 @@ TEST_P(SyncStateElementTest, ShowsWhyTheChangesFailedUntilTheyGoThrough) {
     SaveInBothThemes(u"sync-state-"_s + GetParam().Name);
 
     // A new heading from the script changes the same heading model.
-    model->Update(*js.Snapshot(u"({ heading: 'Work order 4711', icon: 'stock-Sync' })"_s), *js.Snapshot(u"({})"_s));
+    // A heading longer than its line wraps.
+    model->Update(*js.Snapshot(u"({ heading: 'Work order 4711 for the pump house in hall 3, with the cooling circuit "
+                               u"and the spare pump that the office added', icon: 'stock-Sync' })"_s),
+                  *js.Snapshot(u"({})"_s));
     EXPECT_EQ(model->Heading(), heading);
     window.Settle();
-    EXPECT_EQ(window.TextOf("heading.caption"), "Work order 4711");
+    EXPECT_TRUE(window.TextOf("heading.caption").startsWith("Work order 4711"));
+    EXPECT_GT(window.Property("heading.caption", "lineCount").toInt(), GetParam().Name == "phone" ? 1 : 0);
     EXPECT_EQ(window.TextOf("description"), "");
 
     block->SetStatus(Transferred);
