@@ -14,7 +14,6 @@ Column {
 
     // The icon keeps its room without a picture, so that headings line up.
     Row {
-        objectName: "ElementView"
         width: root.width
 
         AppIcon {
