@@ -22,6 +22,7 @@ Rectangle {
 
         x: 12
         y: 12
+        // The title ends before the chevron's column too, which would otherwise lie over a long title.
         width: root.width - 24 - (root.viewModel.IsChevronVisible ? 40 : 0)
 
         TitleWithIconView {

@@ -20,6 +20,7 @@ SearchResultLayout {
     Rectangle {
         id: box
 
+        // A quantity of spaces shows no box, and the lines take the room that it would have taken.
         visible: root.viewModel.HasQuantity
         implicitWidth: quantity.implicitWidth + 12
         implicitHeight: quantity.implicitHeight + 20
@@ -34,6 +35,7 @@ SearchResultLayout {
             // The zero-width no-break space keeps the unit beside its number.
             text: root.viewModel.Quantity + " \uFEFF" + root.viewModel.Unit
             color: Theme.Neutral_Intensity700
+            font.family: Fonts.Regular
             font.pixelSize: Device.SmallText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -18,6 +18,10 @@ std::shared_ptr<TitleWithIconModel> SmallTitle(QString caption, QString icon) {
 
 } // namespace
 
+SyncStateElementModel::SyncStateElementModel(const IJsObject& props, const IJsObject& context) {
+    Update(props, context);
+}
+
 SyncStateElementModel::SyncStateElementModel(QString heading, QString icon, QString description) {
     SetTexts(std::move(heading), std::move(icon), std::move(description));
 }
@@ -37,39 +41,32 @@ void SyncStateElementModel::SetTexts(QString heading, QString icon, QString desc
     SetDescription(std::move(description));
 }
 
-SyncStateElementModel::State SyncStateElementModel::StateOf(const ModificationBlockList& blocks) {
-    const State synced{Texts::General("SyncStateElementModel_GetModels_Synced"), Icon::CheckSmall, std::nullopt};
+SyncStateElementModel::Models SyncStateElementModel::GetModels(const ModificationBlockList& blocks) {
+    const auto state = [](const char* key, QLatin1StringView icon) {
+        return SmallTitle(Texts::General(key), QString(icon));
+    };
     if (blocks.empty() || !blocks.front())
-        return synced;
-    const auto waiting = [](const char* key) { return State{Texts::General(key), Icon::ClockSmall, std::nullopt}; };
+        return {state("SyncStateElementModel_GetModels_Synced", Icon::CheckSmall), nullptr};
     const IModificationBlock& first = *blocks.front();
     switch (first.Status()) {
     case ModificationBlockStatus::Open:
-        return waiting("SyncStateElementModel_GetModels_Pending");
+        return {state("SyncStateElementModel_GetModels_Pending", Icon::ClockSmall), nullptr};
     case ModificationBlockStatus::Locked:
-        return waiting("SyncStateElementModel_GetModels_Locked");
+        return {state("SyncStateElementModel_GetModels_Locked", Icon::ClockSmall), nullptr};
     case ModificationBlockStatus::Transferred:
-        return synced;
-    case ModificationBlockStatus::Failed: {
+        return {state("SyncStateElementModel_GetModels_Synced", Icon::CheckSmall), nullptr};
+    case ModificationBlockStatus::Failed:
         // It goes again with the next synchronization, so it is pending; the box says why it failed.
-        State failed = waiting("SyncStateElementModel_GetModels_Pending");
-        failed.ErrorMessage = first.Message();
-        return failed;
-    }
+        return {state("SyncStateElementModel_GetModels_Pending", Icon::ClockSmall),
+                Make<NotificationGeneralElementModel>(Texts::General("SyncStateElementModel_GetModels_Error"),
+                                                      u"danger"_s, QString(Icon::ErrorSmall), Value(first.Message()),
+                                                      false)};
     case ModificationBlockStatus::Blocked:
-        return waiting("SyncStateElementModel_GetModels_Blocked");
+        return {state("SyncStateElementModel_GetModels_Blocked", Icon::ClockSmall), nullptr};
     case ModificationBlockStatus::Unknown:
         break;
     }
     return {};
-}
-
-std::shared_ptr<NotificationGeneralElementModel> SyncStateElementModel::ErrorNotification() const {
-    const auto message = CurrentState().ErrorMessage;
-    if (!message)
-        return nullptr;
-    return Make<NotificationGeneralElementModel>(Texts::General("SyncStateElementModel_GetModels_Error"), u"danger"_s,
-                                                 QString(Icon::ErrorSmall), Value(*message), false);
 }
 
 } // namespace Korvid

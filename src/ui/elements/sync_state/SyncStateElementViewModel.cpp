@@ -14,11 +14,12 @@ SyncStateElementViewModel::SyncStateElementViewModel(std::shared_ptr<ICustomElem
                                                      std::shared_ptr<SyncStateElementModel> model)
     : ElementViewModelBase(std::move(slot), model), model_(std::move(model)) {}
 
-std::shared_ptr<ObservableObject>
+std::shared_ptr<NotificationElementViewModel>
 SyncStateElementViewModel::NotificationOf(std::shared_ptr<NotificationGeneralElementModel> model) {
     if (!model)
         return nullptr;
-    return Service::UiIntrinsicElementFactory->GetViewModel(Make<VirtualCustomElementModel>(QString(), model));
+    return std::dynamic_pointer_cast<NotificationElementViewModel>(
+        Service::UiIntrinsicElementFactory->GetViewModel(Make<VirtualCustomElementModel>(QString(), model, 0)));
 }
 
 } // namespace Korvid

@@ -2,6 +2,7 @@
 
 #include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
 #include "ui/elements/base/ElementViewModelBase.h"
+#include "ui/elements/notification/NotificationElementViewModel.h"
 #include "ui/elements/sync_state/SyncStateElementModel.h"
 
 namespace Korvid {
@@ -14,9 +15,10 @@ class SyncStateElementViewModel : public ElementViewModelBase {
     DERIVED_OBJECT(TitleWithIconViewModel, Heading, Make<TitleWithIconViewModel>(model_->Heading()))
     DERIVED_PROPERTY(QString, Description, model_->Description())
     /// The notification's view-model; null while no transfer failed.
-    DERIVED_OBJECT(ObservableObject, NotificationViewModel, NotificationOf(model_->ErrorNotification()))
-    DERIVED_PROPERTY(QString, SyncStateCaption, model_->CurrentState().Caption)
-    DERIVED_PROPERTY(QString, SyncStateIcon, model_->CurrentState().Icon)
+    DERIVED_OBJECT(NotificationElementViewModel, NotificationViewModel, NotificationOf(model_->ErrorNotification()))
+    /// Null while the first block's state is unknown.
+    DERIVED_OBJECT(TitleWithIconViewModel, SyncState,
+                   model_->SyncState() ? Make<TitleWithIconViewModel>(model_->SyncState()) : nullptr)
     DERIVED_OBJECT(TitleWithIconViewModel, SyncTimestamp, Make<TitleWithIconViewModel>(model_->SyncTimestamp()))
 
 public:
@@ -26,7 +28,8 @@ protected:
     bool IsTappableAsCard() override { return false; }
 
 private:
-    static std::shared_ptr<ObservableObject> NotificationOf(std::shared_ptr<NotificationGeneralElementModel> model);
+    static std::shared_ptr<NotificationElementViewModel>
+    NotificationOf(std::shared_ptr<NotificationGeneralElementModel> model);
 
     const std::shared_ptr<SyncStateElementModel> model_;
 };

@@ -123,6 +123,8 @@ TEST_P(NotificationElementWindowTest, OneActionMakesTheCardItsButtonAndTwoAreLin
 
     QQuickItem* const card = window.Find("notificationElement:one");
     EXPECT_TRUE(window.IsShown("chevron", card));
+    EXPECT_LE(window.BoundsOf(window.Find("title", card)).right(),
+              window.BoundsOf(window.Find("chevron", card)).left());
     // On the underlined part itself, which must not run it a second time.
     const QRectF part = window.BoundsOf(window.Find("description", card));
     window.ClickAt({part.left() + 10, part.bottom() - 6});

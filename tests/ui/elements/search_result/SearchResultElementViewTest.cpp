@@ -118,6 +118,16 @@ TEST_P(SearchResultElementViewTest, AHitEmphasisesTheTermInPlainTextAndFollowsIt
     EXPECT_FALSE(window.IsShown("no"));
     EXPECT_FALSE(window.IsShown("description"));
     EXPECT_TRUE(window.IsShown("size"));
+
+    // Without a description the details start beside the box, and one that would reach under it goes below it.
+    Show(Hit(
+        u"gasket"_s,
+        u"{ heading: 'Gasket', quantity: '12', unit: 'pcs', details: [{ id: 'fits', caption: "
+        u"'Fits', value: 'Pump house hall 3, pumps P-1001 to P-1040, the spare pump and the two pumps of the cooling circuit' }] }"_s));
+    const QRectF box = window.BoundsOf(window.Find("quantity")->parentItem());
+    EXPECT_GE(window.BoundsOf("fits").top(), box.bottom());
+    EXPECT_GT(window.BoundsOf("fits").right(), box.left());
+    SaveInBothThemes(u"search-result-wide-detail"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SearchResultElementViewTest, ::testing::Values(FormFactor::Desktop, FormFactor::Phone),

@@ -52,6 +52,19 @@ TEST(SearchResultGeometry, DetailsWrapAtTheRightEdgeAndAtTheBox) {
     // One that is wider than its row is cut at the row's end.
     const auto wide = Geometry::Compute({.Width = 200, .Heading = {100, 20}, .Details = {{400, 16}}});
     EXPECT_EQ(wide.Details[0], QRectF(0, 30, 190, 16));
+
+    // The first of a row beside the box that would reach under it goes a row down, below the box.
+    const auto first = Geometry::Compute(
+        {.Width = 300, .CornerBox = QSizeF(60, 40), .Heading = {100, 20}, .Details = {{250, 16}, {20, 16}}});
+    EXPECT_EQ(first.Details[0], QRectF(0, 56, 250, 16));
+    EXPECT_EQ(first.Details[1], QRectF(260, 56, 20, 16));
+    EXPECT_EQ(first.Height, 72);
+
+    // A row starts below the tallest detail of the row above.
+    const auto tall =
+        Geometry::Compute({.Width = 300, .Heading = {100, 20}, .Details = {{100, 40}, {100, 16}, {150, 16}}});
+    EXPECT_EQ(tall.Details[2], QRectF(0, 80, 150, 16));
+    EXPECT_EQ(tall.Height, 96);
 }
 
 } // namespace
