@@ -136,15 +136,48 @@ TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsWithItsCauseAndPassesNoEven
     }
 }
 
-/// A device with one reader, which starts and stops at once.
+/// A device with one reader, which starts and stops at once, or fails to stop while `stopFails` says so.
 class OneReader final : public IMultiCardReaderInterface {
 public:
     std::vector<CardReaderInfo> ReadersInfo() const override { return {{u"a"_s, u"a"_s, 0}}; }
     Task<> InitAsync() override { return {}; }
-    Task<> StartAllCardReaderAsync() override { return {}; }
-    Task<> StopAllCardReaderAsync() override { return {}; }
+    Task<> StartAllCardReaderAsync() override {
+        ++starts;
+        return {};
+    }
+    Task<> StopAllCardReaderAsync() override {
+        ++stops;
+        if (stopFails)
+            return Task<>::FromException(std::make_exception_ptr(IOException(u"The reader did not let go."_s)));
+        return {};
+    }
     Task<QByteArray> TransmitAsync(uint8_t, QByteArray) override { return TaskFromResult(QByteArray()); }
+
+    std::atomic<int> starts = 0;
+    std::atomic<int> stops = 0;
+    bool stopFails = false;
 };
+
+TEST(EcCardReaderTest, AStopThatFailsSaysSoAndLeavesTheReaderStopped) {
+    const auto readers = std::make_shared<OneReader>();
+    readers->stopFails = true;
+    EcCardReader reader(readers, std::make_shared<ManualClock>());
+    int inserted = 0;
+    const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t) { ++inserted; });
+
+    Await(reader.StartAsync());
+    EXPECT_THROWS(Await(reader.StopAsync()), IOException, "The reader did not let go.");
+    readers->CardPutInField.Raise(0);
+    EXPECT_EQ(inserted, 0);
+    Await(reader.StopAsync());
+    EXPECT_EQ(readers->stops, 1);
+
+    // The next start is a whole one again, with the events passed on once.
+    Await(reader.StartAsync());
+    EXPECT_EQ(readers->starts, 2);
+    readers->CardPutInField.Raise(0);
+    EXPECT_EQ(inserted, 1);
+}
 
 // The readers' thread forwards a card through the reader's own event; the reader's end, on its own thread, waits for
 // that forwarding, which would otherwise go on into the destroyed reader. The listener sees the end begin when a card

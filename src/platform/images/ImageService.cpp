@@ -17,6 +17,13 @@ namespace Korvid {
 namespace {
 
 constexpr int ScaleAttempts = 3;
+/// 96 dots per inch, which every file that the service writes states, whatever screen the program runs on.
+constexpr int DotsPerMeter = 3780;
+
+void SetResolution(QImage& image) {
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+}
 
 using LayoutRule = std::function<PictureLayout(QSize source)>;
 
@@ -81,6 +88,7 @@ QImage Compose(const QImage& picture, const PictureLayout& layout, Qt::GlobalCol
     if (canvas.isNull() || scaled.isNull())
         throw Exception(u"There is no memory for the scaled picture."_s);
     canvas.setColorSpace(picture.colorSpace());
+    SetResolution(canvas);
     canvas.fill(background);
     QPainter(&canvas).drawImage(layout.Picture, scaled);
     return canvas;
@@ -108,7 +116,9 @@ Task<QByteArray> ResizeAsync(QByteArray file, LayoutRule rule, Encoding encoding
 QImage DrawBarcode(const QString& code, CodeFormat format, double height, double width) {
     if (!(std::abs(height) <= IImageService::MaxBarcodeSide && std::abs(width) <= IImageService::MaxBarcodeSide))
         throw Exception(Format("A barcode cannot be drawn at {} by {} pixels.", width, height));
-    return RenderBarcode(code, format, {int(width), int(height)});
+    QImage barcode = RenderBarcode(code, format, {int(width), int(height)});
+    SetResolution(barcode);
+    return barcode;
 }
 
 /// Whatever `draw` throws is logged once, under the operation that asked, and goes on to the caller.

@@ -108,6 +108,10 @@ TEST(EcCardTagsProcessorTest, NamesWhatTheCardLacks) {
     EXPECT_THROWS(processor.ProcessEcTags(tags), MissingTagException, "ApplicationPrimaryAccountNumber_PAN");
     CreditCard::FillTagList(u"A0-01"_s, tags, Tlv(0x70, Tlv(0x5A, Hex(u"67 22 01 00 12 34 56 78 90"))));
     EXPECT_THROWS(processor.ProcessEcTags(tags), MissingTagException, "ApplicationExpirationDate");
+
+    // A damaged directory: a priority without its byte, or an application without its name.
+    EXPECT_THROW(processor.ProcessEcTags(Read(Tlv(0x61, Tlv(0x4F, aid) + Tlv(0x87, {})))), ArgumentOutOfRangeException);
+    EXPECT_THROW(processor.ProcessEcTags(Read(Tlv(0x61, Tlv(0x87, Hex(u"01"))))), InvalidOperationException);
 }
 
 } // namespace

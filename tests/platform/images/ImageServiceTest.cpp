@@ -83,6 +83,19 @@ TEST_F(ImageServiceTest, CentresInABox) {
     EXPECT_EQ(jpeg.pixelColor(0, 0), Qt::white);
 }
 
+// Each file states 96 dots per inch, as the screen's resolution, or none, has nothing to do with it.
+TEST_F(ImageServiceTest, EveryFileWrittenHasNinetySixDotsPerInch) {
+    const QByteArray photo = Picture({1000, 375}, "jpeg");
+    for (const QByteArray& file :
+         {Await(images.GetBarcodeImageAsByteArrayAsync("17", CodeFormat::QR_CODE, 500, 500)),
+          Await(images.ResizeToPngAsync(photo, 300)), Await(images.ResizeToJpegAsync(photo, 800, 600, 30))}) {
+        const QImage image = QImage::fromData(file);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(qRound(image.dotsPerMeterX() * 0.0254), 96);
+        EXPECT_EQ(qRound(image.dotsPerMeterY() * 0.0254), 96);
+    }
+}
+
 TEST_F(ImageServiceTest, APhotoResizedInPlaceEndsUpright) {
     struct Case {
         char Orientation;

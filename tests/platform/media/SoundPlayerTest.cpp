@@ -21,8 +21,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto Scanned = u":/sounds/scannerCodeScanned.mp3";
-constexpr auto Exists = u":/sounds/scannerCodeExists.mp3";
+constexpr auto Scanned = u":/Korvid.Sounds.scannerCodeScanned.mp3";
+constexpr auto Exists = u":/Korvid.Sounds.scannerCodeExists.mp3";
 
 /// Lets the event loop and the sound run for a while.
 void WaitFor(std::chrono::milliseconds time) {
@@ -116,7 +116,7 @@ TEST_F(SoundPlayerTest, WhatIsNoSoundGivesASilentPlayerThatEndsAtOnce) {
     ASSERT_TRUE(text.open());
     text.write("not a sound at all");
     text.close();
-    for (const QString& resource : {u":/sounds/missing.mp3"_s, text.fileName()}) {
+    for (const QString& resource : {u":/Korvid.Sounds.missing.mp3"_s, text.fileName()}) {
         const std::shared_ptr<ISoundPlayer> player = provider_.GetSoundPlayer(resource);
         ASSERT_TRUE(player);
         // A file that turns out not to be a sound fails as it loads; the play then ends with that failure.

@@ -41,7 +41,8 @@ public:
     };
 
     std::shared_ptr<ISoundPlayer> GetSoundPlayer(QString resource) override {
-        return std::make_shared<Player>(*this, resource.section(u'/', -1).section(u'.', 0, 0));
+        EXPECT_TRUE(QFile::exists(resource)) << "The program embeds no sound " << resource.toStdString();
+        return std::make_shared<Player>(*this, resource.section(u'.', -2, -2));
     }
     void EndSound() { playing_.TrySetResult({}); }
     /// As the window's close does.

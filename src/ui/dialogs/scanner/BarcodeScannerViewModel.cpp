@@ -25,8 +25,8 @@ BarcodeScannerViewModel::BarcodeScannerViewModel(BarcodeScannerServices services
     tracker_ = std::make_unique<UiUpdateEventsHelper>(
         services_.Changes, OwnerThread(*this).Handler([this] { Detach(UpdateScanResultsAsync()); }));
     if (services_.Sounds) {
-        codeScanned_ = services_.Sounds->GetSoundPlayer(u":/sounds/scannerCodeScanned.mp3"_s);
-        codeExists_ = services_.Sounds->GetSoundPlayer(u":/sounds/scannerCodeExists.mp3"_s);
+        codeScanned_ = services_.Sounds->GetSoundPlayer(u":/Korvid.Sounds.scannerCodeScanned.mp3"_s);
+        codeExists_ = services_.Sounds->GetSoundPlayer(u":/Korvid.Sounds.scannerCodeExists.mp3"_s);
     }
     soundButton_ =
         Make<TitleBarToggleButton>(u"soundOn"_s, u"soundOff"_s, SwitchSoundCommand(), [this] { return SoundOn(); });
