@@ -1,6 +1,7 @@
 #include "screens/showcase/NativeDemoViewModel.h"
 
 #include "foundation/guid/GuidService.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "screens/showcase/HandlerMock.h"
 #include "screens/showcase/NativeDemoSamples.h"
 #include "support/core/Await.h"
@@ -37,6 +38,26 @@ public:
     QStringList Errors;
 };
 
+/// Keeps every native menu open, as a user who has not chosen yet.
+class OpenMenuViewServices final : public FakeViewServices {
+public:
+    Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                 QList<MenuPositioning> preferredPositionings) override {
+        Detach(FakeViewServices::DisplayPopupMenuAsync(std::move(menuItems), anchor, std::move(preferredPositionings)));
+        return open_.GetTask();
+    }
+    Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                              std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                              QList<MenuPositioning> preferredPositionings) override {
+        Detach(FakeViewServices::DisplayPopupMenuWithElementUiAsync(std::move(menuItems), std::move(element), anchor,
+                                                                    std::move(preferredPositionings)));
+        return open_.GetTask();
+    }
+
+private:
+    const TaskCompletionSource<> open_;
+};
+
 /// The view-model on a desktop in English, with time standing still.
 class NativeDemoViewModelTest : public testing::Test {
 protected:
@@ -44,7 +65,7 @@ protected:
     ManualTimers timers;
     std::shared_ptr<DeviceConfiguration> device = Make<DeviceConfiguration>(DeviceConfiguration::Options{});
     ScopedService deviceService{Service::DeviceConfiguration, device};
-    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    std::shared_ptr<FakeViewServices> views = std::make_shared<OpenMenuViewServices>();
     ScopedService viewService{Service::ViewServices, views};
     ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
     std::shared_ptr<NativeDemoViewModel> samples = Make<NativeDemoViewModel>();
@@ -118,7 +139,7 @@ TEST_F(NativeDemoViewModelTest, TheNavigationItemsMarkTheOneLastChosen) {
     EXPECT_EQ(SelectedItems(), QStringList{"id4"});
     EXPECT_TRUE(host->Errors.isEmpty());
 
-    EXPECT_THROW(samples->SetSelected(u"id9"_s), ArgumentException);
+    EXPECT_THROW(samples->SetSelected(u"id9"_s), InvalidOperationException);
     EXPECT_EQ(SelectedItems(), QStringList{"id4"});
 }
 
@@ -148,6 +169,34 @@ TEST_F(NativeDemoViewModelTest, TheMenusOpenWithoutAnAnchorAndTheirDisabledEntry
     Await(views->Menus[0].NativeItems[0]->ActionAsync({}, host));
     EXPECT_EQ(host->Snackbars, QStringList{"Option Not Available"});
     EXPECT_TRUE(host->Errors.isEmpty());
+}
+
+TEST_F(NativeDemoViewModelTest, AMenuCommandEndsAtOnceSoThatEachTapOpensANewSetOfEntries) {
+    const std::shared_ptr<ICommand> commands[] = {
+        samples->PopupMenuCommand(), samples->PopupMenuItemWithIconCommand(),
+        samples->PopupMenuWithAttachmentsCommand(), samples->PopupMenuWithNavigationMenuItemsCommand()};
+    for (const auto& command : commands) {
+        // The menu before is still open.
+        EXPECT_TRUE(command->ExecuteAsync().IsCompletedSuccessfully());
+        EXPECT_TRUE(command->ExecuteAsync().IsCompletedSuccessfully());
+    }
+    ASSERT_EQ(views->Menus.size(), 8u);
+    for (std::size_t index = 0; index < 6; index += 2) {
+        EXPECT_NE(views->Menus[index].NativeItems[0], views->Menus[index + 1].NativeItems[0]);
+        EXPECT_EQ(views->Menus[index].NativeItems[0]->Caption(), views->Menus[index + 1].NativeItems[0]->Caption());
+    }
+    EXPECT_NE(views->Menus[4].Element, views->Menus[5].Element);
+    // The navigation menu shows its own five entries each time.
+    EXPECT_EQ(views->Menus[6].NativeItems, views->Menus[7].NativeItems);
+
+    // Without the view services the command fails, as its handler then sees.
+    Service::ViewServices.Reset();
+    for (const auto& command : commands) {
+        const Task<> run = command->ExecuteAsync();
+        ASSERT_TRUE(run.IsFaulted());
+        EXPECT_EQ(MessageOf(run.Error()),
+                  "Service.ViewServices is not set! Make sure it is initialized in the Service class before it is used.");
+    }
 }
 
 TEST(NativeDemoMenusTest, TheDisabledEntryTellsWhyInTheUsersLanguage) {
