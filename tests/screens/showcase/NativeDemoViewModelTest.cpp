@@ -38,6 +38,19 @@ public:
     QStringList Errors;
 };
 
+/// An attachment manager that is no HandlerMock.
+class RecordingManager final : public IAttachmentManagerInternal {
+public:
+    Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler>) override {
+        ++Requests;
+        return {};
+    }
+    void StopDownload(AttachmentHandler&) override {}
+    Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler>) override { return {}; }
+
+    int Requests = 0;
+};
+
 /// Keeps every native menu open, as a user who has not chosen yet.
 class OpenMenuViewServices final : public FakeViewServices {
 public:
@@ -172,9 +185,9 @@ TEST_F(NativeDemoViewModelTest, TheMenusOpenWithoutAnAnchorAndTheirDisabledEntry
 }
 
 TEST_F(NativeDemoViewModelTest, AMenuCommandEndsAtOnceSoThatEachTapOpensANewSetOfEntries) {
-    const std::shared_ptr<ICommand> commands[] = {
-        samples->PopupMenuCommand(), samples->PopupMenuItemWithIconCommand(),
-        samples->PopupMenuWithAttachmentsCommand(), samples->PopupMenuWithNavigationMenuItemsCommand()};
+    const std::shared_ptr<ICommand> commands[] = {samples->PopupMenuCommand(), samples->PopupMenuItemWithIconCommand(),
+                                                  samples->PopupMenuWithAttachmentsCommand(),
+                                                  samples->PopupMenuWithNavigationMenuItemsCommand()};
     for (const auto& command : commands) {
         // The menu before is still open.
         EXPECT_TRUE(command->ExecuteAsync().IsCompletedSuccessfully());
@@ -194,8 +207,9 @@ TEST_F(NativeDemoViewModelTest, AMenuCommandEndsAtOnceSoThatEachTapOpensANewSetO
     for (const auto& command : commands) {
         const Task<> run = command->ExecuteAsync();
         ASSERT_TRUE(run.IsFaulted());
-        EXPECT_EQ(MessageOf(run.Error()),
-                  "Service.ViewServices is not set! Make sure it is initialized in the Service class before it is used.");
+        EXPECT_EQ(
+            MessageOf(run.Error()),
+            "Service.ViewServices is not set! Make sure it is initialized in the Service class before it is used.");
     }
 }
 
@@ -280,6 +294,49 @@ TEST_F(NativeDemoViewModelTest, TheUploadsQueueThenTransferToTheirEndAndTheRemot
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 9);
     timers.Advance(9 * DemoAttachmentHandler::QueueStep);
     EXPECT_EQ(Record(0).Status(), Status::Synchronizing);
+}
+
+TEST(DemoAttachmentHandlerTest, OnlyAPendingRecordOrARemoteOneOfAHandlerMockPlaysATransferAndThatOnce) {
+    ManualTimers timers;
+    const CancellationSource stop;
+    const auto mock = std::make_shared<HandlerMock>();
+    const auto other = std::make_shared<RecordingManager>();
+    const struct {
+        Status Initial;
+        std::shared_ptr<IAttachmentManagerInternal> Owner;
+        bool Plays;
+    } cases[] = {
+        {Status::Remote, mock, true},         {Status::Remote, other, false},   {Status::Remote, nullptr, false},
+        {Status::Pending, other, true},       {Status::Pending, nullptr, true}, {Status::Finished, mock, false},
+        {Status::Synchronizing, mock, false}, {Status::Error, nullptr, false},  {Status::WithoutData, mock, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int(each.Initial) << (each.Owner == mock ? " mock" : ""));
+        const DemoAttachmentHandler sample({.Uid = u"u7"_s,
+                                            .OriginalFileName = u"plan.pdf"_s,
+                                            .Status = each.Initial,
+                                            .Direction = IAttachmentHandler::DirectionTypes::Download,
+                                            .FinalStatus = Status::Finished,
+                                            .QueuePosition = 2,
+                                            .FileExtension = u"pdf"_s},
+                                           each.Owner, stop.Token());
+        AttachmentHandler& record = *sample.Record();
+        EXPECT_EQ(QStringList({record.Uid(), record.OriginalFileName(), record.FileExtension()}),
+                  QStringList({"u7", "plan.pdf", "pdf"}));
+        // Only the remote record of the mock waits for a request, and it asks no more once it has one.
+        EXPECT_EQ(mock->StartDownloadClicked.HasSubscribers(), each.Initial == Status::Remote && each.Owner == mock);
+        record.StartDownloadAsync();
+        EXPECT_FALSE(mock->StartDownloadClicked.HasSubscribers());
+        record.StartDownloadAsync();
+        EXPECT_EQ(record.LastReportedQueuePosition(), 2);
+
+        timers.Advance(2 * DemoAttachmentHandler::QueueStep);
+        EXPECT_EQ(record.Status(), each.Plays ? Status::Synchronizing : each.Initial);
+        timers.Advance(130s);
+        EXPECT_EQ(record.Status(), each.Plays ? Status::Finished : each.Initial);
+        EXPECT_EQ(record.TransferredSize(), each.Plays ? std::optional<qint64>(1200000) : std::nullopt);
+    }
+    EXPECT_EQ(other->Requests, 4);
 }
 
 TEST_F(NativeDemoViewModelTest, AnUploadThatLeavesItsQueueWhileWaitingTransfersAtOnce) {
