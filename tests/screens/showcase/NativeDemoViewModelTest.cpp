@@ -105,7 +105,7 @@ TEST_F(NativeDemoViewModelTest, ListsTheFourteenTextSizesLargestFirstKeepingTheO
     QList<double> sizes;
     for (const auto& row : samples->SizesAndTexts()) {
         names.append(row->Text());
-        sizes.append(row->Size());
+        sizes.append(row->Size().toDouble());
     }
     // TabText, SmallText and Label are equal, and so are Caption and ButtonText.
     EXPECT_EQ(names,
@@ -138,6 +138,24 @@ TEST_F(NativeDemoViewModelTest, ListsEveryColourOfTheThemeByItsTwoFirstParts) {
         EXPECT_EQ(int(colors[index]->Color()), index);
     EXPECT_EQ(NativeDemoSamples::ColorText(u"Primary_Intensity500"_s), "Primary, Intensity500");
     EXPECT_EQ(NativeDemoSamples::ColorText(u"One_Two_Three"_s), "One, Two");
+}
+
+TEST(ShowcaseRowsTest, ANewRowHoldsNoTextNorSizeAndTheFirstColourAndKeepsWhatIsWritten) {
+    SizeAndText size;
+    ColorAndText color;
+    EXPECT_FALSE(size.Size().isValid());
+    EXPECT_TRUE(size.Text().isNull());
+    EXPECT_EQ(color.Color(), ApplicationStyle::Transparent);
+    EXPECT_TRUE(color.Text().isNull());
+
+    size.SetSize(12.5);
+    size.SetText(u"Body1"_s);
+    color.SetColor(ApplicationStyle::Primary_Intensity500);
+    color.SetText(u"Primary, Intensity500"_s);
+    EXPECT_EQ(size.Size(), 12.5);
+    EXPECT_EQ(size.Text(), "Body1");
+    EXPECT_EQ(color.Name(), "Primary_Intensity500");
+    EXPECT_EQ(color.Text(), "Primary, Intensity500");
 }
 
 TEST_F(NativeDemoViewModelTest, TheNavigationItemsMarkTheOneLastChosen) {
