@@ -219,15 +219,22 @@ TEST_F(NativeDemoViewModelTest, AMenuCommandEndsAtOnceSoThatEachTapOpensANewSetO
     EXPECT_NE(views->Menus[4].Element, views->Menus[5].Element);
     // The navigation menu shows its own five entries each time.
     EXPECT_EQ(views->Menus[6].NativeItems, views->Menus[7].NativeItems);
+}
 
-    // Without the view services the command fails, as its handler then sees.
+TEST_F(NativeDemoViewModelTest, WithoutTheServiceThatItNeedsACommandFailsNamingIt) {
     Service::ViewServices.Reset();
-    for (const auto& command : commands) {
+    const std::pair<std::shared_ptr<ICommand>, QString> cases[] = {
+        {samples->PopupMenuCommand(), u"Service.ViewServices"_s},
+        {samples->PopupMenuItemWithIconCommand(), u"Service.ViewServices"_s},
+        {samples->PopupMenuWithAttachmentsCommand(), u"Service.ViewServices"_s},
+        {samples->PopupMenuWithNavigationMenuItemsCommand(), u"Service.ViewServices"_s},
+        {samples->ReadBankCardCommand(), u"Service.ComponentProvider"_s},
+    };
+    for (const auto& [command, service] : cases) {
         const Task<> run = command->ExecuteAsync();
         ASSERT_TRUE(run.IsFaulted());
-        EXPECT_EQ(
-            MessageOf(run.Error()),
-            "Service.ViewServices is not set! Make sure it is initialized in the Service class before it is used.");
+        EXPECT_EQ(MessageOf(run.Error()),
+                  service + u" is not set! Make sure it is initialized in the Service class before it is used."_s);
     }
 }
 
