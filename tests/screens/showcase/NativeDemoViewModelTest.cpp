@@ -364,6 +364,22 @@ TEST(DemoAttachmentHandlerTest, OnlyAPendingRecordOrARemoteOneOfAHandlerMockPlay
     EXPECT_EQ(other->Requests, 4);
 }
 
+TEST(DemoAttachmentHandlerTest, ARecordGivenNoPlaceWaitsFivePlacesAndOneAtZeroOrBelowTransfersAtOnce) {
+    ManualTimers timers;
+    const CancellationSource stop;
+    const struct {
+        std::optional<int> Given;
+        int Shown;
+        Status Then;
+    } cases[] = {{std::nullopt, 5, Status::Pending}, {0, 0, Status::Synchronizing}, {-1, -1, Status::Synchronizing}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Shown);
+        const DemoAttachmentHandler sample({.QueuePosition = each.Given}, nullptr, stop.Token());
+        EXPECT_EQ(sample.Record()->LastReportedQueuePosition(), each.Shown);
+        EXPECT_EQ(sample.Record()->Status(), each.Then);
+    }
+}
+
 TEST_F(NativeDemoViewModelTest, AnUploadThatLeavesItsQueueWhileWaitingTransfersAtOnce) {
     Record(0).StartDownloadAsync();
     timers.Advance(DemoAttachmentHandler::QueueStep);
