@@ -13,8 +13,8 @@ class HandlerMock;
 /// One attachment sample of the showcase: a real transfer record that plays a transfer on its own properties, without
 /// a server. A pending sample queues and transfers at once; a remote one whose owner is a HandlerMock waits for the
 /// first download request, which the owner turns into its event; any other stays as it is. Everything runs on the UI
-/// thread on the injected timers, and ends when `stop` is cancelled or the sample goes. The record is held, not
-/// derived from, since a transfer record is of one kind only.
+/// thread on the injected timers, and ends when `stop` is cancelled or the sample goes. It holds its record rather than
+/// being one, as AttachmentHandler is final.
 class DemoAttachmentHandler final {
 public:
     using StatusTypes = IAttachmentHandler::StatusTypes;
