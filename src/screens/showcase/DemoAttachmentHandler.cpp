@@ -7,21 +7,24 @@
 
 namespace Korvid {
 
-DemoAttachmentHandler::DemoAttachmentHandler(const Sample& sample, std::shared_ptr<HandlerMock> owner,
+DemoAttachmentHandler::DemoAttachmentHandler(const Sample& sample, std::shared_ptr<IAttachmentManagerInternal> owner,
                                              CancellationToken stop)
     : sample_(sample),
       owner_(std::move(owner)),
-      record_(Make<AttachmentHandler>(u"id1"_s, u"file.png"_s, sample.Status, sample.Direction, sample.QueuePosition,
-                                      u"png"_s, owner_)),
+      record_(Make<AttachmentHandler>(sample.Uid, sample.OriginalFileName, sample.Status, sample.Direction,
+                                      sample.QueuePosition, sample.FileExtension, owner_)),
       stop_(std::move(stop)) {
-    if (sample.Status == StatusTypes::Remote && owner_) {
-        startClicked_ = owner_->StartDownloadClicked.Subscribe([this] {
-            // Only the first request starts the transfer, and none once the samples have stopped.
-            if (hasStarted_ || stop_.IsCancellationRequested())
-                return;
-            record_->SetStatus(StatusTypes::Pending);
-            StartTransfer();
-        });
+    if (sample.Status == StatusTypes::Remote) {
+        if (const auto mock = std::dynamic_pointer_cast<HandlerMock>(owner_)) {
+            startClicked_ = mock->StartDownloadClicked.Subscribe([this] {
+                // Only the first request counts, and none once the samples have stopped.
+                startClicked_.Reset();
+                if (stop_.IsCancellationRequested())
+                    return;
+                record_->SetStatus(StatusTypes::Pending);
+                StartTransfer();
+            });
+        }
     } else if (sample.Status == StatusTypes::Pending) {
         StartTransfer();
     }
@@ -33,7 +36,6 @@ DemoAttachmentHandler::~DemoAttachmentHandler() {
 
 void DemoAttachmentHandler::StartTransfer() {
     thread_.Check();
-    hasStarted_ = true;
     record_->SetLastReportedQueuePosition(sample_.QueuePosition.value_or(DefaultQueuePosition));
     const CancellationSource stop = CancellationSource::Linked({stop_, ended_.Token()});
     Detach(PlayTransferAsync(record_, sample_, stop.Token()));

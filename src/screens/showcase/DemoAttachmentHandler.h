@@ -12,8 +12,9 @@ class HandlerMock;
 
 /// One attachment sample of the showcase: a real transfer record that plays a transfer on its own properties, without
 /// a server. A pending sample queues and transfers at once; a remote one whose owner is a HandlerMock waits for the
-/// user to start its download; any other stays as it is. Everything runs on the UI thread on the injected timers, and
-/// ends when `stop` is cancelled or the sample goes.
+/// first download request, which the owner turns into its event; any other stays as it is. Everything runs on the UI
+/// thread on the injected timers, and ends when `stop` is cancelled or the sample goes. It holds its record rather than
+/// being one, as AttachmentHandler is final.
 class DemoAttachmentHandler final {
 public:
     using StatusTypes = IAttachmentHandler::StatusTypes;
@@ -31,7 +32,12 @@ public:
     /// The queue place of a sample that is given none.
     static constexpr int DefaultQueuePosition = 5;
 
+    /// What the record is made of, in the order of its making. The showcase's samples all share the uid "id1" and the
+    /// file "file.png".
     struct Sample {
+        QString Uid = u"id1"_s;
+        QString OriginalFileName = u"file.png"_s;
+        /// A pending sample queues and transfers at once; a remote one waits for its owner's download request.
         StatusTypes Status = StatusTypes::Pending;
         DirectionTypes Direction = DirectionTypes::Upload;
         /// The status in which the transfer ends.
@@ -39,10 +45,12 @@ public:
         /// Set when the transfer ends in `Error`.
         std::optional<ErrorTypes> ErrorType;
         std::optional<int> QueuePosition;
+        QString FileExtension = u"png"_s;
     };
 
-    /// The record has the uid "id1" and the file "file.png".
-    DemoAttachmentHandler(const Sample& sample, std::shared_ptr<HandlerMock> owner, CancellationToken stop);
+    /// `owner`, which may be null, is the record's attachment manager.
+    DemoAttachmentHandler(const Sample& sample, std::shared_ptr<IAttachmentManagerInternal> owner,
+                          CancellationToken stop);
     DemoAttachmentHandler(const DemoAttachmentHandler&) = delete;
     DemoAttachmentHandler& operator=(const DemoAttachmentHandler&) = delete;
     ~DemoAttachmentHandler();
@@ -55,12 +63,12 @@ private:
 
     const Sample sample_;
     /// The record holds its owner weakly.
-    const std::shared_ptr<HandlerMock> owner_;
+    const std::shared_ptr<IAttachmentManagerInternal> owner_;
     const std::shared_ptr<AttachmentHandler> record_;
     const CancellationToken stop_;
     /// Cancelled with the sample.
     CancellationSource ended_;
-    bool hasStarted_ = false;
+    /// Until the first download request.
     Subscription startClicked_;
     const ThreadAffinity thread_;
 };

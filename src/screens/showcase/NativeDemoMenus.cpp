@@ -57,19 +57,23 @@ QList<std::shared_ptr<PopupMenuItemModelBase>> NativeDemoViewModel::MenuItemsWit
     };
 }
 
-Task<> NativeDemoViewModel::ShowMenuAsync(bool withIcons) {
-    return Service::ViewServices->DisplayPopupMenuAsync(MenuItems(withIcons), nullptr, {});
+// The menu's task is not awaited: the command ends once the menu is asked for, and the menu provider drops a request
+// that comes while a menu is open. A missing view service fails the command.
+
+void NativeDemoViewModel::ShowMenu(bool withIcons) {
+    Detach(Service::ViewServices->DisplayPopupMenuAsync(MenuItems(withIcons), nullptr, {}));
 }
 
-Task<> NativeDemoViewModel::ShowMenuWithElementAsync() {
+void NativeDemoViewModel::ShowMenuWithElement() {
+    auto items = MenuItemsWithElement();
     const auto overview = Make<OverviewElementModelMock>();
     const auto element = Make<OverviewMenuViewModel>(std::make_shared<CustomElementModelMock>(overview), overview);
-    return Service::ViewServices->DisplayPopupMenuWithElementUiAsync(MenuItemsWithElement(), element, nullptr, {});
+    Detach(Service::ViewServices->DisplayPopupMenuWithElementUiAsync(std::move(items), element, nullptr, {}));
 }
 
-Task<> NativeDemoViewModel::ShowNavigationMenuAsync() {
-    return Service::ViewServices->DisplayPopupMenuAsync(
-        QList<std::shared_ptr<PopupMenuItemModelBase>>(navigationItems_.begin(), navigationItems_.end()), nullptr, {});
+void NativeDemoViewModel::ShowNavigationMenu() {
+    Detach(Service::ViewServices->DisplayPopupMenuAsync(
+        QList<std::shared_ptr<PopupMenuItemModelBase>>(navigationItems_.begin(), navigationItems_.end()), nullptr, {}));
 }
 
 } // namespace Korvid

@@ -57,7 +57,7 @@ void NativeDemoViewModel::Disappearing() {
 void NativeDemoViewModel::SetSelected(const QString& id) {
     const auto chosen = std::ranges::find_if(navigationItems_, [&](const auto& item) { return item->Id() == id; });
     if (chosen == navigationItems_.end())
-        throw ArgumentException(u"No navigation item has the id '%1'."_s.arg(id));
+        throw InvalidOperationException(u"No navigation item has the id '%1'."_s.arg(id));
     (*chosen)->SetIsSelected(true);
     for (const auto& item : navigationItems_) {
         if (item != *chosen)

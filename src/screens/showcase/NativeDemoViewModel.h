@@ -42,10 +42,11 @@ class NativeDemoViewModel : public ObservableObject, public INativeDemoViewModel
     DERIVED_LIST(TextButtonGroup, NegativeButtonGroups, negativeButtons_)
     /// What every sample button runs: nothing.
     COMMAND(EmptyTestButton, DoNothing())
-    COMMAND(PopupMenuCommand, ShowMenuAsync(false))
-    COMMAND(PopupMenuItemWithIconCommand, ShowMenuAsync(true))
-    COMMAND(PopupMenuWithAttachmentsCommand, ShowMenuWithElementAsync())
-    COMMAND(PopupMenuWithNavigationMenuItemsCommand, ShowNavigationMenuAsync())
+    /// Each opens its menu and ends at once, without waiting for the menu to close.
+    COMMAND(PopupMenuCommand, ShowMenu(false))
+    COMMAND(PopupMenuItemWithIconCommand, ShowMenu(true))
+    COMMAND(PopupMenuWithAttachmentsCommand, ShowMenuWithElement())
+    COMMAND(PopupMenuWithNavigationMenuItemsCommand, ShowNavigationMenu())
     /// Opens the bank-card dialog and forgets the card; a second tap while it is open does nothing.
     COMMAND(ReadBankCardCommand, ReadBankCardAsync())
 
@@ -57,8 +58,8 @@ public:
 
     void Disappearing() override;
 
-    /// Marks the navigation item with `id` and no other. Throws ArgumentException for an id that none has, before
-    /// anything changes.
+    /// Marks the navigation item with `id` and no other. Throws InvalidOperationException, as for a search that finds
+    /// nothing, for an id that none has, before anything changes.
     void SetSelected(const QString& id);
 
     const QList<std::shared_ptr<NavigationMenuItemModel>>& NavigationItems() const { return navigationItems_; }
@@ -70,9 +71,9 @@ public:
 
 private:
     void DoNothing() {}
-    Task<> ShowMenuAsync(bool withIcons);
-    Task<> ShowMenuWithElementAsync();
-    Task<> ShowNavigationMenuAsync();
+    void ShowMenu(bool withIcons);
+    void ShowMenuWithElement();
+    void ShowNavigationMenu();
     Task<> ReadBankCardAsync();
 
     /// Cancelled by Disappearing.

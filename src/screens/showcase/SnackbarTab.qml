@@ -3,7 +3,8 @@ import Tambrel.Controls
 import Tambrel.Screens
 import Tambrel.Theme
 
-// The five snackbar samples: the small one above, the four full-size ones below.
+// The five snackbar samples: the small one above, the four full-size ones below. The labels take the theme's black, as
+// a fixed black would vanish on the dark theme's page.
 SafeInsetColumn {
     id: root
 

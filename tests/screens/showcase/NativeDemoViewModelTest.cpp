@@ -1,6 +1,7 @@
 #include "screens/showcase/NativeDemoViewModel.h"
 
 #include "foundation/guid/GuidService.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "screens/showcase/HandlerMock.h"
 #include "screens/showcase/NativeDemoSamples.h"
 #include "support/core/Await.h"
@@ -37,6 +38,39 @@ public:
     QStringList Errors;
 };
 
+/// An attachment manager that is no HandlerMock.
+class RecordingManager final : public IAttachmentManagerInternal {
+public:
+    Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler>) override {
+        ++Requests;
+        return {};
+    }
+    void StopDownload(AttachmentHandler&) override {}
+    Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler>) override { return {}; }
+
+    int Requests = 0;
+};
+
+/// Keeps every native menu open, as a user who has not chosen yet.
+class OpenMenuViewServices final : public FakeViewServices {
+public:
+    Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                 QList<MenuPositioning> preferredPositionings) override {
+        Detach(FakeViewServices::DisplayPopupMenuAsync(std::move(menuItems), anchor, std::move(preferredPositionings)));
+        return open_.GetTask();
+    }
+    Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                              std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                              QList<MenuPositioning> preferredPositionings) override {
+        Detach(FakeViewServices::DisplayPopupMenuWithElementUiAsync(std::move(menuItems), std::move(element), anchor,
+                                                                    std::move(preferredPositionings)));
+        return open_.GetTask();
+    }
+
+private:
+    const TaskCompletionSource<> open_;
+};
+
 /// The view-model on a desktop in English, with time standing still.
 class NativeDemoViewModelTest : public testing::Test {
 protected:
@@ -44,7 +78,7 @@ protected:
     ManualTimers timers;
     std::shared_ptr<DeviceConfiguration> device = Make<DeviceConfiguration>(DeviceConfiguration::Options{});
     ScopedService deviceService{Service::DeviceConfiguration, device};
-    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    std::shared_ptr<FakeViewServices> views = std::make_shared<OpenMenuViewServices>();
     ScopedService viewService{Service::ViewServices, views};
     ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
     std::shared_ptr<NativeDemoViewModel> samples = Make<NativeDemoViewModel>();
@@ -71,7 +105,7 @@ TEST_F(NativeDemoViewModelTest, ListsTheFourteenTextSizesLargestFirstKeepingTheO
     QList<double> sizes;
     for (const auto& row : samples->SizesAndTexts()) {
         names.append(row->Text());
-        sizes.append(row->Size());
+        sizes.append(row->Size().toDouble());
     }
     // TabText, SmallText and Label are equal, and so are Caption and ButtonText.
     EXPECT_EQ(names,
@@ -106,6 +140,24 @@ TEST_F(NativeDemoViewModelTest, ListsEveryColourOfTheThemeByItsTwoFirstParts) {
     EXPECT_EQ(NativeDemoSamples::ColorText(u"One_Two_Three"_s), "One, Two");
 }
 
+TEST(ShowcaseRowsTest, ANewRowHoldsNoTextNorSizeAndTheFirstColourAndKeepsWhatIsWritten) {
+    SizeAndText size;
+    ColorAndText color;
+    EXPECT_FALSE(size.Size().isValid());
+    EXPECT_TRUE(size.Text().isNull());
+    EXPECT_EQ(color.Color(), ApplicationStyle::Transparent);
+    EXPECT_TRUE(color.Text().isNull());
+
+    size.SetSize(12.5);
+    size.SetText(u"Body1"_s);
+    color.SetColor(ApplicationStyle::Primary_Intensity500);
+    color.SetText(u"Primary, Intensity500"_s);
+    EXPECT_EQ(size.Size(), 12.5);
+    EXPECT_EQ(size.Text(), "Body1");
+    EXPECT_EQ(color.Name(), "Primary_Intensity500");
+    EXPECT_EQ(color.Text(), "Primary, Intensity500");
+}
+
 TEST_F(NativeDemoViewModelTest, TheNavigationItemsMarkTheOneLastChosen) {
     const auto& items = samples->NavigationItems();
     ASSERT_EQ(items.size(), 5);
@@ -118,7 +170,7 @@ TEST_F(NativeDemoViewModelTest, TheNavigationItemsMarkTheOneLastChosen) {
     EXPECT_EQ(SelectedItems(), QStringList{"id4"});
     EXPECT_TRUE(host->Errors.isEmpty());
 
-    EXPECT_THROW(samples->SetSelected(u"id9"_s), ArgumentException);
+    EXPECT_THROW(samples->SetSelected(u"id9"_s), InvalidOperationException);
     EXPECT_EQ(SelectedItems(), QStringList{"id4"});
 }
 
@@ -148,6 +200,42 @@ TEST_F(NativeDemoViewModelTest, TheMenusOpenWithoutAnAnchorAndTheirDisabledEntry
     Await(views->Menus[0].NativeItems[0]->ActionAsync({}, host));
     EXPECT_EQ(host->Snackbars, QStringList{"Option Not Available"});
     EXPECT_TRUE(host->Errors.isEmpty());
+}
+
+TEST_F(NativeDemoViewModelTest, AMenuCommandEndsAtOnceSoThatEachTapOpensANewSetOfEntries) {
+    const std::shared_ptr<ICommand> commands[] = {samples->PopupMenuCommand(), samples->PopupMenuItemWithIconCommand(),
+                                                  samples->PopupMenuWithAttachmentsCommand(),
+                                                  samples->PopupMenuWithNavigationMenuItemsCommand()};
+    for (const auto& command : commands) {
+        // The menu before is still open.
+        EXPECT_TRUE(command->ExecuteAsync().IsCompletedSuccessfully());
+        EXPECT_TRUE(command->ExecuteAsync().IsCompletedSuccessfully());
+    }
+    ASSERT_EQ(views->Menus.size(), 8u);
+    for (std::size_t index = 0; index < 6; index += 2) {
+        EXPECT_NE(views->Menus[index].NativeItems[0], views->Menus[index + 1].NativeItems[0]);
+        EXPECT_EQ(views->Menus[index].NativeItems[0]->Caption(), views->Menus[index + 1].NativeItems[0]->Caption());
+    }
+    EXPECT_NE(views->Menus[4].Element, views->Menus[5].Element);
+    // The navigation menu shows its own five entries each time.
+    EXPECT_EQ(views->Menus[6].NativeItems, views->Menus[7].NativeItems);
+}
+
+TEST_F(NativeDemoViewModelTest, WithoutTheServiceThatItNeedsACommandFailsNamingIt) {
+    Service::ViewServices.Reset();
+    const std::pair<std::shared_ptr<ICommand>, QString> cases[] = {
+        {samples->PopupMenuCommand(), u"Service.ViewServices"_s},
+        {samples->PopupMenuItemWithIconCommand(), u"Service.ViewServices"_s},
+        {samples->PopupMenuWithAttachmentsCommand(), u"Service.ViewServices"_s},
+        {samples->PopupMenuWithNavigationMenuItemsCommand(), u"Service.ViewServices"_s},
+        {samples->ReadBankCardCommand(), u"Service.ComponentProvider"_s},
+    };
+    for (const auto& [command, service] : cases) {
+        const Task<> run = command->ExecuteAsync();
+        ASSERT_TRUE(run.IsFaulted());
+        EXPECT_EQ(MessageOf(run.Error()),
+                  service + u" is not set! Make sure it is initialized in the Service class before it is used."_s);
+    }
 }
 
 TEST(NativeDemoMenusTest, TheDisabledEntryTellsWhyInTheUsersLanguage) {
@@ -231,6 +319,65 @@ TEST_F(NativeDemoViewModelTest, TheUploadsQueueThenTransferToTheirEndAndTheRemot
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 9);
     timers.Advance(9 * DemoAttachmentHandler::QueueStep);
     EXPECT_EQ(Record(0).Status(), Status::Synchronizing);
+}
+
+TEST(DemoAttachmentHandlerTest, OnlyAPendingRecordOrARemoteOneOfAHandlerMockPlaysATransferAndThatOnce) {
+    ManualTimers timers;
+    const CancellationSource stop;
+    const auto mock = std::make_shared<HandlerMock>();
+    const auto other = std::make_shared<RecordingManager>();
+    const struct {
+        Status Initial;
+        std::shared_ptr<IAttachmentManagerInternal> Owner;
+        bool Plays;
+    } cases[] = {
+        {Status::Remote, mock, true},         {Status::Remote, other, false},   {Status::Remote, nullptr, false},
+        {Status::Pending, other, true},       {Status::Pending, nullptr, true}, {Status::Finished, mock, false},
+        {Status::Synchronizing, mock, false}, {Status::Error, nullptr, false},  {Status::WithoutData, mock, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int(each.Initial) << (each.Owner == mock ? " mock" : ""));
+        const DemoAttachmentHandler sample({.Uid = u"u7"_s,
+                                            .OriginalFileName = u"plan.pdf"_s,
+                                            .Status = each.Initial,
+                                            .Direction = IAttachmentHandler::DirectionTypes::Download,
+                                            .FinalStatus = Status::Finished,
+                                            .QueuePosition = 2,
+                                            .FileExtension = u"pdf"_s},
+                                           each.Owner, stop.Token());
+        AttachmentHandler& record = *sample.Record();
+        EXPECT_EQ(QStringList({record.Uid(), record.OriginalFileName(), record.FileExtension()}),
+                  QStringList({"u7", "plan.pdf", "pdf"}));
+        // Only the remote record of the mock waits for a request, and it asks no more once it has one.
+        EXPECT_EQ(mock->StartDownloadClicked.HasSubscribers(), each.Initial == Status::Remote && each.Owner == mock);
+        record.StartDownloadAsync();
+        EXPECT_FALSE(mock->StartDownloadClicked.HasSubscribers());
+        record.StartDownloadAsync();
+        EXPECT_EQ(record.LastReportedQueuePosition(), 2);
+
+        timers.Advance(2 * DemoAttachmentHandler::QueueStep);
+        EXPECT_EQ(record.Status(), each.Plays ? Status::Synchronizing : each.Initial);
+        timers.Advance(130s);
+        EXPECT_EQ(record.Status(), each.Plays ? Status::Finished : each.Initial);
+        EXPECT_EQ(record.TransferredSize(), each.Plays ? std::optional<qint64>(1200000) : std::nullopt);
+    }
+    EXPECT_EQ(other->Requests, 4);
+}
+
+TEST(DemoAttachmentHandlerTest, ARecordGivenNoPlaceWaitsFivePlacesAndOneAtZeroOrBelowTransfersAtOnce) {
+    ManualTimers timers;
+    const CancellationSource stop;
+    const struct {
+        std::optional<int> Given;
+        int Shown;
+        Status Then;
+    } cases[] = {{std::nullopt, 5, Status::Pending}, {0, 0, Status::Synchronizing}, {-1, -1, Status::Synchronizing}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Shown);
+        const DemoAttachmentHandler sample({.QueuePosition = each.Given}, nullptr, stop.Token());
+        EXPECT_EQ(sample.Record()->LastReportedQueuePosition(), each.Shown);
+        EXPECT_EQ(sample.Record()->Status(), each.Then);
+    }
 }
 
 TEST_F(NativeDemoViewModelTest, AnUploadThatLeavesItsQueueWhileWaitingTransfersAtOnce) {
