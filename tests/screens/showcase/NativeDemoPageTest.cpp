@@ -5,12 +5,14 @@
 #include "screens/showcase/NativeDemoView.h"
 #include "support/core/ManualTimers.h"
 #include "support/core/TestPaths.h"
+#include "support/logging/LogCapture.h"
 #include "support/smartcard/ImageCardReaders.h"
 #include "support/ui/WindowForm.h"
 #include "ui/dialogs/bankcard/BankCardReaderPage.h"
 #include "ui/dialogs/bankcard/BankCardReaderProvider.h"
 #include "ui/menus/items/NavigationMenuItemModel.h"
 #include "ui/services/views/ViewServices.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QFile>
 
@@ -19,6 +21,18 @@ namespace {
 
 using namespace std::chrono_literals;
 using Status = IAttachmentHandler::StatusTypes;
+
+/// Writes each tab reported to the log, which the pool threads that it is called on may do.
+class TabLoggingTracker final : public IUsageTracker {
+public:
+    void TrackButton(const QString&, const QString&) override {}
+    void TrackCard(const QString&, const QString&) override {}
+    void TrackTab(const QString& id, const QString&, const QString& tab) override {
+        Log::LogInfo("tab {}|{}", tab, id);
+    }
+    void TrackSwitch(const QString&, const QString&, const QString&) override {}
+    void TrackCheckBox(const QString&, const QString&, const QString&) override {}
+};
 
 /// The shell over the real navigation, view services and menus, with the showcase listed in its more menu and the
 /// bank-card dialog over card readers of our own.
@@ -103,6 +117,8 @@ protected:
 };
 
 TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
+    const LogCapture log;
+    const ScopedService tracking(Service::UsageTracker, std::make_shared<TabLoggingTracker>());
     Open();
     EXPECT_EQ(window.TextOf("title"), "Native Demo");
     EXPECT_EQ(window.Property("gridRows", "count"), 140);
@@ -118,6 +134,10 @@ TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
     Shoot("datagrid");
 
     SelectTab(u"DataGrid2"_s);
+    // The tab chosen is reported by its title, from the strip.
+    WaitUntil([&] { return log.Contains("tab DataGrid2|"); });
+    const QString report = log.Messages(LogLevel::Info).filter("tab ").last();
+    EXPECT_TRUE(report.endsWith(".ColorsAndFonts")) << report.toStdString();
     EXPECT_EQ(window.Property("gridRows", "count"), 170);
     window.Click("row0");
     window.Click("row2");
