@@ -230,6 +230,10 @@ TEST_P(NativeDemoPageTest, TheUploadsCountDownAndEndAndClosingThePageStopsThem) 
         EXPECT_EQ(Record(index).Status(), Status::Error);
     EXPECT_EQ(Record(1).TransferredSize(), 1200000);
     Shoot("attachments-ended");
+    // The card without a caption shows its state over its thumbnail.
+    window.ScrollIntoView("attachmentInfo4");
+    Shoot("attachments-uncaptioned");
+    window.ScrollIntoView("attachmentInfo0");
 
     // The remote one starts from its card, and the page closes while it transfers.
     window.Click(window.Find("status", window.Find("attachmentInfo0")));
