@@ -121,6 +121,17 @@ TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
     const ScopedService tracking(Service::UsageTracker, std::make_shared<TabLoggingTracker>());
     Open();
     EXPECT_EQ(window.TextOf("title"), "Native Demo");
+    // The titles of the tabs are all of one colour, selected or not.
+    const auto darkest = [&](const QString& tab) {
+        const QImage image = window.Grab(window.Find(tab));
+        int gray = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                gray = std::min(gray, qGray(image.pixel(x, y)));
+        }
+        return gray;
+    };
+    EXPECT_NEAR(darkest(u"tab:DataGrid2"_s), darkest(u"tab:DataGrid"_s), 16);
     EXPECT_EQ(window.Property("gridRows", "count"), 140);
     EXPECT_EQ(window.TextsIn(window.Find("row0")), QStringList({"Anna", "23"}));
     // The logo's mark fills much of its square, not a thin line of lettering across it.
