@@ -2,7 +2,7 @@ import QtQuick
 import Tambrel.Screens
 import Tambrel.Theme
 
-// The title of one of the showcase's tabs. The strip puts it into its states.
+// The title of one of the showcase's tabs, selected or not in the same colour. The strip puts it into its states.
 AppLabel {
     id: root
 
@@ -20,8 +20,9 @@ AppLabel {
     Accessible.role: Accessible.PageTab
     Accessible.name: modelData
 
+    // Every title keeps the one colour: only the line beneath marks the selected tab.
     states: [
-        State { name: "Selected"; PropertyChanges { root.opacity: 1 } },
-        State { name: "Deselected"; PropertyChanges { root.opacity: 0.6 } }
+        State { name: "Selected" },
+        State { name: "Deselected" }
     ]
 }

@@ -36,6 +36,8 @@ Rectangle {
         selectionColor: Theme.General_IntensityBlackX1
         linePadding: Spacing.Gap12
         delegate: DemoTabTitle {}
+        // Each tab chosen counts as a use of the strip, named by its title.
+        onSelectedIndexChanged: Tracking.reportTab(model[selectedIndex])
     }
 
     // Built with the page, each tab shown while it is selected.

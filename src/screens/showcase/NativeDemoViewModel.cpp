@@ -15,14 +15,15 @@ std::shared_ptr<SingleTimeEditViewModel> TimeEditSample() {
     return Make<SingleTimeEditViewModel>(Make<VirtualCustomElementModel>(u"id1"_s), Make<SingleTimeEditModel>());
 }
 
+/// A card as an element shows an attachment inside itself: with a title even where there is no caption, and opening
+/// the viewer where it is activated in a menu or element.
 std::shared_ptr<AttachmentInfoElementViewModel> CardOf(const std::shared_ptr<AttachmentHandler>& record,
                                                        const QString& caption) {
     auto card = Make<AttachmentInfoElementModel>();
     card->SetAttachmentUid(record->Uid());
     card->SetAttachmentHandler(record);
-    if (!caption.isNull())
-        card->SetTitle(Make<TitleWithIconModel>(caption, QString()));
-    return Make<AttachmentInfoElementViewModel>(Make<VirtualCustomElementModel>(u"attachmentInfo"_s, card), card);
+    card->SetTitle(Make<TitleWithIconModel>(caption, QString()));
+    return Make<AttachmentInfoElementViewModel>(Make<VirtualCustomElementModel>(u"attachmentInfo"_s, card), card, true);
 }
 
 } // namespace

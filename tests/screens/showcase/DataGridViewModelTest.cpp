@@ -140,5 +140,35 @@ TEST(NativeDemoProviderTest, EachOpeningShowsANewPageThatIsNotRestoredAndEndsWit
     EXPECT_EQ(navigation->Navigations.size(), 2);
 }
 
+TEST(NativeDemoProviderTest, AnOpeningWithoutTheDeviceTheViewServicesOrTheNavigationFailsNamingIt) {
+    ManualTimers timers;
+    ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
+    const auto navigation = std::make_shared<FakeNavigation>();
+    ComponentRepository repository;
+    NativeDemoProvider::Register(repository, false);
+    const auto provider = ComponentContainer(repository).ResolveInstance<NativeDemoProvider>();
+    for (const QString& missing :
+         {u"Service.DeviceConfiguration"_s, u"Service.ViewServices"_s, u"Service.Navigation"_s}) {
+        SCOPED_TRACE(missing.toStdString());
+        std::optional<ScopedService> device, views, navigator;
+        if (missing != u"Service.DeviceConfiguration")
+            device.emplace(Service::DeviceConfiguration, Make<DeviceConfiguration>(DeviceConfiguration::Options{}));
+        if (missing != u"Service.ViewServices")
+            views.emplace(Service::ViewServices, std::make_shared<FakeViewServices>());
+        if (missing != u"Service.Navigation")
+            navigator.emplace(Service::Navigation, navigation);
+        std::exception_ptr failure;
+        try {
+            Await(provider->ShowDialogAsync());
+        } catch (const InvalidOperationException&) {
+            failure = std::current_exception();
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(MessageOf(failure),
+                  missing + u" is not set! Make sure it is initialized in the Service class before it is used."_s);
+    }
+    EXPECT_TRUE(navigation->Navigations.empty());
+}
+
 } // namespace
 } // namespace Korvid

@@ -5,12 +5,14 @@
 #include "screens/showcase/NativeDemoView.h"
 #include "support/core/ManualTimers.h"
 #include "support/core/TestPaths.h"
+#include "support/logging/LogCapture.h"
 #include "support/smartcard/ImageCardReaders.h"
 #include "support/ui/WindowForm.h"
 #include "ui/dialogs/bankcard/BankCardReaderPage.h"
 #include "ui/dialogs/bankcard/BankCardReaderProvider.h"
 #include "ui/menus/items/NavigationMenuItemModel.h"
 #include "ui/services/views/ViewServices.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QFile>
 
@@ -19,6 +21,18 @@ namespace {
 
 using namespace std::chrono_literals;
 using Status = IAttachmentHandler::StatusTypes;
+
+/// Writes each tab reported to the log, which the pool threads that it is called on may do.
+class TabLoggingTracker final : public IUsageTracker {
+public:
+    void TrackButton(const QString&, const QString&) override {}
+    void TrackCard(const QString&, const QString&) override {}
+    void TrackTab(const QString& id, const QString&, const QString& tab) override {
+        Log::LogInfo("tab {}|{}", tab, id);
+    }
+    void TrackSwitch(const QString&, const QString&, const QString&) override {}
+    void TrackCheckBox(const QString&, const QString&, const QString&) override {}
+};
 
 /// The shell over the real navigation, view services and menus, with the showcase listed in its more menu and the
 /// bank-card dialog over card readers of our own.
@@ -103,8 +117,21 @@ protected:
 };
 
 TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
+    const LogCapture log;
+    const ScopedService tracking(Service::UsageTracker, std::make_shared<TabLoggingTracker>());
     Open();
     EXPECT_EQ(window.TextOf("title"), "Native Demo");
+    // The titles of the tabs are all of one colour, selected or not.
+    const auto darkest = [&](const QString& tab) {
+        const QImage image = window.Grab(window.Find(tab));
+        int gray = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                gray = std::min(gray, qGray(image.pixel(x, y)));
+        }
+        return gray;
+    };
+    EXPECT_NEAR(darkest(u"tab:DataGrid2"_s), darkest(u"tab:DataGrid"_s), 16);
     EXPECT_EQ(window.Property("gridRows", "count"), 140);
     EXPECT_EQ(window.TextsIn(window.Find("row0")), QStringList({"Anna", "23"}));
     // The logo's mark fills much of its square, not a thin line of lettering across it.
@@ -118,6 +145,10 @@ TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
     Shoot("datagrid");
 
     SelectTab(u"DataGrid2"_s);
+    // The tab chosen is reported by its title, from the strip.
+    WaitUntil([&] { return log.Contains("tab DataGrid2|"); });
+    const QString report = log.Messages(LogLevel::Info).filter("tab ").last();
+    EXPECT_TRUE(report.endsWith(".ColorsAndFonts")) << report.toStdString();
     EXPECT_EQ(window.Property("gridRows", "count"), 170);
     window.Click("row0");
     window.Click("row2");
@@ -210,6 +241,10 @@ TEST_P(NativeDemoPageTest, TheUploadsCountDownAndEndAndClosingThePageStopsThem) 
         EXPECT_EQ(Record(index).Status(), Status::Error);
     EXPECT_EQ(Record(1).TransferredSize(), 1200000);
     Shoot("attachments-ended");
+    // The card without a caption shows its state over its thumbnail.
+    window.ScrollIntoView("attachmentInfo4");
+    Shoot("attachments-uncaptioned");
+    window.ScrollIntoView("attachmentInfo0");
 
     // The remote one starts from its card, and the page closes while it transfers.
     window.Click(window.Find("status", window.Find("attachmentInfo0")));

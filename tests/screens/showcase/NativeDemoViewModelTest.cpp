@@ -395,10 +395,12 @@ TEST_F(NativeDemoViewModelTest, PublishesTheSixCardsOnceEachWithTheirCaptions) {
         samples->AttachmentInfoElementViewModel0(), samples->AttachmentInfoElementViewModel1(),
         samples->AttachmentInfoElementViewModel2(), samples->AttachmentInfoElementViewModel3(),
         samples->AttachmentInfoElementViewModel4(), samples->AttachmentInfoElementViewModel5()};
+    // Each embedded as an element shows an attachment: with a title, also without a caption, and opening the viewer.
     QStringList captions;
     for (const auto& card : cards) {
-        ASSERT_TRUE(card);
-        captions.append(card->Title() ? card->Title()->Caption()->Text() : u"(none)"_s);
+        ASSERT_TRUE(card && card->Title());
+        captions.append(card->Title()->Caption()->IsVisible() ? card->Title()->Caption()->Text() : u"(none)"_s);
+        EXPECT_TRUE(card->ActionButtonTask());
     }
     EXPECT_EQ(captions, QStringList({"caption", "caption", "caption", "caption", "(none)", "No Data"}));
     EXPECT_EQ(samples->AttachmentInfoElementViewModel3(), cards[3]);
