@@ -17,6 +17,7 @@
 #include "support/attachments/AttachmentStubs.h"
 #include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/web/HybridWebView.h"
@@ -285,6 +286,28 @@ TEST_F(AboutPageTest, TheCreditsShowEveryKindOfItemAndGreyAButtonWithNothingToOp
     EXPECT_EQ(window.BoundsOf(window.Find("Key", compiler)).top() - window.BoundsOf(tiny).bottom(), 16 + 20 + 10);
     EXPECT_EQ(window.TextOf(window.Find("Value", compiler)), "clang 19");
     window.SaveInBothThemes(u"about/credits-kinds"_s);
+}
+
+// The page's templates are those of key-value and custom-view items; a credited library's card is the credits'.
+TEST_F(AboutPageTest, ALibraryAmongTheAboutPagesItemsShowsNothingAndIsLogged) {
+    struct PartsDetails final : IApplicationInfoDetailsProvider {
+        QList<VersionInfo> VersionInformation() const override { return {}; }
+        QList<ApplicationInfoItemGroup> Groups() const override {
+            return {{.Description = u"Parts"_s,
+                     .InfoItems = {std::make_shared<ApplicationInfoLibraryItem>(u"Tinylib"_s, u"© Tinylib"_s,
+                                                                                QUrl(u"https://tinylib.example"_s),
+                                                                                u"<p>Tiny licence</p>"_s),
+                                   std::make_shared<ApplicationInfoKeyValueItem>(u"Pump"_s, u"P-200"_s)}}};
+        }
+    };
+    repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<PartsDetails>());
+    const LogCapture log;
+    OpenAbout();
+    EXPECT_EQ(window.TextsIn("Parts"), QStringList({"Parts", "Pump", "P-200"}));
+    EXPECT_FALSE(window.IsShown("Tinylib"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warn, "WARNING: Default Data Template not found for type Korvid::ApplicationInfoLibraryItemAdapter"))
+        << log.Text().toStdString();
 }
 
 class AboutPageOnSmallPhoneTest : public AboutPageTest {
