@@ -116,6 +116,8 @@ protected:
 TEST(VersionInfoTest, AVersionWithoutAnIdIsKnownByItsName) {
     EXPECT_EQ(VersionInfo({}, u"Firmware"_s, u"3.1"_s).Id, "Firmware");
     EXPECT_EQ(VersionInfo(u"content"_s, u"Content Version:"_s, u"2.4.1"_s).Id, "content");
+    // An id that is given, if empty, is kept.
+    EXPECT_EQ(VersionInfo(u""_s, u"Firmware"_s, u"3.1"_s).Id, "");
 }
 
 TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard) {
