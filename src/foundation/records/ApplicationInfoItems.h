@@ -13,9 +13,10 @@ namespace Korvid {
 /// A version that the information page lists. A plain value.
 struct VersionInfo {
     VersionInfo() = default;
-    /// Without an id, the name serves as one.
+    /// Without an id (a null one), the name serves as one. The id comes first, not last: callers in several
+    /// libraries brace three texts in this order, which another order would swap without a word from the compiler.
     VersionInfo(QString id, QString name, QString version)
-        : Id(id.isEmpty() ? name : std::move(id)), Name(std::move(name)), Version(std::move(version)) {}
+        : Id(id.isNull() ? name : std::move(id)), Name(std::move(name)), Version(std::move(version)) {}
 
     QString Id;
     QString Name;

@@ -134,6 +134,7 @@ Rectangle {
 
                             ViewHost {
                                 width: group.width
+                                variant: "informationPage"
                             }
                         }
                     }

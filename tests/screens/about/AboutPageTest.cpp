@@ -1,5 +1,7 @@
 #include "foundation/services/ComponentProvider.h"
+#include "navigation/pages/NativePageNavigationUri.h"
 #include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/views/INavigationView.h"
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
 #include "screens/about/ApplicationInfoProvider.h"
@@ -15,6 +17,7 @@
 #include "support/attachments/AttachmentStubs.h"
 #include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/web/HybridWebView.h"
@@ -113,6 +116,8 @@ protected:
 TEST(VersionInfoTest, AVersionWithoutAnIdIsKnownByItsName) {
     EXPECT_EQ(VersionInfo({}, u"Firmware"_s, u"3.1"_s).Id, "Firmware");
     EXPECT_EQ(VersionInfo(u"content"_s, u"Content Version:"_s, u"2.4.1"_s).Id, "content");
+    // An id that is given, if empty, is kept.
+    EXPECT_EQ(VersionInfo(u""_s, u"Firmware"_s, u"3.1"_s).Id, "");
 }
 
 TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard) {
@@ -133,8 +138,8 @@ TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard
     // The card's group has no heading; the other shows its key above its value.
     EXPECT_EQ(window.FindAll("groupHeading").size(), 1);
     EXPECT_EQ(window.TextsIn("Device"), QStringList({"Device", "Model", "T-800"}));
-    EXPECT_LT(window.BoundsOf(window.Find("key", window.Find("Model"))).bottom(),
-              window.BoundsOf(window.Find("value", window.Find("Model"))).top() + 1);
+    EXPECT_LT(window.BoundsOf(window.Find("Key", window.Find("Model"))).bottom(),
+              window.BoundsOf(window.Find("Value", window.Find("Model"))).top() + 1);
     EXPECT_EQ(window.TextOf("username"), "jane.doe@example.com");
     EXPECT_EQ(window.TextOf("environment"), "Production");
     EXPECT_LT(window.BoundsOf("username").bottom(), window.BoundsOf("openPrivacyPolicy").top());
@@ -253,6 +258,58 @@ TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicen
     window.Click(window.Find("backButton", window.Find("ThirdPartyLibraries")));
     window.WaitUntilGone("ThirdPartyLibraries");
     EXPECT_TRUE(window.IsShown("AppInfo"));
+}
+
+// The credits show each kind of item that their groups hold; a library's button for what it lacks stays, greyed.
+TEST_F(AboutPageTest, TheCreditsShowEveryKindOfItemAndGreyAButtonWithNothingToOpen) {
+    struct MoreCredits final : IThirdPartyLibrariesProvider {
+        QList<ApplicationInfoItemGroup> Groups() const override {
+            return {{.InfoItems = {std::make_shared<ApplicationInfoLibraryItem>(
+                         u"Tinylib"_s, u"© The Tinylib authors"_s, QUrl(), u"<p>Tiny licence</p>"_s)}},
+                    {.Description = u"Build"_s,
+                     .InfoItems = {std::make_shared<ApplicationInfoKeyValueItem>(u"Compiler"_s, u"clang 19"_s)}}};
+        }
+    };
+    repository.AddInstance<IThirdPartyLibrariesProvider>(std::make_shared<MoreCredits>());
+    OpenAbout();
+    window.Click("open3rdPartyLibraries");
+    WaitUntil([&] { return window.IsShown("SQLite"); });
+    // It names no level of its own, so the shell names it by its place in the stack.
+    EXPECT_TRUE(NativePageNavigationUri::GetView(*navigation->GetCurrentNavigationUri())->NavigationLevel().isNull());
+    window.ScrollIntoView("Compiler");
+    QQuickItem* tiny = window.Find("Tinylib");
+    QQuickItem* page = window.Find("projectPage", tiny);
+    EXPECT_FALSE(window.Property(page, "isActive").toBool());
+    EXPECT_TRUE(window.Property(window.Find("licence", tiny), "isActive").toBool());
+    window.Click(page);
+    EXPECT_TRUE(launcher->Opened.isEmpty());
+    // A group ends 16 below its last item, and the next one's items begin 10 into it, after the spacing of 20.
+    QQuickItem* compiler = window.Find("Compiler");
+    EXPECT_EQ(window.BoundsOf(window.Find("Key", compiler)).top() - window.BoundsOf(tiny).bottom(), 16 + 20 + 10);
+    EXPECT_EQ(window.TextOf(window.Find("Value", compiler)), "clang 19");
+    window.SaveInBothThemes(u"about/credits-kinds"_s);
+}
+
+// The page's templates are those of key-value and custom-view items; a credited library's card is the credits'.
+TEST_F(AboutPageTest, ALibraryAmongTheAboutPagesItemsShowsNothingAndIsLogged) {
+    struct PartsDetails final : IApplicationInfoDetailsProvider {
+        QList<VersionInfo> VersionInformation() const override { return {}; }
+        QList<ApplicationInfoItemGroup> Groups() const override {
+            return {{.Description = u"Parts"_s,
+                     .InfoItems = {std::make_shared<ApplicationInfoLibraryItem>(u"Tinylib"_s, u"© Tinylib"_s,
+                                                                                QUrl(u"https://tinylib.example"_s),
+                                                                                u"<p>Tiny licence</p>"_s),
+                                   std::make_shared<ApplicationInfoKeyValueItem>(u"Pump"_s, u"P-200"_s)}}};
+        }
+    };
+    repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<PartsDetails>());
+    const LogCapture log;
+    OpenAbout();
+    EXPECT_EQ(window.TextsIn("Parts"), QStringList({"Parts", "Pump", "P-200"}));
+    EXPECT_FALSE(window.IsShown("Tinylib"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warn, "WARNING: Default Data Template not found for type Korvid::ApplicationInfoLibraryItemAdapter"))
+        << log.Text().toStdString();
 }
 
 class AboutPageOnSmallPhoneTest : public AboutPageTest {

@@ -1,6 +1,8 @@
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
 #include "platform/desktop/PlatformServiceProvider.h"
+#include "screens/about/credits/ThirdPartyLibrariesProvider.h"
+#include "screens/about/credits/ThirdPartyLibrariesViewModel.h"
 #include "screens/about/items/InfoItemAdapters.h"
 #include "screens/html_viewer/HtmlViewerViewModel.h"
 #include "screens/html_viewer/IHtmlViewerDialogProvider.h"
@@ -126,6 +128,24 @@ TEST_F(InfoItemsTest, ALibraryOffersWhatItHasAndRunsOnlyTheChosenOption) {
     owner.Choice = u"visitProjectPage"_s;
     Await(library->ShowNavigatePopupCommand()->ExecuteAsync());
     EXPECT_THAT(owner.Navigated, ElementsAre(page));
+}
+
+TEST_F(InfoItemsTest, CreditsMadeWithoutArgumentsShowTheGroupsOfTheOneRegisteredProvider) {
+    repository.AddInstance<IThirdPartyLibrariesProvider>(
+        std::make_shared<ThirdPartyLibrariesProvider>(ThirdPartyLibrariesProvider::Config{
+            .InfoItemGroups = {{.InfoItems = {std::make_shared<ApplicationInfoLibraryItem>(
+                                    u"SQLite"_s, u"©"_s, QUrl(u"https://sqlite.org/"_s), QString())}}}}));
+    const auto credits = Make<ThirdPartyLibrariesViewModel>();
+    ASSERT_EQ(credits->InfoItemGroups().size(), 1);
+    const auto items = credits->InfoItemGroups()[0]->InfoItems();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ApplicationInfoLibraryItemAdapter>(items[0])->Title(), "SQLite");
+}
+
+TEST(CreditsWithoutServicesTest, CannotBeMadeWithoutArgumentsOrAComponentProvider) {
+    EXPECT_THROWS(Make<ThirdPartyLibrariesViewModel>(), InvalidOperationException,
+                  "Service.ComponentProvider is not set! Make sure it is initialized in the Service class before it "
+                  "is used.");
 }
 
 /// The viewer's style sheet comes from the theme of a real window.

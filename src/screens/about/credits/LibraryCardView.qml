@@ -4,7 +4,8 @@ import Tambrel.Screens
 import Tambrel.Theme
 
 // A credited library: its name and rights holders, with its project page and licence as two buttons on a wide
-// window, behind one "more" button on a narrow one. The card is dark in either theme.
+// window (both always there, one that has nothing to open greyed), behind one "more" button on a narrow one. The card
+// is dark in either theme: the theme's Neutral_Intensity900 is light in the dark one, under white text.
 Rectangle {
     id: root
 
@@ -51,18 +52,20 @@ Rectangle {
         TextButtonPositive {
             objectName: "projectPage"
             height: 36
-            visible: root.viewModel.NavigateWebPageCommand.CanExecute
+            isEnabled: root.viewModel.NavigateWebPageCommand.CanExecute
             text: Texts.general("ApplicationInfoView_VisitProjectPage")
             buttonStyle: ButtonStyle.ButtonTextPrimary
+            backgroundColor: "transparent"
             command: root.viewModel.NavigateWebPageCommand
         }
 
         TextButtonPositive {
             objectName: "licence"
             height: 36
-            visible: root.viewModel.OpenLicenseCommand.CanExecute
+            isEnabled: root.viewModel.OpenLicenseCommand.CanExecute
             text: Texts.general("ApplicationInfoView_ReadLicense")
             buttonStyle: ButtonStyle.ButtonTextPrimary
+            backgroundColor: "transparent"
             command: root.viewModel.OpenLicenseCommand
         }
     }

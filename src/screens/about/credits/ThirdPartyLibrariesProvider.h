@@ -18,6 +18,8 @@ public:
 
     explicit ThirdPartyLibrariesProvider(Config config) : config_(std::move(config)) {}
 
+    const Config& GetConfig() const { return config_; }
+    /// The configured list itself, shared and never copied.
     QList<ApplicationInfoItemGroup> Groups() const override { return config_.InfoItemGroups; }
 
 private:

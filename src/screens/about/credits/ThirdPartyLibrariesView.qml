@@ -31,7 +31,7 @@ Rectangle {
         y: header.height
         width: root.width
         height: root.height - y
-        bottomPadding: Device.SafeInsets.bottom + Spacing.Gap16
+        bottomPadding: Device.SafeInsets.bottom
 
         Column {
             spacing: Spacing.Gap20
@@ -39,7 +39,8 @@ Rectangle {
             Repeater {
                 model: root.viewModel.InfoItemGroups
 
-                // The description is the page's title already.
+                // The description is the page's title already; its empty row still takes the spacing above the
+                // items.
                 ViewHost {
                     x: 16
                     width: root.width - 32
@@ -49,6 +50,7 @@ Rectangle {
                         required property ApplicationInfoItemGroupAdapter viewModel
 
                         topPadding: Spacing.Gap10
+                        bottomPadding: Spacing.Gap16
                         spacing: Spacing.Gap10
 
                         Repeater {

@@ -1,5 +1,6 @@
 #include "screens/about/credits/ThirdPartyLibrariesViewModel.h"
 
+#include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "navigation/INavigationManager.h"
 #include "ui/theme/hosting/ViewRegistry.h"
@@ -8,8 +9,12 @@ namespace Korvid {
 
 REGISTER_VIEW(ThirdPartyLibrariesViewModel, "Tambrel.Screens", "ThirdPartyLibrariesView");
 
+ThirdPartyLibrariesViewModel::ThirdPartyLibrariesViewModel()
+    : ThirdPartyLibrariesViewModel({Service::ComponentProvider->ResolveInstance<IThirdPartyLibrariesProvider>()},
+                                   Service::ComponentProvider->ResolveInstance<IHtmlViewerDialogProvider>()) {}
+
 ThirdPartyLibrariesViewModel::ThirdPartyLibrariesViewModel(
-    std::vector<std::shared_ptr<IThirdPartyLibrariesProvider>> providers) {
+    std::vector<std::shared_ptr<IThirdPartyLibrariesProvider>> providers, std::shared_ptr<IHtmlViewerDialogProvider>) {
     for (const auto& provider : providers)
         groups_ += InfoItemAdapters::GetGroups(*this, provider->Groups());
 }

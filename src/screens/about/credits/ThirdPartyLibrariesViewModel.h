@@ -4,16 +4,18 @@
 #include "screens/about/credits/IThirdPartyLibrariesProvider.h"
 #include "screens/about/items/InfoItemAdapters.h"
 #include "screens/about/items/InfoItemOwner.h"
+#include "screens/html_viewer/IHtmlViewerDialogProvider.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 
 namespace Korvid {
 
 /// The page of the credited libraries: a card for each, whose project page and licence it opens. Its snackbar says
-/// when no application opens a project page. UI thread.
-class ThirdPartyLibrariesViewModel final : public ObservableObject,
-                                           public InfoItemOwner,
-                                           public ISnackbarContainerView,
-                                           public INotPreservedView {
+/// when no application opens a project page. Not final, as QML's registration derives from a class that has a default
+/// constructor. UI thread.
+class ThirdPartyLibrariesViewModel : public ObservableObject,
+                                     public InfoItemOwner,
+                                     public ISnackbarContainerView,
+                                     public INotPreservedView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -23,7 +25,11 @@ class ThirdPartyLibrariesViewModel final : public ObservableObject,
     STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
 
 public:
-    explicit ThirdPartyLibrariesViewModel(std::vector<std::shared_ptr<IThirdPartyLibrariesProvider>> providers);
+    /// The groups of the one provider that `Service::ComponentProvider` has, which must have an HTML viewer too.
+    ThirdPartyLibrariesViewModel();
+    /// The groups of every provider, in their order. The viewer is not kept: an item's licence finds it itself.
+    ThirdPartyLibrariesViewModel(std::vector<std::shared_ptr<IThirdPartyLibrariesProvider>> providers,
+                                 std::shared_ptr<IHtmlViewerDialogProvider> htmlViewer);
 
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
         Snackbar()->PrepareSnackbar(std::move(snackbar));

@@ -17,13 +17,17 @@ ApplicationInfoLibraryItemAdapter::ApplicationInfoLibraryItemAdapter(IInfoItemOw
                                                                      ApplicationInfoLibraryItem item)
     : owner_(owner), item_(std::move(item)) {
     // Fixed now: the item's values do not change.
+    const auto option = [](const char* caption, QString id, bool isCancel) {
+        return DialogOption{.Caption = Texts::General(caption),
+                            .Id = std::move(id),
+                            .Color = ColorStyle::Primary,
+                            .IsCancel = isCancel};
+    };
     if (HasPage())
-        options_.append({{.Caption = Texts::General(u"InfoItem_VisitProjectPage"_s), .Id = u"visitProjectPage"_s},
-                         NavigateWebPageCommand()});
+        options_.append({option("InfoItem_VisitProjectPage", u"visitProjectPage"_s, false), NavigateWebPageCommand()});
     if (HasLicence())
-        options_.append(
-            {{.Caption = Texts::General(u"InfoItem_ReadLicense"_s), .Id = u"licence"_s}, OpenLicenseCommand()});
-    options_.append({{.Caption = Texts::General(u"Cancel"_s), .Id = u"cancel"_s, .IsCancel = true}, nullptr});
+        options_.append({option("InfoItem_ReadLicense", u"licence"_s, false), OpenLicenseCommand()});
+    options_.append({option("Cancel", u"cancel"_s, true), nullptr});
 }
 
 Task<> ApplicationInfoLibraryItemAdapter::OpenLicenseAsync() {
@@ -47,8 +51,8 @@ Task<> ApplicationInfoLibraryItemAdapter::ShowNavigatePopupAsync() {
 
 namespace InfoItemAdapters {
 
-std::shared_ptr<ObservableObject> GetObject(IInfoItemOwner& owner,
-                                            const std::shared_ptr<ApplicationInfoItemBase>& item) {
+std::shared_ptr<ApplicationInfoItemBaseAdapter> GetObject(IInfoItemOwner& owner,
+                                                          const std::shared_ptr<ApplicationInfoItemBase>& item) {
     if (const auto* library = dynamic_cast<const ApplicationInfoLibraryItem*>(item.get()))
         return Make<ApplicationInfoLibraryItemAdapter>(owner, *library);
     if (const auto* keyValue = dynamic_cast<const ApplicationInfoKeyValueItem*>(item.get()))
@@ -63,7 +67,7 @@ ObjectList<ApplicationInfoItemGroupAdapter> GetGroups(IInfoItemOwner& owner,
                                                       const QList<ApplicationInfoItemGroup>& groups) {
     ObjectList<ApplicationInfoItemGroupAdapter> adapters;
     for (const ApplicationInfoItemGroup& group : groups) {
-        ObjectList<ObservableObject> items;
+        ObjectList<ApplicationInfoItemBaseAdapter> items;
         for (const std::shared_ptr<ApplicationInfoItemBase>& item : group.InfoItems)
             items.append(GetObject(owner, item));
         adapters.append(Make<ApplicationInfoItemGroupAdapter>(group.Description, std::move(items)));

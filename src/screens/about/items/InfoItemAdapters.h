@@ -12,8 +12,15 @@ namespace Korvid {
 /// The information items as views show them, one adapter per item; they are made once, by the page that owns them,
 /// and live as long as it. UI thread.
 
+/// What every item's adapter is, and so all that a group holds.
+class ApplicationInfoItemBaseAdapter : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+};
+
 /// A caption over its value.
-class ApplicationInfoKeyValueItemAdapter final : public ObservableObject {
+class ApplicationInfoKeyValueItemAdapter final : public ApplicationInfoItemBaseAdapter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -28,7 +35,7 @@ private:
 };
 
 /// A credited library, whose project page and licence its owner opens.
-class ApplicationInfoLibraryItemAdapter final : public ObservableObject {
+class ApplicationInfoLibraryItemAdapter final : public ApplicationInfoItemBaseAdapter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -64,7 +71,7 @@ private:
 };
 
 /// An item that brings its own view-model, shown by that one's view.
-class ApplicationInfoCustomViewItemAdapter final : public ObservableObject {
+class ApplicationInfoCustomViewItemAdapter final : public ApplicationInfoItemBaseAdapter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -82,24 +89,25 @@ class ApplicationInfoItemGroupAdapter final : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    DERIVED_PROPERTY(QString, Description, description_)
-    DERIVED_PROPERTY(bool, HasDescription, !description_.trimmed().isEmpty())
-    DERIVED_LIST(ObservableObject, InfoItems, items_)
+    STORED_PROPERTY(QString, Description)
+    DERIVED_PROPERTY(bool, HasDescription, !Description().trimmed().isEmpty())
+    DERIVED_LIST(ApplicationInfoItemBaseAdapter, InfoItems, items_)
 
 public:
-    ApplicationInfoItemGroupAdapter(QString description, ObjectList<ObservableObject> items)
-        : description_(std::move(description)), items_(std::move(items)) {}
+    ApplicationInfoItemGroupAdapter(QString description, ObjectList<ApplicationInfoItemBaseAdapter> items)
+        : items_(std::move(items)) {
+        SetDescription(std::move(description));
+    }
 
 private:
-    const QString description_;
-    const ObjectList<ObservableObject> items_;
+    const ObjectList<ApplicationInfoItemBaseAdapter> items_;
 };
 
 namespace InfoItemAdapters {
 
 /// The one place that chooses an item's adapter. Throws ArgumentException for a kind of item without one.
-std::shared_ptr<ObservableObject> GetObject(IInfoItemOwner& owner,
-                                            const std::shared_ptr<ApplicationInfoItemBase>& item);
+std::shared_ptr<ApplicationInfoItemBaseAdapter> GetObject(IInfoItemOwner& owner,
+                                                          const std::shared_ptr<ApplicationInfoItemBase>& item);
 
 /// The groups' adapters, with those of their items in order.
 ObjectList<ApplicationInfoItemGroupAdapter> GetGroups(IInfoItemOwner& owner,

@@ -2,7 +2,8 @@ import QtQuick
 import Tambrel.Screens
 import Tambrel.Theme
 
-// An information item: its caption over its value.
+// An information item: its caption over its value. Both pages that show one are black in either theme, where the
+// labels' own dark text would not show.
 Column {
     id: root
 
@@ -11,14 +12,14 @@ Column {
     objectName: viewModel.Key
 
     AppLabel {
-        objectName: "key"
+        objectName: "Key"
         width: root.width
         text: root.viewModel.Key
         color: Theme.General_IntensityWhite
     }
 
     AppLabel {
-        objectName: "value"
+        objectName: "Value"
         width: root.width
         text: root.viewModel.Value
         color: Theme.Neutral_Intensity600

@@ -14,6 +14,8 @@ class LoggedInUserViewModel final : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    /// Whether the card shows a user: whenever the sign-in has one, even one without a name, who may still log out
+    /// here, rather than only while `UserName` is set.
     DERIVED_PROPERTY(bool, IsSignedIn, isSignedIn_.Get())
     /// Null while nobody is signed in.
     DERIVED_PROPERTY(QString, UserName, userName_.Get())
