@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 namespace Korvid {
 namespace {
 
-/// A screen reader on the desktop's accessibility bus: the names of the objects that the bus says took the focus, in
-/// the order that it says so.
+/// A screen reader on the desktop's accessibility bus: the names and roles of the objects that the bus says took the
+/// focus, in the order that it says so.
 class HeardFocus : public QObject {
     Q_OBJECT
 
@@ -34,7 +34,13 @@ public:
     }
     ~HeardFocus() override { QDBusConnection::disconnectFromBus(u"screen-reader"_s); }
 
+    void Clear() {
+        Names.clear();
+        Roles.clear();
+    }
+
     QStringList Names;
+    QList<QAccessible::Role> Roles;
 
 private Q_SLOTS:
     void OnStateChanged(const QDBusMessage& message) {
@@ -44,6 +50,7 @@ private Q_SLOTS:
         QAccessibleInterface* const focused =
             QAccessible::accessibleInterface(message.path().section(u'/', -1).toUInt());
         Names += focused ? focused->text(QAccessible::Name) : u"(gone)"_s;
+        Roles += focused ? focused->role() : QAccessible::NoRole;
     }
 
 private:
@@ -85,7 +92,7 @@ protected:
         });
         before->forceActiveFocus();
         WaitUntil([&] { return !heard.Names.isEmpty() && heard.Names.constLast() == u"Before"_s; });
-        heard.Names.clear();
+        heard.Clear();
     }
 
     /// Presses Tab and waits for the bus to name `name` once more: the events of an entry into the page come before
@@ -110,7 +117,7 @@ TEST_F(WebFocusEventsBusTest, TabIntoAPageNamesTheElementWithTheKeysOnceAndEachC
     EXPECT_THAT(heard.Names, testing::ElementsAre(u"Terms"_s, u"Sign"_s, u"After"_s));
 
     // Back into it at its last element, out at the top, and in once more where the page's focus was left.
-    heard.Names.clear();
+    heard.Clear();
     TabTo(u"Sign"_s, Qt::ShiftModifier);
     TabTo(u"Terms"_s, Qt::ShiftModifier);
     TabTo(u"Before"_s, Qt::ShiftModifier);
@@ -124,6 +131,26 @@ TEST_F(WebFocusEventsBusTest, TabIntoAPageWithNothingToFocusNamesItsDocumentOnce
     TabTo(u"Notes"_s);
     TabTo(u"After"_s);
     EXPECT_THAT(heard.Names, testing::ElementsAre(u"Notes"_s, u"After"_s));
+}
+
+// A view that took the keys as it opened, before its browser's item was made, named its own item first: an unnamed
+// filler that a screen reader said before the page, as the sign-in page opened.
+TEST_F(WebFocusEventsBusTest, AViewThatOpensWithTheKeysNeverNamesItsOwnItem) {
+    ShowPage("<title>Start</title>");
+    Serve("/sign-in", "<title>Sign in</title><p>Choose</p><button autofocus>Maya Okafor</button>");
+    heard.Clear();
+    // As the sign-in page's popup gives its page the keys.
+    Show(R"(Item {
+        property url address
+        width: 400; height: 500
+        FocusScope { id: scope; width: 400; height: 300
+            HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
+        Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
+    })",
+         {{"address", Server.Url(u"/sign-in"_s)}});
+    WaitUntil([&] { return heard.Names.contains(u"Maya Okafor"_s); });
+    EXPECT_THAT(heard.Roles, testing::Not(testing::Contains(QAccessible::Client))) << heard.Names.join(u", "_s);
+    EXPECT_EQ(heard.Names.constLast(), u"Maya Okafor"_s);
 }
 
 } // namespace
