@@ -4,6 +4,7 @@
 #include "app/lifecycle/MainApplication.h"
 #include "app/startup/QuickAccessibility.h"
 #include "app/startup/RendererChoice.h"
+#include "app/startup/WebFocusEvents.h"
 #include "foundation/build_info/BuildInfo.h"
 #include "foundation/logging/Log.h"
 #include "foundation/settings/DataFolder.h"
@@ -68,6 +69,7 @@ ClientProgram::ClientProgram(int& argc, char** argv, StartupOptions startup)
       isBackgroundRun_(IsBackgroundRun(argc, argv)),
       application_(BeforeTheApplication(argc, argv), argv) {
     QuickAccessibility::Install();
+    WebFocusEvents::Install();
 }
 
 int ClientProgram::Run() {

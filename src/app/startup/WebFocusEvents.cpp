@@ -1,0 +1,114 @@
+#include "app/startup/WebFocusEvents.h"
+
+#include "framework/tasks/ThreadAffinity.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+
+namespace Korvid {
+namespace {
+
+WebFocusEvents* installed = nullptr;
+const ThreadAffinity* installedThread = nullptr;
+
+/// One of the browser's own items, the view's or those inside it, which have no type information that `qobject_cast`
+/// would find.
+bool IsBrowserItem(const QObject* object) {
+    for (const QMetaObject* type = object ? object->metaObject() : nullptr; type; type = type->superClass()) {
+        if (QByteArrayView(type->className()).contains("WebEngine"))
+            return true;
+    }
+    return false;
+}
+
+/// The browser's view whose page holds the interface, or that it stands for; null for any other.
+QObject* ViewOf(QAccessibleInterface* accessible) {
+    for (QAccessibleInterface* node = accessible; node; node = node->parent()) {
+        if (IsBrowserItem(node->object()))
+            return node->object();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void WebFocusEvents::Install() {
+    if (installed)
+        return;
+    static const ThreadAffinity thread;
+    installedThread = &thread;
+    installed = new WebFocusEvents;
+    installed->earlier_ = QAccessible::installUpdateHandler(&Handle);
+    QCoreApplication::instance()->installEventFilter(installed);
+}
+
+void WebFocusEvents::Uninstall() {
+    if (!installed)
+        return;
+    QAccessible::installUpdateHandler(installed->earlier_);
+    delete std::exchange(installed, nullptr);
+}
+
+bool WebFocusEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn || entering_ || !IsBrowserItem(watched))
+        return QObject::eventFilter(watched, event);
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return QObject::eventFilter(watched, event);
+    // The item names the page's focus as the event reaches it; the page moves its focus only later.
+    entering_ = watched;
+    QCoreApplication::sendEvent(watched, event);
+    entering_ = nullptr;
+    return true;
+}
+
+void WebFocusEvents::Handle(QAccessibleEvent* event) {
+    installedThread->Check();
+    if (event->type() == QAccessible::Focus && event->accessibleInterface())
+        installed->OnFocus(*event);
+    else
+        installed->Forward(event);
+}
+
+void WebFocusEvents::OnFocus(QAccessibleEvent& event) {
+    QAccessibleInterface* const named = event.accessibleInterface();
+    QObject* const view = ViewOf(named);
+    // What the browser names as Tab gives its item the keys, it names before the page moves its focus: the next focus
+    // event says where that went, and is sent whatever the bus heard before. The view's own item has the keys only
+    // until its browser's item is made, which names the page as it takes them.
+    if (view && (entering_ || named->object() == view)) {
+        lastNamed_ = 0;
+        return;
+    }
+    if (named->role() != QAccessible::WebDocument) {
+        SendFocus(named, &event);
+        return;
+    }
+    QAccessibleInterface* const inside = named->focusChild();
+    if (!inside || inside == named) {
+        SendFocus(named, &event);
+        return;
+    }
+    if (QAccessible::uniqueId(inside) == lastNamed_)
+        return;
+    QAccessibleEvent aimed(inside, QAccessible::Focus);
+    SendFocus(inside, &aimed);
+}
+
+void WebFocusEvents::SendFocus(QAccessibleInterface* focused, QAccessibleEvent* event) {
+    lastNamed_ = QAccessible::uniqueId(focused);
+    Forward(event);
+}
+
+void WebFocusEvents::Forward(QAccessibleEvent* event) {
+    if (earlier_) {
+        earlier_(event);
+        return;
+    }
+    // Without a handler the event goes to the bridge; on this thread alone, where every event comes.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Handle);
+}
+
+} // namespace Korvid

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAccessible>
+#include <QObject>
+#include <QPointer>
+
+namespace Korvid {
+
+/// Keeps the focus events that a web view's browser sends on their way to the accessibility bus to one for each entry
+/// into its page, on what has the keys.
+///
+/// As Tab gives the browser's item the keys, the browser names what the page's focus held before, usually its
+/// document, before the page has moved its focus. The page then moves its focus to its first element (its last for
+/// Backtab), which the browser names, and names the document once more, whose focus is already on that element. A
+/// screen reader heard three events, the last on the document, while the keys acted on the element. Here:
+///
+/// - what the browser names while Tab or Backtab gives its item the keys is held back until the next focus event says
+///   where the page's focus went, and what then has it is named once: the element, or the document itself where
+///   nothing in it takes the keys;
+/// - a focus event on a web document whose focus is on one of its elements names that element, and is dropped where
+///   that element was the last that the bus heard named;
+/// - the view's own item, which has the keys only until its browser's item is made, is not named: that item names
+///   the page as it takes the keys.
+///
+/// Every other event passes unchanged, and the keys go where they went. Installed once, before the first window;
+/// belongs to the UI thread.
+class WebFocusEvents : public QObject {
+public:
+    /// Puts the guard on the path of every accessibility event, before the bridge to the bus.
+    static void Install();
+    static void Uninstall();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WebFocusEvents() = default;
+
+    static void Handle(QAccessibleEvent* event);
+    void OnFocus(QAccessibleEvent& event);
+    /// Sends a focus event on the interface to the bus, and keeps it as the one that the bus heard last.
+    void SendFocus(QAccessibleInterface* focused, QAccessibleEvent* event);
+    /// Hands the event to whatever was on the path before the guard: another handler, or the bridge to the bus.
+    void Forward(QAccessibleEvent* event);
+
+    QAccessible::UpdateHandler earlier_ = nullptr;
+    /// The browser's item that Tab or Backtab is giving the keys, while the focus event reaches it.
+    QPointer<QObject> entering_;
+    /// What the bus heard named last; 0 for nothing yet.
+    QAccessible::Id lastNamed_ = 0;
+};
+
+} // namespace Korvid

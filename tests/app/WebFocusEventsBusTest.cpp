@@ -1,0 +1,159 @@
+#include "app/startup/WebFocusEvents.h"
+#include "support/core/Await.h"
+#include "ui/web/WebTest.h"
+
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QQuickItem>
+
+using namespace Qt::StringLiterals;
+
+namespace Korvid {
+namespace {
+
+/// A screen reader on the desktop's accessibility bus: the names and roles of the objects that the bus says took the
+/// focus, in the order that it says so.
+class HeardFocus : public QObject {
+    Q_OBJECT
+
+public:
+    HeardFocus() {
+        const QDBusMessage address = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.a11y.Bus"_s, u"GetAddress"_s));
+        bus_ = QDBusConnection::connectToBus(address.arguments().value(0).toString(), u"screen-reader"_s);
+        // The bridge sends only the events that a listener has asked the registry for.
+        QDBusMessage listen =
+            QDBusMessage::createMethodCall(u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry"_s,
+                                           u"org.a11y.atspi.Registry"_s, u"RegisterEvent"_s);
+        listen << u"object:state-changed:focused"_s;
+        bus_.call(listen);
+        bus_.connect({}, {}, u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s, this,
+                     SLOT(OnStateChanged(QDBusMessage)));
+    }
+    ~HeardFocus() override { QDBusConnection::disconnectFromBus(u"screen-reader"_s); }
+
+    void Clear() {
+        Names.clear();
+        Roles.clear();
+    }
+
+    QStringList Names;
+    QList<QAccessible::Role> Roles;
+
+private Q_SLOTS:
+    void OnStateChanged(const QDBusMessage& message) {
+        if (message.arguments().value(0).toString() != u"focused"_s || message.arguments().value(1).toInt() != 1)
+            return;
+        // The path ends in the interface's id, in this process.
+        QAccessibleInterface* const focused =
+            QAccessible::accessibleInterface(message.path().section(u'/', -1).toUInt());
+        Names += focused ? focused->text(QAccessible::Name) : u"(gone)"_s;
+        Roles += focused ? focused->role() : QAccessible::NoRole;
+    }
+
+private:
+    QDBusConnection bus_{u"none"_s};
+};
+
+/// A web view between two controls of the window, with the guard on the way to the bus as the client has it.
+class WebFocusEventsBusTest : public WebTest {
+protected:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("ON_ACCESSIBILITY_BUS"))
+            GTEST_SKIP() << "This needs the accessibility bus: run it with on-accessibility-bus.sh, as ctest does.";
+        WebFocusEvents::Install();
+    }
+    void TearDown() override { WebFocusEvents::Uninstall(); }
+
+    /// Shows the page between the two controls, the first of which has the keys.
+    void ShowPage(const QByteArray& html) {
+        Serve("/page", html);
+        Show(R"(Column {
+            width: 400; height: 500
+            Item { objectName: "before"; width: 40; height: 40; activeFocusOnTab: true
+                   Accessible.role: Accessible.Button; Accessible.name: "Before" }
+            HybridWebView { width: 400; height: 300 }
+            Item { objectName: "after"; width: 40; height: 40; activeFocusOnTab: true
+                   Accessible.role: Accessible.Button; Accessible.name: "After" }
+        })");
+        Open(u"/page"_s);
+        // Once the bridge hears the registry, the bus names the control that takes the focus.
+        QQuickItem* const before = Window.Find(u"before"_s);
+        QQuickItem* const after = Window.Find(u"after"_s);
+        QElapsedTimer moved;
+        WaitUntil([&] {
+            if (!moved.isValid() || moved.hasExpired(100)) {
+                (before->hasActiveFocus() ? after : before)->forceActiveFocus();
+                moved.start();
+            }
+            return !heard.Names.isEmpty();
+        });
+        before->forceActiveFocus();
+        WaitUntil([&] { return !heard.Names.isEmpty() && heard.Names.constLast() == u"Before"_s; });
+        heard.Clear();
+    }
+
+    /// Presses Tab and waits for the bus to name `name` once more: the events of an entry into the page come before
+    /// those of the next move of the focus, as the browser sends them in order.
+    void TabTo(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+        const qsizetype times = heard.Names.count(name);
+        Window.PressKey(Qt::Key_Tab, modifiers);
+        WaitUntil([&] { return heard.Names.count(name) > times; });
+    }
+
+    HeardFocus heard;
+};
+
+// The browser named its document as Tab gave it the focus, then the element that the page's focus moved to, then the
+// document again: a screen reader said the document last while the keys acted on the element.
+TEST_F(WebFocusEventsBusTest, TabIntoAPageNamesTheElementWithTheKeysOnceAndEachControlAfterItOnce) {
+    ShowPage("<title>Report</title><h1>Service report</h1><a href='#terms'>Terms</a> <button>Sign</button>");
+    TabTo(u"Terms"_s);
+    TabTo(u"Sign"_s);
+    EXPECT_EQ(Eval(u"document.activeElement.textContent"_s), Value(u"Sign"_s)) << "where the keys are";
+    TabTo(u"After"_s);
+    EXPECT_THAT(heard.Names, testing::ElementsAre(u"Terms"_s, u"Sign"_s, u"After"_s));
+
+    // Back into it at its last element, out at the top, and in once more where the page's focus was left.
+    heard.Clear();
+    TabTo(u"Sign"_s, Qt::ShiftModifier);
+    TabTo(u"Terms"_s, Qt::ShiftModifier);
+    TabTo(u"Before"_s, Qt::ShiftModifier);
+    TabTo(u"Terms"_s);
+    TabTo(u"Sign"_s);
+    EXPECT_THAT(heard.Names, testing::ElementsAre(u"Sign"_s, u"Terms"_s, u"Before"_s, u"Terms"_s, u"Sign"_s));
+}
+
+TEST_F(WebFocusEventsBusTest, TabIntoAPageWithNothingToFocusNamesItsDocumentOnce) {
+    ShowPage("<title>Notes</title><p>Nothing here takes the keys.</p>");
+    TabTo(u"Notes"_s);
+    TabTo(u"After"_s);
+    EXPECT_THAT(heard.Names, testing::ElementsAre(u"Notes"_s, u"After"_s));
+}
+
+// A view that took the keys as it opened, before its browser's item was made, named its own item first: an unnamed
+// filler that a screen reader said before the page, as the sign-in page opened.
+TEST_F(WebFocusEventsBusTest, AViewThatOpensWithTheKeysNeverNamesItsOwnItem) {
+    ShowPage("<title>Start</title>");
+    Serve("/sign-in", "<title>Sign in</title><p>Choose</p><button autofocus>Maya Okafor</button>");
+    heard.Clear();
+    // As the sign-in page's popup gives its page the keys.
+    Show(R"(Item {
+        property url address
+        width: 400; height: 500
+        FocusScope { id: scope; width: 400; height: 300
+            HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
+        Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
+    })",
+         {{"address", Server.Url(u"/sign-in"_s)}});
+    WaitUntil([&] { return heard.Names.contains(u"Maya Okafor"_s); });
+    EXPECT_THAT(heard.Roles, testing::Not(testing::Contains(QAccessible::Client))) << heard.Names.join(u", "_s);
+    EXPECT_EQ(heard.Names.constLast(), u"Maya Okafor"_s);
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "WebFocusEventsBusTest.moc"
