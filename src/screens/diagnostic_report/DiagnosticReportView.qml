@@ -7,7 +7,7 @@ import Tambrel.Screens
 import Tambrel.Theme
 
 // The diagnostic report: what goes with it, a description, the database on request and the privacy information above
-// the send button. While the report is prepared and sent, a veil with a spinner covers the page.
+// the send button. While the report is prepared and sent, a SendingPopup covers the window.
 Rectangle {
     id: root
 
@@ -184,42 +184,5 @@ Rectangle {
         text: Texts.general("DiagnosticReportSendBtn_Title")
         buttonStyle: ButtonStyle.ButtonContainedPositive
         command: root.viewModel.SendCommand
-    }
-
-    // Holds every press while the report is on its way.
-    Rectangle {
-        objectName: "sendingPopup"
-        anchors.fill: parent
-        visible: root.viewModel.IsSending
-        color: Qt.alpha(Theme.General_IntensityWhiteX1, 0.7)
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            preventStealing: true
-        }
-
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 32
-            spacing: Spacing.Gap32
-
-            FullTextLabel {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: Texts.general("SendingDiagnosticReport")
-                color: Theme.Neutral_Intensity900
-                font.family: Fonts.Medium
-                font.pixelSize: Device.Headline3
-            }
-
-            ProgressCircle {
-                objectName: "ProgressCircle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 100
-                height: 100
-                progress: NaN
-            }
-        }
     }
 }

@@ -1,3 +1,4 @@
+#include "devhub/faults/Fault.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/SettingsStorageProvider.h"
@@ -155,6 +156,34 @@ TEST_P(DiagnosticReportPageTest, ARefusedReportSaysSoAndKeepsThePageAndItsText) 
     window.Click("SendReportBtn");
     AwaitCompletion(shown);
     EXPECT_EQ(backend.Reports().Received().value(0).Message.value("UserMessage"), "The pump order will not close");
+}
+
+TEST_P(DiagnosticReportPageTest, WhileTheReportIsOnItsWayNoKeyOrClickReachesThePage) {
+    DevHub::Gate held;
+    backend.Faults().Next({DevHub::Paths::Report}, DevHub::Fault::Held(held));
+    const Task<> shown = OpenAsync({}, false);
+    const QRectF box = window.BoundsOf("descriptionBox");
+    window.ClickAt({box.center().x(), box.bottom() - 12});
+    window.Type(u"Pump"_s);
+    window.Click("SendReportBtn");
+    WaitUntil([&] { return held.IsReached() && window.Property("sendingPopup", "progress").toDouble() == 1.0; });
+    window.SaveScreenshot(u"diagnostic_report/sending-"_s + FormName());
+
+    window.Type(u" 4711"_s);
+    for (int stop = 0; stop < 8; ++stop) {
+        window.PressKey(Qt::Key_Tab);
+        window.PressKey(Qt::Key_Space);
+    }
+    window.PressKey(Qt::Key_Escape);
+    window.Click("SendReportBtn");
+    EXPECT_EQ(window.Property("ErrorDescriptionEditor", "text").toString(), u"Pump");
+    EXPECT_TRUE(window.IsShown("DiagnosticReportPage"));
+
+    held.Open();
+    AwaitCompletion(shown);
+    const QList<DevHub::ReceivedReport> received = backend.Reports().Received();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].Message.value("UserMessage"), "Pump");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DiagnosticReportPageTest,
