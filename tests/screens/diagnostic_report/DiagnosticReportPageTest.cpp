@@ -191,5 +191,21 @@ INSTANTIATE_TEST_SUITE_P(Forms, DiagnosticReportPageTest,
                                          TestWindowOptions{.Size = {390, 800}, .Idiom = FormFactor::Phone}),
                          [](const auto& info) { return info.param.Idiom == FormFactor::Phone ? "Phone" : "Desktop"; });
 
+TEST(DiagnosticReportDialogProviderTest, WithoutAFileManagerThePageFailsByTheServicesName) {
+    const auto reports = std::make_shared<DiagnosticReportDialogProvider>(
+        std::make_shared<FakeAuthentication>(), std::make_shared<AttachmentManagerStub>(), nullptr,
+        std::make_shared<HttpClientProvider>(), std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},
+        nullptr, nullptr, nullptr, DiagnosticReportDialogProvider::Options{});
+    ASSERT_FALSE(Service::FileManager.IsSet());
+    try {
+        Await(reports->ShowDialogAsync({}, false));
+        FAIL() << "the page opened";
+    } catch (const InvalidOperationException& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "Service.FileManager is not set! Make sure it is initialized in the Service class before it is used.");
+    }
+}
+
 } // namespace
 } // namespace Korvid
