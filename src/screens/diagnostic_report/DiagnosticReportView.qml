@@ -113,6 +113,10 @@ Rectangle {
 
                         objectName: modelData
                         text: modelData
+                        horizontalPadding: 4
+                        verticalPadding: 4
+                        font.family: Fonts.Medium
+                        font.pixelSize: Device.ButtonText
                         buttonStyle: ButtonStyle.ButtonTextPrimary
                         command: root.viewModel.OpenLogFileCommand
                         commandParameter: index
@@ -155,12 +159,23 @@ Rectangle {
                 font.pixelSize: Device.SmallText
             }
 
-            TextButtonPositive {
-                objectName: "PrivacyPolicyBtn"
-                anchors.right: parent.right
-                text: Texts.general("DiagnosticReportPrivacyPolicyBtn_Title")
-                buttonStyle: ButtonStyle.ButtonTextPrimary
-                command: root.viewModel.ReadPrivacyPolicyCommand
+            // Close under the privacy text, with room below it before the end of the scrolled content.
+            Item {
+                width: parent.width
+                height: privacyPolicy.height - 8 + 16
+
+                TextButtonPositive {
+                    id: privacyPolicy
+
+                    objectName: "PrivacyPolicyBtn"
+                    anchors.right: parent.right
+                    y: -8
+                    text: Texts.general("DiagnosticReportPrivacyPolicyBtn_Title")
+                    font.family: Fonts.Medium
+                    font.pixelSize: Device.ButtonText
+                    buttonStyle: ButtonStyle.ButtonTextPrimary
+                    command: root.viewModel.ReadPrivacyPolicyCommand
+                }
             }
         }
     }
@@ -169,7 +184,7 @@ Rectangle {
         objectName: "reportSnackbar"
         x: Device.SafeInsets.left + 8
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 16
-        y: sendButton.y - height - 8
+        y: sendButton.y - height - 12 - Device.SafeInsets.bottom
         viewModel: root.viewModel.Snackbar.Current
     }
 
