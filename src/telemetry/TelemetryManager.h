@@ -152,6 +152,8 @@ private:
     std::unique_ptr<TelemetryAnalyticsWatch> runtimeWatch_;
     std::unique_ptr<TelemetryAnalyticsWatch> startUpWatch_;
     CancellationSource sendLoop_;
+    /// Logs the send loop's token by the manager's name, at its start and at its cancellation.
+    CancellationRegistration sendLoopLog_;
     Subscription connectivityChanged_;
 };
 
