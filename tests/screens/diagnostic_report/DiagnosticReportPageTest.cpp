@@ -8,6 +8,7 @@
 #include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
 #include "screens/feedback/LoggerSettings.h"
 #include "screens/feedback/RecordingNotifications.h"
+#include "script_api/files/IViewerProvider.h"
 #include "support/attachments/AttachmentStubs.h"
 #include "support/devhub/TestBackend.h"
 #include "support/logging/LogCapture.h"
@@ -24,6 +25,22 @@ namespace Korvid {
 namespace {
 
 using testing::ElementsAre;
+
+/// Keeps what the page asked the attachment viewer to show.
+class RecordingViewer final : public IViewerProvider {
+public:
+    Task<> ShowAttachmentAsync(std::shared_ptr<IAttachmentHandler> handler, QString title, bool isModal) override {
+        shown.push_back({std::move(handler), std::move(title), isModal});
+        return {};
+    }
+
+    struct Shown {
+        std::shared_ptr<IAttachmentHandler> Handler;
+        QString Title;
+        bool IsModal = false;
+    };
+    std::vector<Shown> shown;
+};
 
 /// The report page in the real window over the local backend's upload service, with a log folder of two files and
 /// extended logging switched on.
@@ -72,10 +89,11 @@ protected:
     std::shared_ptr<LoggerSettings> logging =
         std::make_shared<LoggerSettings>(std::make_shared<SettingsStorageProvider>(folder.path()),
                                          std::make_shared<RecordingNotifications>(), std::make_shared<ManualClock>());
+    std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
     std::shared_ptr<DiagnosticReportDialogProvider> reports = std::make_shared<DiagnosticReportDialogProvider>(
         signIn, std::make_shared<AttachmentManagerStub>(), std::make_shared<FileManager>(folder.path()),
         std::make_shared<HttpClientProvider>(), std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},
-        nullptr, nullptr, nullptr,
+        nullptr, viewer, nullptr,
         DiagnosticReportDialogProvider::Options{.VersionString = u"3.2.1"_s, .ServiceUrl = QUrl(backend.Url())});
 };
 
@@ -156,6 +174,22 @@ TEST_P(DiagnosticReportPageTest, ARefusedReportSaysSoAndKeepsThePageAndItsText) 
     window.Click("SendReportBtn");
     AwaitCompletion(shown);
     EXPECT_EQ(backend.Reports().Received().value(0).Message.value("UserMessage"), "The pump order will not close");
+}
+
+TEST_P(DiagnosticReportPageTest, ALogFileOpensInTheViewerAsAFinishedUploadUnderItsName) {
+    const Task<> shown = OpenAsync({}, false);
+    window.Click("log.txt");
+    WaitUntil([&] { return !viewer->shown.empty(); });
+    ASSERT_EQ(viewer->shown.size(), 1u);
+    EXPECT_EQ(viewer->shown[0].Title, u"log.txt");
+    EXPECT_TRUE(viewer->shown[0].IsModal) << "on top of the modal report";
+    const IAttachmentHandler& file = *viewer->shown[0].Handler;
+    EXPECT_EQ(file.Uid(), u"<staticFile>");
+    EXPECT_EQ(QFileInfo(file.File()), QFileInfo(Logs() + u"/log.txt"_s));
+    EXPECT_EQ(file.FileExtension(), u"txt");
+    EXPECT_EQ(file.Status(), IAttachmentHandler::StatusTypes::Finished);
+    EXPECT_EQ(file.Direction(), IAttachmentHandler::DirectionTypes::Upload);
+    EXPECT_THROW(const_cast<IAttachmentHandler&>(file).StartDownloadAsync(), NotSupportedException);
 }
 
 TEST_P(DiagnosticReportPageTest, WhileTheReportIsOnItsWayNoKeyOrClickReachesThePage) {
