@@ -113,8 +113,8 @@ Rectangle {
 
                         objectName: modelData
                         text: modelData
-                        horizontalPadding: 4
-                        verticalPadding: 4
+                        horizontalPadding: Spacing.Gap4
+                        verticalPadding: Spacing.Gap4
                         font.family: Fonts.Medium
                         font.pixelSize: Device.ButtonText
                         buttonStyle: ButtonStyle.ButtonTextPrimary
@@ -162,14 +162,14 @@ Rectangle {
             // Close under the privacy text, with room below it before the end of the scrolled content.
             Item {
                 width: parent.width
-                height: privacyPolicy.height - 8 + 16
+                height: privacyPolicy.height - Spacing.Gap8 + Spacing.Gap16
 
                 TextButtonPositive {
                     id: privacyPolicy
 
                     objectName: "PrivacyPolicyBtn"
                     anchors.right: parent.right
-                    y: -8
+                    y: -Spacing.Gap8
                     text: Texts.general("DiagnosticReportPrivacyPolicyBtn_Title")
                     font.family: Fonts.Medium
                     font.pixelSize: Device.ButtonText
@@ -184,7 +184,7 @@ Rectangle {
         objectName: "reportSnackbar"
         x: Device.SafeInsets.left + 8
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 16
-        y: sendButton.y - height - 12 - Device.SafeInsets.bottom
+        y: sendButton.y - height - Spacing.Gap12 - Device.SafeInsets.bottom
         viewModel: root.viewModel.Snackbar.Current
     }
 
