@@ -109,6 +109,7 @@ void LongTermAnalysis::Flush(const LongTermAnalysisData& data) const {
         const qsizetype width = measurements.first().size();
         if (labels->second.size() < width)
             throw InvalidOperationException(u"Fewer lap names than times for watch '%1'"_s.arg(name));
+        // The true minimum, also where a measurement is 0: a 0 is never taken for "no minimum yet".
         QList<qint64> minimum(width, std::numeric_limits<qint64>::max());
         QList<qint64> maximum(width, std::numeric_limits<qint64>::min());
         QList<qint64> sum(width, 0);

@@ -1,6 +1,7 @@
 #include "telemetry/TelemetryManager.h"
 
 #include "auth/facades/IAuthenticationManager.h"
+#include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/PrivateLogLines.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
@@ -82,6 +83,7 @@ std::shared_ptr<TelemetryManager> TelemetryManager::Create(Dependencies dependen
     manager->startUpWatch_->Start();
     manager->loaded_ = manager->LoadSettingsAsync();
     Detach(manager->loaded_);
+    manager->sendLoopLog_ = RegisterWithIdentifier(manager->sendLoop_.Token(), u"TelemetryManager"_s);
     Detach(SendLongTermAnalysisMetricsAsync(weak, manager->sendLoop_.Token()));
     return manager;
 }
@@ -89,7 +91,7 @@ std::shared_ptr<TelemetryManager> TelemetryManager::Create(Dependencies dependen
 TelemetryManager::TelemetryManager(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
 TelemetryManager::~TelemetryManager() {
-    sendLoop_.Cancel();
+    CancelWithStack(sendLoop_);
 }
 
 ITelemetryNetworkExtension& TelemetryManager::NetworkExtension() {
@@ -440,7 +442,7 @@ void TelemetryManager::NotifyApplicationResumed() {
 }
 
 void TelemetryManager::NotifyApplicationClosed() {
-    sendLoop_.Cancel();
+    CancelWithStack(sendLoop_);
     dependencies_.Channel->Close();
 }
 
@@ -463,7 +465,7 @@ Task<> TelemetryManager::SendLongTermAnalysisMetricsAsync(std::weak_ptr<Telemetr
         try {
             co_await Delay(AggregationInterval, token);
         } catch (const OperationCanceledException&) {
-            break;
+            break; // the application closes, which is no error and logs none
         }
     }
 }

@@ -43,7 +43,8 @@ public:
         std::function<std::shared_ptr<IAuthenticationManager>()> GetAuthenticationManager;
         /// Shows the crash-report question on the UI thread.
         std::function<Task<>()> ShowCrashReport;
-        /// Its changes become "Network Connectivity" events; start-up asks whether the device is offline.
+        /// Its changes become "Network Connectivity" events; start-up asks whether the device is offline. Without one
+        /// the manager works all the same and measures nothing of the network access.
         std::shared_ptr<IConnectivity> Connectivity;
         /// The recent log lines, oldest first.
         std::function<Task<QStringList>()> LastLogLines;
@@ -152,6 +153,8 @@ private:
     std::unique_ptr<TelemetryAnalyticsWatch> runtimeWatch_;
     std::unique_ptr<TelemetryAnalyticsWatch> startUpWatch_;
     CancellationSource sendLoop_;
+    /// Logs the send loop's token by the manager's name, at its start and at its cancellation.
+    CancellationRegistration sendLoopLog_;
     Subscription connectivityChanged_;
 };
 

@@ -304,6 +304,17 @@ TEST_F(TelemetryManagerTest, TheSendLoopSendsAWatchsTimesOncePerWindowOfTheClock
     EXPECT_EQ(sent[1].Attributes.value(u"Timestamp"_s), u"2025-04-13T10:33:00Z"_s);
 }
 
+TEST_F(TelemetryManagerTest, TheCloseEndsTheSendLoopUnderTheManagersNameAndLogsNoError) {
+    const LogCapture log(LogLevel::Info);
+    rig.Restart();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "CancellationToken with identifier: 'TelemetryManager' was registered"));
+    rig.Timers.WaitForDelay(TelemetryManager::AggregationInterval); // the loop's first pause
+    rig.Manager->NotifyApplicationClosed();
+    RunQueuedWork();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "CancellationToken with identifier: 'TelemetryManager' was cancelled."));
+    EXPECT_TRUE(log.Messages(LogLevel::Error).isEmpty()) << log.Text();
+}
+
 TEST_F(TelemetryManagerTest, HandledErrorsGoOutOnlyWhileCrashReportsAreSentAutomatically) {
     // The consent to usage tracking is not one to crash reports.
     Consent();

@@ -1,6 +1,7 @@
 #include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
 
 #include "foundation/records/IApplicationInfoDetailsProvider.h"
+#include "foundation/services/Service.h"
 #include "foundation/utilities/VersionUtility.h"
 
 namespace Korvid {
@@ -26,6 +27,9 @@ DiagnosticReportDialogProvider::DiagnosticReportDialogProvider(
 Task<> DiagnosticReportDialogProvider::ShowDialogAsync(ErrorDetails error, bool demandUserDescription) {
     thread_.Check();
     DiagnosticReportPageServices services = services_;
+    // The page lists the log files as it is made; without a file manager it fails by the service's name.
+    if (!services.Upload.Files)
+        services.Upload.Files = Service::FileManager.Get();
     services.Versions = VersionUtility::GetVersionInfo(applicationInfo_);
     const auto page = Make<DiagnosticReportPage>(std::move(services), std::move(error), demandUserDescription);
     co_await page->ShowAsync();

@@ -7,6 +7,7 @@
 #include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
 #include "platform/files/IFileManager.h"
+#include "screens/diagnostic_report/SendingPopup.h"
 #include "screens/diagnostic_report/StaticFileAttachmentHandler.h"
 #include "screens/feedback/LoggerSettings.h"
 #include "screens/html_viewer/IHtmlViewerDialogProvider.h"
@@ -69,13 +70,26 @@ Task<> DiagnosticReportPage::SendLogAsync() {
     if (demandUserDescription_ && EditorComment().isEmpty() && !co_await MaySendWithoutDescriptionAsync())
         co_return;
     SetIsSending(true);
-    const SendingReportResult result = co_await DiagnosticReportUtils::SendReportAsync(
-        services_.Upload, {.Versions = DiagnosticReportUtils::VersionsOf(services_.VersionString, services_.Versions),
-                           .Source = SendReportSource::User,
-                           .UserMessage = EditorComment(),
-                           .SendDatabase = SendDb() && ShowSendDbOption(),
-                           .ErrorDetails = error_});
+    const std::shared_ptr<SendingPopup> sending = GetSendingPopup();
+    // Not awaited: a cover that cannot be shown must not keep the report from going.
+    Detach(sending->ShowAsync());
+    SendingReportResult result = SendingReportResult::GenericFailure;
+    std::exception_ptr failure;
+    try {
+        result = co_await DiagnosticReportUtils::SendReportAsync(
+            services_.Upload,
+            {.Versions = DiagnosticReportUtils::VersionsOf(services_.VersionString, services_.Versions),
+             .Source = SendReportSource::User,
+             .UserMessage = EditorComment(),
+             .SendDatabase = SendDb() && ShowSendDbOption(),
+             .ErrorDetails = error_});
+    } catch (...) {
+        failure = std::current_exception(); // the cover goes all the same, or it would hold the window for good
+    }
+    co_await sending->CloseAsync();
     SetIsSending(false);
+    if (failure)
+        std::rethrow_exception(failure);
     switch (result) {
     case SendingReportResult::Success:
         if (Service::LoggerSettings.IsSet())
@@ -92,6 +106,10 @@ Task<> DiagnosticReportPage::SendLogAsync() {
         ShowMessage(u"DiagnosticReportViewModel_SendLogAsync_Sending_failed__Please_try_again_later"_s);
         break;
     }
+}
+
+std::shared_ptr<SendingPopup> DiagnosticReportPage::GetSendingPopup() {
+    return Make<SendingPopup>();
 }
 
 void DiagnosticReportPage::ShowMessage(const QString& key) {

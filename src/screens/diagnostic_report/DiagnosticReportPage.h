@@ -11,6 +11,7 @@ namespace Korvid {
 class IDatabaseManagerLocal;
 class IHtmlViewerDialogProvider;
 class IViewerProvider;
+class SendingPopup;
 
 /// What the diagnostic report page needs besides the upload itself.
 struct DiagnosticReportPageServices {
@@ -34,7 +35,7 @@ class DiagnosticReportPage : public ObservableObject, public ISnackbarContainerV
     STORED_PROPERTY(bool, SendDb, false)
     /// Only with a signed-in user and a database file; found out after the page opened.
     STORED_PROPERTY(bool, ShowSendDbOption, false)
-    /// While the report is prepared and sent, the page is covered.
+    /// While the report is prepared and sent, a `SendingPopup` covers the window.
     STORED_PROPERTY(bool, IsSending, false)
     DERIVED_PROPERTY(QStringList, LogFileNames, logFileNames_)
     STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
@@ -50,6 +51,8 @@ public:
     Task<> ShowAsync();
     /// Asks first when a description is demanded but missing.
     Task<> SendLogAsync();
+    /// A new one for each send.
+    static std::shared_ptr<SendingPopup> GetSendingPopup();
 
     /// The back key closes the page, as its close button does, and never reaches the pages beneath it. While the
     /// report is being sent it does nothing.

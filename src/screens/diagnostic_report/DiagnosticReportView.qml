@@ -7,7 +7,7 @@ import Tambrel.Screens
 import Tambrel.Theme
 
 // The diagnostic report: what goes with it, a description, the database on request and the privacy information above
-// the send button. While the report is prepared and sent, a veil with a spinner covers the page.
+// the send button. While the report is prepared and sent, a SendingPopup covers the window.
 Rectangle {
     id: root
 
@@ -113,6 +113,10 @@ Rectangle {
 
                         objectName: modelData
                         text: modelData
+                        horizontalPadding: Spacing.Gap4
+                        verticalPadding: Spacing.Gap4
+                        font.family: Fonts.Medium
+                        font.pixelSize: Device.ButtonText
                         buttonStyle: ButtonStyle.ButtonTextPrimary
                         command: root.viewModel.OpenLogFileCommand
                         commandParameter: index
@@ -155,12 +159,23 @@ Rectangle {
                 font.pixelSize: Device.SmallText
             }
 
-            TextButtonPositive {
-                objectName: "PrivacyPolicyBtn"
-                anchors.right: parent.right
-                text: Texts.general("DiagnosticReportPrivacyPolicyBtn_Title")
-                buttonStyle: ButtonStyle.ButtonTextPrimary
-                command: root.viewModel.ReadPrivacyPolicyCommand
+            // Close under the privacy text, with room below it before the end of the scrolled content.
+            Item {
+                width: parent.width
+                height: privacyPolicy.height - Spacing.Gap8 + Spacing.Gap16
+
+                TextButtonPositive {
+                    id: privacyPolicy
+
+                    objectName: "PrivacyPolicyBtn"
+                    anchors.right: parent.right
+                    y: -Spacing.Gap8
+                    text: Texts.general("DiagnosticReportPrivacyPolicyBtn_Title")
+                    font.family: Fonts.Medium
+                    font.pixelSize: Device.ButtonText
+                    buttonStyle: ButtonStyle.ButtonTextPrimary
+                    command: root.viewModel.ReadPrivacyPolicyCommand
+                }
             }
         }
     }
@@ -169,7 +184,7 @@ Rectangle {
         objectName: "reportSnackbar"
         x: Device.SafeInsets.left + 8
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 16
-        y: sendButton.y - height - 8
+        y: sendButton.y - height - Spacing.Gap12 - Device.SafeInsets.bottom
         viewModel: root.viewModel.Snackbar.Current
     }
 
@@ -184,42 +199,5 @@ Rectangle {
         text: Texts.general("DiagnosticReportSendBtn_Title")
         buttonStyle: ButtonStyle.ButtonContainedPositive
         command: root.viewModel.SendCommand
-    }
-
-    // Holds every press while the report is on its way.
-    Rectangle {
-        objectName: "sendingPopup"
-        anchors.fill: parent
-        visible: root.viewModel.IsSending
-        color: Qt.alpha(Theme.General_IntensityWhiteX1, 0.7)
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            preventStealing: true
-        }
-
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 32
-            spacing: Spacing.Gap32
-
-            FullTextLabel {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: Texts.general("SendingDiagnosticReport")
-                color: Theme.Neutral_Intensity900
-                font.family: Fonts.Medium
-                font.pixelSize: Device.Headline3
-            }
-
-            ProgressCircle {
-                objectName: "ProgressCircle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 100
-                height: 100
-                progress: NaN
-            }
-        }
     }
 }

@@ -1,3 +1,4 @@
+#include "devhub/faults/Fault.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/SettingsStorageProvider.h"
@@ -7,6 +8,7 @@
 #include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
 #include "screens/feedback/LoggerSettings.h"
 #include "screens/feedback/RecordingNotifications.h"
+#include "script_api/files/IViewerProvider.h"
 #include "support/attachments/AttachmentStubs.h"
 #include "support/devhub/TestBackend.h"
 #include "support/logging/LogCapture.h"
@@ -23,6 +25,22 @@ namespace Korvid {
 namespace {
 
 using testing::ElementsAre;
+
+/// Keeps what the page asked the attachment viewer to show.
+class RecordingViewer final : public IViewerProvider {
+public:
+    Task<> ShowAttachmentAsync(std::shared_ptr<IAttachmentHandler> handler, QString title, bool isModal) override {
+        shown.push_back({std::move(handler), std::move(title), isModal});
+        return {};
+    }
+
+    struct Shown {
+        std::shared_ptr<IAttachmentHandler> Handler;
+        QString Title;
+        bool IsModal = false;
+    };
+    std::vector<Shown> shown;
+};
 
 /// The report page in the real window over the local backend's upload service, with a log folder of two files and
 /// extended logging switched on.
@@ -71,10 +89,11 @@ protected:
     std::shared_ptr<LoggerSettings> logging =
         std::make_shared<LoggerSettings>(std::make_shared<SettingsStorageProvider>(folder.path()),
                                          std::make_shared<RecordingNotifications>(), std::make_shared<ManualClock>());
+    std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
     std::shared_ptr<DiagnosticReportDialogProvider> reports = std::make_shared<DiagnosticReportDialogProvider>(
         signIn, std::make_shared<AttachmentManagerStub>(), std::make_shared<FileManager>(folder.path()),
         std::make_shared<HttpClientProvider>(), std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},
-        nullptr, nullptr, nullptr,
+        nullptr, viewer, nullptr,
         DiagnosticReportDialogProvider::Options{.VersionString = u"3.2.1"_s, .ServiceUrl = QUrl(backend.Url())});
 };
 
@@ -157,10 +176,70 @@ TEST_P(DiagnosticReportPageTest, ARefusedReportSaysSoAndKeepsThePageAndItsText) 
     EXPECT_EQ(backend.Reports().Received().value(0).Message.value("UserMessage"), "The pump order will not close");
 }
 
+TEST_P(DiagnosticReportPageTest, ALogFileOpensInTheViewerAsAFinishedUploadUnderItsName) {
+    const Task<> shown = OpenAsync({}, false);
+    window.Click("log.txt");
+    WaitUntil([&] { return !viewer->shown.empty(); });
+    ASSERT_EQ(viewer->shown.size(), 1u);
+    EXPECT_EQ(viewer->shown[0].Title, u"log.txt");
+    EXPECT_TRUE(viewer->shown[0].IsModal) << "on top of the modal report";
+    const IAttachmentHandler& file = *viewer->shown[0].Handler;
+    EXPECT_EQ(file.Uid(), u"<staticFile>");
+    EXPECT_EQ(QFileInfo(file.File()), QFileInfo(Logs() + u"/log.txt"_s));
+    EXPECT_EQ(file.FileExtension(), u"txt");
+    EXPECT_EQ(file.Status(), IAttachmentHandler::StatusTypes::Finished);
+    EXPECT_EQ(file.Direction(), IAttachmentHandler::DirectionTypes::Upload);
+    EXPECT_THROW(const_cast<IAttachmentHandler&>(file).StartDownloadAsync(), NotSupportedException);
+}
+
+TEST_P(DiagnosticReportPageTest, WhileTheReportIsOnItsWayNoKeyOrClickReachesThePage) {
+    DevHub::Gate held;
+    backend.Faults().Next({DevHub::Paths::Report}, DevHub::Fault::Held(held));
+    const Task<> shown = OpenAsync({}, false);
+    const QRectF box = window.BoundsOf("descriptionBox");
+    window.ClickAt({box.center().x(), box.bottom() - 12});
+    window.Type(u"Pump"_s);
+    window.Click("SendReportBtn");
+    WaitUntil([&] { return held.IsReached() && window.Property("sendingPopup", "progress").toDouble() == 1.0; });
+    window.SaveScreenshot(u"diagnostic_report/sending-"_s + FormName());
+
+    window.Type(u" 4711"_s);
+    for (int stop = 0; stop < 8; ++stop) {
+        window.PressKey(Qt::Key_Tab);
+        window.PressKey(Qt::Key_Space);
+    }
+    window.PressKey(Qt::Key_Escape);
+    window.Click("SendReportBtn");
+    EXPECT_EQ(window.Property("ErrorDescriptionEditor", "text").toString(), u"Pump");
+    EXPECT_TRUE(window.IsShown("DiagnosticReportPage"));
+
+    held.Open();
+    AwaitCompletion(shown);
+    const QList<DevHub::ReceivedReport> received = backend.Reports().Received();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].Message.value("UserMessage"), "Pump");
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, DiagnosticReportPageTest,
                          testing::Values(TestWindowOptions{.Size = {1280, 800}},
                                          TestWindowOptions{.Size = {390, 800}, .Idiom = FormFactor::Phone}),
                          [](const auto& info) { return info.param.Idiom == FormFactor::Phone ? "Phone" : "Desktop"; });
+
+TEST(DiagnosticReportDialogProviderTest, WithoutAFileManagerThePageFailsByTheServicesName) {
+    const auto reports = std::make_shared<DiagnosticReportDialogProvider>(
+        std::make_shared<FakeAuthentication>(), std::make_shared<AttachmentManagerStub>(), nullptr,
+        std::make_shared<HttpClientProvider>(), std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},
+        nullptr, nullptr, nullptr, DiagnosticReportDialogProvider::Options{});
+    ASSERT_FALSE(Service::FileManager.IsSet());
+    try {
+        Await(reports->ShowDialogAsync({}, false));
+        FAIL() << "the page opened";
+    } catch (const InvalidOperationException& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "Service.FileManager is not set! Make sure it is initialized in the Service class before it is used.");
+    }
+}
 
 } // namespace
 } // namespace Korvid

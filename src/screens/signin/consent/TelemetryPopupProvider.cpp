@@ -24,6 +24,8 @@ Task<> TelemetryPopupProvider::ShowDataAnalyticsConsentAsync() {
 Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
     thread_.Check();
     using States = TelemetryFlag::TelemetryStates;
+    // The manager's consent is the one switch of usage statistics: this flow never turns it off for its own run nor on
+    // for a stored "Accepted", so that nothing it does can outvote a stored refusal.
     const auto telemetry = telemetry_;
     const auto settings = settings_;
     // A question about a crash that the sign-in screen closed comes again, before the one about usage statistics.
@@ -39,7 +41,9 @@ Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
         break;
     case States::New: {
         co_await ShowDataAnalyticsConsentAsync();
-        // Closed without an answer, the popup leaves the consent as it was.
+        // Closed without an answer, the popup passes none on, and the consent as it stands decides. A "Disabled" is
+        // told to the manager as well: a load of its stored consents still under way would otherwise switch usage on
+        // for this run against the answer stored here.
         const bool accepted = telemetry->IsTrackingEnabled();
         if (accepted)
             telemetry->SendStartUpData();
