@@ -365,6 +365,22 @@ protected:
         window.Settle();
     }
 
+    /// The page lies over the whole window: on a desktop it brings the title bar that it covers, and its header
+    /// lies under that bar.
+    void ExpectTitleBar(bool shown) {
+        const double height = Service::DeviceConfiguration->TitleBarHeight();
+        // Once the page has risen into place.
+        WaitUntil([&] { return window.BoundsOf(u"nativePage:autoCompleteSearchPage"_s).top() == 0; });
+        window.Settle();
+        EXPECT_EQ(window.IsShown(u"titleBarDragArea"_s), shown);
+        const QRectF header = window.BoundsOf(u"header"_s);
+        EXPECT_EQ(header.top(), shown ? height : 0.0);
+        if (shown) {
+            EXPECT_GT(height, 0.0);
+            EXPECT_EQ(window.BoundsOf(u"desktopHeaderBar"_s), QRectF(0, 0, window.Window().width(), height));
+        }
+    }
+
     /// An update of the page while the search page is open, and the load of the options that it starts.
     void Reload() {
         Update(*model, definition);
@@ -391,6 +407,12 @@ TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithAComm
     EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Part 240"_s);
     RunQueuedWork();
     EXPECT_FALSE(edit->IsFocused()) << "a choice does not refocus the edit";
+}
+
+TEST_F(AutoCompleteSearchPageTest, ADesktopWindowKeepsItsTitleBarAboveThePage) {
+    OpenSearchPage();
+    ExpectTitleBar(true);
+    window.SaveScreenshot(u"edits/autocomplete-search-page-title-bar"_s);
 }
 
 TEST_F(AutoCompleteSearchPageTest, TheTypedTextCanBeReadOnTheHeaderInBothThemes) {
@@ -601,6 +623,7 @@ protected:
 
 TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     OpenSearchPage(u", supportShowDetails: true"_s);
+    ExpectTitleBar(false);
     window.Type(u"art 12"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
     window.SaveInBothThemes(u"edits/autocomplete-search-page-phone"_s, [&] { window.Settle(); });
