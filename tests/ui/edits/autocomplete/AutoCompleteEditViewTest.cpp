@@ -486,8 +486,15 @@ TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSel
     window.Type(u"Part 250"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
     window.Click(u"part250"_s);
-    window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    QQuickItem* details = window.Find(u"nativePage:autoCompleteOptionDetails"_s);
     WaitUntil([&] { return window.BoundsOf(u"primaryAction"_s).bottom() <= 600; });
+    WaitUntil([&] { return window.BoundsOf(details).topLeft() == QPointF(0, 0); });
+    // It covers the search page and its title bar, so it brings its own, with the header under it.
+    const double bar = Service::DeviceConfiguration->TitleBarHeight();
+    EXPECT_GT(bar, 0.0);
+    EXPECT_EQ(window.BoundsOf(window.Find(u"desktopHeaderBar"_s, details)), QRectF(0, 0, window.Window().width(), bar));
+    EXPECT_EQ(window.BoundsOf(window.Find(u"titleBarDragArea"_s, details)), QRectF(0, 0, window.Window().width(), bar));
+    EXPECT_EQ(window.BoundsOf(u"optionDetailsHeader"_s).top(), bar);
     EXPECT_EQ(window.TextOf(u"description"_s), u"Shelf 5"_s);
     EXPECT_EQ(window.TextOf(u"additionalValues"_s), u"Bin 250, \uFEFFRow 1"_s);
     // The caption starts right under the header, and each divider's line lies 8 under the last line of its section.
@@ -638,5 +645,16 @@ TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s)) << "a choice does not refocus the edit";
 }
 
+TEST_F(AutoCompleteSearchPagePhoneTest, TheDetailsOfAnOptionBringNoTitleBar) {
+    OpenSearchPage(u", supportShowDetails: true"_s);
+    window.Click(u"part1"_s);
+    QQuickItem* details = window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    WaitUntil([&] { return window.BoundsOf(details).topLeft() == QPointF(0, 0); });
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"desktopHeaderBar"_s, details));
+    EXPECT_EQ(window.BoundsOf(u"optionDetailsHeader"_s).top(), 0.0);
+}
+
 } // namespace
+
 } // namespace Korvid
