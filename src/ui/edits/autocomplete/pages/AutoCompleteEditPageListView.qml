@@ -21,27 +21,11 @@ Rectangle {
     color: Theme.General_IntensityWhiteX1
     Component.onCompleted: showDesktopTitleBar = Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
 
-    Rectangle {
+    DesktopTitleBar {
         id: titleBar
 
-        objectName: "desktopHeaderBar"
         visible: page.showDesktopTitleBar
         width: page.width
-        height: visible ? Device.TitleBarHeight : 0
-        color: Theme.General_IntensityBlack
-
-        WindowTitleArea { objectName: "titleBarDragArea" }
-
-        AppImage {
-            objectName: "productLogo"
-            x: 24
-            anchors.verticalCenter: parent.verticalCenter
-            height: Device.Icon24.height
-            width: implicitWidth * height / Math.max(1, implicitHeight)
-            source: Icon.LoginLogo
-            color: Theme.General_IntensityWhite
-            fillMode: Image.PreserveAspectFit
-        }
     }
 
     Rectangle {
