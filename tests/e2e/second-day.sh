@@ -52,8 +52,8 @@ else
         [hold-to-scan]="640 768" [parts-hits]="385 118" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
         [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400" [plus]="1220 155"
         [report-signature]="640 650" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 65"
-        [sync-now]="300 298" [feedback]="164 276" [diagnostic-report]="68 163" [description]="640 200"
-        [description-border]="16 225" [send]="640 774" [about]="115 146" [logout]="1231 257" [first-tile]="175 255"
+        [sync-now]="300 298" [feedback]="164 276" [diagnostic-report]="68 163" [description]="640 232"
+        [description-border]="16 257" [send]="640 774" [about]="115 146" [logout]="1231 257" [first-tile]="175 255"
         [tile-step]="166 0" [page]="640 500" [first-line]="158 236 276")
 fi
 

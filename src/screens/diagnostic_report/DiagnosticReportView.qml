@@ -7,7 +7,8 @@ import Tambrel.Screens
 import Tambrel.Theme
 
 // The diagnostic report: what goes with it, a description, the database on request and the privacy information above
-// the send button. While the report is prepared and sent, a SendingPopup covers the window.
+// the send button. While the report is prepared and sent, a SendingPopup covers the window. The page lies over the
+// whole window, so a desktop keeps its title bar above it.
 Rectangle {
     id: root
 
@@ -17,9 +18,17 @@ Rectangle {
     color: Theme.General_IntensityWhiteX1
     StatusBar.textColor: StatusBarTextColor.White
 
+    DesktopTitleBar {
+        id: titleBar
+
+        visible: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
+        width: root.width
+    }
+
     BaseHeader {
         id: header
 
+        y: titleBar.height
         x: Device.SafeInsets.left
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
         headerStyle: HeaderColorStyle.White
@@ -33,7 +42,7 @@ Rectangle {
 
         objectName: "reportScroll"
         x: Device.SafeInsets.left
-        y: header.height
+        y: header.y + header.height
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
         height: sendButton.y - 8 - y
         leftPadding: Spacing.Gap16

@@ -2,6 +2,7 @@
 #include "screens/attachment_viewer/SamplePdf.h"
 #include "screens/attachment_viewer/ViewerFixture.h"
 #include "support/core/ExpectThrows.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -137,7 +138,12 @@ TEST_F(ViewerPageTest, AModalViewerEndsOnlyOnceItIsClosed) {
         [&] { return window.IsShown(u"unsupportedFileView"_s) && window.BoundsOf("attachmentViewer").top() == 0; });
     EXPECT_EQ(window.TextOf("unknownText"), u"Report (docx)");
     EXPECT_EQ(window.TextOf("unknownFileType"), u"Unsupported File Type");
-    window.SaveScreenshot("attachment_viewer/unsupported");
+    // It covers the window's title bar, so a desktop keeps one above the page.
+    const double bar = Service::DeviceConfiguration->TitleBarHeight();
+    EXPECT_GT(bar, 0.0);
+    QQuickItem* page = window.Find("attachmentViewer");
+    EXPECT_EQ(window.BoundsOf(window.Find("titleBarDragArea", page)), QRectF(0, 0, window.Window().width(), bar));
+    window.SaveInBothThemes("attachment_viewer/unsupported");
     EXPECT_FALSE(shown.IsCompleted());
 
     window.Click("backButton");

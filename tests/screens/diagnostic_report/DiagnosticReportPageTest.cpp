@@ -16,6 +16,7 @@
 #include "support/services/ScopedService.h"
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 
 #include <QTemporaryDir>
 
@@ -101,6 +102,14 @@ TEST_P(DiagnosticReportPageTest, FromAnErrorsButtonItSendsAtOnceThenClosesAndSwi
     const Task<> shown = OpenAsync({{u"message"_s, u"Sync failed"_s}}, false);
     EXPECT_THAT(window.TextsIn("logFiles"), ElementsAre("log.1.txt", "log.txt"));
     EXPECT_FALSE(window.IsShown("SendDbCheckbox")) << "no database to attach";
+    // The page covers the window's title bar, so a desktop brings it back above the page.
+    const bool desktop = GetParam().Idiom != FormFactor::Phone;
+    EXPECT_EQ(window.IsShown("titleBarDragArea"), desktop);
+    if (desktop) {
+        const double bar = Service::DeviceConfiguration->TitleBarHeight();
+        EXPECT_GT(bar, 0.0);
+        EXPECT_EQ(window.BoundsOf("titleBarDragArea"), QRectF(0, 0, window.Window().width(), bar));
+    }
     window.SaveInBothThemes(u"diagnostic_report/"_s + FormName());
 
     window.Click("SendReportBtn");

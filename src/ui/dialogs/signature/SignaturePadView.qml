@@ -14,27 +14,11 @@ Rectangle {
     objectName: "SignaturePad"
     color: Theme.General_IntensityWhiteX1
 
-    Rectangle {
+    DesktopTitleBar {
         id: bar
 
-        objectName: "desktopHeaderBar"
         visible: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
         width: page.width
-        height: visible ? Device.TitleBarHeight : 0
-        color: Theme.General_IntensityBlack
-
-        WindowTitleArea { objectName: "titleBarDragArea" }
-
-        AppImage {
-            objectName: "productLogo"
-            x: 24
-            anchors.verticalCenter: parent.verticalCenter
-            height: Device.Icon24.height
-            width: implicitWidth * height / Math.max(1, implicitHeight)
-            source: Icon.LoginLogo
-            color: Theme.General_IntensityWhite
-            fillMode: Image.PreserveAspectFit
-        }
     }
 
     Item {

@@ -14,6 +14,77 @@ namespace {
 /// Leaves room for whatever the root view stacks.
 constexpr qreal LayerDistance = 1000;
 
+/// Covers each layer of the window that lies beneath an overlay that covers what it lies over, and uncovers the others;
+/// `going` counts as gone.
+void CoverLayers(QQuickItem& layers, const Overlay* going = nullptr);
+
+/// Keeps the pointer from a layer of the window that an overlay covers. The window looks for what a press, a hover or
+/// the wheel reaches only inside an item that clips and contains the point, so it passes a layer that contains no point
+/// by whole. A barrier that takes the press is not enough: the window still hands the press on to the pointer handlers
+/// beneath it, and a tap handler among them then fires as the finger lifts. The layer keeps its focus, its Tab order
+/// and what a screen reader sees, which disabling it would not. Goes with the layer.
+class Cover final : public QObject {
+public:
+    /// Covers the layer, or uncovers it.
+    static void Set(QQuickItem& layer, bool covered) {
+        Cover* const cover = Of(layer);
+        if (covered && !cover)
+            new Cover(layer);
+        else if (!covered && cover)
+            cover->Lift();
+    }
+
+private:
+    explicit Cover(QQuickItem& layer)
+        : QObject(&layer), layer_(layer), clipped_(layer.clip()), mask_(layer.containmentMask()) {
+        setObjectName(Name);
+        // An item of no size contains no point.
+        layer.setContainmentMask(&nothing_);
+        layer.setClip(true);
+        // A layer may rise above the overlays once it is made, as the layer of Qt's own popups does.
+        connect(&layer, &QQuickItem::zChanged, this, [&layer] {
+            if (layer.parentItem())
+                CoverLayers(*layer.parentItem());
+        });
+    }
+
+    static Cover* Of(const QQuickItem& layer) {
+        return dynamic_cast<Cover*>(layer.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+    }
+
+    void Lift() {
+        layer_.setContainmentMask(mask_);
+        layer_.setClip(clipped_);
+        delete this;
+    }
+
+    static inline const QString Name = u"inputCover"_s;
+
+    QQuickItem& layer_;
+    const bool clipped_;
+    const QPointer<QObject> mask_;
+    QQuickItem nothing_;
+};
+
+void CoverLayers(QQuickItem& layers, const Overlay* going) {
+    // Painted by z, and at the same z in their order: the topmost is the last.
+    const QList<QQuickItem*> children = layers.childItems();
+    std::vector<std::pair<qreal, qsizetype>> order;
+    for (qsizetype index = 0; index < children.size(); ++index)
+        order.emplace_back(children[index]->z(), index);
+    std::ranges::sort(order);
+    bool covered = false;
+    for (auto entry = order.crbegin(); entry != order.crend(); ++entry) {
+        QQuickItem* const layer = children[entry->second];
+        auto* const overlay = dynamic_cast<Overlay*>(qobject_cast<ViewHost*>(layer));
+        if (overlay && overlay == going)
+            continue;
+        Cover::Set(*layer, covered);
+        const auto* const view = overlay ? qobject_cast<OverlayView*>(overlay->View()) : nullptr;
+        covered = covered || (view && overlay->isVisible() && view->CoversUnderneath());
+    }
+}
+
 } // namespace
 
 Overlay& Overlay::Create(QQuickItem& root, Layer layer, QObject& viewModel) {
@@ -23,7 +94,17 @@ Overlay& Overlay::Create(QQuickItem& root, Layer layer, QObject& viewModel) {
         throw InvalidOperationException(
             Format("{} has no view that can be shown as an overlay.", viewModel.metaObject()->className()));
     }
-    return *overlay.release();
+    Overlay* const shown = overlay.release();
+    QQuickItem* const layers = shown->parentItem();
+    const auto coverLayers = [shown] {
+        if (shown->parentItem())
+            CoverLayers(*shown->parentItem());
+    };
+    connect(&shown->Content(), &OverlayView::settingsChanged, shown, coverLayers);
+    // Such as a root view that comes later, or another overlay.
+    connect(layers, &QQuickItem::childrenChanged, shown, coverLayers);
+    CoverLayers(*layers);
+    return *shown;
 }
 
 Overlay::Overlay(QQuickItem& root, Layer layer)
@@ -35,6 +116,11 @@ Overlay::Overlay(QQuickItem& root, Layer layer)
     connect(window(), &QWindow::heightChanged, this, fillWindow);
     fillWindow();
     window()->installEventFilter(this);
+}
+
+Overlay::~Overlay() {
+    if (parentItem())
+        CoverLayers(*parentItem(), this);
 }
 
 Task<> Overlay::EnterAsync(bool animate) {
@@ -61,6 +147,7 @@ void Overlay::BringToFront() {
     ReturnFocus();
     previousFocus_ = WindowFocus::ItemOf(window());
     TakeFocus();
+    CoverLayers(*parentItem());
 }
 
 bool Overlay::eventFilter(QObject*, QEvent* event) {
@@ -71,6 +158,13 @@ bool Overlay::eventFilter(QObject*, QEvent* event) {
     if (press.key() != Qt::Key_Tab && press.key() != Qt::Key_Backtab)
         return false;
     return WrapFocus(press.key() == Qt::Key_Tab && !press.modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void Overlay::itemChange(ItemChange change, const ItemChangeData& data) {
+    ViewHost::itemChange(change, data);
+    // As it hides to leave: a click that it held meanwhile is handed on to what it uncovers.
+    if (change == ItemVisibleHasChanged && parentItem())
+        CoverLayers(*parentItem());
 }
 
 OverlayView& Overlay::Content() const {

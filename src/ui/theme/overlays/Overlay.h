@@ -9,7 +9,8 @@ namespace Korvid {
 class OverlayView;
 
 /// One modal page or popup on the screen. It fills the window, and holds the keyboard focus until it gives it back.
-/// Belongs to the UI thread.
+/// While it is shown, unless its view lets input through, what lies beneath it, the root view and the overlays below,
+/// gets no press, hover or wheel: the window passes them by. Belongs to the UI thread.
 class Overlay : public ViewHost, public LifetimeBound {
 public:
     /// Popups lie above all modal pages; within a layer, the later overlay lies above the earlier.
@@ -24,8 +25,11 @@ public:
     Task<> LeaveAsync(bool animate);
     void BringToFront();
 
+    ~Overlay() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     Overlay(QQuickItem& root, Layer layer);

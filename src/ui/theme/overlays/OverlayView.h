@@ -23,6 +23,9 @@ class OverlayView : public QQuickItem {
     Q_PROPERTY(int exitDuration MEMBER exitDuration_ NOTIFY settingsChanged)
     /// False leaves the keyboard with the input underneath.
     Q_PROPERTY(bool takesFocus MEMBER takesFocus_ NOTIFY settingsChanged)
+    /// Whether nothing that the view lies over gets a press, a hover or the wheel while it is shown; false where its
+    /// background lets them through.
+    Q_PROPERTY(bool coversUnderneath MEMBER coversUnderneath_ NOTIFY settingsChanged)
     VIEW_PROPERTY(qreal, progress, Progress, NOTIFY progressChanged)
     VIEW_PROPERTY(bool, isLeaving, IsLeaving, NOTIFY isLeavingChanged)
     /// What the view uncovers as it leaves: the overlay beneath it or the root view. A click while it leaves is meant
@@ -33,6 +36,7 @@ public:
     explicit OverlayView(QQuickItem* parent = nullptr);
 
     bool TakesFocus() const { return takesFocus_; }
+    bool CoversUnderneath() const { return coversUnderneath_; }
     qreal Progress() const { return progress_; }
     bool IsLeaving() const { return isLeaving_; }
     QQuickItem* Underneath() const { return underneath_; }
@@ -59,6 +63,7 @@ private:
     int enterDuration_ = 200;
     int exitDuration_ = 200;
     bool takesFocus_ = true;
+    bool coversUnderneath_ = true;
     qreal progress_ = 1;
     bool isLeaving_ = false;
     QPointer<QQuickItem> underneath_;

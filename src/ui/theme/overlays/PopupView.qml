@@ -27,6 +27,7 @@ OverlayView {
     readonly property bool moves: animation >= PopupAnimation.MoveFromLeft
     readonly property real remaining: 1 - (moves ? Math.sin(progress * Math.PI / 2) : progress)
 
+    coversUnderneath: !backgroundInputTransparent
     enterDuration: animation === PopupAnimation.None ? 0 : moves ? 300 : 150
     exitDuration: animation === PopupAnimation.None ? 0 : moves ? 300 : 200
     Accessible.role: Accessible.Dialog

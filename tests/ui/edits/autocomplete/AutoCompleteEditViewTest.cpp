@@ -365,6 +365,22 @@ protected:
         window.Settle();
     }
 
+    /// The page lies over the whole window: on a desktop it brings the title bar that it covers, and its header
+    /// lies under that bar.
+    void ExpectTitleBar(bool shown) {
+        const double height = Service::DeviceConfiguration->TitleBarHeight();
+        // Once the page has risen into place.
+        WaitUntil([&] { return window.BoundsOf(u"nativePage:autoCompleteSearchPage"_s).top() == 0; });
+        window.Settle();
+        EXPECT_EQ(window.IsShown(u"titleBarDragArea"_s), shown);
+        const QRectF header = window.BoundsOf(u"header"_s);
+        EXPECT_EQ(header.top(), shown ? height : 0.0);
+        if (shown) {
+            EXPECT_GT(height, 0.0);
+            EXPECT_EQ(window.BoundsOf(u"desktopHeaderBar"_s), QRectF(0, 0, window.Window().width(), height));
+        }
+    }
+
     /// An update of the page while the search page is open, and the load of the options that it starts.
     void Reload() {
         Update(*model, definition);
@@ -391,6 +407,12 @@ TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithAComm
     EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Part 240"_s);
     RunQueuedWork();
     EXPECT_FALSE(edit->IsFocused()) << "a choice does not refocus the edit";
+}
+
+TEST_F(AutoCompleteSearchPageTest, ADesktopWindowKeepsItsTitleBarAboveThePage) {
+    OpenSearchPage();
+    ExpectTitleBar(true);
+    window.SaveScreenshot(u"edits/autocomplete-search-page-title-bar"_s);
 }
 
 TEST_F(AutoCompleteSearchPageTest, TheTypedTextCanBeReadOnTheHeaderInBothThemes) {
@@ -464,8 +486,15 @@ TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSel
     window.Type(u"Part 250"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
     window.Click(u"part250"_s);
-    window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    QQuickItem* details = window.Find(u"nativePage:autoCompleteOptionDetails"_s);
     WaitUntil([&] { return window.BoundsOf(u"primaryAction"_s).bottom() <= 600; });
+    WaitUntil([&] { return window.BoundsOf(details).topLeft() == QPointF(0, 0); });
+    // It covers the search page and its title bar, so it brings its own, with the header under it.
+    const double bar = Service::DeviceConfiguration->TitleBarHeight();
+    EXPECT_GT(bar, 0.0);
+    EXPECT_EQ(window.BoundsOf(window.Find(u"desktopHeaderBar"_s, details)), QRectF(0, 0, window.Window().width(), bar));
+    EXPECT_EQ(window.BoundsOf(window.Find(u"titleBarDragArea"_s, details)), QRectF(0, 0, window.Window().width(), bar));
+    EXPECT_EQ(window.BoundsOf(u"optionDetailsHeader"_s).top(), bar);
     EXPECT_EQ(window.TextOf(u"description"_s), u"Shelf 5"_s);
     EXPECT_EQ(window.TextOf(u"additionalValues"_s), u"Bin 250, \uFEFFRow 1"_s);
     // The caption starts right under the header, and each divider's line lies 8 under the last line of its section.
@@ -601,6 +630,7 @@ protected:
 
 TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     OpenSearchPage(u", supportShowDetails: true"_s);
+    ExpectTitleBar(false);
     window.Type(u"art 12"_s);
     WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
     window.SaveInBothThemes(u"edits/autocomplete-search-page-phone"_s, [&] { window.Settle(); });
@@ -615,5 +645,16 @@ TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s)) << "a choice does not refocus the edit";
 }
 
+TEST_F(AutoCompleteSearchPagePhoneTest, TheDetailsOfAnOptionBringNoTitleBar) {
+    OpenSearchPage(u", supportShowDetails: true"_s);
+    window.Click(u"part1"_s);
+    QQuickItem* details = window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    WaitUntil([&] { return window.BoundsOf(details).topLeft() == QPointF(0, 0); });
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"desktopHeaderBar"_s, details));
+    EXPECT_EQ(window.BoundsOf(u"optionDetailsHeader"_s).top(), 0.0);
+}
+
 } // namespace
+
 } // namespace Korvid

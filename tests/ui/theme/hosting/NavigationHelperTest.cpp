@@ -358,6 +358,100 @@ TEST_P(LeavingOverlayTest, AClickWhileItLeavesReachesWhatItUncoversOnceItHasGone
     EXPECT_EQ(cover->IsShown(), overlay.IsCovered) << "a popup that came meanwhile gets no click meant for beneath";
 }
 
+/// A control of the page underneath that takes the pointer, counting on the root's `hits` whatever reaches it.
+struct CoveredControl {
+    const char* Name;
+    const char* Qml;
+};
+
+void PrintTo(const CoveredControl& control, std::ostream* out) {
+    *out << control.Name;
+}
+
+constexpr CoveredControl CoveredControls[] = {
+    {"TapHandlerAsOnAnEditsFrame", "Item { anchors.fill: parent; TapHandler { onTapped: ++root.hits } }"},
+    {"MouseArea", R"(MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: ++root.hits
+        onPositionChanged: ++root.hits
+        onWheel: ++root.hits
+    })"},
+    {"Button", R"(StyledButton {
+        anchors.fill: parent
+        onPressed: ++root.hits
+        onIsMouseOverChanged: if (isMouseOver) ++root.hits
+    })"},
+    {"HoverHandler", "Item { anchors.fill: parent; HoverHandler { onPointChanged: ++root.hits } }"},
+    {"DragHandler", R"(Item {
+        anchors.fill: parent
+        DragHandler { target: null; onActiveChanged: if (active) ++root.hits }
+    })"},
+    {"PointHandler", "Item { anchors.fill: parent; PointHandler { onActiveChanged: if (active) ++root.hits } }"},
+    {"WheelHandler", "Item { anchors.fill: parent; WheelHandler { onWheel: ++root.hits } }"},
+    {"Flickable", R"(Flickable {
+        anchors.fill: parent
+        contentWidth: width * 4
+        contentHeight: height * 4
+        onMovementStarted: ++root.hits
+        onContentYChanged: ++root.hits
+    })"},
+};
+
+class CoveredControlTest : public NavigationHelperTest, public testing::WithParamInterface<CoveredControl> {
+protected:
+    void ShowControl() {
+        root_ = window_.ShowQml(QByteArray(R"(Rectangle {
+            id: root
+            property int hits
+            TextInput { objectName: "under"; width: 100; focus: true; activeFocusOnTab: true }
+        )") + GetParam().Qml + "}");
+        // The pointer comes into the window: the first move only tells it where the pointer is.
+        window_.MoveTo({1, 1});
+    }
+
+    /// Clicks, hovers, turns the wheel and drags over the item `over`, within its bounds; the number of hits.
+    int Poke(const QString& over) {
+        root_->setProperty("hits", 0);
+        const QPointF at = window_.BoundsOf(over).center();
+        window_.MoveTo(at + QPointF(20, 0));
+        window_.MoveTo(at);
+        window_.ClickAt(at);
+        window_.Wheel(over, 3);
+        window_.Drag(at, at + QPointF(40, 0));
+        window_.Drag(at, at - QPointF(40, 0));
+        return RootClicks() + root_->property("hits").toInt();
+    }
+};
+
+TEST_P(CoveredControlTest, GetsNoPointerMeantForAModalPageOrAPopupThatCoversIt) {
+    ShowControl();
+    ASSERT_GT(Poke("under"), 0) << "uncovered, it takes the pointer";
+
+    // A list whose rows take the press, as a page of choices does, and a page with none.
+    const auto list = Make<ListNoteViewModel>("list page");
+    Await(Helper().PushModalAsync(list, {.Animate = false}));
+    EXPECT_EQ(Poke("list page 1"), 0);
+    EXPECT_GT(window_.Property("list page", "taps").toInt(), 0) << "the row takes what is meant for it";
+    // A page over a page: the root stays covered once the upper one has gone.
+    Await(Helper().PushModalAsync(first_, {.Animate = false}));
+    EXPECT_EQ(Poke("first page"), 0);
+    Await(Helper().PopModalAsync(false));
+    EXPECT_EQ(Poke("list page 1"), 0);
+    Await(Helper().PopModalAsync(false));
+    EXPECT_EQ(Focus(), "under") << "the keys go back as the page closes";
+    EXPECT_GT(Poke("under"), 0) << "uncovered again";
+
+    Await(popup_->ShowAsync());
+    EXPECT_EQ(Poke("question"), 0);
+    Await(popup_->CloseAsync());
+    EXPECT_EQ(Focus(), "under");
+    EXPECT_GT(Poke("under"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, CoveredControlTest, testing::ValuesIn(CoveredControls),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(NavigationHelperShutdownTest, WaitersAreCancelledWhenTheWindowGoes) {
     auto window = std::make_unique<TestWindow>();
     window->ShowQml("Item {}");

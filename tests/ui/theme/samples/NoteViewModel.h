@@ -45,4 +45,14 @@ public:
     using NoteViewModel::NoteViewModel;
 };
 
+/// Shown as a list of rows that scrolls, each taking a tap, as the choices of a modal page are.
+class ListNoteViewModel : public NoteViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using NoteViewModel::NoteViewModel;
+};
+
 } // namespace Korvid

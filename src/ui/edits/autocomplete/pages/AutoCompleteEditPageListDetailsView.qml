@@ -4,19 +4,30 @@ import Tambrel.Edits
 import Tambrel.Theme
 
 // The details of one option over the search list page: its caption, description and search tags, with Back and
-// Select at the bottom.
+// Select at the bottom. Like the search list page, it lies over the whole window and brings the desktop title bar
+// that it covers where the device is large as it is shown.
 Rectangle {
     id: page
 
     required property AutoCompleteEditPageListDetailsViewModel viewModel
+    property bool showDesktopTitleBar
 
     objectName: "nativePage:autoCompleteOptionDetails"
     color: Theme.General_IntensityWhiteX1
+    Component.onCompleted: showDesktopTitleBar = Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
+
+    DesktopTitleBar {
+        id: titleBar
+
+        visible: page.showDesktopTitleBar
+        width: page.width
+    }
 
     BaseHeader {
         id: header
 
         objectName: "optionDetailsHeader"
+        y: titleBar.height
         width: page.width
         titleText: page.viewModel.Title
         isNativeNavigation: true
@@ -27,7 +38,7 @@ Rectangle {
     // 8 under its last line.
     Column {
         x: Device.SafeInsets.left + 30
-        y: header.height
+        y: header.y + header.height
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right - 60
 
         FullTextLabel {

@@ -13,9 +13,20 @@ Rectangle {
 
     required property AutoCompleteEditPageListViewModel viewModel
     readonly property bool isDesktop: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
+    // The page lies over the whole window, the frame's title bar included, so it brings its own where the device is
+    // large as it is shown; the layout below follows the device, the bar stays as it was.
+    property bool showDesktopTitleBar
 
     objectName: "nativePage:autoCompleteSearchPage"
     color: Theme.General_IntensityWhiteX1
+    Component.onCompleted: showDesktopTitleBar = Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
+
+    DesktopTitleBar {
+        id: titleBar
+
+        visible: page.showDesktopTitleBar
+        width: page.width
+    }
 
     Rectangle {
         id: header
@@ -23,7 +34,7 @@ Rectangle {
         objectName: "header"
         // The side insets count once, as for the caption and the list under it, so the header lines up with them.
         x: Device.SafeInsets.left
-        y: page.isDesktop ? 0 : Device.SafeInsets.top
+        y: titleBar.height + (page.isDesktop ? 0 : Device.SafeInsets.top)
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right
         height: Math.max(back.height, search.height) + (page.isDesktop ? 12 : 2)
         // A band of white on a large screen; under a dark theme, where white stays white and the typed text turns

@@ -12,27 +12,11 @@ PageLayoutInfoProvider {
     default property alias content: body.data
     readonly property Item contentItem: body.children.length > 0 ? body.children[0] : null
 
-    Rectangle {
+    DesktopTitleBar {
         id: bar
 
-        objectName: "desktopHeaderBar"
         visible: root.showDesktopTitleBar
         width: root.width
-        height: visible ? Device.TitleBarHeight : 0
-        color: Theme.General_IntensityBlack
-
-        WindowTitleArea { objectName: "titleBarDragArea" }
-
-        AppImage {
-            objectName: "productLogo"
-            x: 24
-            anchors.verticalCenter: parent.verticalCenter
-            height: Device.Icon24.height
-            width: implicitWidth * height / Math.max(1, implicitHeight)
-            source: Icon.LoginLogo
-            color: Theme.General_IntensityWhite
-            fillMode: Image.PreserveAspectFit
-        }
     }
 
     Item {
