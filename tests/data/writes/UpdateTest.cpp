@@ -51,6 +51,9 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         {"{ ...order, $type: 'Part' }, {}", "belongs to 'Order', not 'Part'"},
         {"{ ...order, $uid: 'gone' }, { Subject: 'x' }", "is in no stored business object"},
         {"order, { $uid: 'o2' }", "'Order' does not define a field called '$uid'."},
+        // A name that may not be written is refused as such, whatever the values before it.
+        {"order, { Priority: 'high', $uid: 'o2' }", "denied.\\nPermission Denied: 'Order' does not define a field"},
+        {"order, { Priority: 'high', Number: '7' }", "denied.\\nPermission Denied: 'Order' defines a field"},
         {"order, { Priority: 2.5 }", "The integer field 'Order.Priority' cannot hold"},
         {"order, { Priority: 'high' }", "cannot hold"},
         {"order, { Rating: 256 }", "cannot hold"},
