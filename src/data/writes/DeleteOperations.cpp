@@ -30,8 +30,8 @@ Task<Value> DeleteOperations::DeleteAsync(QString transactionId, ValueMap object
     });
 }
 
-Task<Value> DeleteOperations::RemoveAsync(QString transactionId, ValueMap objectRecord,
-                                          std::optional<QString> property, std::optional<ValueMap> value) {
+Task<Value> DeleteOperations::RemoveAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
+                                          std::optional<ValueMap> value) {
     thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainFailureAsync(CheckAndRemoveAsync(std::move(unit), objectRecord, property, value),
