@@ -30,7 +30,7 @@ Task<Value> DeleteOperations::DeleteAsync(QString transactionId, ValueMap object
     });
 }
 
-Task<Value> DeleteOperations::RemoveAsync(QString transactionId, ValueMap objectRecord, QString property,
+Task<Value> DeleteOperations::RemoveAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
                                           std::optional<ValueMap> value) {
     thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
@@ -79,11 +79,15 @@ Task<> DeleteOperations::ClearReferencesAsync(std::shared_ptr<UnitOfWork> unit, 
 }
 
 Task<Value> DeleteOperations::CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
-                                                  QString property, std::optional<ValueMap> value) {
+                                                  std::optional<QString> relationName, std::optional<ValueMap> value) {
     if (!value)
         throw ArgumentException(u"Relation cannot be null."_s);
     const RecordIdentity parent = AssertRequiredFields(objectRecord);
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
+    // A missing name is the script's mistake, not a relation that the model withholds from it.
+    if (!relationName)
+        throw ArgumentException(u"Value cannot be null. (Parameter 'property')"_s);
+    const QString& property = *relationName;
     const RelationField* relation = RequirePlace(*model, parent).TryGetRelation(property);
     const BaseObjectDefinition& childPlace =
         *RequireWritable(relation, u"relation"_s, parent.Type, property).Definition;

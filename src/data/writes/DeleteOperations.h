@@ -19,15 +19,15 @@ public:
     /// Deletes every copy of the record and clears the lookups to it. What it links to stays.
     Task<Value> DeleteAsync(QString transactionId, ValueMap objectRecord);
     /// Clears the child's lookup to the parent. The child lives on at the hub server and at its other places.
-    Task<Value> RemoveAsync(QString transactionId, ValueMap objectRecord, QString property,
+    Task<Value> RemoveAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
                             std::optional<ValueMap> value);
 
 private:
     Task<Value> UnsetAndDeleteAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord);
     Task<> ClearReferencesAsync(std::shared_ptr<UnitOfWork> unit, const BaseObjectDefinition& table, QString lookupName,
                                 QString targetUid);
-    Task<Value> CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, QString property,
-                                    std::optional<ValueMap> value);
+    Task<Value> CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+                                    std::optional<QString> property, std::optional<ValueMap> value);
     /// Clears a lookup in every copy of a record, and records that for the record's roots.
     Task<> UnsetAsync(std::shared_ptr<UnitOfWork> unit, const BaseObjectDefinition& table, QString uid,
                       QString lookupName);

@@ -12,13 +12,29 @@
 
 namespace Korvid {
 
+namespace {
+
+/// A hash number that a script has as text, as one taken from a page's address is, counts as the number; anything that
+/// is not a whole number fails as a conversion.
+qint32 HashNumberOf(const Value& hashNumber) {
+    if (hashNumber.IsString()) {
+        bool isNumber = false;
+        const qint32 number = hashNumber.AsString().trimmed().toInt(&isNumber);
+        if (isNumber)
+            return number;
+    }
+    return hashNumber.AsInt32();
+}
+
+} // namespace
+
 RecordIdentity AssertRequiredFields(const ValueMap& objectRecord) {
     const Value& uid = objectRecord[SystemProperties::Uid];
     const Value& type = objectRecord[SystemProperties::Type];
     const Value& hashNumber = objectRecord[SystemProperties::HashNumber];
     if (uid.IsNullOrUndefined() || uid.AsString().isEmpty() || type.IsNullOrUndefined() || hashNumber.IsUndefined())
         throw ArgumentException(u"Given object does not contain an uid, hash number or type."_s);
-    return {uid.AsString(), type.AsString(), hashNumber.AsInt32()};
+    return {uid.AsString(), type.AsString(), HashNumberOf(hashNumber)};
 }
 
 const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const RecordIdentity& record) {

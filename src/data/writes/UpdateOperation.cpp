@@ -14,12 +14,14 @@ namespace Korvid {
 namespace {
 
 ValueMap CheckedFields(const BaseObjectDefinition& place, const ValueMap& values) {
-    ValueMap fields;
+    // Every name first: a field that the script may not write is refused as such, whatever the values beside it.
     for (const auto& [name, value] : values) {
         const Field* field = place.TryGetField(name);
         RequireWritableMember(field != nullptr, field && field->ReadOnly, u"field"_s, place.Name, name);
-        fields.Set(name, ToStoredValue(place, name, value));
     }
+    ValueMap fields;
+    for (const auto& [name, value] : values)
+        fields.Set(name, ToStoredValue(place, name, value));
     return fields;
 }
 

@@ -362,6 +362,42 @@ TEST_F(SaveTest, AFailedCommitIsReportedAndLeavesTheWayFree) {
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
+TEST_F(SaveTest, EachStepOfASaveIsLoggedAtItsLevel) {
+    struct Case {
+        const char* Body;
+        std::vector<std::pair<LogLevel, QString>> Lines;
+    };
+    const Case cases[] = {
+        {"",
+         {{LogLevel::Debug, "Start transaction."},
+          {LogLevel::Error, "No affected Business Objects but block exists: "},
+          {LogLevel::Debug, "Commit transaction."}}},
+        {"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Drip' })",
+         {{LogLevel::Info, "Before runAsync, id="},
+          {LogLevel::Info, "After runAsync, id="},
+          {LogLevel::Debug, "Commit transaction."}}},
+        {"throw new Error('no')", {{LogLevel::Error, ", reason: no"}, {LogLevel::Debug, "Rollback transaction."}}},
+    };
+    for (const Case& test : cases) {
+        const LogCapture log;
+        data.ErrorOfSave(test.Body);
+        for (const auto& [level, line] : test.Lines)
+            EXPECT_TRUE(log.Contains(level, line)) << test.Body << ": " << line.toStdString() << "\n" << log.Text();
+    }
+
+    const LogCapture log;
+    BeginSave(SetSubject("Lost"));
+    disk.SetFull(true);
+    EXPECT_NE(FinishSave(), "committed");
+    disk.SetFull(false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Exception in CommitInternalAsync."_s));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Rollback transaction "_s));
+
+    Await(data->RollbackTransientContextAsync(Await(data->StartTransientContextAsync(u"page"_s))));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"DataManager: Switch to state TransientContextHandlingState"_s));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"DataManager: Switch to state StandardTransactionsHandlingState"_s));
+}
+
 TEST_F(SaveTest, ASaveEndsWithTheScriptThatStartedIt) {
     BeginSave(SetSubject("Lost"));
     data.Js.Run("data.saveAsync(async () => {})");

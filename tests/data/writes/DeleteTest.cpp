@@ -109,6 +109,7 @@ TEST_F(DeleteTest, BadArgumentsAreRefused) {
         {"deleteAsync({ $uid: 'o1' })", "'delete'.\\nGiven object does not contain an uid, hash number or type."},
         {"removeAsync(order, 'Parts', null)", "'RemoveAsync'.\\nRelation cannot be null."},
         {"removeAsync(order, 'Nope', {})", "denied.\\nPermission Denied: 'Order' does not define a relation called"},
+        {"removeAsync(order, null, order.Parts[0])", "'RemoveAsync'.\\nValue cannot be null. (Parameter 'property')"},
         {"removeAsync(order, 'Parts', {})", "'$type' is not given or malformed."},
         {"removeAsync(order, 'Parts', { ...order.Parts[0], $type: 'Part' })", "is not in the relation 'Parts'"},
         {"removeAsync(await load('Customer', 'c2'), 'Equipment', customer.Equipment[0])", "is not in the relation"},

@@ -51,6 +51,9 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         {"{ ...order, $type: 'Part' }, {}", "belongs to 'Order', not 'Part'"},
         {"{ ...order, $uid: 'gone' }, { Subject: 'x' }", "is in no stored business object"},
         {"order, { $uid: 'o2' }", "'Order' does not define a field called '$uid'."},
+        // A name that may not be written is refused as such, whatever the values before it.
+        {"order, { Priority: 'high', $uid: 'o2' }", "denied.\\nPermission Denied: 'Order' does not define a field"},
+        {"order, { Priority: 'high', Number: '7' }", "denied.\\nPermission Denied: 'Order' defines a field"},
         {"order, { Priority: 2.5 }", "The integer field 'Order.Priority' cannot hold"},
         {"order, { Priority: 'high' }", "cannot hold"},
         {"order, { Rating: 256 }", "cannot hold"},
@@ -73,6 +76,8 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         // A system property of another kind is a conversion's error.
         {"{ ...order, $uid: 5 }, {}", "'update'.\\nExpected text but found number 5."},
         {"{ ...order, $hashNumber: 'x'.repeat(100000) }, {}", "'update'.\\nExpected 32-bit integer but found text."},
+        {"{ ...order, $hashNumber: '12x' }, {}", "'update'.\\nExpected 32-bit integer but found text."},
+        {"{ ...order, $hashNumber: order.$hashNumber + 0.5 }, {}", "'update'.\\nExpected 32-bit integer but found"},
     };
     for (const auto& [arguments, message] : cases) {
         const QString error = data.ErrorOfSave(Format("await api.updateAsync({})", arguments));
@@ -81,6 +86,13 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
         EXPECT_LT(error.size(), 600) << arguments;
     }
     EXPECT_EQ(data.Modifications(), QStringList());
+}
+
+TEST_F(UpdateTest, AHashNumberGivenAsTextNamesItsPlace) {
+    data.Save("const order = await load('Order', 'o1');"
+              "await api.updateAsync({ ...order, $hashNumber: ` ${order.$hashNumber}` }, { Subject: 'Drip' })");
+    EXPECT_EQ(StoredSubject(), "Drip");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
 TEST_F(UpdateTest, ARecordThatTheSaveCutOffFromItsRootsStillChangesAndGoesWithTheSave) {
