@@ -84,10 +84,7 @@ Task<Value> DeleteOperations::CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> un
         throw ArgumentException(u"Relation cannot be null."_s);
     const RecordIdentity parent = AssertRequiredFields(objectRecord);
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
-    // A missing name is the script's mistake, not a relation that the model withholds from it.
-    if (!relationName)
-        throw ArgumentException(u"Value cannot be null. (Parameter 'property')"_s);
-    const QString& property = *relationName;
+    const QString property = RequireMemberName(relationName);
     const RelationField* relation = RequirePlace(*model, parent).TryGetRelation(property);
     const BaseObjectDefinition& childPlace =
         *RequireWritable(relation, u"relation"_s, parent.Type, property).Definition;

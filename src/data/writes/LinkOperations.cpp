@@ -29,7 +29,7 @@ QString UidOf(const ValueMap& child) {
 
 } // namespace
 
-Task<Value> LinkOperations::SetAsync(QString transactionId, ValueMap objectRecord, QString property,
+Task<Value> LinkOperations::SetAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
                                      std::optional<ValueMap> value) {
     thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
@@ -38,7 +38,7 @@ Task<Value> LinkOperations::SetAsync(QString transactionId, ValueMap objectRecor
     });
 }
 
-Task<Value> LinkOperations::AddAsync(QString transactionId, ValueMap objectRecord, QString property,
+Task<Value> LinkOperations::AddAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
                                      std::optional<ValueMap> value) {
     thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
@@ -138,24 +138,24 @@ Task<Value> LinkOperations::AddToRelationAsync(std::shared_ptr<UnitOfWork> unit,
     co_return relationRecord;
 }
 
-Task<Value> LinkOperations::CheckAndSetAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, QString property,
-                                             std::optional<ValueMap> value) {
+Task<Value> LinkOperations::CheckAndSetAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+                                             std::optional<QString> property, std::optional<ValueMap> value) {
     if (property == DatabaseConstants::AttachmentLinkTable::AttachmentColumnName) {
         throw InvalidOperationException(
             u"It is forbidden to add attachments by $SetAsync. Please use $AddAttachmentAsync instead."_s);
     }
-    co_return co_await SetLookupAsync(unit, objectRecord, property, value);
+    co_return co_await SetLookupAsync(unit, objectRecord, RequireMemberName(property), value);
 }
 
-Task<Value> LinkOperations::CheckAndAddAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, QString property,
-                                             std::optional<ValueMap> value) {
+Task<Value> LinkOperations::CheckAndAddAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+                                             std::optional<QString> property, std::optional<ValueMap> value) {
     if (property == DatabaseConstants::AttachmentLinkTable::Name) {
         throw InvalidOperationException(
             u"It is forbidden to add attachments by $AddAsync. Please use $AddAttachmentAsync instead."_s);
     }
     if (!value)
         throw ArgumentException(u"Relation cannot be null."_s);
-    co_return co_await AddToRelationAsync(unit, objectRecord, property, *value);
+    co_return co_await AddToRelationAsync(unit, objectRecord, RequireMemberName(property), *value);
 }
 
 Task<ValueMap> LinkOperations::CreateChildAsync(const RelationField& link, Definitions places, ValueMap child,

@@ -23,8 +23,10 @@ public:
     // The scripts' entries.
 
     /// Without a value it clears the lookup and gives null.
-    Task<Value> SetAsync(QString transactionId, ValueMap objectRecord, QString property, std::optional<ValueMap> value);
-    Task<Value> AddAsync(QString transactionId, ValueMap objectRecord, QString property, std::optional<ValueMap> value);
+    Task<Value> SetAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
+                         std::optional<ValueMap> value);
+    Task<Value> AddAsync(QString transactionId, ValueMap objectRecord, std::optional<QString> property,
+                         std::optional<ValueMap> value);
 
     // The same inside a write that is under way, attachment links included. `customUid` is for a new child.
 
@@ -44,10 +46,10 @@ private:
         QString Name;
     };
 
-    Task<Value> CheckAndSetAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, QString property,
-                                 std::optional<ValueMap> value);
-    Task<Value> CheckAndAddAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, QString property,
-                                 std::optional<ValueMap> value);
+    Task<Value> CheckAndSetAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+                                 std::optional<QString> property, std::optional<ValueMap> value);
+    Task<Value> CheckAndAddAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+                                 std::optional<QString> property, std::optional<ValueMap> value);
 
     Task<ValueMap> CreateChildAsync(const RelationField& link, Definitions places, ValueMap child, QString blockId,
                                     QString customUid);

@@ -67,6 +67,12 @@ void RequireWritableMember(bool isDefined, bool isReadOnly, const QString& kind,
     }
 }
 
+QString RequireMemberName(const std::optional<QString>& name) {
+    if (!name)
+        throw ArgumentException(u"Value cannot be null. (Parameter 'property')"_s);
+    return *name;
+}
+
 const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,
                                      const QString& name) {
     RequireWritableMember(link != nullptr, link && link->ReadOnly, kind, type, name);

@@ -32,6 +32,10 @@ const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const Recor
 /// cut it off, and its changes then go with the save's other roots.
 Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, RecordIdentity record);
 
+/// The name of the lookup or relation that a script gave. Throws `ArgumentException` for none: a missing name is the
+/// script's mistake, not a member that the model withholds from it.
+QString RequireMemberName(const std::optional<QString>& name);
+
 /// Refuses a member `name` of the record type `type` that the type lacks or that is read-only, as a permission error
 /// that names the `kind` of member ("field", "lookup", "relation") and quotes the script's name bounded.
 void RequireWritableMember(bool isDefined, bool isReadOnly, const QString& kind, const QString& type,
