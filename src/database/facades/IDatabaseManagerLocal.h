@@ -25,7 +25,8 @@ public:
     }
     /// Nests in the open transaction, which must be the caller's. Without one it starts a write transaction.
     virtual Task<QString> CreateSavepointAsync() = 0;
-    /// A release that fails is rolled back, like a commit.
+    /// A release that fails is rolled back, like a commit. Each id ends with its own statement, whichever of the four
+    /// finishes it; these two tell the log that a savepoint is meant.
     virtual Task<> ReleaseSavepointAsync(QString id) = 0;
     virtual Task<> RollbackToSavepointAsync(QString id) = 0;
     /// Throws when no open transaction or savepoint has this id.
