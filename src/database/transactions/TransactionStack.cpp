@@ -92,6 +92,15 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
     if (found == entries_.end())
         return FinishEndedEntry(id, finishType, entryType);
 
+    if (!isLast && entryType == TransactionEntryType::Savepoint)
+        Log::LogFatal("Savepoint with id ({}) to be {} is not the last one on the stack.", id, ActionOf(finishType));
+    if (found->EntryKind != Kind::Suppressed && finishType == TransactionFinishType::Commit) {
+        const auto inside = std::ranges::find(std::next(found), entries_.end(), Kind::Savepoint, &Entry::EntryKind);
+        if (inside != entries_.end()) {
+            throw InvalidOperationException(
+                Format("{} cannot be committed while {} inside it is open.", found->ToString(), inside->ToString()));
+        }
+    }
     Entry entry = *found;
     entry.FinishType = finishType;
     if (entry.EntryKind == Kind::Suppressed) {
@@ -100,8 +109,6 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
     } else {
         Log::LogTrace("Transaction {} gets marked as {}.", [&] { return entry.ToString(); }, NameOf(finishType));
     }
-    if (!isLast && entryType == TransactionEntryType::Savepoint)
-        Log::LogFatal("Savepoint with id ({}) to be {} is not the last one on the stack.", id, ActionOf(finishType));
     if (entry.EntryKind == Kind::Suppressed)
         return Remove(entry, finishType);
 
@@ -109,11 +116,6 @@ void TransactionStack::Finish(const QString& id, TransactionFinishType finishTyp
     if (finishType == TransactionFinishType::Rollback) {
         Log::LogTrace("Rollback {} {}", NameOf(entryType), [&] { return entry.ToString(); });
         return Rollback(entry);
-    }
-    const auto inside = std::ranges::find(std::next(found), entries_.end(), Kind::Savepoint, &Entry::EntryKind);
-    if (inside != entries_.end()) {
-        throw InvalidOperationException(
-            Format("{} cannot be committed while {} inside it is open.", entry.ToString(), inside->ToString()));
     }
     Log::LogTrace("{} {}", isSavepoint ? "Release Savepoint" : "Commit Db Transaction",
                   [&] { return entry.ToString(); });
