@@ -81,7 +81,8 @@ Task<> UnitOfWork::CommitAsync() {
     // A session's own start leaves the seal alone, but an adoption has to learn of its changes like of any others.
     if (IsOutermost())
         Database()->BreakDatabaseSeal();
-    const Task<> committed = Database()->CommitTransactionAsync(id_);
+    const Task<> committed =
+        IsOutermost() ? Database()->CommitTransactionAsync(id_) : Database()->ReleaseSavepointAsync(id_);
     co_await committed;
 
     // What is permanent cannot be undone any more.
@@ -96,7 +97,8 @@ Task<> UnitOfWork::CommitAsync() {
 Task<> UnitOfWork::RollbackAsync() {
     thread_.Check();
     const auto self = shared_from_this();
-    const Task<> rolledBack = Database()->RollbackTransactionAsync(id_);
+    const Task<> rolledBack =
+        IsOutermost() ? Database()->RollbackTransactionAsync(id_) : Database()->RollbackToSavepointAsync(id_);
     co_await ErrorOf(rolledBack);
     RunAll(std::exchange(onRolledBack_, {}));
     co_await rolledBack;

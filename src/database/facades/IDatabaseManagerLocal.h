@@ -25,9 +25,10 @@ public:
     }
     /// Nests in the open transaction, which must be the caller's. Without one it starts a write transaction.
     virtual Task<QString> CreateSavepointAsync() = 0;
-    /// A release that fails is rolled back, like a commit.
-    Task<> ReleaseSavepointAsync(QString id) { return CommitTransactionAsync(std::move(id)); }
-    Task<> RollbackToSavepointAsync(QString id) { return RollbackTransactionAsync(std::move(id)); }
+    /// A release that fails is rolled back, like a commit. Each id ends with its own statement, whichever of the four
+    /// finishes it; these two tell the log that a savepoint is meant.
+    virtual Task<> ReleaseSavepointAsync(QString id) = 0;
+    virtual Task<> RollbackToSavepointAsync(QString id) = 0;
     /// Throws when no open transaction or savepoint has this id.
     virtual std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) = 0;
     /// Complete once another flow waits for a transaction of its own, or once none does; at once if that is so. So

@@ -126,6 +126,18 @@ Task<> DatabaseManager::RollbackTransactionAsync(QString id) {
         [=](LocalDatabase& database) { database.Transactions.Finish(id, TransactionFinishType::Rollback); });
 }
 
+Task<> DatabaseManager::ReleaseSavepointAsync(QString id) {
+    return thread_->RunAsync([=](LocalDatabase& database) {
+        database.Transactions.Finish(id, TransactionFinishType::Commit, TransactionEntryType::Savepoint);
+    });
+}
+
+Task<> DatabaseManager::RollbackToSavepointAsync(QString id) {
+    return thread_->RunAsync([=](LocalDatabase& database) {
+        database.Transactions.Finish(id, TransactionFinishType::Rollback, TransactionEntryType::Savepoint);
+    });
+}
+
 std::shared_ptr<ITransactionDetails> DatabaseManager::GetTransactionDetails(const QString& id) {
     return thread_->Transactions().GetDetails(id);
 }

@@ -62,6 +62,8 @@ public:
     Task<QString> CreateSavepointAsync() override;
     Task<> CommitTransactionAsync(QString id) override;
     Task<> RollbackTransactionAsync(QString id) override;
+    Task<> ReleaseSavepointAsync(QString id) override;
+    Task<> RollbackToSavepointAsync(QString id) override;
     std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) override;
     Task<> SomeoneWaitsForTransactionAsync(CancellationToken token) override;
     Task<> NobodyWaitsForTransactionAsync(CancellationToken token) override;

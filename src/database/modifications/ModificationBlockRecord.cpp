@@ -1,6 +1,7 @@
 #include "database/modifications/ModificationBlockRecord.h"
 
 #include "database/sqlite/SqliteRow.h"
+#include "foundation/guid/GuidService.h"
 #include "foundation/logging/Log.h"
 #include "foundation/values/ValueExcerpt.h"
 
@@ -39,6 +40,10 @@ ModificationBlockRecord ModificationBlockRecord::FromRow(const SqliteRow& row) {
         .RetryAt = OptionalText(row, u"RetryAt"),
         .DataModelVersion = OptionalText(row, u"DataModelVersion"),
     };
+}
+
+QString ModificationBlockRecord::GenerateBlockId() {
+    return GuidService().NewGuidAsString();
 }
 
 QString ModificationBlockQueueRecord::ToString() const {

@@ -19,6 +19,8 @@ enum class ModificationBlockStatus {
 /// One row of the block table. A value that may cross threads; a text that is absent is empty.
 struct ModificationBlockRecord {
     static ModificationBlockRecord FromRow(const SqliteRow& row);
+    /// A new random GUID in its 36-character text form.
+    static QString GenerateBlockId();
 
     QString Id = {};
     ModificationBlockStatus Status = ModificationBlockStatus::Unknown;

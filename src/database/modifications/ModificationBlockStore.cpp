@@ -40,7 +40,7 @@ ModificationBlockStore::ModificationBlockStore(SqliteConnection& connection,
     : connection_(connection), mirror_(std::move(mirror)) {}
 
 QString ModificationBlockStore::CreateBlock(const QString& dataModelVersion) {
-    const QString blockId = GuidService().NewGuidAsString();
+    const QString blockId = ModificationBlockRecord::GenerateBlockId();
     connection_.Command(u"INSERT INTO `$ModificationBlock` (Id, Status, DataModelVersion) VALUES (?, 'open', ?)"_s)
         .ExecuteNonQuery({blockId, dataModelVersion});
     Mirror([blockId](ModificationStatusModel& mirror) { mirror.AddBlock(blockId); });

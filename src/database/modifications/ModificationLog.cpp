@@ -23,7 +23,7 @@ void ModificationLog::Append(ModificationRecord record) {
     } else {
         InsertWithoutField(record);
     }
-    Log::LogInfo("Created {}", [&] { return record.ToString(); });
+    Log::LogInfo("Created {}", [&] { return record.ToCreatedString(); });
 }
 
 void ModificationLog::InsertWithField(const ModificationRecord& record) {

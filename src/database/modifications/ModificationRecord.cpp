@@ -11,9 +11,9 @@ namespace {
 constexpr qsizetype ShownCharacters = 1000;
 
 /// Photos, signatures and long texts would flood the log.
-QString ShownValue(const Value& value) {
+QString ShownValue(const Value& value, const QString& absent) {
     if (value.IsNullOrUndefined())
-        return u"null"_s;
+        return absent;
     if (value.IsBytes())
         return Format("({} BYTES)", value.AsBytes().size());
     const QString text = value.ToString();
@@ -51,11 +51,24 @@ bool ModificationRecord::HasField() const {
     return OperationType != ModificationOperation::Create && OperationType != ModificationOperation::Delete;
 }
 
+QString ModificationRecord::ToString(const QString& operationType, const QString& objectType, const QString& objectUid,
+                                     const QString& blockId, const QString& field, const QString& valueText,
+                                     std::optional<qint64> sequenceNumber) {
+    const QString number = sequenceNumber ? Format(" {}", *sequenceNumber) : QString();
+    const QString text = Format("Modification{}: Type='{}'; Object='{}'; UID='{}';  Block='{}';", number, operationType,
+                                objectType, objectUid, blockId);
+    if (operationType == ModificationOperation::Create || operationType == ModificationOperation::Delete)
+        return text;
+    return Format(R"({} Field: \'{}\'; Value: \'{}\';)", text, field, valueText);
+}
+
 QString ModificationRecord::ToString() const {
-    const QString number = SequenceNumber > 0 ? Format(" {}", SequenceNumber) : QString();
-    const QString text = Format("Modification{}: Type='{}'; Object='{}'; UID='{}';  Block='{}';", number, OperationType,
-                                ObjectType, ObjectUid, BlockId);
-    return HasField() ? Format(R"({} Field: \'{}\'; Value: \'{}\';)", text, Field, ShownValue(StoredValue)) : text;
+    return ToString(OperationType, ObjectType, ObjectUid, BlockId, Field, ShownValue(GetValueObject(), u"Null"_s),
+                    SequenceNumber);
+}
+
+QString ModificationRecord::ToCreatedString() const {
+    return ToString(OperationType, ObjectType, ObjectUid, BlockId, Field, ShownValue(StoredValue, u"null"_s));
 }
 
 } // namespace Korvid

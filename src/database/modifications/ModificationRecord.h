@@ -34,8 +34,14 @@ struct ModificationRecord {
     /// Empty for "create" and "delete".
     QString GetBackendColumnName() const { return HasField() ? BackendColumnName : QString(); }
 
-    /// For the log.
+    /// For the log. A value that is absent reads "Null".
     QString ToString() const;
+    /// The same text from its parts; without a sequence number, as before the record is stored.
+    static QString ToString(const QString& operationType, const QString& objectType, const QString& objectUid,
+                            const QString& blockId, const QString& field, const QString& valueText,
+                            std::optional<qint64> sequenceNumber = {});
+    /// The text of a record that is being created, whose absent value reads "null".
+    QString ToCreatedString() const;
 
     QString ObjectUid = {};
     QString ObjectType = {};

@@ -68,7 +68,7 @@ void ModificationStatusModel::AddBlock(const QString& blockId) {
 }
 
 void ModificationStatusModel::AddToQueue(const ModificationBlockQueueRecord& entry) {
-    const std::shared_ptr<Block> block = blocks_.value(entry.BlockId);
+    const std::shared_ptr<Block> block = KnownBlock(entry.BlockId);
     if (!block)
         return;
 
@@ -95,7 +95,7 @@ void ModificationStatusModel::LockOpenBlocks() {
 void ModificationStatusModel::SetStatus(const QStringList& blockIds, ModificationBlockStatus status) {
     const ChangeBatch batch;
     for (const QString& blockId : blockIds) {
-        if (const std::shared_ptr<Block> block = blocks_.value(blockId))
+        if (const std::shared_ptr<Block> block = KnownBlock(blockId))
             block->Update(status);
     }
 }
@@ -103,15 +103,17 @@ void ModificationStatusModel::SetStatus(const QStringList& blockIds, Modificatio
 void ModificationStatusModel::SetFailed(const std::vector<ModificationBlockFailure>& failures) {
     const ChangeBatch batch;
     for (const ModificationBlockFailure& failure : failures) {
-        if (const std::shared_ptr<Block> block = blocks_.value(failure.BlockId))
+        if (const std::shared_ptr<Block> block = KnownBlock(failure.BlockId))
             block->Update(ModificationBlockStatus::Failed, failure);
     }
 }
 
 void ModificationStatusModel::Remove(const QStringList& blockIds) {
     const ChangeBatch batch;
-    for (const QString& blockId : blockIds)
-        blocks_.remove(blockId);
+    for (const QString& blockId : blockIds) {
+        if (KnownBlock(blockId))
+            blocks_.remove(blockId);
+    }
     for (const std::shared_ptr<Queue>& queue : std::as_const(queuesByRoot_)) {
         ModificationBlockList blocks = queue->Blocks();
         std::erase_if(blocks, [this](const auto& block) { return !blocks_.contains(block->Id()); });
@@ -151,6 +153,13 @@ std::shared_ptr<ModificationStatusModel::Block> ModificationStatusModel::BlockFo
     std::shared_ptr<Block>& block = blocks_[blockId];
     if (!block)
         block = std::make_shared<Block>(blockId);
+    return block;
+}
+
+std::shared_ptr<ModificationStatusModel::Block> ModificationStatusModel::KnownBlock(const QString& blockId) const {
+    std::shared_ptr<Block> block = blocks_.value(blockId);
+    if (!block)
+        Log::LogError("Error updating modification status: there is no block '{}'.", Excerpt(blockId));
     return block;
 }
 

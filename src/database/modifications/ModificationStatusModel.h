@@ -10,7 +10,7 @@ namespace Korvid {
 
 /// The observable mirror of the blocks and their queues. Owned by the UI thread.
 ///
-/// Like the statements that it follows, an update passes over ids that it does not know.
+/// Like the statements that it follows, an update passes over ids that it does not know, and says so in the log.
 class ModificationStatusModel {
 public:
     ModificationQueueList Queues() const { return queues_.Get(); }
@@ -32,6 +32,8 @@ private:
     using Root = std::pair<QString, QString>;
 
     std::shared_ptr<Block> BlockFor(const QString& blockId);
+    /// Null, with an Error line, for a block that the mirror does not know.
+    std::shared_ptr<Block> KnownBlock(const QString& blockId) const;
     std::shared_ptr<Queue> QueueFor(const ModificationBlockQueueRecord& entry);
     void RemoveEmptyQueues();
 

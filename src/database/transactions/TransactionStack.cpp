@@ -12,12 +12,29 @@
 
 namespace Korvid {
 
+namespace {
+
+const char* NameOf(TransactionFinishType finishType) {
+    return finishType == TransactionFinishType::Commit ? "Commit" : "Rollback";
+}
+
+/// What the caller asks for, in the words of the log.
+const char* ActionOf(TransactionFinishType finishType) {
+    return finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback";
+}
+
+const char* NameOf(TransactionEntryType entryType) {
+    return entryType == TransactionEntryType::Transaction ? "Transaction" : "Savepoint";
+}
+
+} // namespace
+
 QString TransactionStack::Entry::ToString() const {
     if (EntryKind == Kind::Savepoint)
         return Format("Savepoint {}, internal id: {}", Id, SavepointName);
     return Format("Transaction {}-{}-{}{}", Id, Type == TransactionType::Read ? 'R' : 'W',
                   Source == TransactionSource::Background ? 'B' : 'C',
-                  EntryKind == Kind::Suppressed ? " (suppressed)" : "");
+                  FinishType ? Format(" ({})", NameOf(*FinishType)) : QString());
 }
 
 Task<QString> TransactionStack::StartTransactionAsync(TransactionSource source, TransactionType type, bool breakSeal) {
@@ -29,7 +46,8 @@ Task<QString> TransactionStack::StartTransactionAsync(TransactionSource source, 
         using enum SqliteConnection::Intent;
         connection_.Begin(type == TransactionType::Read ? Read : Write);
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Db transaction could not be started"_s);
+        Log::LogErrorException(std::current_exception(),
+                               u"Db transaction could not be started or failed with exception."_s);
         throw;
     }
     heldLock_ = std::move(lock);
@@ -55,49 +73,58 @@ Task<QString> TransactionStack::CreateSavepointAsync() {
     try {
         name = connection_.CreateSavepoint();
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Savepoint could not be created"_s);
+        Log::LogErrorException(std::current_exception(), u"Savepoint could not be created or failed with exception."_s);
         throw;
     }
     return TaskFromResult(Push({Kind::Savepoint, transaction.Source, TransactionType::Write, name}));
 }
 
-void TransactionStack::Finish(const QString& id, TransactionFinishType finishType) {
+void TransactionStack::Finish(const QString& id, TransactionFinishType finishType, TransactionEntryType entryType) {
+    const bool isLast = !entries_.empty() && entries_.back().Id == id;
+    if (isLast) {
+        Log::LogTrace("{} to be {} ({}) is the last one on the stack and gets removed from the stack.",
+                      NameOf(entryType), ActionOf(finishType), id);
+    } else if (!entries_.empty()) {
+        Log::LogTrace("{} to be {} {} is NOT the last one on the stack which is {}, try to find it.", NameOf(entryType),
+                      ActionOf(finishType), id, [&] { return entries_.back().ToString(); });
+    }
     const auto found = std::ranges::find(entries_, id, &Entry::Id);
     if (found == entries_.end())
-        return FinishEndedEntry(id, finishType);
+        return FinishEndedEntry(id, finishType, entryType);
 
-    const Entry entry = *found;
-    Log::LogTrace("{}", [&] {
-        const bool isCommit = finishType == TransactionFinishType::Commit;
-        if (entry.EntryKind == Kind::Suppressed)
-            return Format("{} transaction suppressed (nested transaction) {}", isCommit ? "Commit" : "Rollback",
-                          entry.ToString());
-        const bool isSavepoint = entry.EntryKind == Kind::Savepoint;
-        if (isCommit)
-            return Format("{} {}", isSavepoint ? "Release Savepoint" : "Commit Db Transaction", entry.ToString());
-        return Format("Rollback {} {}", isSavepoint ? "Savepoint" : "Transaction", entry.ToString());
-    });
-    if (entry.EntryKind == Kind::Savepoint && std::next(found) != entries_.end()) {
-        Log::LogFatal("Savepoint with id ({}) to be {} is not the last one on the stack.", id,
-                      finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback");
-    }
-    if (entry.EntryKind == Kind::Suppressed) {
-        Remove(entry, finishType);
-    } else if (finishType == TransactionFinishType::Rollback) {
-        Rollback(entry);
-    } else {
+    if (!isLast && entryType == TransactionEntryType::Savepoint)
+        Log::LogFatal("Savepoint with id ({}) to be {} is not the last one on the stack.", id, ActionOf(finishType));
+    if (found->EntryKind != Kind::Suppressed && finishType == TransactionFinishType::Commit) {
         const auto inside = std::ranges::find(std::next(found), entries_.end(), Kind::Savepoint, &Entry::EntryKind);
         if (inside != entries_.end()) {
             throw InvalidOperationException(
-                Format("{} cannot be committed while {} inside it is open.", entry.ToString(), inside->ToString()));
+                Format("{} cannot be committed while {} inside it is open.", found->ToString(), inside->ToString()));
         }
-        try {
-            Commit(entry);
-        } catch (...) {
-            endedEarly_.insert(id, TransactionFinishType::Rollback);
-            Rollback(entry);
-            throw;
-        }
+    }
+    Entry entry = *found;
+    entry.FinishType = finishType;
+    if (entry.EntryKind == Kind::Suppressed) {
+        Log::LogTrace("{} transaction suppressed (nested transaction) {}", NameOf(finishType),
+                      [&] { return entry.ToString(); });
+    } else {
+        Log::LogTrace("Transaction {} gets marked as {}.", [&] { return entry.ToString(); }, NameOf(finishType));
+    }
+    if (entry.EntryKind == Kind::Suppressed)
+        return Remove(entry, finishType);
+
+    const bool isSavepoint = entry.EntryKind == Kind::Savepoint;
+    if (finishType == TransactionFinishType::Rollback) {
+        Log::LogTrace("Rollback {} {}", NameOf(entryType), [&] { return entry.ToString(); });
+        return Rollback(entry);
+    }
+    Log::LogTrace("{} {}", isSavepoint ? "Release Savepoint" : "Commit Db Transaction",
+                  [&] { return entry.ToString(); });
+    try {
+        Commit(entry);
+    } catch (...) {
+        endedEarly_.insert(id, TransactionFinishType::Rollback);
+        Rollback(entry);
+        throw;
     }
 }
 
@@ -267,17 +294,17 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
     }
 }
 
-void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType) {
+void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType,
+                                        TransactionEntryType entryType) {
     const auto ended = endedEarly_.constFind(id);
     // Whichever way it finishes, the holder now knows that its transaction is gone.
     if (abortedWriters_.remove(id))
         UpdateRefusal();
     if (ended == endedEarly_.cend()) {
         const QString message =
-            entries_.empty()
-                ? Format("{} Transaction ({}) called but no transaction was started / no savepoint created before.",
-                         finishType == TransactionFinishType::Commit ? "CommitOrRelease" : "Rollback", id)
-                : Format("Transaction with id {} could not be found", id);
+            entries_.empty() ? Format("{} {} ({}) called but no transaction was started / no savepoint created before.",
+                                      ActionOf(finishType), NameOf(entryType), id)
+                             : Format("Transaction with id {} could not be found", id);
         Log::LogFatal(message);
         throw InvalidOperationException(message);
     }

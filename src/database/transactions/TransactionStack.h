@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Korvid {
@@ -35,7 +36,8 @@ public:
     /// Nothing is committed while a savepoint inside it is open, since that would commit part of the savepoint's work:
     /// the refusal leaves everything open. A rollback also ends the savepoints inside it, and until their holders have
     /// finished them, their next writes are refused as those of `AbortAll` are.
-    void Finish(const QString& id, TransactionFinishType finishType);
+    void Finish(const QString& id, TransactionFinishType finishType,
+                TransactionEntryType entryType = TransactionEntryType::Transaction);
 
     /// Rolls back whatever is open, because the file is about to go. The holders learn of it when they commit, and
     /// until each holder of a write or savepoint has finished, no write runs outside a transaction: its next ones
@@ -80,6 +82,8 @@ private:
         QString SavepointName = {};
         QString Id = {};
         std::shared_ptr<ITransactionDetails> Details = {};
+        /// Set as the entry is finished.
+        std::optional<TransactionFinishType> FinishType = {};
     };
 
     /// The transaction lock, once no holder of a write that was ended on its behalf is left.
@@ -93,7 +97,7 @@ private:
     void Rollback(const Entry& entry);
     /// Also removes the savepoints above the entry, which SQLite ends with it.
     void Remove(const Entry& entry, TransactionFinishType outcome);
-    void FinishEndedEntry(const QString& id, TransactionFinishType finishType);
+    void FinishEndedEntry(const QString& id, TransactionFinishType finishType, TransactionEntryType entryType);
     /// The holder of `id` writes nothing until it has finished it.
     void EndOnHoldersBehalf(const QString& id);
     /// Tells the connection which writes the unfinished holders of ended entries make it refuse.

@@ -15,4 +15,7 @@ enum class TransactionType {
 
 enum class TransactionFinishType { Commit, Rollback };
 
+/// What a caller says it finishes. It changes only what the log says: each entry ends with its own statement.
+enum class TransactionEntryType { Transaction, Savepoint };
+
 } // namespace Korvid

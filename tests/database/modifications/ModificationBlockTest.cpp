@@ -140,8 +140,12 @@ TEST_F(ModificationBlockTest, CleaningUpRemovesExactlyTheGivenBlocks) {
         confirmed.append(database.RecordSave({Order, Customer}));
     const QString kept = database.RecordSave({Customer});
     Await(database->RemoveModificationBlocksAsync({Await(database->CreateModificationBlockAsync())}));
+    const LogCapture log;
     Await(database->CleanUpModificationsAsync(confirmed));
     Await(database->CommitTransactionAsync(transaction));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              QStringList{"Error updating modification status: there is no block 'one that the hub server confirms "
+                          "twice'."});
 
     const QString allRows = "SELECT Id FROM `$ModificationBlock` UNION ALL SELECT BlockId FROM `$Modification` "
                             "UNION ALL SELECT BlockId FROM `$ModificationBlockQueue`";

@@ -50,6 +50,7 @@ TEST_F(ModificationLogTest, AValueWithoutAStoredFormIsNotRecordedAsCleared) {
 }
 
 TEST_F(ModificationLogTest, EachOperationFillsItsOwnColumns) {
+    const LogCapture log;
     Await(database->CreateCreateModificationAsync("Order", "o1", "b", "Id"));
     Update("Leak", "b");
     Await(database->CreateSetModificationAsync("Order", "o1", "Customer", "c1", "b", "Id"));
@@ -67,6 +68,9 @@ TEST_F(ModificationLogTest, EachOperationFillsItsOwnColumns) {
               }));
     const std::vector<ModificationRecord> records = All();
     EXPECT_EQ(records[0].ToString(), "Modification 1: Type='create'; Object='Order'; UID='o1';  Block='b';");
+    const QString unset = R"(: Type='unset'; Object='Order'; UID='o1';  Block='b'; Field: \'Customer\'; Value: )";
+    EXPECT_EQ(records[3].ToString(), "Modification 4" + unset + R"(\'Null\';)");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Created Modification" + unset + R"(\'null\';)")) << log.Text();
     EXPECT_EQ(records[0].GetBackendColumnName(), "");
     EXPECT_LT(std::abs(records[0].CreatedAt.ToQDateTime().secsTo(QDateTime::currentDateTimeUtc())), 600);
 }

@@ -151,7 +151,8 @@ TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUnti
         const QString save = Await(database->CreateSavepointAsync());
         Put("discarded");
         const LogCapture log;
-        Await(database->RollbackTransactionAsync(outer));
+        Await(transactionGoesOn ? database->RollbackToSavepointAsync(outer)
+                                : database->RollbackTransactionAsync(outer));
         EXPECT_EQ(log.Contains(LogLevel::Fatal, "Savepoint with id (" + outer + ") to be Rollback is not the last"),
                   transactionGoesOn);
         const Task<QString> next = database->StartTransactionAsync(Background, Write);
@@ -171,7 +172,13 @@ TEST_F(TransactionTest, TheHolderOfASavepointThatARollbackEndedWritesNothingUnti
 TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
     const QString first = Start(Background, Write);
     Await(database->CommitTransactionAsync(first));
+    const LogCapture log;
     EXPECT_THROWS(Await(database->CommitTransactionAsync(first)), Exception, "no transaction was started");
+    EXPECT_THROWS(Await(database->ReleaseSavepointAsync(first)), Exception, "no transaction was started");
+    for (const char* finished : {"CommitOrRelease Transaction", "CommitOrRelease Savepoint"}) {
+        const QString line = finished + (" (" + first + ") called but no transaction was started / no savepoint");
+        EXPECT_TRUE(log.Contains(LogLevel::Fatal, line)) << line.toStdString();
+    }
     const QString second = Start(Background, Write);
     Put("a");
     EXPECT_THROWS(Await(database->RollbackTransactionAsync(first)), Exception, first + " could not be found");
@@ -192,14 +199,21 @@ TEST_F(TransactionTest, EachStartAndFinishIsTracedWithTheStack) {
 
     const QString transaction = "Transaction " + write + "-W-C";
     const QString stack = "Transactions-And-S.P.-Details-Stack count=";
+    const QString savepointText = "Savepoint " + savepoint + ", internal id: ";
     for (const QString& line : {
              "Db transaction started " + transaction + ". " + stack + "1 " + transaction + ".",
-             "Db transaction prevented. " + stack + "2 Transaction " + read + "-R-C (suppressed), " + transaction,
-             "Savepoint created Savepoint " + savepoint + ", internal id: ",
-             "Commit transaction suppressed (nested transaction) Transaction " + read,
-             "Rollback Savepoint Savepoint " + savepoint,
+             "Db transaction prevented. " + stack + "2 Transaction " + read + "-R-C, " + transaction,
+             "Savepoint created " + savepointText,
+             "Transaction to be CommitOrRelease " + read + " is NOT the last one on the stack which is " +
+                 savepointText,
+             "Commit transaction suppressed (nested transaction) Transaction " + read + "-R-C (Commit)",
+             "Savepoint to be Rollback (" + savepoint +
+                 ") is the last one on the stack and gets removed from the stack.",
+             "Transaction " + savepointText,
+             "Rollback Savepoint " + savepointText,
              "Release Savepoint Savepoint " + inner,
-             "Commit Db Transaction " + transaction,
+             "Transaction " + transaction + " (Commit) gets marked as Commit.",
+             "Commit Db Transaction " + transaction + " (Commit)",
          })
         EXPECT_TRUE(log.Contains(LogLevel::Trace, line)) << line.toStdString() << "\n" << log.Text().toStdString();
 }
