@@ -103,6 +103,12 @@ void ResponsiveGridLayout::itemChange(ItemChange change, const ItemChangeData& d
     }
 }
 
+void ResponsiveGridLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    SpacedLayout::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() == oldGeometry.width() && newGeometry.height() != oldGeometry.height())
+        MarkChildrenNearViewport();
+}
+
 GridSettings ResponsiveGridLayout::Settings() const {
     return {.ColumnSpacing = columnSpacing_,
             .RowSpacing = rowSpacing_,

@@ -92,6 +92,9 @@ protected:
     void componentComplete() override;
     void LayOut() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    /// The places follow from the width alone; a height that follows them changes only what lies near the viewport.
+    bool PlacesByHeight() const override { return false; }
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     /// What a child says of itself, found once: looking it up for every child at every step would take a

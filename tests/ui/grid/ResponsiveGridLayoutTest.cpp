@@ -50,6 +50,20 @@ void ExpectSoon(const Actual& actual, const Expected& expected) {
     EXPECT_EQ(actual(), expected);
 }
 
+/// Counts its layout passes.
+class CountingGridLayout final : public ResponsiveGridLayout {
+public:
+    using ResponsiveGridLayout::ResponsiveGridLayout;
+
+    int passes = 0;
+
+protected:
+    void LayOut() override {
+        ++passes;
+        ResponsiveGridLayout::LayOut();
+    }
+};
+
 class ResponsiveGridLayoutTest : public testing::Test {
 protected:
     ResponsiveGridLayout* Show(QByteArrayView qml) {
@@ -328,6 +342,41 @@ TEST_F(ResponsiveGridLayoutTest, ACardWhoseFooterComesLateKeepsTheCardsBelowClea
         const qreal top = whileGliding ? 0 : 46;
         ExpectSoon([&] { return window.BoundsOf("last").toRect(); }, QRect(0, top + 212, 400, 50));
         EXPECT_EQ(grid->implicitHeight(), top + 262);
+    }
+}
+
+// A card hidden above others starts their glides in one pass. The panel's height, which follows its implicit height,
+// shrinks in that pass and asks for no other: the places follow from the width alone. The glides' frames run no pass
+// either, so that each card moves once a frame and no more.
+TEST_F(ResponsiveGridLayoutTest, ACardHiddenAboveOthersGlidesThemToTheirPlacesInOnePass) {
+    window.ShowQml("import QtQuick\nItem {}");
+    CountingGridLayout grid;
+    grid.setWidth(400);
+    grid.setParentItem(window.Window().contentItem());
+    QList<QQuickItem*> cards;
+    for (int index = 0; index < 5; ++index) {
+        cards += new QQuickItem(&grid);
+        cards.last()->setImplicitHeight(80 + 10 * index);
+    }
+    QQuickItem* const last = cards.last();
+    WaitUntil([&] { return last->y() == 80 + 90 + 100 + 110; });
+    ASSERT_EQ(grid.height(), 500);
+    int frames = 0;
+    QObject::connect(&window.Window(), &QQuickWindow::frameSwapped, &grid, [&] { ++frames; });
+    QList<int> moves(cards.size());
+    for (qsizetype index = 1; index < cards.size(); ++index)
+        QObject::connect(cards[index], &QQuickItem::yChanged, &grid, [&moves, index] { ++moves[index]; });
+    grid.passes = 0;
+
+    // Read without settling the window, whose every item a settling would lay out again.
+    cards[0]->setVisible(false);
+    WaitUntil([&] { return last->y() == 90 + 100 + 110; });
+    RunQueuedWork();
+    EXPECT_EQ(grid.passes, 1);
+    EXPECT_EQ(grid.height(), 420);
+    for (qsizetype index = 1; index < cards.size(); ++index) {
+        EXPECT_GT(moves[index], 1) << "it glides";
+        EXPECT_LE(moves[index], frames + 1) << "once a frame";
     }
 }
 

@@ -30,10 +30,7 @@ Column {
     Connections {
         // Sideways within the table, gliding, and the row into the page's view at once.
         function onScrollToCellRequested(row: int, column: int) {
-            glide.stop();
-            glide.from = grid.contentX;
-            glide.to = root.viewModel.ScrollPositionForColumn(column, grid.contentX);
-            glide.start();
+            grid.glideTo(column);
             const line = rows.itemAt(row);
             let ancestor = root.parent;
             while (ancestor && !(ancestor instanceof AppScrollView))
@@ -71,6 +68,12 @@ Column {
 
             // While a scroll to a cell glides there.
             readonly property bool gliding: glide.running
+            // The column that the glide aims at, where it began, and how far along its easing it has come. Each step
+            // goes towards where the column lies now, so that a glide that the table's widths change on the way (the
+            // rows of an update, another room for the table) ends at the column all the same.
+            property int aimedColumn: -1
+            property real glideOrigin
+            property real glideProgress
 
             objectName: "TableGrid"
             width: parent.width
@@ -83,14 +86,37 @@ Column {
             interactive: contentWidth > width
             // The user's own drag takes over from a scroll to a cell.
             onMovementStarted: glide.stop()
+            onGlideProgressChanged: {
+                if (glide.running)
+                    place(glideProgress);
+            }
+
+            function glideTo(column: int) {
+                glide.stop();
+                aimedColumn = column;
+                glideOrigin = contentX;
+                glide.start();
+            }
+
+            // A column that an update took away leaves the table where the glide has brought it.
+            function place(share: real) {
+                const target = root.viewModel.ScrollPositionForColumn(aimedColumn, -1);
+                if (target < 0)
+                    glide.stop();
+                else
+                    contentX = glideOrigin + (target - glideOrigin) * share;
+            }
 
             NumberAnimation {
                 id: glide
 
                 target: grid
-                property: "contentX"
+                property: "glideProgress"
+                from: 0
+                to: 1
                 duration: 250
                 easing.type: Easing.OutCubic
+                onFinished: grid.place(1)
             }
 
             Column {

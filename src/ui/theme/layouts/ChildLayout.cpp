@@ -68,7 +68,8 @@ void ChildLayout::componentComplete() {
 void ChildLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     thread_.Check();
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.width() != oldGeometry.width() ||
+        (newGeometry.height() != oldGeometry.height() && PlacesByHeight()))
         Request();
 }
 

@@ -26,6 +26,9 @@ protected:
     /// Whether `LayOut` runs at once, rather than before the next frame, until the window first polishes the layout:
     /// for a small layout whose holder is built with it and takes the size that it has then, such as a card in a list.
     virtual bool LaysOutAtOnceWhileBuilt() const { return false; }
+    /// Whether a change of the height alone asks for a pass: not for a layout whose places follow from its width, and
+    /// whose height follows from them, for its own pass would ask for another that changes nothing.
+    virtual bool PlacesByHeight() const { return true; }
 
     /// In order, without Repeaters.
     QList<QQuickItem*> Children() const;

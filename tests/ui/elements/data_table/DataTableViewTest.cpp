@@ -73,7 +73,9 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
         EXPECT_EQ(window.BoundsOf("fadingEdge").left(), window.BoundsOf(grid).right() - 16);
     EXPECT_EQ(window.Property(grid, "contentX").toDouble(), 0);
     ViewModel()->OnScrollTheElementEvent(u"c_serial_r_p11"_s);
-    EXPECT_EQ(window.Property(grid, "contentX").toDouble(), 0) << "it glides there, not in one jump";
+    // Read before the event loop runs again: a busy machine may give the glide its first frames at any later read.
+    EXPECT_TRUE(grid->property("gliding").toBool());
+    EXPECT_EQ(grid->property("contentX").toDouble(), 0) << "it glides there, not in one jump";
     WaitUntil([&] { return !window.Property(grid, "gliding").toBool(); });
     window.Settle();
     const QRectF shown = window.BoundsOf(grid);
@@ -91,6 +93,60 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     window.Settle();
     EXPECT_EQ(std::abs(window.BoundsOf("c_kind_r_p11").left() - shown.left()) < 0.5, IsPhone());
 }
+
+// What meets a scroll to a cell on its way: it returns the column that the table should end at.
+struct GlideMeeting {
+    const char* Name;
+    std::function<int(DataTableElementModel&, DataTableElementViewModel&)> Meet;
+};
+
+class DataTableGlideTest : public DataTableTest, public testing::WithParamInterface<GlideMeeting> {
+protected:
+    DataTableGlideTest() : DataTableTest({.Size = {400, 760}, .Idiom = FormFactor::Phone}) {}
+};
+
+// Each meeting comes before the event loop runs again, so that it meets the glide however busy the machine is: the
+// glide ends where the last request puts the column as the table lies now.
+TEST_P(DataTableGlideTest, AScrollToACellEndsAtTheColumnOfTheLastRequestAsTheTableLiesNow) {
+    TableSlot();
+    ShowElements({ViewModel()});
+    QQuickItem* const grid = window.Find("TableGrid");
+    ViewModel()->OnScrollTheElementEvent(u"c_serial_r_p1"_s);
+    ASSERT_TRUE(grid->property("gliding").toBool());
+    const int column = GetParam().Meet(*Model(), *ViewModel());
+    WaitUntil([&] { return !window.Property(grid, "gliding").toBool(); });
+    window.Settle();
+    const double end = window.Property(grid, "contentWidth").toDouble() - window.Property(grid, "width").toDouble();
+    EXPECT_GT(end, 0) << "the table is wider than its room";
+    EXPECT_EQ(window.Property(grid, "contentX").toDouble(), ViewModel()->ScrollPositionForColumnImpl(column, -1));
+    EXPECT_LE(window.Property(grid, "contentX").toDouble(), end);
+    const QRectF shown = window.BoundsOf(grid);
+    const QString cell =
+        u"c_"_s + ViewModel()->Columns()[column]->Id() + u"_r_"_s + ViewModel()->CurrentRows()[0]->Id();
+    EXPECT_GE(window.BoundsOf(cell).left(), shown.left() - 0.5);
+    EXPECT_LE(window.BoundsOf(cell).right(), shown.right() + 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DataTableGlideTest,
+                         testing::Values(GlideMeeting{"AnotherRequest",
+                                                      [](DataTableElementModel&, DataTableElementViewModel& viewModel) {
+                                                          viewModel.OnScrollTheElementEvent(u"c_kind_r_p1"_s);
+                                                          return 1;
+                                                      }},
+                                         // The serial number's column grows, and with it the way to the table's end.
+                                         GlideMeeting{"AnUpdateThatWidensAColumn",
+                                                      [](DataTableElementModel& model, DataTableElementViewModel&) {
+                                                          auto columns = model.Columns();
+                                                          columns[3].Chars = 24;
+                                                          model.SetColumns(columns);
+                                                          return 3;
+                                                      }},
+                                         GlideMeeting{"APageTurn",
+                                                      [](DataTableElementModel&, DataTableElementViewModel& viewModel) {
+                                                          viewModel.Forward()->ExecuteImpl();
+                                                          return 3;
+                                                      }}),
+                         [](const testing::TestParamInfo<GlideMeeting>& info) { return info.param.Name; });
 
 TEST_P(DataTableViewTest, RowsUpdatedToOtherDataOrAwayLeaveNoCellBehind) {
     TableSlot(u"{ rows: parts(3) }"_s);
