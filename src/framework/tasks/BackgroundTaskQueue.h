@@ -11,7 +11,8 @@ namespace Quillmark {
 /// A named thread with a Qt event loop, and a first-in-first-out queue of work for it. Any thread.
 ///
 /// A task runs from the moment it is made, so there is no unstarted task to queue: queue the function that makes it.
-/// A task carries one error, so an operation that was cancelled ends its item's task as cancelled.
+/// A task carries one error, so an operation that was cancelled ends its item's task as cancelled. Every failure of
+/// an item goes to its task, so the thread's loop meets none of its own.
 class BackgroundTaskQueue {
 public:
     /// Returns when `initialize` has run on the new thread, and throws its failure.
