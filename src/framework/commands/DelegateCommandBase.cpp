@@ -40,11 +40,9 @@ DelegateCommandBase::Condition DelegateCommandBase::ConditionOf(std::function<bo
 
 bool DelegateCommandBase::CanExecute(const QVariant& parameter) const {
     bool canExecute = false;
+    requery_.ReportRead();
     try {
-        conditionReads_.Track([&] {
-            requery_.ReportRead();
-            canExecute = condition_(parameter);
-        });
+        conditionReads_.Track([&] { canExecute = condition_(parameter); });
     } catch (...) {
         if (!exceptionHandler_)
             throw;
@@ -62,10 +60,18 @@ bool DelegateCommandBase::CanExecute(const QVariant& parameter) const {
 }
 
 void DelegateCommandBase::KeepAnswer(bool canExecute) const {
-    if (std::exchange(lastAnswer_, canExecute) == canExecute || !PropertyChanged.HasSubscribers())
+    if (std::exchange(lastAnswer_, canExecute) == canExecute)
+        return;
+    DebugLogger::WriteLine(*this, LoggingLevel::Normal, [] { return u"PropertyChanged(CanExecute)"_s; });
+    if (!PropertyChanged.HasSubscribers())
         return;
     const Untracked untracked;
     PropertyChanged.Raise(u"CanExecute"_s);
+}
+
+void DelegateCommandBase::NotifyRequerySuggested() {
+    requery_.ReportChange();
+    Q_EMIT CanExecuteChanged();
 }
 
 Task<> DelegateCommandBase::ExecuteAsync(QVariant parameter) {

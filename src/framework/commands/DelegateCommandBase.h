@@ -29,8 +29,9 @@ public:
     /// A failure of the action goes to the handler; without a handler it fails the task. A cancellation is no failure.
     Task<> ExecuteAsync(QVariant parameter = {}) override;
 
-    /// For a condition that reads something that is not observable.
-    void NotifyRequerySuggested() { requery_.ReportChange(); }
+    /// For a condition that reads something that is not observable: raises `CanExecuteChanged` at once, also when no
+    /// change has been asked about since the last one, and without a line in the trace.
+    void NotifyRequerySuggested();
 
 protected:
     /// An asynchronous command drops a view's request during its run when it repeats the one that started the run. One
@@ -74,6 +75,8 @@ private:
     Task<> current_;
     bool hasWaitingRequest_ = false;
     mutable bool lastAnswer_ = false;
+    /// What a computation that asks `CanExecute` depends on besides the condition's reads; the condition's own
+    /// tracker does not watch it, as a requery announces itself.
     ChangeSource requery_;
     ReadTracker conditionReads_{[this] { InvokeCanExecuteChanged(); }};
 };

@@ -13,8 +13,12 @@ TEST(AsyncAutoResetEvent, ASignalAfterATimedOutWaitIsKeptForOneLaterWait) {
     const LogCapture log;
     AsyncAutoResetEvent event;
     auto timedOut = event.WaitAsync(100ms);
+    auto patient = event.WaitAsync();
     timers.Advance(100ms);
     EXPECT_TRUE(timedOut.IsCanceled());
+    EXPECT_FALSE(patient.IsCompleted()) << "another wait's limit ends this one too";
+    event.Set();
+    EXPECT_TRUE(patient.IsCompletedSuccessfully());
     EXPECT_TRUE(log.Contains("CancellationToken with identifier: 'AsyncAutoResetEvent' was cancelled."));
 
     event.Set();

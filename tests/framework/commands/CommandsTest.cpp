@@ -6,6 +6,7 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/TraceLines.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -108,6 +109,24 @@ TEST_F(Commands, ObserversFollowAConditionThatIsRequeriedByHand) {
     plain = true;
     command->NotifyRequerySuggested();
     EXPECT_THAT(seen, ElementsAre(false, true));
+}
+
+TEST_F(Commands, ARequeryByHandIsAnnouncedAtOnceAndUntracedWhileTheConditionsOwnChangesStillAre) {
+    TraceLines trace;
+    DebugLogger::EnableLogging("Quillmark.DelegateCommand", LoggingLevel::Normal);
+    const auto command = MakeCommand([] {}, [&] { return editor_->IsDirty(); });
+    const QSignalSpy changes(command.get(), &ICommand::CanExecuteChanged);
+
+    command->NotifyRequerySuggested();
+    EXPECT_EQ(changes.size(), 1);
+    editor_->SetIsDirty(true);
+    EXPECT_EQ(changes.size(), 2) << "the condition is still watched";
+    command->NotifyRequerySuggested();
+    EXPECT_EQ(changes.size(), 3) << "nobody has asked since the change";
+    EXPECT_TRUE(command->CanExecute());
+
+    EXPECT_THAT(trace.Take(),
+                ElementsAre("DelegateCommand '<unset>' CanExecuteChanged fired.", "PropertyChanged(CanExecute)"));
 }
 
 TEST_F(Commands, RequestsDuringARunAreDroppedAndAFailureEndsTheRun) {

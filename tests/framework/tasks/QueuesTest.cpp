@@ -13,16 +13,27 @@ Task<> AwaitAsync(Task<> awaited) {
     co_await awaited;
 }
 
-TEST(BackgroundTaskQueue, AnAsynchronousItemHoldsTheQueueButNotTheThread) {
+Task<int> AnswerAsync(Task<int> answer) {
+    co_return co_await answer;
+}
+
+TEST(BackgroundTaskQueue, AnAsynchronousItemWithoutAResultHoldsTheQueueButNotTheThreadOneWithAResultOnlyItsStart) {
     BackgroundTaskQueue queue("test");
+    const TaskCompletionSource<int> answer;
     const TaskCompletionSource<> gate;
     auto failing = queue.EnqueueBackgroundTask([] { throw IOException("first"); });
+    auto answering = queue.EnqueueBackgroundTask([answer] { return AnswerAsync(answer.GetTask()); });
+    auto afterAnswering = queue.EnqueueBackgroundTask([answer] { return answer.IsCompleted(); });
     auto holding = queue.EnqueueBackgroundTask([gate] { return AwaitAsync(gate.GetTask()); });
     auto last = queue.EnqueueBackgroundTask([&] { return queue.IsRunningOnQueueThread() && gate.IsCompleted(); });
 
     EXPECT_THROWS(Await(failing), IOException, "first");
+    EXPECT_FALSE(Await(afterAnswering)) << "the answer is still being worked out";
+    answer.SetResult(7);
+    EXPECT_EQ(Await(answering), 7);
     for (int turn = 0; turn < 5; ++turn)
         Await(queue.GetExecutor()->RunAsync([] {}));
+    EXPECT_FALSE(last.IsCompleted());
     gate.SetCompleted();
 
     queue.WaitForBackgroundQueue(TestPatience);
