@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogSinks.h"
 #include "foundation/logging/UnhandledFailureLogging.h"
+#include "framework/errors/Exception.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -147,13 +148,18 @@ void Logger::NotifyActivatedBackground() {
 }
 
 void Logger::Enqueue(LogEntry entry, bool wait) {
-    if (isDisposed_)
-        return;
-    const auto written = queue_.EnqueueBackgroundTask(
-        [this, entry = std::move(entry), time = QDateTime::currentMSecsSinceEpoch(), state = state_.load()] {
-            sinks_->Write(RenderLogLine(entry, QDateTime::fromMSecsSinceEpoch(time), state));
-            ++linesWritten_;
-        });
+    // The queue alone decides whether a line comes in time: a check of the logger's own state before queuing would
+    // leave a thread that logs while the logger closes between the two, and its Log call would throw.
+    Task<> written;
+    try {
+        written = queue_.EnqueueBackgroundTask(
+            [this, entry = std::move(entry), time = QDateTime::currentMSecsSinceEpoch(), state = state_.load()] {
+                sinks_->Write(RenderLogLine(entry, QDateTime::fromMSecsSinceEpoch(time), state));
+                ++linesWritten_;
+            });
+    } catch (const ObjectDisposedException&) {
+        return; // after the close: nothing is written any more
+    }
     if (wait && !queue_.IsRunningOnQueueThread())
         WaitWhileWriting(written);
 }

@@ -256,6 +256,8 @@ TEST_F(LoggerTest, GoesOnWithoutItsFileAndPicksItUpAgain) {
     Log::LogInfo("on disk");
     logger_->Dispose();
     Log::LogFatal("too late");
+    // A thread that logs as the logger closes meets a closed queue: its line is dropped, and its call goes on.
+    EXPECT_NO_THROW(logger_->Write({LogLevel::Fatal, u"too late, from another thread"_s}));
     Stop();
     EXPECT_TRUE(Written().endsWith("|on disk \r\n"));
 }
