@@ -21,6 +21,7 @@
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
+#include "ui/controls/snackbar/SnackbarModel.h"
 #include "ui/dialogs/selection/PopUpDialogProvider.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
@@ -55,6 +56,9 @@ class PackageWindowTest : public testing::TestWithParam<WindowForm> {
 protected:
     PackageWindowTest() : window(GetParam().Window) {
         AnimatedElement::SetDurationFactor(0);
+        // A message stays until its action or the next one takes it away: photographed in both themes and then
+        // pressed, it would otherwise leave after its seconds on a busy machine, under the very press meant for it.
+        SnackbarModel::SetAutoHideByDefault(false);
         CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
         preserved->NotifyApplicationInitialized(arguments, QDir());
         navigation->RegisterMainViewContentProvider(scriptViews);
@@ -94,6 +98,7 @@ protected:
         WaitUntil([] { return ContentParser::SlotUpdatesInFlight() == 0; });
         Await(preserved->FlushAsync());
         AnimatedElement::SetDurationFactor(1);
+        SnackbarModel::SetAutoHideByDefault(true);
     }
 
     /// The button of the package's `buttonElement` of this id, on the page on top.

@@ -8,10 +8,20 @@ namespace Korvid {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+bool autoHideByDefault = true;
+
+} // namespace
+
 SnackbarModel::SnackbarModel()
     : SnackbarModel([](std::chrono::milliseconds time, CancellationToken token) { return Delay(time, token); }) {}
 
-SnackbarModel::SnackbarModel(Waiting waiting) : waiting_(std::move(waiting)) {}
+SnackbarModel::SnackbarModel(Waiting waiting) : waiting_(std::move(waiting)), autoHide_(autoHideByDefault) {}
+
+void SnackbarModel::SetAutoHideByDefault(bool autoHide) {
+    autoHideByDefault = autoHide;
+}
 
 SnackbarModel::~SnackbarModel() {
     StopTimer();

@@ -51,6 +51,10 @@ public:
     /// Without it, a message stays until it is hidden or replaced.
     bool AutoHide() const { return autoHide_; }
     void SetAutoHide(bool autoHide) { autoHide_ = autoHide; }
+    /// Whether the snackbars made from now on hide their messages by themselves, as they do unless told otherwise.
+    /// Off for a test that looks at a message and then presses its action, which a busy machine may not do within the
+    /// message's time.
+    static void SetAutoHideByDefault(bool autoHide);
 
 private:
     Task<> DisplayAsync(QString message);
@@ -60,7 +64,7 @@ private:
     void EndDisplay();
 
     Waiting waiting_;
-    bool autoHide_ = true;
+    bool autoHide_;
     std::optional<TaskCompletionSource<>> display_;
     std::optional<CancellationSource> timer_;
     CancellationRegistration timerLog_;

@@ -334,7 +334,11 @@ TEST_P(PageKindsWindowTest, ASnackbarWithAnActionStandsOnAListAndOnADetailsPage)
         ASSERT_TRUE(shown->HasSnackbarRoom());
 
         int undone = 0;
-        const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
+        // The message stays until its action takes it away: photographed and then pressed, it would otherwise leave
+        // after its seconds on a busy machine, under the very press meant for it.
+        const auto model = Make<SnackbarModel>();
+        model->SetAutoHide(false);
+        const auto snackbar = Make<SnackbarViewModel>(model);
         shown->PrepareSnackbar(snackbar);
         const Task<> showing = snackbar->ShowMessageAsync(u"Order 4711 is completed"_s,
                                                           std::make_shared<TextButtonModel>(u"Undo"_s, [&undone] {
@@ -343,7 +347,6 @@ TEST_P(PageKindsWindowTest, ASnackbarWithAnActionStandsOnAListAndOnADetailsPage)
                                                           }));
         WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
         EXPECT_EQ(window.TextOf("pairMessage.text"), "Order 4711 is completed");
-        // Within the message's visible time, which runs on the real clock here.
         window.SaveScreenshot(u"pages/snackbar-%1-%2"_s.arg(QLatin1StringView(name), GetParam().Name));
         window.Click("pairMessage.action");
         WaitUntil([&] { return undone == 1 && !snackbar->IsVisible(); });

@@ -106,16 +106,31 @@ void ResponsiveLayoutGridController::SetSpacerHeight(qreal top, qreal bottom) {
     scrollView_->setProperty("bottomPadding", bottom + 32);
 }
 
+void ResponsiveLayoutGridController::NotifySelected() {
+    ListControllerBase::NotifySelected();
+    // Moved with the header while another tab showed, and maybe not yet there: a move still on its way would land once
+    // the list is the one that the user scrolls, and its position, an earlier one, would move the header back. The list
+    // goes where the header left it instead, which ends that move; the moves queued behind it do nothing.
+    if (!std::exchange(hasFollowedHeader_, false) || !scrollView_)
+        return;
+    if (scrollView_->property("isScrolling").toBool() || scrollView_->property("contentY").toReal() != scrollPosition_)
+        Detach(RequestScrollAsync(scrollPosition_, false));
+}
+
 void ResponsiveLayoutGridController::ScrollWithDelta(qreal delta) {
     thread_.Check();
     scrollPosition_ -= delta;
+    if (!IsSelected())
+        hasFollowedHeader_ = true;
     QueueScrollToPosition();
 }
 
 void ResponsiveLayoutGridController::QueueScrollToPosition() {
-    // The position is read when the scroll runs, so that a later change still counts.
-    lastScrollToTask_ =
-        ScrollAfterAsync(std::move(lastScrollToTask_), [this] { return RequestScrollAsync(scrollPosition_, false); });
+    // The position is read when the scroll runs, so that a later change still counts. A list that has been selected
+    // meanwhile stands where the user scrolls it.
+    lastScrollToTask_ = ScrollAfterAsync(std::move(lastScrollToTask_), [this] {
+        return IsSelected() ? Task<>() : RequestScrollAsync(scrollPosition_, false);
+    });
 }
 
 void ResponsiveLayoutGridController::ScrollToElementAsync(QQuickItem* element, ScrollToPosition position,

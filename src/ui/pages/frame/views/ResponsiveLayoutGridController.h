@@ -27,7 +27,9 @@ public:
     /// The header's and the footer's room, and the list's own margins of 16 above and 32 below.
     void SetSpacerHeight(qreal top, qreal bottom) override;
 
+    void NotifySelected() override;
     qreal ScrollPosition() const override { return scrollPosition_; }
+    /// Moves a list that is not selected with the header: each move waits for the one before it.
     void ScrollWithDelta(qreal delta) override;
     void NotifyScrolled(qreal position) override {
         thread_.Check();
@@ -78,6 +80,8 @@ private:
     QList<Quillmark::TaskCompletionSource<>> pendingScrolls_;
     QList<Quillmark::TaskCompletionSource<QQuickItem*>> viewWaits_;
     qreal scrollPosition_ = 0;
+    /// Since the list was last selected, the header has moved it.
+    bool hasFollowedHeader_ = false;
 };
 
 } // namespace Korvid

@@ -290,6 +290,34 @@ TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt
     EXPECT_EQ(window.BoundsOf(u"container_noteCard:a0"_s).top(), header.HeaderExpandedHeight() + 16);
 }
 
+// The other tab's list follows the header by moves that each wait for a frame. Chosen while they are still on their
+// way, it stands where the header left it: the first move, to where the header was halfway, would land once the list
+// is the one that the user scrolls, and take the header back along with it.
+TEST_F(BasePageTest, ATabChosenWhileItsListStillFollowsTheHeaderStandsWhereTheHeaderLeftIt) {
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 30))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 30)));
+    Show({a, b});
+    const HeaderCollapseController& header = page->HeaderCollapse();
+    const qreal range = header.HeaderExpandDelta();
+    const auto other = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->ListControllers()[1]);
+    WaitUntil([&] { return other->ContentHeight() > other->VisibleHeight() + range; });
+    // Where the list stands each time it moves as the selected one, whose moves the header follows.
+    QList<qreal> scrolled;
+    const Subscription listening = other->Scrolled.Subscribe([&](qreal y) { scrolled.append(y); });
+
+    // The first tab scrolls in two steps, as a wheel does, with no frame between them, and the second is chosen.
+    ScrollView()->setProperty("contentY", range / 2);
+    ScrollView()->setProperty("contentY", range);
+    ASSERT_EQ(header.HeaderCurrentHeight(), header.HeaderCollapsedHeight());
+    probe->SetSelectedTabIndex(1);
+    EXPECT_EQ(page->CurrentListView(), other);
+    WaitUntil([&] { return !ScrollView()->property("isScrolling").toBool(); });
+    window.Settle();
+    EXPECT_EQ(ContentY(), range);
+    EXPECT_THAT(scrolled, testing::Each(range)) << "never where the header was halfway";
+    EXPECT_EQ(header.HeaderCurrentHeight(), header.HeaderCollapsedHeight());
+    EXPECT_EQ(window.BoundsOf(u"container_noteCard:b0"_s).top(), header.HeaderCollapsedHeight() + 16);
+}
+
 // The menus that open over the page follow its layout by the signal: a window that only grows taller moves the
 // footer and the body's end all the same.
 TEST_F(BasePageTest, APageThatChangesOnlyItsHeightTellsTheMenusOfItsNewFooterAndBody) {
