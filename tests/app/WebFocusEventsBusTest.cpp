@@ -95,6 +95,24 @@ protected:
         heard.Clear();
     }
 
+    /// Opens the page in a view that takes the keys as it opens, as the sign-in page's popup gives its page the keys,
+    /// and waits for the bus to name `name`.
+    void OpenWithTheKeys(const QByteArray& html, const QString& name) {
+        Serve("/opening", html);
+        heard.Clear();
+        Show(R"(Item {
+            property url address
+            width: 400; height: 500
+            FocusScope { id: scope; width: 400; height: 300
+                HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
+            Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
+        })",
+             {{"address", Server.Url(u"/opening"_s)}});
+        WaitUntil([&] { return heard.Names.contains(name); });
+        // Whatever else the page sends comes with its drawing, before a script's answer.
+        Eval(u"new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))"_s);
+    }
+
     /// Presses Tab and waits for the bus to name `name` once more: the events of an entry into the page come before
     /// those of the next move of the focus, as the browser sends them in order.
     void TabTo(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
@@ -134,23 +152,32 @@ TEST_F(WebFocusEventsBusTest, TabIntoAPageWithNothingToFocusNamesItsDocumentOnce
 }
 
 // A view that took the keys as it opened, before its browser's item was made, named its own item first: an unnamed
-// filler that a screen reader said before the page, as the sign-in page opened.
-TEST_F(WebFocusEventsBusTest, AViewThatOpensWithTheKeysNeverNamesItsOwnItem) {
+// filler that a screen reader said before the page. Then, as its page was still loading, the browser named its empty
+// document, and the element that the page focused only after that: the sign-in page was heard twice.
+TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysIsHeardOnceOnTheElementThatItFocuses) {
+    const struct {
+        const char* name;
+        QByteArray html;
+    } pages[]{
+        {"autofocus", "<title>Sign in</title><p>Choose</p><button autofocus>Maya Okafor</button><button>Ben</button>"},
+        {"load handler", "<title>Sign in</title><p>Choose</p><button>Ben</button><button id=m>Maya Okafor</button>"
+                         "<script>addEventListener('load', () => m.focus())</script>"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        ShowPage("<title>Start</title>");
+        OpenWithTheKeys(page.html, u"Maya Okafor"_s);
+        EXPECT_THAT(heard.Names, testing::ElementsAre(u"Maya Okafor"_s));
+        EXPECT_EQ(Eval(u"document.activeElement.textContent"_s), Value(u"Maya Okafor"_s)) << "where the keys are";
+    }
+}
+
+// Holding the document back until an element names itself would leave a page that focuses nothing unheard.
+TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysAndFocusesNothingIsHeardOnceAsItsDocument) {
     ShowPage("<title>Start</title>");
-    Serve("/sign-in", "<title>Sign in</title><p>Choose</p><button autofocus>Maya Okafor</button>");
-    heard.Clear();
-    // As the sign-in page's popup gives its page the keys.
-    Show(R"(Item {
-        property url address
-        width: 400; height: 500
-        FocusScope { id: scope; width: 400; height: 300
-            HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
-        Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
-    })",
-         {{"address", Server.Url(u"/sign-in"_s)}});
-    WaitUntil([&] { return heard.Names.contains(u"Maya Okafor"_s); });
-    EXPECT_THAT(heard.Roles, testing::Not(testing::Contains(QAccessible::Client))) << heard.Names.join(u", "_s);
-    EXPECT_EQ(heard.Names.constLast(), u"Maya Okafor"_s);
+    OpenWithTheKeys("<title>Notes</title><p>Nothing here takes the keys.</p>", u"Notes"_s);
+    EXPECT_THAT(heard.Names, testing::ElementsAre(u"Notes"_s));
+    EXPECT_THAT(heard.Roles, testing::ElementsAre(QAccessible::WebDocument));
 }
 
 } // namespace
