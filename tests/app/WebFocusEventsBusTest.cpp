@@ -37,20 +37,23 @@ public:
     void Clear() {
         Names.clear();
         Roles.clear();
+        Ids.clear();
     }
 
     QStringList Names;
     QList<QAccessible::Role> Roles;
+    QList<QAccessible::Id> Ids;
 
 private Q_SLOTS:
     void OnStateChanged(const QDBusMessage& message) {
         if (message.arguments().value(0).toString() != u"focused"_s || message.arguments().value(1).toInt() != 1)
             return;
         // The path ends in the interface's id, in this process.
-        QAccessibleInterface* const focused =
-            QAccessible::accessibleInterface(message.path().section(u'/', -1).toUInt());
+        const QAccessible::Id id = message.path().section(u'/', -1).toUInt();
+        QAccessibleInterface* const focused = QAccessible::accessibleInterface(id);
         Names += focused ? focused->text(QAccessible::Name) : u"(gone)"_s;
         Roles += focused ? focused->role() : QAccessible::NoRole;
+        Ids += id;
     }
 
 private:
@@ -96,21 +99,26 @@ protected:
     }
 
     /// Opens the page in a view that takes the keys as it opens, as the sign-in page's popup gives its page the keys,
-    /// and waits for the bus to name `name`.
-    void OpenWithTheKeys(const QByteArray& html, const QString& name) {
+    /// waits until the bus has heard of it what `heardThePage` asks, and then gives the keys to a control after it.
+    void OpenWithTheKeys(const QByteArray& html, const std::function<bool()>& heardThePage) {
         Serve("/opening", html);
         heard.Clear();
-        Show(R"(Item {
+        Show(R"(Column {
             property url address
             width: 400; height: 500
             FocusScope { id: scope; width: 400; height: 300
                 HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
+            Item { objectName: "after"; width: 40; height: 40
+                   Accessible.role: Accessible.Button; Accessible.name: "After" }
             Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
         })",
              {{"address", Server.Url(u"/opening"_s)}});
-        WaitUntil([&] { return heard.Names.contains(name); });
-        // Whatever else the page sends comes with its drawing, before a script's answer.
+        WaitUntil(heardThePage);
+        // The page answers the guard, which asked once the load had ended, before it answers a script asked now after
+        // two drawings; and the bridge sends its events in order: what the bus heard before "After" is all it heard.
         Eval(u"new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))"_s);
+        Window.Find(u"after"_s)->forceActiveFocus();
+        WaitUntil([&] { return heard.Names.contains(u"After"_s); });
     }
 
     /// Presses Tab and waits for the bus to name `name` once more: the events of an entry into the page come before
@@ -166,18 +174,24 @@ TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysIsHeardOnceOnTheElementTh
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
         ShowPage("<title>Start</title>");
-        OpenWithTheKeys(page.html, u"Maya Okafor"_s);
-        EXPECT_THAT(heard.Names, testing::ElementsAre(u"Maya Okafor"_s));
-        EXPECT_EQ(Eval(u"document.activeElement.textContent"_s), Value(u"Maya Okafor"_s)) << "where the keys are";
+        OpenWithTheKeys(page.html, [&] { return heard.Names.contains(u"Maya Okafor"_s); });
+        EXPECT_EQ(Eval(u"document.activeElement.textContent"_s), Value(u"Maya Okafor"_s)) << "where the keys were";
+        EXPECT_THAT(heard.Names, testing::ElementsAre(u"Maya Okafor"_s, u"After"_s));
     }
 }
 
 // Holding the document back until an element names itself would leave a page that focuses nothing unheard.
 TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysAndFocusesNothingIsHeardOnceAsItsDocument) {
     ShowPage("<title>Start</title>");
-    OpenWithTheKeys("<title>Notes</title><p>Nothing here takes the keys.</p>", u"Notes"_s);
-    EXPECT_THAT(heard.Names, testing::ElementsAre(u"Notes"_s));
-    EXPECT_THAT(heard.Roles, testing::ElementsAre(QAccessible::WebDocument));
+    OpenWithTheKeys("<title>Notes</title><p>Nothing here takes the keys.</p>",
+                    [&] { return heard.Roles.contains(QAccessible::WebDocument); });
+    EXPECT_THAT(heard.Roles, testing::ElementsAre(QAccessible::WebDocument, QAccessible::Button));
+    // The browser may give the document its title a little after the page has said that nothing in it has the focus,
+    // and tells nobody when.
+    WaitUntil([&] {
+        QAccessibleInterface* const document = QAccessible::accessibleInterface(heard.Ids.value(0));
+        return document && document->text(QAccessible::Name) == u"Notes"_s;
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/startup/WebFocusEvents.h"
 
 #include "framework/tasks/ThreadAffinity.h"
+#include "ui/web/HybridWebView.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

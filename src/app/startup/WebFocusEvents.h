@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/web/HybridWebView.h"
-
 #include <QAccessible>
 #include <QObject>
 #include <QPointer>
 
 namespace Korvid {
+
+class HybridWebView;
 
 /// Keeps the focus events that a web view's browser sends on their way to the accessibility bus to one for each entry
 /// into its page, on what has the keys.
