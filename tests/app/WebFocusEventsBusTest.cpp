@@ -43,6 +43,8 @@ public:
     QStringList Names;
     QList<QAccessible::Role> Roles;
     QList<QAccessible::Id> Ids;
+    /// Called as each is heard.
+    std::function<void()> Heard = [] {};
 
 private Q_SLOTS:
     void OnStateChanged(const QDBusMessage& message) {
@@ -54,6 +56,7 @@ private Q_SLOTS:
         Names += focused ? focused->text(QAccessible::Name) : u"(gone)"_s;
         Roles += focused ? focused->role() : QAccessible::NoRole;
         Ids += id;
+        Heard();
     }
 
 private:
@@ -183,9 +186,13 @@ TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysIsHeardOnceOnTheElementTh
 // Holding the document back until an element names itself would leave a page that focuses nothing unheard.
 TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysAndFocusesNothingIsHeardOnceAsItsDocument) {
     ShowPage("<title>Start</title>");
+    const int loads = Loads;
+    std::optional<int> loadsWhenNamed;
+    heard.Heard = [&] { loadsWhenNamed = loadsWhenNamed.value_or(Loads); };
     OpenWithTheKeys("<title>Notes</title><p>Nothing here takes the keys.</p>",
                     [&] { return heard.Roles.contains(QAccessible::WebDocument); });
     EXPECT_THAT(heard.Roles, testing::ElementsAre(QAccessible::WebDocument, QAccessible::Button));
+    EXPECT_GT(loadsWhenNamed, loads) << "named once its page has loaded, not as the empty document before it";
     // The browser may give the document its title a little after the page has said that nothing in it has the focus,
     // and tells nobody when.
     WaitUntil([&] {
