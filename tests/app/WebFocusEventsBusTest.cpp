@@ -37,20 +37,26 @@ public:
     void Clear() {
         Names.clear();
         Roles.clear();
+        Ids.clear();
     }
 
     QStringList Names;
     QList<QAccessible::Role> Roles;
+    QList<QAccessible::Id> Ids;
+    /// Called as each is heard.
+    std::function<void()> Heard = [] {};
 
 private Q_SLOTS:
     void OnStateChanged(const QDBusMessage& message) {
         if (message.arguments().value(0).toString() != u"focused"_s || message.arguments().value(1).toInt() != 1)
             return;
         // The path ends in the interface's id, in this process.
-        QAccessibleInterface* const focused =
-            QAccessible::accessibleInterface(message.path().section(u'/', -1).toUInt());
+        const QAccessible::Id id = message.path().section(u'/', -1).toUInt();
+        QAccessibleInterface* const focused = QAccessible::accessibleInterface(id);
         Names += focused ? focused->text(QAccessible::Name) : u"(gone)"_s;
         Roles += focused ? focused->role() : QAccessible::NoRole;
+        Ids += id;
+        Heard();
     }
 
 private:
@@ -95,6 +101,29 @@ protected:
         heard.Clear();
     }
 
+    /// Opens the page in a view that takes the keys as it opens, as the sign-in page's popup gives its page the keys,
+    /// waits until the bus has heard of it what `heardThePage` asks, and then gives the keys to a control after it.
+    void OpenWithTheKeys(const QByteArray& html, const std::function<bool()>& heardThePage) {
+        Serve("/opening", html);
+        heard.Clear();
+        Show(R"(Column {
+            property url address
+            width: 400; height: 500
+            FocusScope { id: scope; width: 400; height: 300
+                HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
+            Item { objectName: "after"; width: 40; height: 40
+                   Accessible.role: Accessible.Button; Accessible.name: "After" }
+            Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
+        })",
+             {{"address", Server.Url(u"/opening"_s)}});
+        WaitUntil(heardThePage);
+        // The page answers the guard, which asked once the load had ended, before it answers a script asked now after
+        // two drawings; and the bridge sends its events in order: what the bus heard before "After" is all it heard.
+        Eval(u"new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))"_s);
+        Window.Find(u"after"_s)->forceActiveFocus();
+        WaitUntil([&] { return heard.Names.contains(u"After"_s); });
+    }
+
     /// Presses Tab and waits for the bus to name `name` once more: the events of an entry into the page come before
     /// those of the next move of the focus, as the browser sends them in order.
     void TabTo(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
@@ -134,23 +163,42 @@ TEST_F(WebFocusEventsBusTest, TabIntoAPageWithNothingToFocusNamesItsDocumentOnce
 }
 
 // A view that took the keys as it opened, before its browser's item was made, named its own item first: an unnamed
-// filler that a screen reader said before the page, as the sign-in page opened.
-TEST_F(WebFocusEventsBusTest, AViewThatOpensWithTheKeysNeverNamesItsOwnItem) {
+// filler that a screen reader said before the page. Then, as its page was still loading, the browser named its empty
+// document, and the element that the page focused only after that: the sign-in page was heard twice.
+TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysIsHeardOnceOnTheElementThatItFocuses) {
+    const struct {
+        const char* name;
+        QByteArray html;
+    } pages[]{
+        {"autofocus", "<title>Sign in</title><p>Choose</p><button autofocus>Maya Okafor</button><button>Ben</button>"},
+        {"load handler", "<title>Sign in</title><p>Choose</p><button>Ben</button><button id=m>Maya Okafor</button>"
+                         "<script>addEventListener('load', () => m.focus())</script>"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        ShowPage("<title>Start</title>");
+        OpenWithTheKeys(page.html, [&] { return heard.Names.contains(u"Maya Okafor"_s); });
+        EXPECT_EQ(Eval(u"document.activeElement.textContent"_s), Value(u"Maya Okafor"_s)) << "where the keys were";
+        EXPECT_THAT(heard.Names, testing::ElementsAre(u"Maya Okafor"_s, u"After"_s));
+    }
+}
+
+// Holding the document back until an element names itself would leave a page that focuses nothing unheard.
+TEST_F(WebFocusEventsBusTest, APageThatOpensWithTheKeysAndFocusesNothingIsHeardOnceAsItsDocument) {
     ShowPage("<title>Start</title>");
-    Serve("/sign-in", "<title>Sign in</title><p>Choose</p><button autofocus>Maya Okafor</button>");
-    heard.Clear();
-    // As the sign-in page's popup gives its page the keys.
-    Show(R"(Item {
-        property url address
-        width: 400; height: 500
-        FocusScope { id: scope; width: 400; height: 300
-            HybridWebView { anchors.fill: parent; isPageContent: true; uri: parent.parent.address } }
-        Component.onCompleted: scope.forceActiveFocus(Qt.PopupFocusReason)
-    })",
-         {{"address", Server.Url(u"/sign-in"_s)}});
-    WaitUntil([&] { return heard.Names.contains(u"Maya Okafor"_s); });
-    EXPECT_THAT(heard.Roles, testing::Not(testing::Contains(QAccessible::Client))) << heard.Names.join(u", "_s);
-    EXPECT_EQ(heard.Names.constLast(), u"Maya Okafor"_s);
+    const int loads = Loads;
+    std::optional<int> loadsWhenNamed;
+    heard.Heard = [&] { loadsWhenNamed = loadsWhenNamed.value_or(Loads); };
+    OpenWithTheKeys("<title>Notes</title><p>Nothing here takes the keys.</p>",
+                    [&] { return heard.Roles.contains(QAccessible::WebDocument); });
+    EXPECT_THAT(heard.Roles, testing::ElementsAre(QAccessible::WebDocument, QAccessible::Button));
+    EXPECT_GT(loadsWhenNamed, loads) << "named once its page has loaded, not as the empty document before it";
+    // The browser may give the document its title a little after the page has said that nothing in it has the focus,
+    // and tells nobody when.
+    WaitUntil([&] {
+        QAccessibleInterface* const document = QAccessible::accessibleInterface(heard.Ids.value(0));
+        return document && document->text(QAccessible::Name) == u"Notes"_s;
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/startup/WebFocusEvents.h"
 
 #include "framework/tasks/ThreadAffinity.h"
+#include "ui/web/HybridWebView.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -19,6 +20,33 @@ bool IsBrowserItem(const QObject* object) {
             return true;
     }
     return false;
+}
+
+/// The application's view around the browser's item, which is its visual child alone.
+HybridWebView* WebViewOf(QObject* view) {
+    for (QQuickItem* item = qobject_cast<QQuickItem*>(view); item; item = item->parentItem()) {
+        if (auto* web = qobject_cast<HybridWebView*>(item))
+            return web;
+    }
+    return nullptr;
+}
+
+/// The document that the browser's item now shows; null where it shows none.
+QAccessibleInterface* DocumentOf(QObject* view) {
+    QList<QAccessibleInterface*> next{QAccessible::queryAccessibleInterface(view)};
+    for (int depth = 0; depth < 3 && !next.isEmpty(); ++depth) {
+        QList<QAccessibleInterface*> below;
+        for (QAccessibleInterface* node : std::as_const(next)) {
+            if (!node)
+                continue;
+            if (node->role() == QAccessible::WebDocument)
+                return node;
+            for (int i = 0; i < node->childCount(); ++i)
+                below += node->child(i);
+        }
+        next = below;
+    }
+    return nullptr;
 }
 
 /// The browser's view whose page holds the interface, or that it stands for; null for any other.
@@ -77,6 +105,7 @@ void WebFocusEvents::OnFocus(QAccessibleEvent& event) {
     // event says where that went, and is sent whatever the bus heard before. The view's own item has the keys only
     // until its browser's item is made, which names the page as it takes them.
     if (view && (entering_ || named->object() == view)) {
+        DropHeld();
         lastNamed_ = 0;
         return;
     }
@@ -86,7 +115,11 @@ void WebFocusEvents::OnFocus(QAccessibleEvent& event) {
     }
     QAccessibleInterface* const inside = named->focusChild();
     if (!inside || inside == named) {
-        SendFocus(named, &event);
+        HybridWebView* const web = view ? WebViewOf(view) : nullptr;
+        if (web && web->IsLoading())
+            Hold(web, view);
+        else
+            SendFocus(named, &event);
         return;
     }
     if (QAccessible::uniqueId(inside) == lastNamed_)
@@ -96,8 +129,48 @@ void WebFocusEvents::OnFocus(QAccessibleEvent& event) {
 }
 
 void WebFocusEvents::SendFocus(QAccessibleInterface* focused, QAccessibleEvent* event) {
+    // Whatever the bus hears now says where the focus is, in the held page or elsewhere.
+    DropHeld();
     lastNamed_ = QAccessible::uniqueId(focused);
     Forward(event);
+}
+
+void WebFocusEvents::Hold(HybridWebView* web, QObject* view) {
+    if (heldWeb_ == web)
+        return;
+    DropHeld();
+    heldWeb_ = web;
+    heldView_ = view;
+    heldLoad_ = connect(web, &HybridWebView::loadingEnded, this, &WebFocusEvents::OnLoadingEnded);
+    heldAnswer_ = connect(web, &HybridWebView::pageFocusRead, this, &WebFocusEvents::OnPageFocusRead);
+}
+
+void WebFocusEvents::DropHeld() {
+    disconnect(std::exchange(heldLoad_, {}));
+    disconnect(std::exchange(heldAnswer_, {}));
+    heldWeb_ = nullptr;
+    heldView_ = nullptr;
+}
+
+void WebFocusEvents::OnLoadingEnded() {
+    // The page's load handlers have run by now: the browser ends a load after its load event. Its autofocus element
+    // takes the focus as it next draws, before the answer is read.
+    heldWeb_->ReadPageFocus();
+}
+
+void WebFocusEvents::OnPageFocusRead(bool elementHasFocus) {
+    // An element that has the focus sends its own event, before or after this answer; a page loading again is going
+    // to another document, which the browser names in its turn.
+    if (elementHasFocus || heldWeb_->IsLoading() || !heldView_) {
+        DropHeld();
+        return;
+    }
+    QAccessibleInterface* const document = DocumentOf(heldView_);
+    DropHeld();
+    if (!document)
+        return;
+    QAccessibleEvent focus(document, QAccessible::Focus);
+    SendFocus(document, &focus);
 }
 
 void WebFocusEvents::Forward(QAccessibleEvent* event) {

@@ -6,6 +6,8 @@
 
 namespace Korvid {
 
+class HybridWebView;
+
 /// Keeps the focus events that a web view's browser sends on their way to the accessibility bus to one for each entry
 /// into its page, on what has the keys.
 ///
@@ -20,7 +22,11 @@ namespace Korvid {
 /// - a focus event on a web document whose focus is on one of its elements names that element, and is dropped where
 ///   that element was the last that the bus heard named;
 /// - the view's own item, which has the keys only until its browser's item is made, is not named: that item names
-///   the page as it takes the keys.
+///   the page as it takes the keys;
+/// - a document named while its page is still loading, usually the empty one of a view that opens with the keys, is
+///   held: dropped when any other focus event follows, as that of the element that the page focuses, and once the
+///   load has ended and the page has drawn, named only where the page says that none of its elements has the focus,
+///   on the document that it then shows. Nothing is named for a view that is gone or loading again by then.
 ///
 /// Every other event passes unchanged, and the keys go where they went. Installed once, before the first window;
 /// belongs to the UI thread.
@@ -42,12 +48,21 @@ private:
     void SendFocus(QAccessibleInterface* focused, QAccessibleEvent* event);
     /// Hands the event to whatever was on the path before the guard: another handler, or the bridge to the bus.
     void Forward(QAccessibleEvent* event);
+    void Hold(HybridWebView* web, QObject* view);
+    void DropHeld();
+    void OnLoadingEnded();
+    void OnPageFocusRead(bool elementHasFocus);
 
     QAccessible::UpdateHandler earlier_ = nullptr;
     /// The browser's item that Tab or Backtab is giving the keys, while the focus event reaches it.
     QPointer<QObject> entering_;
     /// What the bus heard named last; 0 for nothing yet.
     QAccessible::Id lastNamed_ = 0;
+    /// The view whose document's focus event is held back while its page loads, and its browser's item.
+    QPointer<HybridWebView> heldWeb_;
+    QPointer<QObject> heldView_;
+    QMetaObject::Connection heldLoad_;
+    QMetaObject::Connection heldAnswer_;
 };
 
 } // namespace Korvid

@@ -177,6 +177,17 @@ void HybridWebView::UseApplicationCookies(bool use) {
     SetCookies(use ? Service::HttpClientProvider->GetCookieContainer() : nullptr);
 }
 
+void HybridWebView::ReadPageFocus() {
+    thread_.Check();
+    if (renderer_)
+        renderer_->ReadFocus();
+}
+
+void HybridWebView::SetLoading(bool loading) {
+    if (std::exchange(loading_, loading) && !loading)
+        Q_EMIT loadingEnded();
+}
+
 void HybridWebView::CompleteLoad(const QUrl& uri) {
     if (std::exchange(uri_, uri) != uri)
         Q_EMIT uriChanged();

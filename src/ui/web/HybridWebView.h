@@ -94,6 +94,12 @@ public:
     bool GoBackImpl();
     VIEW_INVOKABLE(bool, GoForward, (), GoForwardImpl())
     bool GoForwardImpl();
+    /// From the moment the view asks for a page, or its page goes to another, until the browser has ended that load.
+    bool IsLoading() const { return loading_; }
+    /// Asks the page whether one of its elements has the focus, once the page has next drawn: a page gives the focus
+    /// to its `autofocus` element as it draws, which may be after its load has ended. `pageFocusRead` answers; a page
+    /// without the bridge's relay, as one whose load failed, never does.
+    void ReadPageFocus();
 
 Q_SIGNALS:
     void uriChanged();
@@ -118,6 +124,10 @@ Q_SIGNALS:
     /// The document's own title, empty for a page without one, so that such a page does not keep the last one's in a
     /// header; read again after each completed load.
     void titleChanged(const QString& title);
+    /// `IsLoading` became false: after `loadFinished` or `errorOccurred`, if either comes.
+    void loadingEnded();
+    /// The answer to ReadPageFocus: whether an element other than the document's body has the focus.
+    void pageFocusRead(bool elementHasFocus);
 
 protected:
     void componentComplete() override;
@@ -133,6 +143,7 @@ private:
     bool UsesApplicationCookies() const;
     void UseApplicationCookies(bool use);
     void CompleteLoad(const QUrl& uri);
+    void SetLoading(bool loading);
 
     QUrl uri_;
     WebViewSource source_;
@@ -141,6 +152,7 @@ private:
     bool isContentInert_ = false;
     bool isTransparent_ = false;
     bool isPageContent_ = false;
+    bool loading_ = false;
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
     std::unique_ptr<IWebViewRenderer> renderer_;

@@ -21,6 +21,8 @@ public:
     virtual bool CanGoForward() const = 0;
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
+    /// Asks the page whether one of its elements has the focus once it has drawn; the view's `pageFocusRead` answers.
+    virtual void ReadFocus() = 0;
 };
 
 /// The one function that the renderer's library exports.

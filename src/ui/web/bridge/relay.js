@@ -17,5 +17,14 @@ window.tambrelRelay ??= (function () {
             if (addressee === documentId)
                 window.dispatchEvent(new CustomEvent("tambrel-reply", { detail: text }));
         },
+        // Tells whether an element has the focus once the page has next drawn: a drawing gives the focus to the
+        // page's autofocus element before it runs the animation frame callbacks.
+        tellFocus() {
+            requestAnimationFrame(() => {
+                const element = document.activeElement;
+                const focused = element !== null && element !== document.body && element !== document.documentElement;
+                host.then(port => port.tellFocus(focused));
+            });
+        },
     };
 })();

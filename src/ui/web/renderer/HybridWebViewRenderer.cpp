@@ -63,6 +63,8 @@ void HybridWebViewRenderer::Load(const QUrl& uri) {
     thread_.Check();
     if (uri.isEmpty())
         return;
+    // Loading from here on, though the browser says so only once its load has started.
+    view_.SetLoading(true);
     profile_->PushCookies();
     surface_->setProperty("url", uri);
 }
@@ -74,6 +76,7 @@ void HybridWebViewRenderer::LoadSource(const WebViewSource& source) {
 
 void HybridWebViewRenderer::Reload() {
     thread_.Check();
+    view_.SetLoading(true);
     QMetaObject::invokeMethod(surface_.get(), "reload");
 }
 
@@ -95,6 +98,11 @@ void HybridWebViewRenderer::GoBack() {
 void HybridWebViewRenderer::GoForward() {
     thread_.Check();
     QMetaObject::invokeMethod(surface_.get(), "goForward");
+}
+
+void HybridWebViewRenderer::ReadFocus() {
+    thread_.Check();
+    Run(u"window.tambrelRelay?.tellFocus();"_s, World::Isolated);
 }
 
 void HybridWebViewRenderer::CreateSurface() {
@@ -125,6 +133,7 @@ void HybridWebViewRenderer::ConnectSurface() {
     connect(surface, SIGNAL(canGoForwardChanged()), &view_, SIGNAL(historyChanged()));
 
     port_.Received = std::bind_front(&HybridWebViewRenderer::Receive, this);
+    port_.FocusRead = [this](bool elementHasFocus) { Q_EMIT view_.pageFocusRead(elementHasFocus); };
     qobject_cast<QWebChannel*>(surface->property("webChannel").value<QObject*>())->registerObject(u"host"_s, &port_);
 }
 
@@ -173,6 +182,8 @@ void HybridWebViewRenderer::OnLoadingChangedImpl(const QWebEngineLoadingInfo& in
         const PageLoadError error = PageLoadError::From(info);
         Q_EMIT view_.errorOccurred(error.Code, error.Description);
     }
+    // A load that gave way to another leaves the browser loading.
+    view_.SetLoading(surface_->property("loading").toBool());
 }
 
 void HybridWebViewRenderer::OnTitleReadImpl(const QString& title) {

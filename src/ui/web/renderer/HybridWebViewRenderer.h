@@ -19,14 +19,17 @@ namespace Korvid {
 class HybridWebView;
 class WebProfile;
 
-/// All that the web channel publishes: the one way from a page to the application.
+/// All that the web channel publishes: the one way from a page to the application. Only the relay, in its isolated
+/// world, reaches it: the page's calls come through `post`.
 class WebChannelPort : public QObject {
     Q_OBJECT
 
 public:
     std::function<void(const QString& documentId, const QString& text)> Received;
+    std::function<void(bool elementHasFocus)> FocusRead;
 
     VIEW_INVOKABLE(void, post, (const QString& documentId, const QString& text), Received(documentId, text))
+    VIEW_INVOKABLE(void, tellFocus, (bool elementHasFocus), FocusRead(elementHasFocus))
 };
 
 /// The IWebViewRenderer of Qt WebEngine. Belongs to the UI thread.
@@ -45,6 +48,7 @@ public:
     bool CanGoForward() const override;
     void GoBack() override;
     void GoForward() override;
+    void ReadFocus() override;
 
 private:
     VIEW_SLOT(OnNavigationRequested, (QWebEngineNavigationRequest * request), OnNavigationRequestedImpl(request))
