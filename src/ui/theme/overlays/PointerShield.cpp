@@ -76,7 +76,7 @@ private:
     QQuickItem nothing_;
 };
 
-/// Watches the pointer as the window receives it, before any item or handler: each press, move or touch that lands on a
+/// Watches the pointer as the window receives it, before any item or handler: each press or touch that lands on a
 /// barrier of the window passes by whatever lies beneath that barrier. Goes with the window's content.
 class PointerShield::Watcher : public QObject {
 public:
@@ -98,8 +98,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        // The mouse's hover stops at the barrier, which takes it; a finger's does not.
         case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
             break;
