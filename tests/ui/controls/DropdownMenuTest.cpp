@@ -14,8 +14,17 @@ protected:
             id: root
             property QtObject overlay
             property int clicks
+            property int frameHits
             MouseArea { anchors.fill: parent; onClicked: ++root.clicks }
             Rectangle { objectName: "field"; x: 50; y: 50; width: 200; height: 40; color: Theme.Neutral_Intensity200 }
+            // As an edit's frame beneath the panel, which asks for the keys on a tap, in a view that pans.
+            Item {
+                y: 90
+                width: 400
+                height: 400
+                TapHandler { onTapped: ++root.frameHits }
+                DragHandler { target: null; onGrabChanged: ++root.frameHits }
+            }
             ViewHost { anchors.fill: parent; viewModel: root.overlay }
         })");
         shell_ = navigation->OverlayChanged.Subscribe([this](const std::shared_ptr<ObservableObject>& view) {
@@ -52,6 +61,21 @@ TEST_F(DropdownMenuTest, APressBesideItOnlyCallsBackAndReachesThePage) {
 
     Await(menu->CloseAsync());
     window.WaitUntilGone("dropdownMenu");
+}
+
+TEST_F(DropdownMenuTest, ATapOnARowOfThePanelReachesNothingBeneathIt) {
+    const auto rows = Make<ListNoteViewModel>("rows");
+    int besides = 0;
+    const auto menu = Await(provider.ShowMenuItemsAsync(rows, window.Find("field"), [&](QPointF) { ++besides; }));
+    window.Click("rows 1");
+    EXPECT_EQ(window.Property("rows", "taps").toInt(), 1);
+    EXPECT_EQ(page->property("frameHits").toInt(), 0) << "nothing beneath the panel takes a tap meant for a row";
+    EXPECT_EQ(besides, 0);
+
+    Await(menu->CloseAsync());
+    window.WaitUntilGone("dropdownMenu");
+    window.ClickAt({200, 300});
+    EXPECT_GT(page->property("frameHits").toInt(), 0) << "without the panel, the frame takes a tap";
 }
 
 TEST_F(DropdownMenuTest, ClosesFromItsCallbackOrWhenANavigationStarts) {

@@ -31,7 +31,7 @@ Rectangle {
     }
 
     // Takes the clicks and the wheel, which would otherwise reach the empty page beneath.
-    MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+    InputBarrier {}
 
     Column {
         x: Spacing.Gap32

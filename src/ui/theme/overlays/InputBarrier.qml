@@ -21,4 +21,7 @@ MouseArea {
         if (mouse.button === Qt.BackButton)
             root.backClicked();
     }
+
+    // Nor do the pointer handlers underneath.
+    PointerShield {}
 }

@@ -1,5 +1,7 @@
 #include "ui/theme/overlays/InputBlockerArea.h"
 
+#include "ui/theme/overlays/PointerShield.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -121,6 +123,8 @@ InputBlockerArea::InputBlockerArea(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptHoverEvents(true);
     setKeepMouseGrab(true);
+    // Nor do the pointer handlers underneath.
+    new PointerShield(this);
 }
 
 void InputBlockerArea::SetHoldsClicks(bool holds) {
