@@ -165,6 +165,8 @@ void SynchronizationManager::OnDataChanged(const DataChangedEventArgs& change) {
 
 void SynchronizationManager::OnStartInterrupt(SyncInterruptArgs& interruption) {
     runner_.Gate().Suspend();
+    // Completes when the run has ended, also when it failed: the run's error is the scheduler's to write and weigh,
+    // and it must not fail the editing session that waits here to open.
     if (interruption.InterruptRunningSync)
         interruption.AbortSyncTask = scheduler_.AbortCurrentSyncExecutionAsync();
 }
