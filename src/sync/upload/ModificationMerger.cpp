@@ -34,6 +34,8 @@ void ModificationMerger::Add(const ModificationRecord& record) {
             entry.reset();
             positionsByUid_.erase(position);
         } else {
+            // A deletion replaces the object's earlier changes in the block, which would otherwise be sent without it
+            // and leave the object on the hub.
             entry = NewModification(record);
         }
     } else if (record.OperationType == Create && entry->OperationType == Delete) {
