@@ -3,6 +3,8 @@
 #include "ui/theme/overlays/PointerShield.h"
 
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QStyleHints>
@@ -53,14 +55,59 @@ bool Stayed(QPointF pressed, QPointF released) {
 
 } // namespace
 
+/// Keeps the keys that reach the window from the moment a press is held, in order, and hands them to the window, which
+/// gives them to what has the focus then, as the last of its owners lets go: the area while it holds the click, then
+/// the click's replay once that is done, so that they follow the click.
+class InputBlockerArea::KeyHold : public QObject {
+public:
+    explicit KeyHold(QQuickWindow& window) : window_(&window) { window.installEventFilter(this); }
+
+    ~KeyHold() override {
+        if (!window_)
+            return;
+        window_->removeEventFilter(this);
+        for (const std::unique_ptr<QEvent>& event : held_) {
+            if (window_)
+                QCoreApplication::sendEvent(window_, event.get());
+        }
+    }
+
+    /// Puts the keys of an older hold before these, as its click came first.
+    void TakeBefore(KeyHold& older) {
+        held_.insert(held_.begin(), std::make_move_iterator(older.held_.begin()),
+                     std::make_move_iterator(older.held_.end()));
+        older.held_.clear();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Keys handed on by a hold are sent, not spontaneous, and are not held again.
+        if (watched != window_ || !event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            held_.emplace_back(event->clone());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QQuickWindow> window_;
+    std::vector<std::unique_ptr<QEvent>> held_;
+};
+
 /// Waits on the window for the lift of a press that the area took before it hid: hiding took the area's grab, so no
 /// item would see the release, and the press would be lost. The lift is the click's end, so it is handed on then, as
 /// the area's own clicks are; the release itself goes on to the window, which finishes its own account of the press.
 /// Lives with the scope, since the area may go with what hid it.
 class InputBlockerArea::LiftAfterHiding : public QObject {
 public:
-    LiftAfterHiding(InputBlockerArea& area, QQuickItem& scope, QWindow& window, QPointF pressed)
-        : QObject(&scope), area_(&area), scope_(&scope), window_(&window), pressed_(pressed) {
+    LiftAfterHiding(InputBlockerArea& area, QQuickItem& scope, QWindow& window, QPointF pressed,
+                    std::shared_ptr<KeyHold> keys)
+        : QObject(&scope), area_(&area), scope_(&scope), window_(&window), pressed_(pressed), keys_(std::move(keys)) {
         window.installEventFilter(this);
     }
 
@@ -99,10 +146,12 @@ public:
 private:
     void Lift(QPointF released) {
         if (Stayed(pressed_, released) && scope_) {
-            if (area_ && area_->isVisible())
+            if (area_ && area_->isVisible()) {
                 area_->held_.push_back(pressed_); // busy again: the area hands it on with the rest
-            else
-                HandOn(area_, *scope_, {pressed_});
+                area_->TakeKeys(std::move(keys_));
+            } else {
+                HandOn(area_, *scope_, {pressed_}, std::move(keys_));
+            }
         }
         Done();
     }
@@ -110,6 +159,7 @@ private:
     void Done() {
         if (window_)
             window_->removeEventFilter(this);
+        keys_.reset();
         deleteLater();
     }
 
@@ -117,6 +167,7 @@ private:
     QPointer<QQuickItem> scope_;
     QPointer<QWindow> window_;
     const QPointF pressed_;
+    std::shared_ptr<KeyHold> keys_;
 };
 
 InputBlockerArea::InputBlockerArea(QQuickItem* parent) : QQuickItem(parent) {
@@ -135,6 +186,7 @@ void InputBlockerArea::SetHoldsClicks(bool holds) {
     if (!holds) {
         pressed_.reset();
         held_.clear();
+        keys_.reset();
     }
     Q_EMIT holdsClicksChanged();
 }
@@ -143,8 +195,11 @@ void InputBlockerArea::mousePressEvent(QMouseEvent* event) {
     thread_.Check();
     event->accept();
     pressed_.reset();
-    if (holdsClicks_ && event->button() == Qt::LeftButton)
+    if (holdsClicks_ && event->button() == Qt::LeftButton) {
         pressed_ = event->scenePosition();
+        HoldKeys();
+    }
+    SettleKeys();
 }
 
 void InputBlockerArea::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -154,6 +209,7 @@ void InputBlockerArea::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_.reset();
     if (!held_.empty())
         held_.pop_back();
+    SettleKeys();
 }
 
 void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -163,6 +219,7 @@ void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed_ && Stayed(*pressed_, event->scenePosition()) && event->button() == Qt::LeftButton)
         held_.push_back(*pressed_);
     pressed_.reset();
+    SettleKeys();
 }
 
 void InputBlockerArea::wheelEvent(QWheelEvent* event) {
@@ -177,31 +234,60 @@ void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value
         return;
     const std::optional<QPointF> pressed = std::exchange(pressed_, std::nullopt);
     std::vector<QPointF> held = std::exchange(held_, {});
+    std::shared_ptr<KeyHold> keys = std::exchange(keys_, nullptr);
     if (!scope_)
         return;
+    // The keys follow the last of the clicks: those of a press still down follow its lift.
+    const bool lifts = pressed && window();
     if (!held.empty())
-        HandOn(this, *scope_, std::move(held));
-    if (pressed && window())
-        new LiftAfterHiding(*this, *scope_, *window(), *pressed);
+        HandOn(this, *scope_, std::move(held), lifts ? keys : std::move(keys));
+    if (lifts)
+        new LiftAfterHiding(*this, *scope_, *window(), *pressed, std::move(keys));
 }
 
-void InputBlockerArea::HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions) {
+void InputBlockerArea::HoldKeys() {
+    if (!keys_ && window())
+        keys_ = std::make_shared<KeyHold>(*window());
+}
+
+void InputBlockerArea::SettleKeys() {
+    if (!pressed_ && held_.empty())
+        keys_.reset();
+}
+
+void InputBlockerArea::TakeKeys(std::shared_ptr<KeyHold> older) {
+    if (!older)
+        return;
+    if (keys_)
+        keys_->TakeBefore(*older);
+    else
+        keys_ = std::move(older);
+    SettleKeys();
+}
+
+void InputBlockerArea::HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions,
+                              std::shared_ptr<KeyHold> keys) {
     // Once the change is over: whatever hid the area may still be going on. The scope keeps the clicks, since the area
     // may go with what hid it, as a leaving overlay's does.
-    QTimer::singleShot(0, &scope, [area, scope = QPointer(&scope), positions = std::move(scenePositions)] {
-        if (!scope)
-            return;
-        // Busy again: the area hands them on with its own once it hides.
-        if (area && area->isVisible()) {
-            if (area->holdsClicks_)
-                area->held_.insert(area->held_.begin(), positions.begin(), positions.end());
-            return;
-        }
-        for (const QPointF position : positions) {
-            if (scope)
-                Replay(*scope, position);
-        }
-    });
+    // The keys typed behind the clicks go on once they have been replayed, or dropped.
+    QTimer::singleShot(0, &scope,
+                       [area, scope = QPointer(&scope), positions = std::move(scenePositions), keys]() mutable {
+                           if (!scope)
+                               return;
+                           // Busy again: the area hands them on with its own once it hides.
+                           if (area && area->isVisible()) {
+                               if (area->holdsClicks_) {
+                                   area->held_.insert(area->held_.begin(), positions.begin(), positions.end());
+                                   area->TakeKeys(std::move(keys));
+                               }
+                               return;
+                           }
+                           for (const QPointF position : positions) {
+                               if (scope)
+                                   Replay(*scope, position);
+                           }
+                           keys.reset();
+                       });
 }
 
 void InputBlockerArea::Replay(QQuickItem& scope, QPointF scenePosition) {

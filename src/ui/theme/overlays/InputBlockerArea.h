@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,9 @@ namespace Korvid {
 /// fading in: it reaches the page as the finger lifts. Several clicks, as on a choice and then on a checkbox, reach it
 /// each in turn. The second click of a double click stays swallowed, so that the action that made the page busy does
 /// not run twice; so does a click while `holdsClicks` is false, as while the page apologizes for a long wait. Belongs
-/// to the UI thread.
+/// to the UI thread. While it holds a press or a click, the keys typed meanwhile are held too and follow the click, so
+/// that they reach what the click focuses, as the field tapped; if the click is dropped, they go on to where the focus
+/// is then. Shortcuts are not held: the window has taken those before the keys reach it.
 class InputBlockerArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -45,8 +48,14 @@ protected:
 
 private:
     class LiftAfterHiding;
+    class KeyHold;
 
-    static void HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions);
+    static void HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions,
+                       std::shared_ptr<KeyHold> keys);
+    /// Holds the keys from now on, behind the clicks held, or lets them go once no press or click is held.
+    void HoldKeys();
+    void SettleKeys();
+    void TakeKeys(std::shared_ptr<KeyHold> older);
     static void Replay(QQuickItem& scope, QPointF scenePosition);
     static bool LandsInScope(const QQuickItem& scope, QPointF scenePosition);
 
@@ -55,6 +64,8 @@ private:
     /// Of the press that may become a held click, and of the clicks that are held, oldest first; in window coordinates.
     std::optional<QPointF> pressed_;
     std::vector<QPointF> held_;
+    /// Of the keys typed since the first of those was pressed; they go on as the last owner lets go of them.
+    std::shared_ptr<KeyHold> keys_;
     const ThreadAffinity thread_;
 };
 

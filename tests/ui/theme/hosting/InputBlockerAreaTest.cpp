@@ -206,3 +206,66 @@ TEST_P(InputBlockerAreaLateLiftTest, APressWhileThePageIsBusyClicksItWhenTheFing
 
 } // namespace
 } // namespace Korvid
+
+namespace Korvid {
+namespace {
+
+/// What a person does while a page with two fields is busy for a moment, and where the text ends up.
+struct TypingWhileBusy {
+    const char* Name;
+    bool Holds;
+    bool IsCovered;
+    const char* City;
+    const char* Street;
+};
+
+void PrintTo(const TypingWhileBusy& typing, std::ostream* stream) {
+    *stream << typing.Name;
+}
+
+class InputBlockerAreaKeysTest : public testing::TestWithParam<TypingWhileBusy> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputBlockerAreaKeysTest,
+    testing::Values(TypingWhileBusy{"ReachTheFieldTapped", true, false, "Elm", "wood"},
+                    // The click is dropped: the keys go on to the field that has the focus.
+                    TypingWhileBusy{"ReachTheFocusedFieldWhenTheClickLandsOnAnotherPage", true, true, "Elmwood", ""},
+                    TypingWhileBusy{"ReachTheFocusedFieldWhenNoClickIsHeld", false, false, "Elmwood", ""}));
+
+TEST_P(InputBlockerAreaKeysTest, KeysTypedAfterATapWhileThePageIsBusy) {
+    TestWindow window;
+    QQuickItem* page = window.ShowQml(R"(
+        Item {
+            id: page
+            property bool busy
+            property bool holds
+            property bool covered
+            Item {
+                id: scope
+                anchors.fill: parent
+                TextInput { objectName: "city"; width: 200; height: 40; focus: true }
+                TextInput { objectName: "street"; y: 100; width: 200; height: 40 }
+                InputBlockerArea { anchors.fill: parent; visible: page.busy; scope: scope; holdsClicks: page.holds }
+            }
+            Rectangle {
+                anchors.fill: parent; visible: page.covered
+                MouseArea { anchors.fill: parent }
+            }
+        })");
+    window.Type("Elm");
+    page->setProperty("busy", true);
+    page->setProperty("holds", GetParam().Holds);
+    window.ClickAt({100, 120});
+    window.Type("wood");
+    page->setProperty("covered", GetParam().IsCovered);
+    page->setProperty("busy", false);
+    window.Settle();
+    EXPECT_EQ(window.Property("city", "text").toString(), GetParam().City);
+    EXPECT_EQ(window.Property("street", "text").toString(), GetParam().Street);
+    window.Type("s");
+    EXPECT_TRUE(window.Property(GetParam().Street[0] ? "street" : "city", "text").toString().endsWith("s"))
+        << "keys typed once nothing is held are not held";
+}
+
+} // namespace
+} // namespace Korvid
