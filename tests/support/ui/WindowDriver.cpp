@@ -204,7 +204,15 @@ void WindowDriver::SaveScreenshot(const QString& name) {
 }
 
 void WindowDriver::Click(Target target, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    ClickAt(Reach(std::move(target)), button, modifiers);
+    QQuickItem* const item = Resolve(target);
+    const QPointer<QQuickItem> aimed(item);
+    MoveTo(Reach(item));
+    if (!aimed)
+        throw InvalidOperationException(u"The item has gone as the pointer came over it."_s);
+    // The press goes where the item lies once the pointer rests over it: a layout that the move or its frames changed
+    // would otherwise take the click somewhere else.
+    QTest::mouseClick(&window_, button, modifiers, Reach(item).toPoint());
+    Settle();
 }
 
 void WindowDriver::ClickAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
