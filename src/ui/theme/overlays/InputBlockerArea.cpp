@@ -12,8 +12,8 @@
 #include <QStyleHints>
 #include <QTimer>
 
-// The window system's own entry for a key, which Qt's test library drives too: what comes through it is delivered as a
-// key just typed is.
+// Where a key that the window system reports enters Qt, exported for Qt's test library: a key handed on through it is
+// delivered as one just typed is.
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                     const QString& text, bool autoRepeat, ushort count);
 
@@ -82,7 +82,7 @@ public:
 
     static std::shared_ptr<Hold> Make(QQuickWindow& window) {
         auto* const hold = new Hold(window);
-        // The window deletes a hold that it outlives.
+        // A hold goes with its window, which may go before the hold's owners let go of it.
         return {hold, [guard = QPointer(hold)](Hold*) {
                     if (guard)
                         guard->LetGo();
