@@ -7,8 +7,6 @@
 #include <QQuickItem>
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace Korvid {
 
@@ -20,9 +18,11 @@ namespace Korvid {
 /// fading in: it reaches the page as the finger lifts. Several clicks, as on a choice and then on a checkbox, reach it
 /// each in turn. The second click of a double click stays swallowed, so that the action that made the page busy does
 /// not run twice; so does a click while `holdsClicks` is false, as while the page apologizes for a long wait. Belongs
-/// to the UI thread. While it holds a press or a click, the keys typed meanwhile are held too and follow the click, so
-/// that they reach what the click focuses, as the field tapped; if the click is dropped, they go on to where the focus
-/// is then. Shortcuts are not held: the window has taken those before the keys reach it.
+/// to the UI thread. While it holds a press or a click, the keys typed meanwhile and the text of an input method are
+/// held too, each behind the click it came after, so that it reaches what that click focuses, as the field tapped;
+/// nor is a key taken as a shortcut before the click has been handed on, as what the click focuses may take the key
+/// itself. What is held behind a click that is dropped goes on to where the focus is then, and so does what is held
+/// as the area goes away, once its page has gone.
 class InputBlockerArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -48,24 +48,21 @@ protected:
 
 private:
     class LiftAfterHiding;
-    class KeyHold;
+    class Hold;
 
-    static void HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::vector<QPointF> scenePositions,
-                       std::shared_ptr<KeyHold> keys);
-    /// Holds the keys from now on, behind the clicks held, or lets them go once no press or click is held.
-    void HoldKeys();
-    void SettleKeys();
-    void TakeKeys(std::shared_ptr<KeyHold> older);
+    static void HandOn(QPointer<InputBlockerArea> area, QQuickItem& scope, std::shared_ptr<Hold> hold);
+    static void Play(QPointer<InputBlockerArea> area, QPointer<QQuickItem> scope, std::shared_ptr<Hold> hold);
+    /// Adds what an older hold keeps to this area's, each step where it came.
+    void Take(std::shared_ptr<Hold> older);
+    /// Lets the hold go once it keeps no press or click, so that its keys go on to the focus.
+    void LetGoIfNoClick();
     static void Replay(QQuickItem& scope, QPointF scenePosition);
     static bool LandsInScope(const QQuickItem& scope, QPointF scenePosition);
 
     QPointer<QQuickItem> scope_;
     bool holdsClicks_ = true;
-    /// Of the press that may become a held click, and of the clicks that are held, oldest first; in window coordinates.
-    std::optional<QPointF> pressed_;
-    std::vector<QPointF> held_;
-    /// Of the keys typed since the first of those was pressed; they go on as the last owner lets go of them.
-    std::shared_ptr<KeyHold> keys_;
+    /// The press that may become a held click, the clicks held and what was typed behind them, from the first press on.
+    std::shared_ptr<Hold> hold_;
     const ThreadAffinity thread_;
 };
 

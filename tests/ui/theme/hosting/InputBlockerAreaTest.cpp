@@ -2,6 +2,7 @@
 #include "support/ui/TestWindow.h"
 
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
@@ -265,6 +266,228 @@ TEST_P(InputBlockerAreaKeysTest, KeysTypedAfterATapWhileThePageIsBusy) {
     window.Type("s");
     EXPECT_TRUE(window.Property(GetParam().Street[0] ? "street" : "city", "text").toString().endsWith("s"))
         << "keys typed once nothing is held are not held";
+}
+
+} // namespace
+} // namespace Korvid
+
+namespace Korvid {
+namespace {
+
+/// What a person does on a page with three fields, a list that takes the focus but no text, and room that takes no
+/// press, while it is busy and as it stops being so, written as words parted by spaces:
+///   busy, free         the page becomes busy, stops being so
+///   again              it stops being busy and is busy again at once, before anything held went on
+///   close              the page closes, and the search field outside it takes the focus
+///   click:F, dbl:F     a click, a double click on F (city, street, zip, list, or nothing)
+///   press:F, lift:F    the button goes down, comes up at F
+///   type:T             keys typed
+///   repeat:C           C held down until it repeats twice
+///   preedit:T, commit:T what an input method shows as it composes, what it gives at the end
+///   selectall          Ctrl+A, which the window also has as a shortcut
+struct Typing {
+    const char* Name;
+    const char* Acts;
+    /// Where the text ends up; those of a closed page are not asked.
+    const char* City = "";
+    const char* Street = "";
+    const char* Zip = "";
+    const char* Search = "";
+    int Shortcuts = 0;
+};
+
+void PrintTo(const Typing& typing, std::ostream* stream) {
+    *stream << typing.Name;
+}
+
+class InputBlockerAreaTypingFixture : public testing::TestWithParam<Typing> {
+protected:
+    InputBlockerAreaTypingFixture() {
+        page = window.ShowQml(R"(
+            Item {
+                id: page
+                property bool busy
+                property bool open: true
+                property int shortcuts
+                TextInput { objectName: "search"; y: 520; width: 200; height: 40 }
+                Loader {
+                    anchors.fill: parent
+                    focus: true
+                    active: page.open
+                    sourceComponent: Item {
+                        id: scope
+                        TextInput { objectName: "city"; width: 200; height: 40; focus: true }
+                        TextInput { objectName: "street"; y: 100; width: 200; height: 40 }
+                        TextInput { objectName: "zip"; y: 200; width: 200; height: 40 }
+                        Rectangle {
+                            objectName: "list"; y: 300; width: 200; height: 40; activeFocusOnTab: true
+                            MouseArea { anchors.fill: parent; onPressed: parent.forceActiveFocus() }
+                        }
+                        InputBlockerArea { anchors.fill: parent; visible: page.busy; scope: scope }
+                    }
+                }
+                Shortcut { sequence: "Ctrl+A"; onActivated: ++page.shortcuts }
+            })");
+    }
+
+    static QPointF At(const QString& field) {
+        static const QStringList rows{"city", "street", "zip", "list", "nothing"};
+        return {100, 20 + 100.0 * rows.indexOf(field)};
+    }
+
+    void SendToFocus(QInputMethodEvent& event) {
+        // As an input method does: to the focused item, not through the window.
+        QCoreApplication::sendEvent(window.Window().focusObject(), &event);
+        window.Settle();
+    }
+
+    void Act(const QString& act) {
+        const QString what = act.section(u':', 0, 0);
+        const QString arg = act.section(u':', 1);
+        if (what == u"busy" || what == u"free") {
+            page->setProperty("busy", what == u"busy");
+            window.Settle();
+        } else if (what == u"again") {
+            page->setProperty("busy", false);
+            page->setProperty("busy", true);
+            window.Settle();
+        } else if (what == u"close") {
+            // At once, as a page that closes gives the focus back.
+            QQuickItem* const search = window.Find("search");
+            page->setProperty("open", false);
+            QMetaObject::invokeMethod(search, "forceActiveFocus");
+            window.Settle();
+        } else if (what == u"click") {
+            window.ClickAt(At(arg));
+        } else if (what == u"dbl") {
+            QTest::mouseDClick(&window.Window(), Qt::LeftButton, {}, At(arg).toPoint());
+            window.Settle();
+        } else if (what == u"press") {
+            window.PressAt(At(arg));
+        } else if (what == u"lift") {
+            window.ReleaseAt(At(arg));
+        } else if (what == u"type") {
+            window.Type(arg);
+        } else if (what == u"repeat") {
+            const auto key = Qt::Key(arg.at(0).toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, &window.Window(), key, arg, {});
+            for (int repeat = 0; repeat < 2; ++repeat)
+                QTest::simulateEvent(&window.Window(), true, key, {}, arg, true);
+            QTest::sendKeyEvent(QTest::Release, &window.Window(), key, arg, {});
+            window.Settle();
+        } else if (what == u"preedit") {
+            QInputMethodEvent event(arg, {});
+            SendToFocus(event);
+        } else if (what == u"commit") {
+            QInputMethodEvent event;
+            event.setCommitString(arg);
+            SendToFocus(event);
+        } else if (what == u"selectall") {
+            window.PressKey(Qt::Key_A, Qt::ControlModifier);
+        } else {
+            FAIL() << "no such act: " << act.toStdString();
+        }
+    }
+
+    void Check() {
+        const Typing& typing = GetParam();
+        if (page->property("open").toBool()) {
+            EXPECT_EQ(window.Property("city", "text").toString(), QString::fromUtf8(typing.City));
+            EXPECT_EQ(window.Property("street", "text").toString(), QString::fromUtf8(typing.Street));
+            EXPECT_EQ(window.Property("zip", "text").toString(), QString::fromUtf8(typing.Zip));
+        }
+        EXPECT_EQ(window.Property("search", "text").toString(), QString::fromUtf8(typing.Search));
+        EXPECT_EQ(page->property("shortcuts").toInt(), typing.Shortcuts);
+    }
+
+    void Run() {
+        for (const QString& act : QString::fromUtf8(GetParam().Acts).split(u' '))
+            Act(act);
+        // Once the page is free nothing is held: all that was typed has arrived, and no later key is held.
+        window.Settle();
+        Check();
+    }
+
+    TestWindow window;
+    QQuickItem* page = nullptr;
+};
+
+class InputBlockerAreaKeysBehindALateLiftTest : public InputBlockerAreaTypingFixture {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputBlockerAreaKeysBehindALateLiftTest,
+    testing::Values(Typing{"ReachTheFieldPressed", "busy press:street type:wo free type:od lift:street", "", "wood"},
+                    Typing{"ReachTheFieldOfTheirOwnClick",
+                           "busy click:street type:wo press:zip type:od free type:s lift:zip", "", "wo", "ods"},
+                    Typing{"ReachTheFocusedFieldAfterADrag", "busy press:street type:wo free type:od lift:zip",
+                           "wood"}),
+    [](const testing::TestParamInfo<Typing>& info) { return info.param.Name; });
+
+TEST_P(InputBlockerAreaKeysBehindALateLiftTest, KeysTypedWhileAPressIsHeldFollowItsLift) {
+    Run();
+}
+
+class InputBlockerAreaKeysBehindMergedClicksTest : public InputBlockerAreaTypingFixture {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputBlockerAreaKeysBehindMergedClicksTest,
+    testing::Values(
+        Typing{"EachReachTheFieldOfTheClickBefore", "busy click:street type:wo click:zip type:od free", "", "wo", "od"},
+        Typing{"EachOfThree", "busy click:street type:w click:zip type:o click:city type:d free", "d", "w", "o"},
+        Typing{"AlsoWhenThePageIsBusyAgainAtOnce", "busy click:street type:wo again click:zip type:od free", "", "wo",
+               "od"},
+        Typing{"ReachTheFocusedFieldWhenAClickLandsOnNothing", "busy click:street type:wo click:nothing type:od free",
+               "", "wood"},
+        Typing{"ReachTheFocusedFieldWhenADoubleClickIsDropped", "busy click:street type:wo dbl:zip type:od free", "",
+               "wood"},
+        Typing{"ReachTheFocusedFieldWhenTheOnlyClickIsADoubleClick", "busy dbl:street type:wood free", "wood"}),
+    [](const testing::TestParamInfo<Typing>& info) { return info.param.Name; });
+
+TEST_P(InputBlockerAreaKeysBehindMergedClicksTest, KeysTypedBetweenClicksHeldInOneBusySpellFollowTheClickBefore) {
+    Run();
+}
+
+class InputBlockerAreaShortcutsTest : public InputBlockerAreaTypingFixture {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputBlockerAreaShortcutsTest,
+    testing::Values(
+        // Ctrl+A selects all of the field tapped, and the window's shortcut does not fire.
+        Typing{"AreTheFieldsTappedWhenItTakesThem", "click:list busy click:street type:wo selectall type:od free", "",
+               "od"},
+        // The list takes no Ctrl+A: the window's shortcut fires once, after the click, not the old field's select all.
+        Typing{"AreTheWindowsWhenTheItemTappedLeavesThem", "type:wo busy click:list selectall free", "wo", "", "", "",
+               1}),
+    [](const testing::TestParamInfo<Typing>& info) { return info.param.Name; });
+
+TEST_P(InputBlockerAreaShortcutsTest, AKeyThatMayBeAShortcutIsDecidedByWhatTheClickFocuses) {
+    Run();
+}
+
+class InputBlockerAreaKeysAsThePageClosesTest : public InputBlockerAreaTypingFixture {};
+
+INSTANTIATE_TEST_SUITE_P(, InputBlockerAreaKeysAsThePageClosesTest,
+                         testing::Values(Typing{"BehindAClick", "busy click:street type:wood close type:s", "", "", "",
+                                                "woods"},
+                                         Typing{"BehindAPress", "busy press:street type:wood close lift:street type:s",
+                                                "", "", "", "woods"}),
+                         [](const testing::TestParamInfo<Typing>& info) { return info.param.Name; });
+
+TEST_P(InputBlockerAreaKeysAsThePageClosesTest, ReachWhatHasTheFocusThenOnce) {
+    Run();
+}
+
+class InputBlockerAreaInputOfEveryKindTest : public InputBlockerAreaTypingFixture {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputBlockerAreaInputOfEveryKindTest,
+    testing::Values(Typing{"AKeyHeldDown", "busy click:street repeat:w type:ood free", "", "wwwood"},
+                    Typing{"AnInputMethodsText", "busy click:street preedit:wo commit:wood type:s free", "", "woods"},
+                    Typing{"AnInputMethodsTextAfterKeys", "busy click:street type:el commit:m free", "", "elm"}),
+    [](const testing::TestParamInfo<Typing>& info) { return info.param.Name; });
+
+TEST_P(InputBlockerAreaInputOfEveryKindTest, ReachTheFieldTapped) {
+    Run();
 }
 
 } // namespace
