@@ -107,7 +107,8 @@ public:
         AskedFormats = std::move(formats);
         co_return Scanned;
     }
-    Task<std::optional<Signature>> GetSignatureAsync(QString caption, QString label, QString, bool) override {
+    Task<std::optional<Signature>> GetSignatureAsync(QString caption, QString label, QString, bool,
+                                                     SignatureAcceptance) override {
         SignatureLabels = {caption, label};
         if (PadFailure)
             std::rethrow_exception(PadFailure);

@@ -1,15 +1,18 @@
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "navigation/signature/SignatureDataUrl.h"
 #include "platform/display/KeepScreenOn.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/culture/ScopedCulture.h"
+#include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
+#include "ui/dialogs/selection/PopUpDialogProvider.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/dialogs/signature/SignaturePadPage.h"
 #include "ui/theme/device/DeviceConfiguration.h"
@@ -156,6 +159,75 @@ TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmpti
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->WasCancelled);
     EXPECT_TRUE(plain->ImageDataUrl.isNull());
+}
+
+/// Shows each alert as the application does, over the pad, and records it.
+class AlertingViews final : public FakeViewServices {
+public:
+    Task<> ShowAlertAsync(QString title, QString message, QString cancel, std::optional<QString> accept) override {
+        co_await FakeViewServices::ShowAlertAsync(title, message, cancel, accept);
+        co_await dialogs_.ShowSelectionAsync(title, message,
+                                             {{.Caption = cancel, .Id = u"cancel"_s, .IsCancel = true}});
+    }
+
+private:
+    PopUpDialogProvider dialogs_;
+};
+
+// A caller that keeps the drawing itself, as the report's signature box does, has it before the pad closes: the keys
+// come back only once what the drawing changed is in place. A step that fails keeps nothing, and the pad stays with
+// its drawing and says why.
+TEST_P(SignaturePadTest, DoneClosesThePadOnlyOnceTheCallersStepHasTakenTheDrawingAndAFailedStepKeepsItOpen) {
+    const auto views = std::make_shared<AlertingViews>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    QStringList taken;
+    std::optional<TaskCompletionSource<>> step;
+    window_.WaitUntilGone("SignaturePad");
+    auto signature = provider_->GetSignatureAsync({}, u"Dana Whitfield"_s, {}, true, [&](QString image) {
+        taken.append(image);
+        step.emplace();
+        return step->GetTask();
+    });
+    WaitUntil([&] { return window_.BoundsOf("signatureSurface").y() == PageTop(); });
+    const auto page = std::dynamic_pointer_cast<SignaturePadPage>(Service::NavigationHelper->CurrentPage());
+    ASSERT_TRUE(page);
+    const SignaturePadViewModel& pad = *page->Model();
+    DrawStroke();
+    window_.Click("done");
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_TRUE(taken[0].startsWith(u"data:image/png;base64,"));
+    // What the step does cannot be taken back: neither Close nor Escape ends the dialog under it.
+    EXPECT_FALSE(pad.CloseCommand()->CanExecute());
+    EXPECT_FALSE(pad.ClearCommand()->CanExecute());
+    window_.PressKey(Qt::Key_Escape);
+    window_.Settle();
+    EXPECT_TRUE(window_.IsShown("SignaturePad"));
+
+    step->SetException(std::make_exception_ptr(IOException(u"The disk is full."_s)));
+    WaitUntil([&] { return window_.IsShown("popUpDialog.popup"); });
+    WaitUntil([&] { return window_.Property("popUpDialog.popup", "progress").toDouble() == 1; });
+    EXPECT_THAT(views->Alerts, testing::ElementsAre(u"The signature could not be saved. It is still on the pad: try "
+                                                    u"Done again, or Close to leave without it.|The disk is full."_s));
+    window_.SaveInBothThemes("dialogs/signature-pad-save-failed-" + GetParam().Name);
+    window_.Click("cancel");
+    window_.WaitUntilGone("popUpDialog.popup");
+    EXPECT_TRUE(window_.IsShown("SignaturePad"));
+    EXPECT_FALSE(signature.IsCompleted());
+    EXPECT_TRUE(IsEnabled("done")) << "the drawing stays";
+    EXPECT_EQ(window_.Property("signHere", "opacity").toDouble(), 0);
+    EXPECT_TRUE(pad.CloseCommand()->CanExecute());
+
+    window_.Click("done");
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_EQ(taken[1], taken[0]);
+    window_.Settle();
+    EXPECT_TRUE(window_.IsShown("SignaturePad")) << "open until the step has ended";
+    step->SetCompleted();
+    const auto result = Await(signature);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->WasCancelled);
+    EXPECT_EQ(result->ImageDataUrl, taken[1]);
+    window_.WaitUntilGone("SignaturePad");
 }
 
 TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandscapeOnSmallOnes) {

@@ -6,5 +6,6 @@
     <message id="SignaturePad_Accept"><translation>完了</translation></message>
     <message id="SignaturePad_Signature"><translation>署名</translation></message>
     <message id="SignaturePad_PointerOnly"><translation>署名を書くには、指、ペン、またはマウスが必要です。</translation></message>
+    <message id="SignaturePad_SaveFailed"><translation>署名を保存できませんでした。署名はパッドに残っています。もう一度「完了」を押すか、署名せずに閉じてください。</translation></message>
 </context>
 </TS>

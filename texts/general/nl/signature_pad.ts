@@ -6,5 +6,6 @@
     <message id="SignaturePad_Accept"><translation>Gereed</translation></message>
     <message id="SignaturePad_Signature"><translation>Handtekening</translation></message>
     <message id="SignaturePad_PointerOnly"><translation>Voor het tekenen van een handtekening is een vinger, een pen of een muis nodig.</translation></message>
+    <message id="SignaturePad_SaveFailed"><translation>De handtekening kon niet worden opgeslagen. Ze staat nog op het vlak: probeer Gereed opnieuw, of sluit zonder.</translation></message>
 </context>
 </TS>

@@ -42,7 +42,7 @@ void SignaturePadPage::SetLabels(QString /*caption*/, QString name, QString lega
 }
 
 bool SignaturePadPage::HandleBackButton() {
-    Detach(CloseDialogAsync());
+    Detach(Model() ? Model()->CloseAsync() : CloseDialogAsync());
     return true;
 }
 

@@ -11,7 +11,8 @@
 namespace Korvid {
 
 Task<std::optional<Signature>> SignaturePadProvider::GetSignatureAsync(QString caption, QString signatureLabel,
-                                                                       QString legalNotice, bool autoRotate) {
+                                                                       QString legalNotice, bool autoRotate,
+                                                                       SignatureAcceptance accept) {
     thread_.Check();
     // Tested and set before the first wait, so two taps in a row cannot both open a dialog.
     if (isDialogOpen_)
@@ -19,11 +20,12 @@ Task<std::optional<Signature>> SignaturePadProvider::GetSignatureAsync(QString c
     isDialogOpen_ = true;
     const auto self = shared_from_this();
     const auto closed = qScopeGuard([this] { isDialogOpen_ = false; });
-    co_return co_await ShowAsync(std::move(caption), std::move(signatureLabel), std::move(legalNotice), autoRotate);
+    co_return co_await ShowAsync(std::move(caption), std::move(signatureLabel), std::move(legalNotice), autoRotate,
+                                 std::move(accept));
 }
 
 Task<Signature> SignaturePadProvider::ShowAsync(QString caption, QString signatureLabel, QString legalNotice,
-                                                bool autoRotate) {
+                                                bool autoRotate, SignatureAcceptance accept) {
     // The container, and with it the page and view-model, goes once the dialog is over.
     ComponentContainer container(repository_);
     const auto page = container.ResolveInstance<SignaturePadPage>();
@@ -33,6 +35,7 @@ Task<Signature> SignaturePadProvider::ShowAsync(QString caption, QString signatu
     if (signatureLabel.isEmpty())
         signatureLabel = fallback;
     viewModel->SetAcceptType(SignaturePadAcceptType::Use);
+    viewModel->SetAcceptance(std::move(accept));
     viewModel->Caption = caption.isEmpty() ? fallback : caption;
     const bool large = IsLarge();
     viewModel->SetPadStyle(large ? SignaturePadStyle::Large : SignaturePadStyle::Small);

@@ -18,13 +18,14 @@ public:
     explicit SignaturePadProvider(ComponentRepository& repository) : repository_(repository) {}
 
     Task<std::optional<Signature>> GetSignatureAsync(QString caption, QString signatureLabel, QString legalNotice,
-                                                     bool autoRotate) override;
+                                                     bool autoRotate, SignatureAcceptance accept) override;
 
     /// Tablets and desktops get the framed pad and keep their orientation; a phone gets the bare one, in landscape.
     static bool IsLarge();
 
 private:
-    Task<Signature> ShowAsync(QString caption, QString signatureLabel, QString legalNotice, bool autoRotate);
+    Task<Signature> ShowAsync(QString caption, QString signatureLabel, QString legalNotice, bool autoRotate,
+                              SignatureAcceptance accept);
 
     ComponentRepository& repository_;
     bool isDialogOpen_ = false;

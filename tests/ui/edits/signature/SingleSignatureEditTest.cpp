@@ -103,7 +103,8 @@ TEST_F(SingleSignatureEditTest, CloseKeepsTheSignatureAndClearingASignatureThatI
     EXPECT_EQ(commits, 1);
 }
 
-TEST_F(SingleSignatureEditTest, AFailedReductionChangesNeitherImageNorValueAndShowsTheError) {
+// The pad closed before the reduction, whose error then showed on the error page: the drawing was gone.
+TEST_F(SingleSignatureEditTest, AFailedReductionChangesNothingAndShowsOnThePadWhichKeepsTheDrawing) {
     Sign();
     Done();
     WaitUntil([&] { return !edit_->Value().isNull(); });
@@ -111,12 +112,33 @@ TEST_F(SingleSignatureEditTest, AFailedReductionChangesNeitherImageNorValueAndSh
 
     images_.Fail = true;
     Sign(3);
-    Done();
-    WaitUntil([&] { return !views_->ErrorPages.isEmpty(); });
-    EXPECT_TRUE(views_->ErrorPages.front().contains(u"The image could not be scaled."_s));
+    window_.Click(window_.Find(u"done"_s, window_.Find(u"SignaturePad"_s)));
+    WaitUntil([&] { return !views_->Alerts.isEmpty(); });
+    EXPECT_TRUE(views_->Alerts.front().endsWith(u"|The image could not be scaled."_s));
+    EXPECT_TRUE(views_->ErrorPages.isEmpty());
+    EXPECT_TRUE(window_.IsShown("SignaturePad"));
     EXPECT_EQ(edit_->SignatureImageAsString(), image);
     EXPECT_EQ(edit_->Value(), value);
     EXPECT_EQ(commits, 1);
+
+    // Done once more takes the same drawing.
+    images_.Fail = false;
+    Done();
+    RunQueuedWork();
+    EXPECT_NE(edit_->Value(), value);
+    EXPECT_EQ(commits, 2);
+
+    // Close after a failure leaves the edit as it was.
+    images_.Fail = true;
+    const QString second = edit_->Value();
+    Sign(5);
+    window_.Click(window_.Find(u"done"_s, window_.Find(u"SignaturePad"_s)));
+    WaitUntil([&] { return views_->Alerts.size() == 2; });
+    window_.Click("backButton");
+    window_.WaitUntilGone("SignaturePad");
+    RunQueuedWork();
+    EXPECT_EQ(edit_->Value(), second);
+    EXPECT_EQ(commits, 2);
 }
 
 TEST_F(SingleSignatureEditTest, ReadOnlyThroughItsPageNeitherOpensThePadNorClears) {

@@ -3,7 +3,6 @@
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
-#include "navigation/IViewServices.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/IImageService.h"
 #include "ui/edits/signature/SignatureEditUtils.h"
@@ -46,25 +45,20 @@ Task<> SingleSignatureEditModel::OpenSignatureAsync() {
         name = signer;
     }
     const auto pad = Service::ComponentProvider->ResolveInstance<ISignaturePadProvider>();
-    const std::optional<Signature> signature = co_await pad->GetSignatureAsync({}, name, legalNotice_, autoRotate_);
-    if (!signature || signature->ImageDataUrl.isNull() || signature->WasCancelled) {
+    const std::optional<Signature> signature =
+        co_await pad->GetSignatureAsync({}, name, legalNotice_, autoRotate_,
+                                        [self](QString image) { return self->TakeSignatureAsync(std::move(image)); });
+    // A drawing that Done took is the edit's already.
+    if (!signature || signature->ImageDataUrl.isNull() || signature->WasCancelled)
         ValidateCurrentValueNative(true);
-        co_return;
-    }
-    QString reduced;
-    std::exception_ptr failure;
-    try {
-        reduced = co_await SignatureEditUtils::ResizeAsync(
-            signature->ImageDataUrl, Service::ComponentProvider->ResolveInstance<IImageService>());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        // Neither the image nor the value changes, so what the page saves is still what it shows.
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
-        co_return;
-    }
-    SetSignatureImageAsString(signature->ImageDataUrl);
+}
+
+Task<> SingleSignatureEditModel::TakeSignatureAsync(QString image) {
+    const auto self = Shared(this);
+    // A reduction that fails throws to the pad before anything changes, so what the page saves is still what it shows.
+    const QString reduced =
+        co_await SignatureEditUtils::ResizeAsync(image, Service::ComponentProvider->ResolveInstance<IImageService>());
+    SetSignatureImageAsString(image);
     // A signature that reduces to the value the page has already heard of changes nothing to commit.
     const bool changed = reduced != Value();
     AssignNewValueWithoutValidation(reduced, true, false);

@@ -22,7 +22,8 @@ public:
     bool SignatureRequired() const { return signatureRequired_; }
 
     /// Opens the pad; the new image and its reduced value are taken together, once the reduction is done, so that the
-    /// page never saves other than what it shows. Does nothing while read-only.
+    /// page never saves other than what it shows, and before the pad closes: a failure shows on the pad, which keeps
+    /// the drawing, and changes nothing. Does nothing while read-only.
     Task<> OpenSignatureAsync();
     /// Does nothing while read-only.
     void ClearSignature();
@@ -42,6 +43,9 @@ protected:
     bool IsExcusedAsUnchanged() const override { return false; }
 
 private:
+    /// The pad's step for a drawing that Done took.
+    Task<> TakeSignatureAsync(QString image);
+
     QString legalNotice_;
     OpenCheck isOpenSignaturePadAllowed_;
     bool autoRotate_ = true;
