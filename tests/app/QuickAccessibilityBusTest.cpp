@@ -3,6 +3,7 @@
 #include "support/core/TestPaths.h"
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +75,9 @@ protected:
         environment.insert("DBUS_SESSION_BUS_ADDRESS", session_.Address);
         accessibilityBus_.setProcessEnvironment(environment);
         accessibilityBus_.start(launcher, {"--launch-immediately"});
+        // The launcher's name is asked for only once it is owned: a call to it before would start a second launcher,
+        // and the form and the reader could then meet on different buses.
+        WaitUntil([&] { return session_.Client.interface()->isServiceRegistered(u"org.a11y.Bus"_s).value(); });
         QDBusMessage address;
         WaitUntil([&] {
             address = session_.Client.call(QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,

@@ -203,6 +203,11 @@ start_session_bus() {
     [[ -z $E2E_AUDIT ]] || start_screen_reader_audit
 }
 
+accessibility_bus_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
 # start_screen_reader_audit: the desktop's accessibility bus on the session bus, and the audit that reads the client
 # over it as a screen reader would (atspi_audit.py), into $E2E_OUT/atspi/.
 start_screen_reader_audit() {
@@ -211,8 +216,9 @@ start_screen_reader_audit() {
     XDG_RUNTIME_DIR=$E2E_OUT/atspi-runtime /usr/libexec/at-spi-bus-launcher --launch-immediately \
         >"$E2E_OUT/atspi-bus.log" 2>&1 &
     e2e_pids+=($!)
-    wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress
+    # Asked of the session bus, not of the launcher's name: a call to that name before the launcher owns it would
+    # start a second launcher, and the client and the audit could then meet on different buses.
+    wait_for "the accessibility bus" accessibility_bus_owned
     E2E_ATSPI=$E2E_OUT/atspi.socket
     # The system's own Python, which has the accessibility library.
     /usr/bin/python3 "$E2E_ROOT/tests/e2e/atspi_audit.py" "$E2E_ATSPI" "$E2E_OUT/atspi" "$E2E_CLIENT" \
