@@ -80,7 +80,7 @@ protected:
             width: 400; height: 500
             Item { objectName: "before"; width: 40; height: 40; activeFocusOnTab: true
                    Accessible.role: Accessible.Button; Accessible.name: "Before" }
-            HybridWebView { width: 400; height: 300 }
+            HybridWebView { objectName: "web"; width: 400; height: 300 }
             Item { objectName: "after"; width: 40; height: 40; activeFocusOnTab: true
                    Accessible.role: Accessible.Button; Accessible.name: "After" }
         })");
@@ -160,6 +160,58 @@ TEST_F(WebFocusEventsBusTest, TabIntoAPageWithNothingToFocusNamesItsDocumentOnce
     TabTo(u"Notes"_s);
     TabTo(u"After"_s);
     EXPECT_THAT(heard.Names, testing::ElementsAre(u"Notes"_s, u"After"_s));
+}
+
+// As the signature pad closed on the report, which had loaded again with the keys on the pad and focused its new box,
+// the browser named the page as its own state held it, the box that went or its document, and then the new box; a
+// new page that focuses nothing was heard as the box that went alone.
+TEST_F(WebFocusEventsBusTest, KeysThatComeBackToAPageAreHeardOnceOnWhatItFocusedMeanwhile) {
+    const struct {
+        const char* name;
+        Qt::FocusReason reason;
+        QByteArray html;
+        QString focus;
+        QString heard;
+    } cases[]{
+        {"an element, as a popup closes", Qt::PopupFocusReason,
+         "<title>Report</title><button>Terms</button><button id=s>Andre Pruitt</button>", u"s.focus()"_s,
+         u"Andre Pruitt"_s},
+        {"an element, for another reason", Qt::OtherFocusReason,
+         "<title>Report</title><button>Terms</button><button id=s>Andre Pruitt</button>", u"s.focus()"_s,
+         u"Andre Pruitt"_s},
+        {"the same element", Qt::PopupFocusReason, {}, {}, u"Andre Pruitt, Tap here to sign"_s},
+        // Its document, whose name the browser keeps from the page before.
+        {"nothing", Qt::PopupFocusReason, "<title>Notes</title><p>Nothing here takes the keys.</p>", u"0"_s, {}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        ShowPage("<title>Report</title><button>Andre Pruitt, Tap here to sign</button>");
+        TabTo(u"Andre Pruitt, Tap here to sign"_s);
+        // The keys go to a control outside the page, as an overlay holds them, while the page may load again and move
+        // its focus.
+        Window.Find(u"after"_s)->forceActiveFocus();
+        WaitUntil([&] { return heard.Names.contains(u"After"_s); });
+        if (!entry.html.isEmpty()) {
+            Serve("/next", entry.html);
+            Open(u"/next"_s);
+            Eval(entry.focus);
+        }
+        Eval(u"new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))"_s);
+        heard.Clear();
+        Window.Find(u"web"_s)->forceActiveFocus(entry.reason);
+        WaitUntil([&] { return !heard.Names.isEmpty(); });
+        // The page answers the guard, which asked as the keys came back, before it answers a script asked now after
+        // two drawings; and the bridge sends its events in order: what the bus heard before "Before" is all it heard.
+        Eval(u"new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))"_s);
+        Window.Find(u"before"_s)->forceActiveFocus();
+        WaitUntil([&] { return heard.Names.contains(u"Before"_s); });
+        ASSERT_THAT(heard.Names, testing::SizeIs(2));
+        EXPECT_EQ(heard.Names[1], u"Before"_s);
+        if (entry.heard.isEmpty())
+            EXPECT_EQ(heard.Roles[0], QAccessible::WebDocument) << heard.Names[0].toStdString();
+        else
+            EXPECT_EQ(heard.Names[0], entry.heard);
+    }
 }
 
 // A view that took the keys as it opened, before its browser's item was made, named its own item first: an unnamed

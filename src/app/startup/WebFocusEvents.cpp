@@ -78,13 +78,18 @@ void WebFocusEvents::Uninstall() {
 }
 
 bool WebFocusEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && IsBrowserItem(watched)) {
+        OnKeysLeft(watched);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::FocusIn || entering_ || !IsBrowserItem(watched))
         return QObject::eventFilter(watched, event);
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-        return QObject::eventFilter(watched, event);
-    // The item names the page's focus as the event reaches it; the page moves its focus only later.
+    // The item names the page's focus as the event reaches it: for Tab, before the page moves its focus; for keys
+    // that come back, as from an overlay that closes, as its own state holds it, which a page that loaded meanwhile
+    // has replaced.
     entering_ = watched;
+    enteringByTab_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     QCoreApplication::sendEvent(watched, event);
     entering_ = nullptr;
     return true;
@@ -104,10 +109,22 @@ void WebFocusEvents::OnFocus(QAccessibleEvent& event) {
     // What the browser names as Tab gives its item the keys, it names before the page moves its focus: the next focus
     // event says where that went, and is sent whatever the bus heard before. The view's own item has the keys only
     // until its browser's item is made, which names the page as it takes them.
-    if (view && (entering_ || named->object() == view)) {
+    if (view && ((entering_ && enteringByTab_) || named->object() == view)) {
         DropHeld();
         lastNamed_ = 0;
         return;
+    }
+    // As the keys come back for another reason, as from an overlay that closes, to a page that may have loaded since
+    // it had them, the browser names the page as its own state holds it: an element or a document that the page has
+    // replaced. The page says where its focus is, and an element that has it names itself after this.
+    if (view && entering_) {
+        HybridWebView* const web = WebViewOf(view);
+        if (web && (web != left_ || loadedSinceLeft_)) {
+            Hold(web, view);
+            if (!web->IsLoading())
+                web->ReadPageFocus();
+            return;
+        }
     }
     if (named->role() != QAccessible::WebDocument) {
         SendFocus(named, &event);
@@ -143,6 +160,16 @@ void WebFocusEvents::Hold(HybridWebView* web, QObject* view) {
     heldView_ = view;
     heldLoad_ = connect(web, &HybridWebView::loadingEnded, this, &WebFocusEvents::OnLoadingEnded);
     heldAnswer_ = connect(web, &HybridWebView::pageFocusRead, this, &WebFocusEvents::OnPageFocusRead);
+}
+
+void WebFocusEvents::OnKeysLeft(QObject* view) {
+    disconnect(std::exchange(leftLoad_, {}));
+    HybridWebView* const web = WebViewOf(view);
+    left_ = web;
+    loadedSinceLeft_ = web && web->IsLoading();
+    if (!web)
+        return;
+    leftLoad_ = connect(web, &HybridWebView::loadingEnded, this, [this] { loadedSinceLeft_ = true; });
 }
 
 void WebFocusEvents::DropHeld() {

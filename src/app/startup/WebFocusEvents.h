@@ -26,7 +26,11 @@ class HybridWebView;
 /// - a document named while its page is still loading, usually the empty one of a view that opens with the keys, is
 ///   held: dropped when any other focus event follows, as that of the element that the page focuses, and once the
 ///   load has ended and the page has drawn, named only where the page says that none of its elements has the focus,
-///   on the document that it then shows. Nothing is named for a view that is gone or loading again by then.
+///   on the document that it then shows. Nothing is named for a view that is gone or loading again by then;
+/// - what the browser names as the keys come back to its item for another reason than Tab (an overlay that closes),
+///   to a page that has loaded since the item had them, is its own state of the page that went: it is held as well,
+///   and the page is asked at once, or once its load ends; the element that has the focus names itself after it, and
+///   where none has, the document is named once.
 ///
 /// Every other event passes unchanged, and the keys go where they went. Installed once, before the first window;
 /// belongs to the UI thread.
@@ -50,12 +54,20 @@ private:
     void Forward(QAccessibleEvent* event);
     void Hold(HybridWebView* web, QObject* view);
     void DropHeld();
+    /// The browser's item lost the keys: whether its page loads before they come back decides what its state holds.
+    void OnKeysLeft(QObject* view);
     void OnLoadingEnded();
     void OnPageFocusRead(bool elementHasFocus);
 
     QAccessible::UpdateHandler earlier_ = nullptr;
-    /// The browser's item that Tab or Backtab is giving the keys, while the focus event reaches it.
+    /// The browser's item that is taking the keys, while the focus event reaches it, and whether Tab or Backtab gives
+    /// them.
     QPointer<QObject> entering_;
+    bool enteringByTab_ = false;
+    /// The view whose browser's item had the keys last, and whether its page has loaded since.
+    QPointer<HybridWebView> left_;
+    bool loadedSinceLeft_ = false;
+    QMetaObject::Connection leftLoad_;
     /// What the bus heard named last; 0 for nothing yet.
     QAccessible::Id lastNamed_ = 0;
     /// The view whose document's focus event is held back while its page loads, and its browser's item.

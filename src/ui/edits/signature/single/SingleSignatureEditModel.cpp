@@ -33,7 +33,7 @@ void SingleSignatureEditModel::SetValues(const QString& caption, const QString& 
     ValidateCurrentValueNative(false);
 }
 
-Task<> SingleSignatureEditModel::OpenSignatureAsync() {
+Task<> SingleSignatureEditModel::OpenSignatureAsync(SignedStep afterSigning) {
     if (ReadOnly())
         co_return;
     const auto self = Shared(this);
@@ -46,14 +46,15 @@ Task<> SingleSignatureEditModel::OpenSignatureAsync() {
     }
     const auto pad = Service::ComponentProvider->ResolveInstance<ISignaturePadProvider>();
     const std::optional<Signature> signature =
-        co_await pad->GetSignatureAsync({}, name, legalNotice_, autoRotate_,
-                                        [self](QString image) { return self->TakeSignatureAsync(std::move(image)); });
+        co_await pad->GetSignatureAsync({}, name, legalNotice_, autoRotate_, [self, afterSigning](QString image) {
+            return self->TakeSignatureAsync(std::move(image), afterSigning);
+        });
     // A drawing that Done took is the edit's already.
     if (!signature || signature->ImageDataUrl.isNull() || signature->WasCancelled)
         ValidateCurrentValueNative(true);
 }
 
-Task<> SingleSignatureEditModel::TakeSignatureAsync(QString image) {
+Task<> SingleSignatureEditModel::TakeSignatureAsync(QString image, SignedStep afterSigning) {
     const auto self = Shared(this);
     // A reduction that fails throws to the pad before anything changes, so what the page saves is still what it shows.
     const QString reduced =
@@ -65,6 +66,8 @@ Task<> SingleSignatureEditModel::TakeSignatureAsync(QString image) {
     ValidateCurrentValueNative(true);
     if (changed)
         CommitValidValue(ValueChangedSource::User);
+    if (afterSigning)
+        co_await afterSigning();
 }
 
 void SingleSignatureEditModel::ClearSignature() {

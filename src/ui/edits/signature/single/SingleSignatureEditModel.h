@@ -21,10 +21,14 @@ public:
                    bool signatureRequired, OpenCheck isOpenSignaturePadAllowed, bool autoRotate);
     bool SignatureRequired() const { return signatureRequired_; }
 
+    /// What the caller does once a new signature is the edit's value and committed, before the pad closes, such as
+    /// showing it where the keys come back to.
+    using SignedStep = std::function<Task<>()>;
+
     /// Opens the pad; the new image and its reduced value are taken together, once the reduction is done, so that the
     /// page never saves other than what it shows, and before the pad closes: a failure shows on the pad, which keeps
     /// the drawing, and changes nothing. Does nothing while read-only.
-    Task<> OpenSignatureAsync();
+    Task<> OpenSignatureAsync(SignedStep afterSigning = {});
     /// Does nothing while read-only.
     void ClearSignature();
 
@@ -44,7 +48,7 @@ protected:
 
 private:
     /// The pad's step for a drawing that Done took.
-    Task<> TakeSignatureAsync(QString image);
+    Task<> TakeSignatureAsync(QString image, SignedStep afterSigning);
 
     QString legalNotice_;
     OpenCheck isOpenSignaturePadAllowed_;

@@ -11,10 +11,17 @@ namespace Korvid {
 
 REGISTER_VIEW(HtmlTabViewModel, "Tambrel.Pages", "HtmlReportStepView");
 
+HtmlReportStepController::~HtmlReportStepController() {
+    EndShowing();
+}
+
 void HtmlReportStepController::SetView(HybridWebView* view) {
     thread_.Check();
     if (view_ == view)
         return;
+    if (view_)
+        disconnect(view_, nullptr, this, nullptr);
+    EndShowing();
     view_ = view;
     if (view_) {
         view_->Bridge().RegisterNativeFunction(
@@ -24,6 +31,8 @@ void HtmlReportStepController::SetView(HybridWebView* view) {
         connect(view_, &HybridWebView::shouldOverrideUrlLoading, this,
                 [](ShouldOverrideUrlLoadingEventArgs* request) { request->SetHandled(true); });
         connect(view_, &HybridWebView::loadFinished, this, &HtmlReportStepController::OnLoadFinished);
+        connect(view_, &HybridWebView::loadingEnded, this, &HtmlReportStepController::OnLoadingEnded);
+        connect(view_, &HybridWebView::pageFocusRead, this, &HtmlReportStepController::EndShowing);
     }
     Q_EMIT viewChanged();
     Load();
@@ -52,8 +61,26 @@ void HtmlReportStepController::Load() {
 }
 
 void HtmlReportStepController::OnLoadFinished() {
-    if (view_ && !refocus_.isEmpty())
-        view_->CallJsFunction(u"focusSignature"_s, {std::exchange(refocus_, {})});
+    if (!view_ || refocus_.isEmpty())
+        return;
+    view_->CallJsFunction(u"focusSignature"_s, {std::exchange(refocus_, {})});
+    // The page runs what it is given in order: its answer comes once the box has the focus.
+    if (showing_) {
+        focusAsked_ = true;
+        view_->ReadPageFocus();
+    }
+}
+
+void HtmlReportStepController::OnLoadingEnded() {
+    // A load that failed has no box to focus, and its page no relay to answer.
+    if (!focusAsked_)
+        EndShowing();
+}
+
+void HtmlReportStepController::EndShowing() {
+    focusAsked_ = false;
+    if (const auto showing = std::exchange(showing_, std::nullopt))
+        showing->TrySetCompleted();
 }
 
 void HtmlReportStepController::ScrollToElementByIdImpl(const QString& id) {
@@ -74,14 +101,32 @@ Task<ValueList> HtmlReportStepController::OpenSignatureAsync(QPointer<HtmlReport
         Log::LogDebug("No signature to take for the report's box '{}'", id);
         co_return answer;
     }
-    co_await signature->SingleSignatureEditModel()->OpenSignatureAsync();
-    const QString before = self && self->viewModel_ ? self->viewModel_->WebSource() : QString();
-    tab->UpdateReport();
-    // The refreshed report replaces the document, and with it the box that had the focus: the new one takes it, so
-    // that the focus neither falls to the document untold nor is announced on the box that went.
-    if (self && self->viewModel_ && self->viewModel_->WebSource() != before)
-        self->refocus_ = id;
+    co_await signature->SingleSignatureEditModel()->OpenSignatureAsync(
+        [self, id, tab] { return ShowSignedAsync(self, id, tab); });
     co_return answer;
+}
+
+Task<> HtmlReportStepController::ShowSignedAsync(QPointer<HtmlReportStepController> self, QString id,
+                                                 std::shared_ptr<HtmlTabModel> tab) {
+    if (!self || !self->viewModel_ || !self->view_)
+        co_return;
+    // The refreshed report replaces the document, and with it the box that had the focus: the new one takes it while
+    // the pad still has the keys, so that they come back to it, and a screen reader hears neither the box that went
+    // nor the document before it.
+    self->EndShowing();
+    const TaskCompletionSource<> showing;
+    self->showing_ = showing;
+    self->refocus_ = id;
+    const QString before = self->viewModel_->WebSource();
+    tab->UpdateReport();
+    if (!self)
+        co_return;
+    if (!self->viewModel_ || self->viewModel_->WebSource() == before) {
+        self->refocus_.clear();
+        self->EndShowing();
+        co_return;
+    }
+    co_await showing.GetTask();
 }
 
 } // namespace Korvid
